@@ -11,10 +11,13 @@ public:
     ~CTov_FileLyr() override = default;
 
     // 1 when the records were read, 0 when the file could not be opened, had no valid header or
-    // another version (the target then keeps its colours).
+    // another version (the target then keeps its colours), or held bytes that are not text.
     int Read();
 
     CTov_DrawSettings* m_pSettings;
     CTov_DrawSettings m_ownSettings;
     CString m_strTexts[3];
+
+private:
+    int ReadFile();
 };

@@ -11,10 +11,13 @@ public:
     ~CTov_FilePre() override = default;
 
     // 1 when the records were read, 0 when the file could not be opened, had no valid header or
-    // another version (the target then keeps its values).
+    // another version (the target then keeps its values), or held bytes that are not text.
     int Read();
 
     CTov_DrawSettings* m_pSettings;
     CTov_DrawSettings m_ownSettings;
     CString m_strTexts[3];
+
+private:
+    int ReadFile();
 };

@@ -2,6 +2,7 @@
 #include "CTov_FileLyr.h"
 #include "CTov_FilePre.h"
 
+#include "CFileException.h"
 #include "CLocale.h"
 #include "aced.h"
 
@@ -28,6 +29,21 @@ Record readRecord(CIbFileText& file, const CString& signature, CString& token)
     return Record::kRead;
 }
 
+// Runs a settings reader; a line that is no text of the code page (or that the disk would not
+// give) ends the read as a file that could not be read: the caller's settings stay in force.
+template <class Read>
+int readKeepingDefaultsOnFileError(CIbFileText& file, CTov_DrawSettings& settings, Read read)
+{
+    const CTov_DrawSettings before = settings;
+    try {
+        return read();
+    } catch (const CFileException&) {
+        settings = before;
+        file.Close();
+        return 0;
+    }
+}
+
 } // namespace
 
 CTov_FileLyr::CTov_FileLyr()
@@ -37,6 +53,11 @@ CTov_FileLyr::CTov_FileLyr()
 }
 
 int CTov_FileLyr::Read()
+{
+    return readKeepingDefaultsOnFileError(*this, *m_pSettings, [this] { return ReadFile(); });
+}
+
+int CTov_FileLyr::ReadFile()
 {
     // 1. Open.
     if (!Open(1))
@@ -55,14 +76,13 @@ int CTov_FileLyr::Read()
     }
     int result = 0;
     if (std::fabs(version - kSupportedVersion) <= 0.000001) {
-        // 4. One colour per layer; a colour out of range or a bad record is 7. A file that ends
-        // early leaves the layers it does not list at the caller's colours.
+        // 4. One colour per layer; a colour out of range, a bad record or one the file does
+        // not reach is 7.
         for (int i = 1; i <= 14; ++i) {
             CString token;
-            const Record record = readRecord(*this, L"I", token);
-            if (record == Record::kMissing)
-                break;
-            const long v = record == Record::kRead ? std::wcstol(token.GetString(), nullptr, 10) : 0;
+            const long v = readRecord(*this, L"I", token) == Record::kRead
+                ? std::wcstol(token.GetString(), nullptr, 10)
+                : 0;
             m_pSettings->m_colors[i] = v >= 1 && v <= 256 ? static_cast<std::int32_t>(v) : 7;
         }
         result = 1;
@@ -82,6 +102,11 @@ CTov_FilePre::CTov_FilePre()
 }
 
 int CTov_FilePre::Read()
+{
+    return readKeepingDefaultsOnFileError(*this, *m_pSettings, [this] { return ReadFile(); });
+}
+
+int CTov_FilePre::ReadFile()
 {
     // 1. Open.
     if (!Open(1))

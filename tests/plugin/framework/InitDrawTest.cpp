@@ -110,7 +110,7 @@ TEST_F(InitDraw, AFailedLinetypeStepStopsBeforeAnyLayer)
 }
 
 // The settings files, read when the set-up is given their paths: colours of the layers listed
-// (out of range: 7), the layers a short file leaves out keep their own colours, parameters
+// (out of range: 7), the layers a short file leaves out colour 7 as well, parameters
 // above 0 replace the text heights and width factor, the first two in swapped order.
 TEST_F(InitDraw, SettingsFilesGivenByPathChangeColoursAndTextSizes)
 {
@@ -120,7 +120,7 @@ TEST_F(InitDraw, SettingsFilesGivenByPathChangeColoursAndTextSizes)
     setup.m_strTexts[CTov_InitDraw::kParameterFileText] =
         file("params.pre", "ver 3.0\n5.0\n6.0\n0\n-1\n30\n0.7\n0.9\n").wstring().c_str();
     ASSERT_EQ(setup.Run(), 1);
-    const int expected[15] = { 7, 2, 7, 7, 7, 256, 8, 9, 10, 11, 12, 4, 7, 6, 3 };
+    const int expected[15] = { 7, 2, 7, 7, 7, 256, 8, 9, 10, 11, 12, 7, 7, 7, 7 };
     for (int i = 0; i < 15; ++i) {
         ReadBack<AcDbLayerTableRecord> layer(setup.m_layerIds[i]);
         ASSERT_TRUE(layer);

@@ -57,14 +57,42 @@ TEST_F(SettingsFiles, AMissingFileIsNoFailureWorthAWord)
     EXPECT_EQ(transcript(), L"");
 }
 
-// A bad record (not an integer, or more than one) is colour 7 as the system reads it.
-TEST_F(SettingsFiles, BadLayerRecordsAreColourSeven)
+// Every layer the file does not give a colour of 1 to 256 is colour 7: a bad record (not an
+// integer, or more than one), a colour out of range, and the layers a short file never reaches.
+TEST_F(SettingsFiles, LayersWithoutAGoodColourAreColourSeven)
 {
     CTov_FileLyr layers;
-    layers.SetPath(file("bad.lyr", "VER 3.0\nred\n1 2\n3\n").wstring().c_str());
+    layers.SetPath(file("bad.lyr", "VER 3.0\nred\n1 2\n3\n0\n-3\n257\n256\n1\n2\n4\n").wstring().c_str());
     ASSERT_EQ(layers.Read(), 1);
-    EXPECT_EQ(layers.m_ownSettings.m_colors[1], 7);
-    EXPECT_EQ(layers.m_ownSettings.m_colors[2], 7);
-    EXPECT_EQ(layers.m_ownSettings.m_colors[3], 3);
-    EXPECT_EQ(layers.m_ownSettings.m_colors[4], 1);
+    const std::int32_t expected[] = { 7, 7, 7, 3, 7, 7, 7, 256, 1, 2, 4, 7, 7, 7, 7 };
+    for (int i = 0; i < CTov_DrawSettings::kLayerCount; ++i)
+        EXPECT_EQ(layers.m_ownSettings.m_colors[i], expected[i]) << "layer " << i;
+}
+
+TEST_F(SettingsFiles, ParametersNotAboveZeroKeepTheirDefaults)
+{
+    CTov_FilePre parameters;
+    parameters.SetPath(file("a.pre", "VER 3.0\n2.5\n0\n-1\n6\nx\n0.7\n").wstring().c_str());
+    ASSERT_EQ(parameters.Read(), 1);
+    const double expected[] = { 4.0, 2.5, 4.0, 6.0, 25.0, 0.7, 0.85 };
+    for (int i = 0; i < CTov_DrawSettings::kParameterCount; ++i)
+        EXPECT_EQ(parameters.m_ownSettings.m_params[i], expected[i]) << "parameter " << i + 1;
+}
+
+// A file whose bytes are no text leaves every default in force and stops nothing.
+TEST_F(SettingsFiles, AFileThatIsNoTextLeavesTheDefaults)
+{
+    const CTov_DrawSettings defaults;
+    const std::string body = "VER 3.0\n2\n2\n\xff\x41\n2\n";
+    CTov_DrawSettings settings;
+    CTov_FileLyr layers;
+    layers.m_pSettings = &settings;
+    layers.SetPath(file("a.lyr", body).wstring().c_str());
+    EXPECT_EQ(layers.Read(), 0);
+    CTov_FilePre parameters;
+    parameters.m_pSettings = &settings;
+    parameters.SetPath(file("a.pre", body).wstring().c_str());
+    EXPECT_EQ(parameters.Read(), 0);
+    EXPECT_TRUE(std::equal(std::begin(settings.m_colors), std::end(settings.m_colors), defaults.m_colors));
+    EXPECT_TRUE(std::equal(std::begin(settings.m_params), std::end(settings.m_params), defaults.m_params));
 }
