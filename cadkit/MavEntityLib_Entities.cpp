@@ -4,6 +4,8 @@
 
 #include "MavUtils.h"
 
+#include "MavHelpers.h"
+
 #include "AcDb2dPolyline.h"
 #include "AcDbArc.h"
 #include "AcDbBlockTableRecord.h"
@@ -49,7 +51,7 @@ Acad::ErrorStatus MavEntityLib::outOfMemory(const wchar_t* text)
 Acad::ErrorStatus MavEntityLib::appendAndClose(AcDbEntity* pEnt, AcDbObjectId& newId)
 {
     if (mBlockTableRecord == nullptr)
-        return MavUtils::addToCurrentSpaceAndClose(pEnt, newId);
+        return AppendToCurrentSpaceOrFree(pEnt, newId);
     AcDbObjectId id;
     const Acad::ErrorStatus es = mBlockTableRecord->appendAcDbEntity(id, pEnt);
     if (es != Acad::eOk) {

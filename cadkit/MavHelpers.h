@@ -48,6 +48,9 @@ Acad::ErrorStatus IntersectInPlan(const AcDbEntity* pThis, const AcDbEntity* pAr
 // The curve's point nearest to the given one, the curve extended only when asked; the point
 // itself when the curve cannot answer.
 AcGePoint3d ClosestPointOn(const AcDbCurve* pCurve, const AcGePoint3d& point, bool extend = false);
+// Appends an entity the library made to the current space with its new id (the entity closed);
+// one that the space refuses is freed, since the library keeps nothing of it.
+Acad::ErrorStatus AppendToCurrentSpaceOrFree(AcDbEntity* pEnt, AcDbObjectId& newId);
 // Closes an object that may have been opened more than once, until its last close. A failed
 // close is reported and ends the closing; its status is returned.
 Acad::ErrorStatus CloseFully(AcDbEntity* pEnt);

@@ -533,13 +533,14 @@ public:
     static Acad::ErrorStatus trimBesideEx(const AcDbCurve* pEdge, const AcGePoint3d& pick, const AcDbCurve* pCurve);
     static Acad::ErrorStatus trimBesideEx(
         AcDbBlockTableRecord* pRecord, const AcDbObjectId& edge, const AcArray<AcDbObjectId>& curves, int side);
-    static Acad::ErrorStatus trimBesideEx(const AcDbObjectId& edge, const AcArray<AcDbObjectId>& curves, int side);
+    static Acad::ErrorStatus trimBesideEx(const AcDbObjectId& curve, const AcArray<AcDbObjectId>& edges, int side);
     static Acad::ErrorStatus trimBesideEx(
         AcDbBlockTableRecord* pRecord, const AcDbCurve* pEdge, const AcDbCurve* pCurve, int side);
     static Acad::ErrorStatus trimBesideEx(const AcDbCurve* pEdge, const AcDbCurve* pCurve, int side);
     static Acad::ErrorStatus trimBesideEx(
         const AcDbObjectId& edge, const AcDbObjectId& curve, int side, AcDbObjectId& newId);
-    static Acad::ErrorStatus trimBesideEx(const AcDbObjectId& edge, const AcDbObjectId& curve, int side);
+    // The curve first, then the cutting edge (the other id forms take the edge first).
+    static Acad::ErrorStatus trimBesideEx(const AcDbObjectId& curve, const AcDbObjectId& edge, int side);
     static Acad::ErrorStatus trimBesideEx(const AcDbObjectId& edge, const AcDbObjectId& curve, int side,
         const AcGePoint3d& point, AcDbObjectId& newId);
     static Acad::ErrorStatus trimBesideEx(AcDbBlockTableRecord* pRecord, const AcDbObjectId& edge,

@@ -2,30 +2,17 @@
 // thinning and reversing the host's arrays; midpoints, plan points lifted to 3D and swaps.
 #include "MavUtils.h"
 
+#include "MavArrayTemplates.h"
+
 #include <cmath>
 #include <utility>
 
 namespace {
 
+using namespace mav_arrays;
+
 // Reals closer than this are one value.
 constexpr double kRealTolerance = 1e-6;
-
-template <class T>
-void clearAll(AcArray<T>& values)
-{
-    if (!values.isEmpty())
-        values.removeSubArray(0, values.length() - 1);
-}
-
-// The list is copied, emptied and refilled from the copy's last element to its first.
-template <class T>
-void reverseAll(AcArray<T>& values)
-{
-    const AcArray<T> copy = values;
-    values.removeAll();
-    for (int i = copy.length() - 1; i >= 0; --i)
-        values.append(copy[i]);
-}
 
 template <class T>
 int lastEqualIndex(const T& value, const AcArray<T>& values)
@@ -50,18 +37,6 @@ int intervalIndex(const T& value, const AcArray<T>& values)
     return position;
 }
 
-// The out index ends at the last match.
-template <class T, class Equal>
-int lastMatch(const T& value, const AcArray<T>& values, int& index, Equal equal)
-{
-    index = -1;
-    for (int i = 0; i < values.length(); ++i) {
-        if (equal(values[i], value))
-            index = i;
-    }
-    return index >= 0 ? 1 : 0;
-}
-
 // Only a strictly smaller (or larger) value replaces the current one, so ties keep the first.
 template <class T>
 int extremeIndex(const AcArray<T>& values, int minimum)
@@ -75,42 +50,12 @@ int extremeIndex(const AcArray<T>& values, int minimum)
     return position;
 }
 
-// An exchange sort on a key: equal keys are never exchanged.
-template <class T, class Less>
-int exchangeSort(AcArray<T>& values, int ascending, Less less)
-{
-    for (int i = 0; i < values.length(); ++i) {
-        for (int j = i; j < values.length(); ++j) {
-            const bool exchange = ascending != 0 ? less(values[j], values[i]) : less(values[i], values[j]);
-            if (exchange)
-                std::swap(values[i], values[j]);
-        }
-    }
-    return 1;
-}
-
 template <class Point>
 int sortPoints(AcArray<Point>& points, int byX, int ascending)
 {
     if (byX != 0)
         return exchangeSort(points, ascending, [](const Point& a, const Point& b) { return a.x < b.x; });
     return exchangeSort(points, ascending, [](const Point& a, const Point& b) { return a.y < b.y; });
-}
-
-// After a removal the scan moves on, so the element that slid into the freed place is not
-// compared in that pass: three equal values leave two.
-template <class T>
-void removeLaterRepeats(AcArray<T>& values)
-{
-    int n = values.length();
-    for (int i = 0; i < n; ++i) {
-        for (int j = i; j < n; ++j) {
-            if (j != i && values[j] == values[i]) {
-                values.removeAt(j);
-                --n;
-            }
-        }
-    }
 }
 
 } // namespace
@@ -208,7 +153,10 @@ int MavUtils::sortAcArray(AcArray<AcDbObjectId>& ids, int ascending)
     return exchangeSort(ids, ascending, [](const AcDbObjectId& a, const AcDbObjectId& b) { return a < b; });
 }
 
-void MavUtils::purgeAcArray(AcArray<int>& values) { removeLaterRepeats(values); }
+void MavUtils::purgeAcArray(AcArray<int>& values)
+{
+    removeLaterDuplicates(values, [](int a, int b) { return a == b; });
+}
 
 void MavUtils::purgeAcArray(AcArray<double>& values)
 {

@@ -2,6 +2,8 @@
 // printing and thinning arrays, and converting between point and array kinds.
 #include "MavUtils.h"
 
+#include "MavArrayTemplates.h"
+
 #include "acut.h"
 
 #include <cmath>
@@ -9,62 +11,7 @@
 
 namespace {
 
-template <class T>
-void reverseInPlace(AcArray<T>& values)
-{
-    const AcArray<T> copy = values;
-    values.removeAll();
-    for (int i = copy.length() - 1; i >= 0; --i)
-        values.append(copy[i]);
-}
-
-template <class T>
-void clearInPlace(AcArray<T>& values)
-{
-    if (!values.isEmpty())
-        values.removeSubArray(0, values.length() - 1);
-}
-
-// An exchange sort: equal elements are never swapped.
-template <class T>
-int exchangeSort(AcArray<T>& values, int ascending)
-{
-    for (int i = 0; i < values.length(); ++i) {
-        for (int j = i; j < values.length(); ++j) {
-            const bool swap = ascending != 0 ? values[j] < values[i] : values[j] > values[i];
-            if (swap)
-                values.swap(i, j);
-        }
-    }
-    return 1;
-}
-
-template <class T>
-int lastMember(const T& value, const AcArray<T>& values, int& index)
-{
-    index = -1;
-    for (int i = 0; i < values.length(); ++i) {
-        if (values[i] == value)
-            index = i;
-    }
-    return index >= 0 ? 1 : 0;
-}
-
-// After a removal the scan moves on, so the element that slid into the freed place is not
-// compared in that pass: callers see exactly this thinning.
-template <class T, class Equal>
-void removeLaterDuplicates(AcArray<T>& values, Equal equal)
-{
-    int n = values.length();
-    for (int i = 0; i < n; ++i) {
-        for (int j = i; j < n; ++j) {
-            if (j != i && equal(values[j], values[i])) {
-                values.removeAt(j);
-                --n;
-            }
-        }
-    }
-}
+using namespace mav_arrays;
 
 constexpr double kBulgeTolerance = 1e-10 * 100000;
 constexpr double kLastValueTolerance = 1e-10 * 10000;
@@ -74,17 +21,17 @@ bool isZeroBulge(double bulge) { return std::fabs(bulge) < kBulgeTolerance; }
 
 } // namespace
 
-void MavUtils::reverseDataInArray(AcArray<int>& values) { reverseInPlace(values); }
+void MavUtils::reverseDataInArray(AcArray<int>& values) { reverseAll(values); }
 
-void MavUtils::reverseDataInArray(AcArray<AcGePoint2d>& points) { reverseInPlace(points); }
+void MavUtils::reverseDataInArray(AcArray<AcGePoint2d>& points) { reverseAll(points); }
 
-void MavUtils::reverseDataInArray(AcArray<AcGePoint3d>& points) { reverseInPlace(points); }
+void MavUtils::reverseDataInArray(AcArray<AcGePoint3d>& points) { reverseAll(points); }
 
-void MavUtils::clearArray(AcArray<int>& values) { clearInPlace(values); }
+void MavUtils::clearArray(AcArray<int>& values) { clearAll(values); }
 
-void MavUtils::clearArray(AcArray<AcGePoint3d>& points) { clearInPlace(points); }
+void MavUtils::clearArray(AcArray<AcGePoint3d>& points) { clearAll(points); }
 
-void MavUtils::clearArray(AcArray<AcDbObjectId>& ids) { clearInPlace(ids); }
+void MavUtils::clearArray(AcArray<AcDbObjectId>& ids) { clearAll(ids); }
 
 int MavUtils::sortAcArray(AcArray<double>& values, int ascending) { return exchangeSort(values, ascending); }
 
@@ -92,12 +39,12 @@ int MavUtils::sortAcArray(AcArray<int>& values, int ascending) { return exchange
 
 int MavUtils::isMemberOfAcArray(const AcGePoint2d& point, const AcArray<AcGePoint2d>& points, int& index)
 {
-    return lastMember(point, points, index);
+    return lastMatch(point, points, index, [](const AcGePoint2d& a, const AcGePoint2d& b) { return a == b; });
 }
 
 int MavUtils::isMemberOfAcArray(const AcDbObjectId& id, const AcArray<AcDbObjectId>& ids, int& index)
 {
-    return lastMember(id, ids, index);
+    return lastMatch(id, ids, index, [](const AcDbObjectId& a, const AcDbObjectId& b) { return a == b; });
 }
 
 void MavUtils::printDataInAcArray(const AcArray<AcDbObjectId>& ids)
@@ -205,7 +152,8 @@ void MavUtils::purgeAcArray(AcArray<AcGePoint3d>& points)
 
 void MavUtils::purgeAcArray(AcArray<AcGePoint2d>& points)
 {
-    removeLaterDuplicates(points, [](const AcGePoint2d& a, const AcGePoint2d& b) { return a == b; });
+    removeLaterDuplicates(
+        points, [](const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) < kPurgePointTolerance; });
 }
 
 void MavUtils::purgeAcArray(AcArray<AcDbObjectId>& ids)

@@ -140,7 +140,7 @@ Acad::ErrorStatus MavUtils::createAcDbRasterImage(AcDbObjectId& id, const AcDbOb
     pWipeout->setDisplayOpt(AcDbRasterImage::kShow, false);
     // 10. Into the current space.
     AcDbObjectId newId;
-    es = addToCurrentSpaceAndClose(pWipeout, newId);
+    es = AppendToCurrentSpaceOrFree(pWipeout, newId);
     if (es == Acad::eOk)
         id = newId;
     return es;

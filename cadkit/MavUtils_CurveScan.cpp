@@ -251,7 +251,7 @@ int MavUtils::isMavCurveThenMakeACopy(const AcDbCurve* pSource, AcDbCurve*& pCop
 
 int MavUtils::isMavCurveThenMakeACopy(const AcDbObjectId& source, AcDbObjectId& newId, const CString& layer)
 {
-    return copyOntoLayer(source, newId, layer, [&](AcDbCurve* pCopy) { addToCurrentSpaceAndClose(pCopy, newId); });
+    return copyOntoLayer(source, newId, layer, [&](AcDbCurve* pCopy) { AppendToCurrentSpaceOrFree(pCopy, newId); });
 }
 
 int MavUtils::isMavCurveThenMakeACopy(

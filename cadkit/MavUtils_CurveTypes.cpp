@@ -164,7 +164,7 @@ int MavUtils::isMavCurveThenMakeACopy(const AcDbObjectId& id, AcDbObjectId& newI
     if (pCopy == nullptr)
         return 0;
     AcDbObjectId added;
-    if (addToCurrentSpaceAndClose(pCopy, added) != Acad::eOk)
+    if (AppendToCurrentSpaceOrFree(pCopy, added) != Acad::eOk)
         return 0;
     newId = added;
     updateDbEntity(newId);

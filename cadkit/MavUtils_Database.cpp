@@ -97,25 +97,32 @@ Acad::ErrorStatus MavUtils::addToCurrentSpaceAndClose(AcDbEntity* pEnt, AcDbData
     return es;
 }
 
+// An entity the space did not take is the caller's still: neither closed nor freed here.
 Acad::ErrorStatus MavUtils::addToCurrentSpaceAndClose(AcDbEntity* pEnt, AcDbObjectId& newId)
 {
-    // Open the current space of the working database for write.
+    // 1. Open the current space of the working database for write.
     AcDbBlockTableRecord* pSpace = openCurrentSpaceBlock(AcDb::kForWrite, WorkingDatabase());
-    if (pSpace == nullptr) {
-        discardUnappended(pEnt);
+    if (pSpace == nullptr)
         return Acad::eInvalidInput;
-    }
-    // Append the entity, its id going to the caller.
+    // 2. Append the entity, its id going to the caller.
     Acad::ErrorStatus es = pEnt != nullptr ? pSpace->appendAcDbEntity(newId, pEnt) : Acad::eInvalidInput;
+    // 3. A refused append is reported.
     if (es != Acad::eOk) {
         BDTAlert(L"addToCurrentSpace");
-        discardUnappended(pEnt);
         pSpace->close();
         return es;
     }
-    // Close the entity until it is really closed.
+    // 4-5. Close the entity until it is really closed, then the space.
     es = CloseFully(pEnt);
     pSpace->close();
+    return es;
+}
+
+Acad::ErrorStatus AppendToCurrentSpaceOrFree(AcDbEntity* pEnt, AcDbObjectId& newId)
+{
+    const Acad::ErrorStatus es = MavUtils::addToCurrentSpaceAndClose(pEnt, newId);
+    if (es != Acad::eOk)
+        discardUnappended(pEnt);
     return es;
 }
 

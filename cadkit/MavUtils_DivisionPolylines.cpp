@@ -3,6 +3,8 @@
 // the k-th point of every cross line joined in order is division polyline k.
 #include "MavUtils.h"
 
+#include "MavHelpers.h"
+
 #include "MavCounter.h"
 
 #include "AcDbBlockTableRecord.h"
@@ -34,7 +36,7 @@ AcDbObjectId drawPolyline(const DrawRule& rule, AcArray<AcGePoint3d> points)
         pPolyline->setLayer(rule.layer, true, false);
     AcDbObjectId id;
     if (rule.currentSpace) {
-        MavUtils::addToCurrentSpaceAndClose(pPolyline, id);
+        AppendToCurrentSpaceOrFree(pPolyline, id);
     } else if (rule.pRecord != nullptr) {
         MavUtils::addToBlockTableRecordAndClose(id, pPolyline, rule.pRecord);
     } else {

@@ -70,7 +70,7 @@ void applyLinetypeIfNamed(AcDbEntity* pEnt, const CString& linetypeName)
 // The four targets. An entity built for a null record is appended nowhere and freed here.
 void toCurrentSpace(AcDbEntity* pEnt) { MavUtils::addToCurrentSpaceAndClose(pEnt); }
 
-void toCurrentSpace(AcDbEntity* pEnt, AcDbObjectId& newId) { MavUtils::addToCurrentSpaceAndClose(pEnt, newId); }
+void toCurrentSpace(AcDbEntity* pEnt, AcDbObjectId& newId) { AppendToCurrentSpaceOrFree(pEnt, newId); }
 
 void toRecord(AcDbEntity* pEnt, AcDbBlockTableRecord* pRecord)
 {

@@ -50,15 +50,12 @@ int lastOneOf(const CString& text, const wchar_t* characters)
 
 // White space, semicolons and commas in turn, until none of them is left at the start: a blank
 // after a semicolon would otherwise run the next fields together into one.
+// White space, then semicolons, then commas, each kind once: "; ,x" keeps its blank.
 void trimBreakStart(CString& text)
 {
-    int length = -1;
-    while (length != text.GetLength()) {
-        length = text.GetLength();
-        text.TrimLeft();
-        text.TrimLeft(L';');
-        text.TrimLeft(L',');
-    }
+    text.TrimLeft();
+    text.TrimLeft(L';');
+    text.TrimLeft(L',');
 }
 
 } // namespace

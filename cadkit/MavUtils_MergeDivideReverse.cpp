@@ -138,7 +138,7 @@ Acad::ErrorStatus appendDivided(const AcDbCurve* pCurve, int pieces, AcDbObjectI
     ACHAR* layer = pCurve->layer();
     pPolyline->setLayer(layer, true, false);
     std::free(layer);
-    return MavUtils::addToCurrentSpaceAndClose(pPolyline, newId);
+    return AppendToCurrentSpaceOrFree(pPolyline, newId);
 }
 
 double curveLength(const AcDbCurve* pCurve)
@@ -218,7 +218,7 @@ Acad::ErrorStatus MavUtils::mergePline(
 
 Acad::ErrorStatus MavUtils::mergePline(AcArray<AcDbObjectId> ids, const AcDbObjectId& layer, AcDbObjectId& newId)
 {
-    return mergeChain(ids, layer, [&](AcDbPolyline* pMerged) { addToCurrentSpaceAndClose(pMerged, newId); });
+    return mergeChain(ids, layer, [&](AcDbPolyline* pMerged) { AppendToCurrentSpaceOrFree(pMerged, newId); });
 }
 
 Acad::ErrorStatus MavUtils::mergePline(
@@ -256,7 +256,7 @@ Acad::ErrorStatus MavUtils::mergePlineEx(AcArray<AcDbObjectId> ids, const AcDbOb
     // 4. Into the current space on the given layer; no chain, no polyline.
     if (pPolyline != nullptr) {
         pPolyline->setLayer(layer, true, false);
-        addToCurrentSpaceAndClose(pPolyline, newId);
+        AppendToCurrentSpaceOrFree(pPolyline, newId);
     }
     if (unopened)
         return Acad::eNotApplicable;

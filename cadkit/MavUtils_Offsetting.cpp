@@ -157,7 +157,7 @@ Acad::ErrorStatus offsetAndJoin(const AcDbCurve* pCurve, double distance, AcDbEn
         if (p == nullptr)
             continue;
         AcDbObjectId id;
-        if (MavUtils::addToCurrentSpaceAndClose(static_cast<AcDbEntity*>(p), id) == Acad::eOk)
+        if (AppendToCurrentSpaceOrFree(static_cast<AcDbEntity*>(p), id) == Acad::eOk)
             ids.append(id);
     }
     es = MavUtils::mergePline(ids, AcDbObjectId::kNull, pOffset);
@@ -482,5 +482,5 @@ Acad::ErrorStatus MavUtils::getOffsetLineBaseOnLine(const AcDbObjectId& id, doub
     const Acad::ErrorStatus es = getOffsetLineBaseOnLine(id, distance, first, second);
     if (es != Acad::eOk)
         return es;
-    return addToCurrentSpaceAndClose(new AcDbLine(first, second), newId);
+    return AppendToCurrentSpaceOrFree(new AcDbLine(first, second), newId);
 }

@@ -3,6 +3,8 @@
 // and dimension texts that masks are built from.
 #include "MavUtils.h"
 
+#include "MavHelpers.h"
+
 #include "MavCounter.h"
 
 #include "AcDbAlignedDimension.h"
@@ -243,22 +245,18 @@ void MavUtils::acdbTextCornerPoints(
 {
     const AcGePoint3d position = pText->position();
     const double height = pText->height();
+    // 1. The width: twice the centre's distance from the position, less its slope over the height.
+    const double d2 = 2.0 * center.distanceTo(position);
+    const double width = d2 * std::cos(std::atan2(height, d2));
+    // 2. Along the text and across it.
     const AcGeVector3d u(std::cos(rotation), std::sin(rotation), 0.0);
     const AcGeVector3d v(-std::sin(rotation), std::cos(rotation), 0.0);
-    const AcGeVector3d toCenter(center.x - position.x, center.y - position.y, 0.0);
-    // 1. The box is centred on the centre: its width is twice the centre's offset from the
-    // position along the text (the offset's whole length would count the height in), and it
-    // reaches from the cap height as far below the centre as it reaches above, so that parts
-    // below the baseline are inside.
-    const double width = 2.0 * std::fabs(toCenter.dotProduct(u));
-    const double bottom = std::fmin(0.0, 2.0 * toCenter.dotProduct(v) - height);
-    // 2-3. The corners from the lower left, counter-clockwise, closed.
-    const AcGePoint3d start = position + v * bottom;
-    points.append(start);
-    points.append(start + u * width);
+    // 3. From the position counter-clockwise, closed.
+    points.append(position);
+    points.append(position + u * width);
     points.append(position + u * width + v * height);
     points.append(position + v * height);
-    points.append(start);
+    points.append(position);
 }
 
 void MavUtils::cornerPoint(const AcDbText* pText, AcArray<AcGePoint3d>& points)
@@ -291,8 +289,8 @@ void MavUtils::dimentionTextCornerPoints(AcDbAlignedDimension* pDim, AcArray<AcG
     pText->setVerticalMode(AcDb::kTextVertMid);
     pText->setAlignmentPoint(at);
     AcDbObjectId textId;
-    // A text the space refused is freed by the append.
-    if (addToCurrentSpaceAndClose(pText, textId) != Acad::eOk)
+    // A text the space refused is freed.
+    if (AppendToCurrentSpaceOrFree(pText, textId) != Acad::eOk)
         return;
     // 5. Its outline, then it goes.
     AcDbEntity* pEnt = nullptr;

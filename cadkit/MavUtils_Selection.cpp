@@ -204,8 +204,8 @@ AcDbObjectId MavUtils::selectSingleEntity(char* prompt)
 
 void MavUtils::selectInWindow(const AcGePoint3d& corner1, const AcGePoint3d& corner2, ads_name ss)
 {
-    // The name the caller hands in is only where the new set goes: a set it still holds is its
-    // own to free.
+    // The set named by the argument is freed: the name is reused for the new selection.
+    acedSSFree(ss);
     ss[0] = 0;
     ss[1] = 0;
     ads_point a = {corner1.x, corner1.y, corner1.z};

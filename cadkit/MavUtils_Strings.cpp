@@ -122,19 +122,13 @@ void MavUtils::deleteFilePostfix(const CString& path, CString& stem)
         stem = path.Left(point);
 }
 
-// A plain unsigned decimal number: at least one digit and at most one point.
+// Digits and points only: no sign, blank or exponent; the empty text passes.
 int MavUtils::isNumeric(const CString& text)
 {
-    int digits = 0;
-    int points = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
         const wchar_t ch = text.GetAt(i);
-        if (ch >= L'0' && ch <= L'9')
-            ++digits;
-        else if (ch == L'.')
-            ++points;
-        else
+        if ((ch < L'0' || ch > L'9') && ch != L'.')
             return 0;
     }
-    return digits > 0 && points <= 1 ? 1 : 0;
+    return 1;
 }

@@ -212,7 +212,7 @@ Acad::ErrorStatus MavUtils::createAcDbRasterImage(AcDbObjectId& id, const AcArra
     pWipeout->setDisplayOpt(AcDbRasterImage::kTransparent, true);
     pWipeout->setDisplayOpt(AcDbRasterImage::kShow, false);
     // 8. Into the current space.
-    return addToCurrentSpaceAndClose(pWipeout, id);
+    return AppendToCurrentSpaceOrFree(pWipeout, id);
 }
 
 void MavUtils::getLineWidthByIndex(int value, AcDb::LineWeight& lineWeight)

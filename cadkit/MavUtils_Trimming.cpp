@@ -28,7 +28,7 @@ constexpr Destination kCurrentSpace {};
 void appendPiece(const Destination& to, AcDbEntity* pPiece, AcDbObjectId& newId)
 {
     if (to.currentSpace) {
-        MavUtils::addToCurrentSpaceAndClose(pPiece, newId);
+        AppendToCurrentSpaceOrFree(pPiece, newId);
     } else if (to.pRecord != nullptr) {
         MavUtils::addToBlockTableRecordAndClose(newId, pPiece, to.pRecord);
     } else {
@@ -249,12 +249,12 @@ Acad::ErrorStatus openCurves(const AcDbObjectId* const (&ids)[N], AcDbCurve* (&c
     return Acad::eOk;
 }
 
-// Runs a trim on two curves opened from their ids, then closes both.
+// Runs a trim on two curves opened from their ids in argument order, then closes both.
 template <class Trim>
-Acad::ErrorStatus withTwoCurves(const AcDbObjectId& edge, const AcDbObjectId& curve, Trim trim)
+Acad::ErrorStatus withTwoCurves(const AcDbObjectId& first, const AcDbObjectId& second, Trim trim)
 {
     AcDbCurve* curves[2];
-    const Acad::ErrorStatus es = openCurves({&edge, &curve}, curves);
+    const Acad::ErrorStatus es = openCurves({&first, &second}, curves);
     if (es != Acad::eOk)
         return es;
     const Acad::ErrorStatus result = trim(curves[0], curves[1]);
@@ -278,21 +278,22 @@ Acad::ErrorStatus withThreeCurves(
     return result;
 }
 
-// Trims each listed curve at the edge where the edge ends on it.
+// Classifies each pair in order, the first id given first, and trims where the relation is
+// 1 (the first curve ends inside the second); a failing step ends the list with its status.
 template <class Trim>
-Acad::ErrorStatus trimWhereEdgeEnds(const AcDbObjectId& edge, const AcArray<AcDbObjectId>& curves, Trim trim)
+Acad::ErrorStatus trimWhereRelationIsOne(const AcDbObjectId& id, const AcArray<AcDbObjectId>& others, Trim trim)
 {
-    for (const AcDbObjectId& curve : curves) {
+    for (const AcDbObjectId& other : others) {
         int relation = -2;
         AcGePoint3d point;
         int endFlag1 = 1;
         int endFlag2 = 1;
-        Acad::ErrorStatus es = MavUtils::tellRelationOfTwoCurves(edge, curve, relation, point, endFlag1, endFlag2);
+        Acad::ErrorStatus es = MavUtils::tellRelationOfTwoCurves(id, other, relation, point, endFlag1, endFlag2);
         if (es != Acad::eOk)
             return es;
         if (relation != 1)
             continue;
-        es = trim(edge, curve);
+        es = trim(other);
         if (es != Acad::eOk)
             return es;
     }
@@ -360,17 +361,19 @@ Acad::ErrorStatus MavUtils::trimBesideEx(const AcDbCurve* pEdge, const AcGePoint
     return trimAtEdgeAwayFromPick(kCurrentSpace, pEdge, pick, pCurve);
 }
 
+// The cutting edge against each listed curve: trims the curves the edge ends on.
 Acad::ErrorStatus MavUtils::trimBesideEx(
     AcDbBlockTableRecord* pRecord, const AcDbObjectId& edge, const AcArray<AcDbObjectId>& curves, int side)
 {
-    return trimWhereEdgeEnds(edge, curves,
-        [&](const AcDbObjectId& e, const AcDbObjectId& c) { return trimBesideEx(pRecord, e, c, side); });
+    return trimWhereRelationIsOne(
+        edge, curves, [&](const AcDbObjectId& curve) { return trimBesideEx(pRecord, edge, curve, side); });
 }
 
-Acad::ErrorStatus MavUtils::trimBesideEx(const AcDbObjectId& edge, const AcArray<AcDbObjectId>& curves, int side)
+// The curve against each listed edge: trims the curve at the edges it ends on.
+Acad::ErrorStatus MavUtils::trimBesideEx(const AcDbObjectId& curve, const AcArray<AcDbObjectId>& edges, int side)
 {
-    return trimWhereEdgeEnds(
-        edge, curves, [&](const AcDbObjectId& e, const AcDbObjectId& c) { return trimBesideEx(e, c, side); });
+    return trimWhereRelationIsOne(
+        curve, edges, [&](const AcDbObjectId& edge) { return trimBesideEx(curve, edge, side); });
 }
 
 Acad::ErrorStatus MavUtils::trimBesideEx(
@@ -393,10 +396,13 @@ Acad::ErrorStatus MavUtils::trimBesideEx(
         [&](const AcDbCurve* pEdge, const AcDbCurve* pCurve) { return trimBesideEx(pEdge, pCurve, side, newId); });
 }
 
-Acad::ErrorStatus MavUtils::trimBesideEx(const AcDbObjectId& edge, const AcDbObjectId& curve, int side)
+// The curve comes first here; it is opened first.
+Acad::ErrorStatus MavUtils::trimBesideEx(const AcDbObjectId& curve, const AcDbObjectId& edge, int side)
 {
-    AcDbObjectId unused;
-    return trimBesideEx(edge, curve, side, unused);
+    return withTwoCurves(curve, edge, [&](const AcDbCurve* pCurve, const AcDbCurve* pEdge) {
+        AcDbObjectId unused;
+        return trimBesideEx(pEdge, pCurve, side, unused);
+    });
 }
 
 Acad::ErrorStatus MavUtils::trimBesideEx(

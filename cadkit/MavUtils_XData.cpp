@@ -70,20 +70,29 @@ Acad::ErrorStatus MavUtils::objIdToHandleStr(const AcDbObjectId& id, CString& te
 
 Acad::ErrorStatus MavUtils::enameToObjId(ads_name ename, AcDbObjectId& id) { return acdbGetObjectId(id, ename); }
 
-// Each call leaves the application's data as exactly this text and number: the data names
-// one state of the entity, so an earlier call's items are replaced, not piled up behind it.
+// Each call adds its text, and a number greater than 0, behind what the entity already holds
+// under the application: nothing is replaced or removed.
 void MavUtils::setXData(AcDbEntity* pEnt, CString text, double value)
 {
     if (pEnt == nullptr)
         return;
+    // 1-2. The data held so far, or a new chain under the registered name.
     const wchar_t* appName = *gRegAppName;
-    acdbRegApp(appName);
-    resbuf* pChain = std::isnan(value)
-        ? acutBuildList(AcDb::kDxfRegAppName, appName, AcDb::kDxfXdAsciiString, text.GetString(), RTNONE)
-        : acutBuildList(
-            AcDb::kDxfRegAppName, appName, AcDb::kDxfXdAsciiString, text.GetString(), kXdReal, value, RTNONE);
-    if (pChain == nullptr)
-        return;
+    resbuf* pChain = pEnt->xData(appName);
+    if (pChain == nullptr) {
+        acdbRegApp(appName);
+        pChain = acutBuildList(AcDb::kDxfRegAppName, appName, RTNONE);
+        if (pChain == nullptr)
+            return;
+    }
+    resbuf* pLast = pChain;
+    while (pLast->rbnext != nullptr)
+        pLast = pLast->rbnext;
+    // 3-4. The text, then the number when it is greater than 0 (not a number is not).
+    pLast->rbnext = value > 0.0
+        ? acutBuildList(AcDb::kDxfXdAsciiString, text.GetString(), kXdReal, value, RTNONE)
+        : acutBuildList(AcDb::kDxfXdAsciiString, text.GetString(), RTNONE);
+    // 5. The whole chain goes to the entity.
     pEnt->upgradeOpen();
     pEnt->setXData(pChain);
     acutRelRb(pChain);

@@ -102,10 +102,9 @@ TEST(ArrayPointHelpers, ThinningRemovesLaterRepeatsOrNearNeighbours)
     AcArray<int> ints = arrayOf({5, 5, 7});
     MavUtils::purgeAcArray(ints);
     EXPECT_EQ(vectorOf(ints), (std::vector<int>{5, 7}));
-    // The scan moves on after a removal, so one of three equal values stays repeated.
     ints = arrayOf({5, 5, 5});
     MavUtils::purgeAcArray(ints);
-    EXPECT_EQ(vectorOf(ints), (std::vector<int>{5, 5}));
+    EXPECT_EQ(vectorOf(ints), (std::vector<int>{5}));
     ints = arrayOf({1, 2, 1, 3, 2});
     MavUtils::purgeAcArray(ints);
     EXPECT_EQ(vectorOf(ints), (std::vector<int>{1, 2, 3}));

@@ -120,22 +120,32 @@ TEST(ArrayHelpers, VertexListsOutOfStepAreReportedAndLeftAlone)
         L"\n points:2 bulges::1 || indexs::2\npurgeAcArrayEx 出现异常!");
 }
 
-TEST(ArrayHelpers, LaterDuplicatesAreRemovedByTheSingleScan)
+// Every later repetition goes, however often a value repeats; points count as one within
+// 0.0001 in the plane as in space.
+TEST(ArrayHelpers, EveryLaterDuplicateIsRemoved)
 {
     AcArray<AcGePoint3d> points = arrayOf({AcGePoint3d(0, 0, 0), AcGePoint3d(0, 0, 0.00005), AcGePoint3d(1, 0, 0)});
     MavUtils::purgeAcArray(points);
-    EXPECT_EQ(points.length(), 2);
+    EXPECT_EQ(vectorOf(points), (std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)}));
 
     AcArray<AcGePoint2d> triple = arrayOf({AcGePoint2d(5, 5), AcGePoint2d(5, 5), AcGePoint2d(5, 5)});
     MavUtils::purgeAcArray(triple);
-    EXPECT_EQ(triple.length(), 2);
+    EXPECT_EQ(vectorOf(triple), (std::vector<AcGePoint2d>{AcGePoint2d(5, 5)}));
+
+    AcArray<AcGePoint2d> near = arrayOf({AcGePoint2d(0, 0), AcGePoint2d(1, 0), AcGePoint2d(0.00005, 0.00005),
+        AcGePoint2d(1.0002, 0)});
+    MavUtils::purgeAcArray(near);
+    EXPECT_EQ(vectorOf(near), (std::vector<AcGePoint2d>{AcGePoint2d(0, 0), AcGePoint2d(1, 0), AcGePoint2d(1.0002, 0)}));
 
     AcDbObjectId p, q;
     p.setFromOldId(0x10);
     q.setFromOldId(0x20);
-    AcArray<AcDbObjectId> ids = arrayOf({p, q, p, q});
+    AcArray<AcDbObjectId> ids = arrayOf({p, q, p, q, p});
     MavUtils::purgeAcArray(ids);
     EXPECT_EQ(vectorOf(ids), (std::vector<AcDbObjectId>{p, q}));
+    ids = arrayOf({q, q, q});
+    MavUtils::purgeAcArray(ids);
+    EXPECT_EQ(vectorOf(ids), (std::vector<AcDbObjectId>{q}));
 }
 
 TEST(PointHelpers, ConversionsCopyAndSwapPoints)

@@ -91,16 +91,22 @@ TEST_F(DatabaseAccess, CurrentSpaceFollowsTheLayoutButAddToDatabaseAlwaysGoesToM
     EXPECT_TRUE(isClosed(inModel));
 }
 
-TEST_F(DatabaseAccess, EveryCurrentSpaceAppendFreesAnEntityItCouldNotAppend)
+// The forms without an id free an entity the space could not take; the form with an id leaves
+// it to its caller, neither closed nor freed.
+TEST_F(DatabaseAccess, OnlyTheAppendsWithoutAnIdFreeAnEntityTheyCouldNotAppend)
 {
     const HeldOpen space(db()->modelSpaceId());
     bool freed[3] = {false, false, false};
     AcDbObjectId id;
-    EXPECT_EQ(MavUtils::addToCurrentSpaceAndClose(new ProbeLine(&freed[0]), id), Acad::eInvalidInput);
+    auto* kept = new ProbeLine(&freed[0]);
+    EXPECT_EQ(MavUtils::addToCurrentSpaceAndClose(kept, id), Acad::eInvalidInput);
     EXPECT_EQ(MavUtils::addToCurrentSpaceAndClose(new ProbeLine(&freed[1])), Acad::eInvalidInput);
     EXPECT_EQ(MavUtils::addToCurrentSpaceAndClose(new ProbeLine(&freed[2]), db()), Acad::eInvalidInput);
-    EXPECT_TRUE(freed[0] && freed[1] && freed[2]);
+    EXPECT_FALSE(freed[0]);
+    EXPECT_TRUE(freed[1] && freed[2]);
     EXPECT_TRUE(id.isNull());
+    delete kept;
+    EXPECT_TRUE(freed[0]);
 }
 
 TEST_F(DatabaseAccess, AFailedAppendIsReportedAndLeavesAnEntityOfTheDatabaseAlone)
@@ -310,6 +316,7 @@ TEST_F(DatabaseAccess, GroupsTakeTheNameThenTheDateThenAOne)
         AcArray<AcDbObjectId> ids;
         ids.append(a);
         ids.append(b);
+        ids.append(a);
         ids.append(a);
         MavUtils::addToGroup(ids, L"A");
         EXPECT_EQ(ids.length(), 2);

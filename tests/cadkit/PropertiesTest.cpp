@@ -113,23 +113,41 @@ TEST_F(Properties, TextCentresAndOutlinesCoverTheTextBox)
     outline.append(AcGePoint3d(-1, -1, -1));
     MavUtils::cornerPoint(opened, outline);
     opened->close();
+    // Appended behind what the list held: from the position, as high as the text, closed; as
+    // wide as twice the centre's distance from the position, tilted back by the height.
     ASSERT_EQ(outline.length(), 6);
+    EXPECT_EQ(outline[1], AcGePoint3d(3, 4, 0));
     EXPECT_EQ(outline[1], outline[5]);
-    // Exactly the box: as wide as the text, from below the baseline to the cap height.
-    EXPECT_TRUE(outline[1].isEqualTo(AcGePoint3d(3 + box.minX, 4 + box.minY, 0)));
-    EXPECT_TRUE(outline[2].isEqualTo(AcGePoint3d(3 + box.maxX, 4 + box.minY, 0)));
-    EXPECT_TRUE(outline[3].isEqualTo(AcGePoint3d(3 + box.maxX, 4 + box.maxY, 0)));
-    EXPECT_TRUE(outline[4].isEqualTo(AcGePoint3d(3 + box.minX, 4 + box.maxY, 0)));
+    const double d2 = 2.0 * centre.distanceTo(AcGePoint3d(3, 4, 0));
+    const double width = d2 * d2 / std::sqrt(d2 * d2 + height * height);
+    EXPECT_TRUE(outline[2].isEqualTo(AcGePoint3d(3 + width, 4, 0)));
+    EXPECT_TRUE(outline[3].isEqualTo(AcGePoint3d(3 + width, 4 + height, 0)));
+    EXPECT_TRUE(outline[4].isEqualTo(AcGePoint3d(3, 4 + height, 0)));
+}
 
-    // A text without parts below its baseline: the box runs from its position, as high as the text.
-    AcDbText plain(AcGePoint3d(0, 0, 0), L"x", AcDbObjectId::kNull, 2.5);
-    AcArray<AcGePoint3d> corners;
-    MavUtils::acdbTextCornerPoints(AcGePoint3d(5, 1.25, 0), 0.0, &plain, corners);
-    ASSERT_EQ(corners.length(), 5);
-    EXPECT_EQ(corners[0], AcGePoint3d(0, 0, 0));
-    EXPECT_TRUE(corners[1].isEqualTo(AcGePoint3d(10, 0, 0)));
-    EXPECT_TRUE(corners[2].isEqualTo(AcGePoint3d(10, 2.5, 0)));
-    EXPECT_EQ(corners[4], corners[0]);
+// A text of height 2.5 whose centre lies 5 along and 1.25 across from its position: twice
+// that distance is 10.3078, and the box 10.0173 wide (10.3078 x cos(atan2(2.5, 10.3078))).
+TEST_F(Properties, TheTextBoxRunsFromThePositionAlongTheGivenRotation)
+{
+    const double width = 10.017346;
+    const struct {
+        double rotation;
+        AcGePoint3d centre;
+        AcGePoint3d corners[4];
+    } cases[] = {
+        {0.0, {5, 1.25, 1}, {{0, 0, 1}, {width, 0, 1}, {width, 2.5, 1}, {0, 2.5, 1}}},
+        {M_PI / 2, {-1.25, 5, 1}, {{0, 0, 1}, {0, width, 1}, {-2.5, width, 1}, {-2.5, 0, 1}}},
+    };
+    AcDbText text(AcGePoint3d(0, 0, 1), L"x", AcDbObjectId::kNull, 2.5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        AcArray<AcGePoint3d> corners;
+        MavUtils::acdbTextCornerPoints(c.centre, c.rotation, &text, corners);
+        ASSERT_EQ(corners.length(), 5);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_LT(corners[i].distanceTo(c.corners[i]), 1e-6) << i;
+        EXPECT_EQ(corners[4], corners[0]);
+    }
 }
 
 TEST_F(Properties, StyleQueriesForWidthFactorsAndFontKinds)
@@ -244,12 +262,14 @@ TEST_F(Properties, TheOutlineOfADimensionTextLeavesNothingBehind)
     AcDbAlignedDimension* d = nullptr;
     ASSERT_EQ(acdbOpenObject(d, dim, AcDb::kForWrite), Acad::eOk);
     const AcGePoint3d at = d->textPosition();
+    const double height = d->dimtxt();
     MavUtils::dimentionTextCornerPoints(d, outline);
     d->close();
     ASSERT_EQ(outline.length(), 5);
     EXPECT_EQ(outline[0], outline[4]);
-    // Centred on the text position.
-    EXPECT_NEAR((outline[0].x + outline[2].x) / 2, at.x, 1e-9);
-    EXPECT_GT(outline[1].x - outline[0].x, 0.0);
+    // The box of a text centred on the text position, from its start as high as the text.
+    EXPECT_LT(outline[0].x, at.x);
+    EXPECT_GT(outline[1].x, at.x);
+    EXPECT_NEAR(outline[3].y - outline[0].y, height, 1e-9);
     EXPECT_EQ(entitiesOf(db()->modelSpaceId()), (std::vector<AcDbObjectId>{dim}));
 }

@@ -103,18 +103,19 @@ TEST_F(Selection, ASinglePickIsShownUntilEnterAndACancelGivesTheNullId)
     EXPECT_EQ(app().selectionSets().count(), 0u);
 }
 
-TEST_F(Selection, AWindowSelectionLeavesTheCallersOtherSetAlone)
+TEST_F(Selection, AWindowSelectionFreesTheSetItIsGivenAndFillsItAnew)
 {
     const AcDbObjectId inside = line(L"0", 2);
-    line(L"0", 50);
+    const AcDbObjectId outside = line(L"0", 50);
     ads_name entity = {0, 0};
-    ASSERT_EQ(acdbGetAdsName(entity, inside), Acad::eOk);
+    ASSERT_EQ(acdbGetAdsName(entity, outside), Acad::eOk);
     ads_name held = {0, 0};
     ASSERT_EQ(acedSSAdd(entity, nullptr, held), RTNORM);
     ads_name earlier = {held[0], held[1]};
 
     MavUtils::selectInWindow(AcGePoint3d(0, -1, 0), AcGePoint3d(10, 10, 0), held);
     long length = 0;
+    EXPECT_NE(acedSSLength(earlier, &length), RTNORM);
     ASSERT_EQ(acedSSLength(held, &length), RTNORM);
     EXPECT_EQ(length, 1);
     ads_name member = {0, 0};
@@ -122,9 +123,8 @@ TEST_F(Selection, AWindowSelectionLeavesTheCallersOtherSetAlone)
     ASSERT_EQ(acedSSName(held, 0, member), RTNORM);
     ASSERT_EQ(acdbGetObjectId(id, member), Acad::eOk);
     EXPECT_EQ(id, inside);
-    EXPECT_EQ(acedSSLength(earlier, &length), RTNORM);
     acedSSFree(held);
-    acedSSFree(earlier);
+    EXPECT_EQ(app().selectionSets().count(), 0u);
 }
 
 TEST_F(Selection, TheConditionPicksTheFirstTwoMatchesOnTheLayerInDatabaseOrder)

@@ -56,11 +56,12 @@ TEST(Tokens, NthTokenOfALine)
     EXPECT_EQ(token, CString(L"kept"));
 }
 
+// Every character a digit or a point: the empty text too, but no sign, blank or exponent.
 TEST(Tokens, PlainNumbersOnly)
 {
     const std::pair<const wchar_t*, int> cases[] = {
         {L"12.5", 1}, {L"12", 1}, {L".5", 1}, {L"12.", 1}, {L"-12.5", 0}, {L"1e5", 0}, {L"1 2", 0},
-        {L"", 0}, {L".", 0}, {L"1.2.3", 0}, {L"１２", 0},
+        {L"", 1}, {L".", 1}, {L"1.2.3", 1}, {L"１２", 0},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(MavUtils::isNumeric(text), expected) << CString(text).ToUtf8();

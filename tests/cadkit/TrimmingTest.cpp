@@ -63,6 +63,15 @@ TEST_F(TrimmingTest, PolylineEndingOnTheEdgeIsCopiedWithItsEndOnTheCrossing)
     expectVertices(verticesOf(newId), {{0, 0, 0}, {5, 0, 0.2}, {10, 0, 0}});
     EXPECT_NE(newId, curve);
 
+    // A crossing a ten-thousandth short of the end of a ten-kilometre segment is the end to the
+    // split as well: the copy's last vertex moves onto the crossing.
+    const AcDbObjectId longCurve = addPolyline({{0, 0, 0}, {10, 0, 0}, {1e7, 0, 0}});
+    const AcDbObjectId nearEnd = addLine(1e7 - 1e-4, -5, 1e7 - 1e-4, 5);
+    AcDbObjectId moved;
+    EXPECT_EQ(MavUtils::trimBesideEx(nearEnd, longCurve, 0, moved), Acad::eOk);
+    ASSERT_EQ(classOf(moved), L"AcDbPolyline");
+    expectVertices(verticesOf(moved), {{0, 0, 0}, {10, 0, 0}, {1e7 - 1e-4, 0, 0}});
+
     // The other side names the start, which lies far from the crossing: nothing is kept.
     const std::size_t before = modelSpace().size();
     AcDbObjectId other;
@@ -242,20 +251,43 @@ TEST_F(TrimmingTest, BetweenPointsCutsAtTheGivenPoints)
     EXPECT_EQ(modelSpace().size(), 2u);
 }
 
-TEST_F(TrimmingTest, ListTrimCutsTheCurvesTheEdgeEndsOn)
+TEST_F(TrimmingTest, IdFormWithoutANewIdTakesTheCurveFirst)
 {
-    // The edge ends on the first listed line and crosses the second one.
-    const AcDbObjectId edge = addLine(4, 0, 4, 5);
-    const AcDbObjectId endsOn = addLine(0, 0, 10, 0);
-    const AcDbObjectId crossed = addLine(0, 2, 10, 2);
-    AcArray<AcDbObjectId> curves;
-    EXPECT_EQ(MavUtils::trimBesideEx(edge, curves, 1), Acad::eOk);
-    EXPECT_EQ(modelSpace().size(), 3u);
-    curves.append(endsOn);
-    curves.append(crossed);
-    EXPECT_EQ(MavUtils::trimBesideEx(edge, curves, 1), Acad::eOk);
-    ASSERT_EQ(modelSpace().size(), 4u);
+    const AcDbObjectId edge = addLine(4, -5, 4, 5);
+    const AcDbObjectId curve = addLine(0, 0, 10, 0);
+    EXPECT_EQ(MavUtils::trimBesideEx(curve, edge, 1), Acad::eOk);
+    ASSERT_EQ(modelSpace().size(), 3u);
     expectLine(modelSpace().back(), 4, 0, 10, 0);
+    expectLine(curve, 0, 0, 10, 0);
+}
+
+TEST_F(TrimmingTest, ListTrimCutsTheCurveAtTheEdgesItEndsOn)
+{
+    const AcDbObjectId edge = addLine(4, 0, 4, 5);
+    const AcDbObjectId curve = addPolyline({{0, 2, 0}, {2, 2.5, 0.1}, {4, 2, 0}});
+    AcArray<AcDbObjectId> edges;
+    EXPECT_EQ(MavUtils::trimBesideEx(curve, edges, 0), Acad::eOk);
+    EXPECT_EQ(modelSpace().size(), 2u);
+
+    // The curve crosses the first edge and ends inside the second: only there is it cut, and
+    // a cut at its end keeps a copy of it.
+    const AcDbObjectId crossed = addLine(1, 0, 1, 5);
+    edges.append(crossed);
+    edges.append(edge);
+    EXPECT_EQ(MavUtils::trimBesideEx(curve, edges, 0), Acad::eOk);
+    ASSERT_EQ(modelSpace().size(), 4u);
+    EXPECT_EQ(classOf(modelSpace().back()), L"AcDbPolyline");
+    expectVertices(verticesOf(modelSpace().back()), {{0, 2, 0}, {2, 2.5, 0.1}, {4, 2, 0}});
+
+    // An edge that ends on the curve is no edge the curve ends on.
+    const AcDbObjectId line = addLine(0, 0, 10, 0);
+    EXPECT_EQ(MavUtils::trimBesideEx(line, edges, 0), Acad::eOk);
+    EXPECT_EQ(modelSpace().size(), 5u);
+
+    // A line cut at its own end gives no piece to keep: the list stops with that refusal.
+    const AcDbObjectId endsOnEdge = addLine(0, 3, 4, 3);
+    EXPECT_EQ(MavUtils::trimBesideEx(endsOnEdge, edges, 0), Acad::eInvalidInput);
+    EXPECT_EQ(modelSpace().size(), 6u);
 }
 
 TEST_F(TrimmingTest, CommandTrimBetweenEdgesRemovesTheMiddleAndRestoresEcho)

@@ -46,34 +46,34 @@ AcDbObjectId newLine(AcDbObjectId (*add)(AcDbEntity*))
 
 using ExtendedData = CadkitFixture;
 
-TEST_F(ExtendedData, EachWriteReplacesTheTextAndNumberOfTheLastOne)
+TEST_F(ExtendedData, EachWriteAddsItsTextAndAPositiveNumberBehindTheLast)
 {
     const AcDbObjectId id = newLine(&add);
     MavUtils::setXData(id, CString(L"主筋"), 2.5);
+    MavUtils::setXData(id, CString(L"箍筋"), 0.0);
+    std::vector<Item> items = itemsOf(id);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].code, 1001);
+    EXPECT_EQ(items[0].text, L"Mav_ROAD");
+    EXPECT_EQ(items[1].code, 1000);
+    EXPECT_EQ(items[1].text, L"主筋");
+    EXPECT_EQ(items[2].code, 1040);
+    EXPECT_EQ(items[2].real, 2.5);
+    EXPECT_EQ(items[3].code, 1000);
+    EXPECT_EQ(items[3].text, L"箍筋");
     double value = 0.0;
     EXPECT_EQ(MavUtils::getXData(id, value), Acad::eOk);
     EXPECT_EQ(value, 2.5);
 
-    MavUtils::setXData(id, CString(L"箍筋"), 0.0);
-    std::vector<Item> items = itemsOf(id);
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0].code, 1001);
-    EXPECT_EQ(items[0].text, L"Mav_ROAD");
-    EXPECT_EQ(items[1].code, 1000);
-    EXPECT_EQ(items[1].text, L"箍筋");
-    EXPECT_EQ(items[2].code, 1040);
-    EXPECT_EQ(items[2].real, 0.0);
-
+    // Negative numbers and not-a-number values are left out too.
     MavUtils::setXData(id, CString(L"n"), -1.5);
-    EXPECT_EQ(MavUtils::getXData(id, value), Acad::eOk);
-    EXPECT_EQ(value, -1.5);
-
-    MavUtils::setXData(id, CString(L"n"), std::nan(""));
+    MavUtils::setXData(id, CString(L"m"), std::nan(""));
     items = itemsOf(id);
-    ASSERT_EQ(items.size(), 2u);
-    value = 7.0;
+    ASSERT_EQ(items.size(), 6u);
+    EXPECT_EQ(items[4].text, L"n");
+    EXPECT_EQ(items[5].text, L"m");
     EXPECT_EQ(MavUtils::getXData(id, value), Acad::eOk);
-    EXPECT_EQ(value, 7.0);
+    EXPECT_EQ(value, 2.5);
     EXPECT_EQ(transcript(), L"");
 }
 
