@@ -8,8 +8,6 @@
 
 namespace {
 
-HINSTANCE gInstance = nullptr;
-
 // Lives from library start-up to library shut-down.
 AsdkDataManager<CDocData> gDocData;
 
@@ -26,16 +24,9 @@ void UnloadModule() { }
 
 } // namespace
 
-// The host has no class-library extension modules: the instance handle is all the module
-// state there is to keep.
-BOOL DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
-{
-    if (dwReason == DLL_PROCESS_ATTACH)
-        gInstance = hInstance;
-    else if (dwReason == DLL_PROCESS_DETACH)
-        gInstance = nullptr;
-    return TRUE;
-}
+// The host has no class-library extension modules and no dialog library to set up, so
+// neither attach nor detach has anything to do.
+BOOL DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 int acrxGetApiVersion() { return ACRX_API_VERSION; }
 

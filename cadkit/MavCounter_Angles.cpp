@@ -319,7 +319,7 @@ Acad::ErrorStatus MavCounter::getFirstDerivInGeCurve(
     return Acad::eOk;
 }
 
-double MavCounter::radiansToDegrees(double radians) { return radians * 180.0 / kPi; }
+double MavCounter::radiansToDegrees(double radians) { return RadiansToDegreesInline(radians); }
 
 int MavCounter::doubleToInt(double value) { return static_cast<int>(value + 0.5); }
 

@@ -152,4 +152,4 @@ Acad::ErrorStatus MavCounter::getGeLineAzimuthEx(const AcGeCurve2d* pCurve, doub
     return Acad::eOk;
 }
 
-double MavCounter::degreesToRadians(double degrees) { return kPi / 180.0 * degrees; }
+double MavCounter::degreesToRadians(double degrees) { return DegreesToRadiansInline(degrees); }

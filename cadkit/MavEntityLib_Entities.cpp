@@ -92,7 +92,7 @@ Acad::ErrorStatus MavEntityLib::createText(AcGePoint3d position, const wchar_t* 
         getTextStyleId(L"STANDARD", style);
     auto* pText = new (std::nothrow) AcDbText(position, text, style, height, rotation);
     if (pText == nullptr)
-        return Acad::eOutOfMemory;
+        return outOfMemory(L"无足够内存以创建一个文本!");
     if (std::fabs(widthFactor) >= kMinWidthFactor)
         pText->setWidthFactor(widthFactor);
     pText->setTextString(text);

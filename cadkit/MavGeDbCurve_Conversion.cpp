@@ -187,7 +187,17 @@ bool readChain(const AcGeCompositeCurve3d* pComposite, std::vector<ChainSegment>
     return convertible;
 }
 
-// Steps 4 and 5: arcs turned to run along the chain; the vertices in travel order.
+// Step 4: a chain of arcs only runs backwards when its first arc starts where the second ends.
+bool runsBackwards(const std::vector<ChainSegment>& chain)
+{
+    for (const ChainSegment& s : chain) {
+        if (s.type == 0)
+            return false;
+    }
+    return chain.size() > 1 && chain[0].start == chain[1].end;
+}
+
+// Step 5: from the first line on, arcs turned to run along the chain.
 void orientChain(std::vector<ChainSegment>& chain)
 {
     const int n = static_cast<int>(chain.size());
@@ -196,18 +206,12 @@ void orientChain(std::vector<ChainSegment>& chain)
         if (chain[i].type == 0)
             first = i;
     }
+    if (first < 0)
+        return;
     auto reverse = [](ChainSegment& s) {
         std::swap(s.start, s.end);
         s.bulge = -s.bulge;
     };
-    if (first < 0) {
-        // Only arcs: the first starting where the second ends means they run backwards.
-        if (n > 1 && chain[0].start == chain[1].end) {
-            for (ChainSegment& s : chain)
-                reverse(s);
-        }
-        return;
-    }
     for (int i = first + 1; i < n; ++i) {
         if (chain[i].type == 1 && chain[i].start != chain[i - 1].end)
             reverse(chain[i]);
@@ -219,6 +223,15 @@ void orientChain(std::vector<ChainSegment>& chain)
 }
 
 } // namespace
+
+void NegateBulgeAt(AcDbPolyline* pPolyline, AcArray<double>* pBulges, int bulgeIndex, unsigned vertexIndex)
+{
+    pPolyline->setBulgeAt(vertexIndex, -(*pBulges)[bulgeIndex]);
+}
+
+double DegreesToRadiansInline(double degrees) { return kPi / 180.0 * degrees; }
+
+double RadiansToDegreesInline(double radians) { return 180.0 / kPi * radians; }
 
 Acad::ErrorStatus MavGeDbCurve::convertAcDbLineToAcGeLineSeg3d(const AcDbLine* pLine, AcGeLineSeg3d*& pGeLine)
 {
@@ -519,15 +532,32 @@ Acad::ErrorStatus MavGeDbCurve::convertGeCurveToPolyline(AcGeCompositeCurve3d* p
     if (pNew == nullptr)
         return Acad::eOk;
     pPolyline = pNew;
-    // 4-5. Arcs turned along the chain, one vertex per piece at its start.
-    orientChain(chain);
-    for (const ChainSegment& segment : chain)
-        addVertex(pNew, segment.start, segment.bulge);
+    // 4. Arcs only, running backwards: each vertex at its arc's end, its bulge negated.
+    AcGePoint3d chainStart;
+    AcGePoint3d chainEnd;
+    if (runsBackwards(chain)) {
+        AcArray<double> bulges;
+        for (const ChainSegment& segment : chain)
+            bulges.append(segment.bulge);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            addVertex(pNew, chain[i].end, 0.0);
+            NegateBulgeAt(pNew, &bulges, static_cast<int>(i), static_cast<unsigned>(i));
+        }
+        chainStart = chain.front().end;
+        chainEnd = chain.back().start;
+    } else {
+        // 5. Arcs turned along the chain, one vertex per piece at its start.
+        orientChain(chain);
+        for (const ChainSegment& segment : chain)
+            addVertex(pNew, segment.start, segment.bulge);
+        chainStart = chain.front().start;
+        chainEnd = chain.back().end;
+    }
     // 6. The chain's end: a closed chain closes the polyline, an open one keeps its last piece.
-    if (chain.back().end == chain.front().start)
+    if (chainEnd == chainStart)
         pNew->setClosed(true);
     else
-        addVertex(pNew, chain.back().end, 0.0);
+        addVertex(pNew, chainEnd, 0.0);
     return Acad::eOk;
 }
 

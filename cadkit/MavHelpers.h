@@ -23,6 +23,11 @@ class AcDbSortentsTable;
 inline constexpr double kPi = 3.141592653589793;
 
 AcDbDatabase* GetCurrentDocDatabase();
+
+// The polyline's vertex at the vertex index gets minus the list's bulge at the bulge index.
+void NegateBulgeAt(AcDbPolyline* pPolyline, AcArray<double>* pBulges, int bulgeIndex, unsigned vertexIndex);
+double DegreesToRadiansInline(double degrees);
+double RadiansToDegreesInline(double radians);
 // The host's working database.
 AcDbDatabase* WorkingDatabase();
 AcDbSortentsTable* GetOrCreateSortentsTable(AcDbEntity* pEnt);

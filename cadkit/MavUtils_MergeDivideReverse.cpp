@@ -63,16 +63,16 @@ AcDbPolyline* chainPolyline(const Chain& chain, const AcDbObjectId& layer)
     return pPolyline;
 }
 
-// Builds the merged polyline and hands it to its destination; nothing to merge is invalid.
+// Builds the merged polyline and hands it to its destination. The result is the gathering's
+// status, 0 also when nothing was gathered; a polyline of fewer than two vertices is no line of
+// the drawing and is not made.
 template <class Deliver>
 Acad::ErrorStatus mergeChain(const AcArray<AcDbObjectId>& ids, const AcDbObjectId& layer, Deliver deliver)
 {
     Chain chain;
     const Acad::ErrorStatus es = gatherChain(ids, chain);
-    AcDbPolyline* pPolyline = chainPolyline(chain, layer);
-    if (pPolyline == nullptr)
-        return es != Acad::eOk ? es : Acad::eInvalidInput;
-    deliver(pPolyline);
+    if (AcDbPolyline* pPolyline = chainPolyline(chain, layer))
+        deliver(pPolyline);
     return es;
 }
 

@@ -3,6 +3,9 @@
 // echo around the library's commands, and diagnostics on the command line.
 #include "MavUtils.h"
 
+#include "MavCounter.h"
+#include "MavHelpers.h"
+
 #include "MavSymbolTables.h"
 
 #include "AcApDocManager.h"
@@ -490,22 +493,18 @@ void MavUtils::printCurveInfor(const AcDbObjectId& id, int number)
         errorReport(es);
         return;
     }
-    double startParam = 0.0;
-    double endParam = 0.0;
-    double startDist = 0.0;
-    double endDist = 0.0;
+    double length = 0.0;
     AcGePoint3d start;
     AcGePoint3d end;
-    pCurve->getStartParam(startParam);
-    pCurve->getEndParam(endParam);
-    pCurve->getDistAtParam(startParam, startDist);
-    pCurve->getDistAtParam(endParam, endDist);
-    pCurve->getStartPoint(start);
-    pCurve->getEndPoint(end);
+    MavCounter::getCurveLength(pCurve, length);
+    MavCounter::getStartEndPointInCurve(pCurve, start, end);
     acutPrintf(L"\nThis isA(%ld) %s len=%f start point:x=%.3f y=%.3f", static_cast<long>(number),
-        pCurve->isA()->name(), std::fabs(endDist - startDist), start.x, start.y);
+        pCurve->isA()->name(), length, start.x, start.y);
     pCurve->close();
-    // The end points marked with point entities, for the eye.
+    // The end points marked in red, in the drawing's own point style so that no other point
+    // changes its look.
+    AcDbDatabase* pDb = WorkingDatabase();
+    const int mode = pDb != nullptr ? pDb->pdmode() : 0;
     for (const AcGePoint3d& at : {start, end})
-        addToCurrentSpaceAndClose(new AcDbPoint(at));
+        drawPoint(at, 1, mode);
 }

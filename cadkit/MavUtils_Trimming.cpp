@@ -12,6 +12,9 @@
 #include "AcDbPolyline.h"
 #include "aced.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Where the kept pieces go: a block the caller holds open for write, or the current space.
@@ -301,28 +304,18 @@ Acad::ErrorStatus trimWhereRelationIsOne(const AcDbObjectId& id, const AcArray<A
 }
 
 // The crossing of an edge with the curve for the pick point: the edge and the curve as they
-// are, then each extended, then both, until a mode finds one; the origin when none does.
+// are, then the curve extended, the edge extended, both, until a mode gives a point; the origin
+// when none does. The modes go on until a point turns up, not only while the calls fail: an edge
+// that falls short would otherwise put the pick halfway to the origin.
 AcGePoint3d crossingForPick(const AcDbObjectId& edge, const AcDbObjectId& curve)
 {
-    AcGePoint3d crossing;
-    AcDbEntity* pEdge = nullptr;
-    AcDbEntity* pCurve = nullptr;
-    if (MavUtils::openEntWithID(edge, AcDb::kForRead, pEdge) != Acad::eOk)
-        return crossing;
-    if (MavUtils::openEntWithID(curve, AcDb::kForRead, pCurve) != Acad::eOk) {
-        pEdge->close();
-        return crossing;
-    }
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     for (AcDb::Intersect mode : {AcDb::kOnBothOperands, AcDb::kExtendArg, AcDb::kExtendThis, AcDb::kExtendBoth}) {
-        AcGePoint3dArray points;
-        if (IntersectInPlan(pEdge, pCurve, mode, points) == Acad::eOk && !points.isEmpty()) {
-            crossing = points[0];
-            break;
-        }
+        AcGePoint3d crossing(kNone, kNone, kNone);
+        if (MavCounter::getIntersectPoint(edge, curve, mode, crossing) == Acad::eOk && !std::isnan(crossing.x))
+            return crossing;
     }
-    pEdge->close();
-    pCurve->close();
-    return crossing;
+    return AcGePoint3d::kOrigin;
 }
 
 } // namespace

@@ -115,11 +115,14 @@ TEST_F(MergeDivideReverseTest, MergeKeepsWhatWasReadBeforeAnUnreadableCurve)
     AcDbObjectId newId;
     EXPECT_EQ(MavUtils::mergePline(arrayOf({a, b, gone}), AcDbObjectId::kNull, newId), Acad::eNotApplicable);
     expectVertices(verticesOf(newId), {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
-    // Nothing read, nothing made.
+    // Nothing read, nothing made; an empty list fails no scan.
     const std::size_t count = modelSpace().size();
     AcDbObjectId none;
     EXPECT_EQ(MavUtils::mergePline(arrayOf({gone}), AcDbObjectId::kNull, none), Acad::eNotApplicable);
-    EXPECT_EQ(MavUtils::mergePline(AcArray<AcDbObjectId>(), AcDbObjectId::kNull, none), Acad::eInvalidInput);
+    EXPECT_EQ(MavUtils::mergePline(AcArray<AcDbObjectId>(), AcDbObjectId::kNull, none), Acad::eOk);
+    AcDbEntity* pNone = nullptr;
+    EXPECT_EQ(MavUtils::mergePline(AcArray<AcDbObjectId>(), AcDbObjectId::kNull, pNone), Acad::eOk);
+    EXPECT_EQ(pNone, nullptr);
     EXPECT_TRUE(none.isNull());
     EXPECT_EQ(modelSpace().size(), count);
 }

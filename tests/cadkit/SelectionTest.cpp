@@ -6,6 +6,7 @@
 
 #include "AcApDocument.h"
 #include "AcDbLine.h"
+#include "AcDbPoint.h"
 #include "AcDbRegAppTable.h"
 #include "aced.h"
 
@@ -125,6 +126,26 @@ TEST_F(Selection, AWindowSelectionFreesTheSetItIsGivenAndFillsItAnew)
     EXPECT_EQ(id, inside);
     acedSSFree(held);
     EXPECT_EQ(app().selectionSets().count(), 0u);
+}
+
+TEST_F(Selection, CurveInformationIsPrintedAndItsEndsAreMarked)
+{
+    db()->setPdmode(34);
+    const AcDbObjectId id = add(new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)));
+    app().transcript().clear();
+    MavUtils::printCurveInfor(id, 7);
+    EXPECT_EQ(transcript(), L"\nThis isA(7) AcDbLine len=5.000000 start point:x=1.000 y=2.000");
+    const std::vector<AcDbObjectId> ids = modelSpace();
+    ASSERT_EQ(ids.size(), 3u);
+    const AcGePoint3d ends[] = {AcGePoint3d(1, 2, 0), AcGePoint3d(4, 6, 0)};
+    for (int i = 0; i < 2; ++i) {
+        AcDbPoint* point = nullptr;
+        ASSERT_EQ(acdbOpenObject(point, ids[i + 1], AcDb::kForRead), Acad::eOk);
+        EXPECT_EQ(point->position(), ends[i]);
+        EXPECT_EQ(point->colorIndex(), 1);
+        point->close();
+    }
+    EXPECT_EQ(db()->pdmode(), 34);
 }
 
 TEST_F(Selection, TheConditionPicksTheFirstTwoMatchesOnTheLayerInDatabaseOrder)

@@ -326,6 +326,16 @@ TEST_F(TrimmingTest, CommandTrimPicksHalfwayToAnEdgeThatFallsShort)
     expectLine(ids[2], 0, 0, 3, 0);
 }
 
+TEST_F(TrimmingTest, CommandTrimReportsAnEdgeThatDoesNotOpen)
+{
+    const AcDbObjectId edge1 = addLine(3, -5, 3, 5);
+    const AcDbObjectId edge2 = addLine(7, -5, 7, 5);
+    const AcDbObjectId curve = addLine(0, 0, 10, 0);
+    MavUtils::deleteObj(edge2);
+    MavUtils::trimBetween(edge1, edge2, curve);
+    EXPECT_NE(transcript().find(L"getIntersectPointopenEntWithID(id1) 出现异常!"), std::wstring::npos);
+}
+
 TEST_F(TrimmingTest, CommandTrimBesideAndInside)
 {
     const AcDbObjectId edge = addLine(4, -5, 4, 5);
