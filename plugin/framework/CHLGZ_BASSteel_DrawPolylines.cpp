@@ -5,13 +5,26 @@
 #include "AcDbPolyline.h"
 #include "CTov_DrawEntity.h"
 #include "DrawingArrayHelpers.h"
+#include "MavEntityLib.h"
 #include "MavUtils.h"
 
 namespace {
 
-// One polyline through the vertices with its rounded corners and fitted ends. Every list is
-// drawn this one way: a missing radius list or radius is a sharp corner, so that the second
-// list and the end fitting are never lost for want of radii. Only inner vertices are rounded.
+// A list without radii: the entity factory's plain polyline on the rebar layer, no corner
+// rounded and no end fitted.
+AcDbObjectId drawPlainPolyline(const AcGePoint3dArray& vertices)
+{
+    MavUtils::selectLayer(L"04-钢筋");
+    MavEntityLib factory;
+    AcGePoint3dArray points = vertices;
+    AcDbObjectId id;
+    factory.createPolyline(points, id, false, false);
+    return id;
+}
+
+// One polyline through the vertices with its rounded corners and fitted ends. A radius list
+// shorter than the vertex list leaves the vertices it does not reach sharp, rather than reading
+// past its end. Only inner vertices are rounded.
 AcDbObjectId drawBarPolyline(const AcGePoint3dArray& vertices, const AcGeDoubleArray& radii, bool fitStart,
     bool fitEnd, double endLength)
 {
@@ -66,10 +79,20 @@ void CHLGZ_BASSteel::DrawPolylines(double endLength)
 {
     const bool start = m_nStartFlag == 1;
     const bool end = m_nEndFlag == 1;
-    // 1. The first list: the start always, the end when no second list follows.
-    if (!m_aFirstPoints.isEmpty())
+    // 1. The first list: without radii drawn plain and nothing more; else the start always, the
+    // end when no second list follows.
+    if (!m_aFirstPoints.isEmpty()) {
+        if (m_aFirstRadii.isEmpty()) {
+            m_idFirst = drawPlainPolyline(m_aFirstPoints);
+            return;
+        }
         m_idFirst = drawBarPolyline(m_aFirstPoints, m_aFirstRadii, start, end && m_aSecondPoints.isEmpty(), endLength);
-    // 2. and 3. The second list, with the end.
-    if (!m_aSecondPoints.isEmpty())
-        m_idSecond = drawBarPolyline(m_aSecondPoints, m_aSecondRadii, false, end, endLength);
+    }
+    // 2. No second list.
+    if (m_aSecondPoints.isEmpty())
+        return;
+    // 3. The second list as the first, with the end and never the start.
+    m_idSecond = m_aSecondRadii.isEmpty()
+        ? drawPlainPolyline(m_aSecondPoints)
+        : drawBarPolyline(m_aSecondPoints, m_aSecondRadii, false, end, endLength);
 }

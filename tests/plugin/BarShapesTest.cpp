@@ -343,11 +343,16 @@ TEST_F(BarShapes, SectionCutsSkipEndLegsOfBentBars)
     draw.m_lines.Add({ P(0, 0), P(0, -10) });
     draw.m_lines.Add({ P(100, 0), P(100, -10) });
     draw.m_lines.Add({ P(30, 0), P(30, -20) });
+    // Sharp corners given as radii of 0: a bar without radii would be drawn without its second list.
     auto drawBar = [](CHLGZ_BASSteel& bar, int tag, const AcGePoint3dArray& first,
                        const AcGePoint3dArray& second = AcGePoint3dArray()) {
         bar.SetTag(tag);
         bar.GetFirstPoints() = first;
         bar.GetSecondPoints() = second;
+        for (int i = 0; i < first.length(); ++i)
+            bar.GetFirstRadii().append(0.0);
+        for (int i = 0; i < second.length(); ++i)
+            bar.GetSecondRadii().append(0.0);
         bar.DrawPolylines(1.0);
     };
     // Middle cut at x = 50, axis cut at x = 30.

@@ -81,39 +81,51 @@ TEST_F(BarPolylines, ABentBarIsRoundedAndItsEndsFitted)
     EXPECT_EQ(bar.GetFirstPoints().length(), 3);
 }
 
-// With a second list the start is fitted on the first polyline and the end on the second.
-// A bar without radii, or with fewer radii than vertices, is drawn the same way with sharp
-// corners where radii are missing, its second list included.
-TEST_F(BarPolylines, TheSecondListTakesTheEndAndMissingRadiiAreSharp)
+// Both flags set, an end length of 4, a second list (30,0)-(40,0). A list with radii (zeros
+// too) is drawn with its corners rounded and its ends fitted: the start on the first polyline,
+// the end on the second. A first list without radii is drawn plain and ends the drawing; a
+// second list without radii is drawn plain. Radii missing at the end of a list are sharp.
+TEST_F(BarPolylines, TheFlagsApplyOnlyToListsWithRadiiAndAFirstListWithoutRadiiIsAllThatIsDrawn)
 {
     struct Case {
+        const char* name;
         std::vector<Vertex> first;
         int firstRadii;
+        bool secondRadii;
         std::vector<Vertex> expectedFirst;
+        std::vector<Vertex> expectedSecond;
     };
+    const std::vector<Vertex> bent = { { 0, 0, 0 }, { 10, 0, 2 }, { 10, 10, 0 } };
     const Case cases[] = {
-        { { { 0, 0, 0 }, { 10, 0, 2 }, { 10, 10, 0 } }, 3, { { -2, 0, 0 }, { 8, 0, -kQuarter }, { 10, 2, 0 }, { 10, 10, 0 } } },
-        { { { 0, 0, 0 }, { 10, 0, 2 }, { 10, 10, 0 } }, 0, { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 10, 0 } } },
-        { { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 10, 3 }, { 20, 10, 0 } }, 2,
-            { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 10, 0 }, { 20, 10, 0 } } },
+        { "radii in both", bent, 3, true, { { 4, 0, 0 }, { 8, 0, kQuarter }, { 10, 2, 0 }, { 10, 10, 0 } },
+            { { 30, 0, 0 }, { 34, 0, 0 } } },
+        { "no radii in the second", bent, 3, false, { { 4, 0, 0 }, { 8, 0, kQuarter }, { 10, 2, 0 }, { 10, 10, 0 } },
+            { { 30, 0, 0 }, { 40, 0, 0 } } },
+        { "no radii in the first", bent, 0, true, { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 10, 0 } }, {} },
+        { "radii short of the vertices", { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 10, 3 }, { 20, 10, 0 } }, 2, true,
+            { { 6, 0, 0 }, { 10, 0, 0 }, { 10, 10, 0 }, { 20, 10, 0 } }, { { 30, 0, 0 }, { 34, 0, 0 } } },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         CHLGZ_BASSteel bar;
         for (const Vertex& v : c.first)
-            bar.GetFirstPoints().append(AcGePoint3d(v.x, -v.y, 0.0));
+            bar.GetFirstPoints().append(AcGePoint3d(v.x, v.y, 0.0));
         for (int i = 0; i < c.firstRadii; ++i)
             bar.GetFirstRadii().append(c.first[i].bulge);
         bar.GetSecondPoints().append(AcGePoint3d(30, 0, 0));
         bar.GetSecondPoints().append(AcGePoint3d(40, 0, 0));
+        if (c.secondRadii) {
+            bar.GetSecondRadii().append(0.0);
+            bar.GetSecondRadii().append(0.0);
+        }
         bar.SetStartFlag(1);
         bar.SetEndFlag(1);
-        bar.DrawPolylines(c.firstRadii == 3 ? 10.0 : 0.0);
-        std::vector<Vertex> mirrored = c.expectedFirst;
-        for (Vertex& v : mirrored)
-            v.y = -v.y;
-        if (c.firstRadii != 3)
-            mirrored[0] = { mirrored[1].x, mirrored[1].y, 0.0 }; // an end length of 0 puts vertex 0 on vertex 1
-        expectVertices(bar.GetFirstId(), mirrored, "first");
-        expectVertices(bar.GetSecondId(), { { 30, 0, 0 }, { 30 + (c.firstRadii == 3 ? 10.0 : 0.0), 0, 0 } }, "second");
+        bar.DrawPolylines(4.0);
+        expectVertices(bar.GetFirstId(), c.expectedFirst, "first");
+        EXPECT_EQ(layerOf(bar.GetFirstId()), L"04-钢筋");
+        if (c.expectedSecond.empty())
+            EXPECT_TRUE(bar.GetSecondId().isNull());
+        else
+            expectVertices(bar.GetSecondId(), c.expectedSecond, "second");
     }
 }
