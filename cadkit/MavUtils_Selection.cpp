@@ -8,8 +8,6 @@
 
 #include "MavSymbolTables.h"
 
-#include "AcApDocManager.h"
-#include "AcApDocument.h"
 #include "AcDbBlockTable.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbBlockTableRecordIterator.h"
@@ -239,10 +237,9 @@ Acad::ErrorStatus MavUtils::highlight(const AcDbObjectId& id)
 
 void MavUtils::refreshDisplay()
 {
-    AcApDocument* pDoc = acDocManager->curDocument();
-    if (pDoc != nullptr) {
-        pDoc->transactionManager()->queueForGraphicsFlush();
-        pDoc->transactionManager()->flushGraphics();
+    if (AcDbDatabase* pDb = GetCurrentDocDatabase()) {
+        pDb->transactionManager()->queueForGraphicsFlush();
+        pDb->transactionManager()->flushGraphics();
     }
     acedUpdateDisplay();
 }

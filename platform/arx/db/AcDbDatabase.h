@@ -5,6 +5,7 @@
 #include "AcCmColor.h"
 #include "AcDbObject.h"
 #include "AcDbServices.h"
+#include "AcDbTransactionManager.h"
 #include "AcGePoint3d.h"
 
 #include <map>
@@ -197,11 +198,13 @@ public:
     void clear();
     // Every object in handle order.
     std::vector<AcDbObjectId> allObjectIds() const;
+    AcDbTransactionManager* transactionManager() { return &mTransactionManager; }
 
 private:
     void buildDefaultDrawing();
 
     std::vector<std::unique_ptr<AcDbStub>> mStubs;
+    AcDbTransactionManager mTransactionManager;
     std::map<Adesk::UInt64, AcDbStub*> mByHandle;
     AcDbHandle mNextHandle { 1 };
     AcDbObjectId mBlockTable, mLayerTable, mLinetypeTable, mTextStyleTable, mDimStyleTable, mRegAppTable, mUCSTable,

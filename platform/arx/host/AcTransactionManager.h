@@ -2,12 +2,10 @@
 // screen. The host draws only on request (rendering a file), so there is nothing to flush.
 #pragma once
 
-#include "AcadErrorStatus.h"
+#include "AcDbTransactionManager.h"
 
-class AcTransactionManager {
+class AcTransactionManager : public AcDbTransactionManager {
 public:
-    Acad::ErrorStatus queueForGraphicsFlush() { return Acad::eOk; }
-    Acad::ErrorStatus flushGraphics() { return Acad::eOk; }
     void enableGraphicsFlush(bool doEnable) { (void)doEnable; }
 };
 
