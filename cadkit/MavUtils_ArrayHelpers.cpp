@@ -18,10 +18,7 @@ template <class T>
 int lastEqualIndex(const T& value, const AcArray<T>& values)
 {
     int position = -1;
-    for (int i = 0; i < values.length(); ++i) {
-        if (values[i] == value)
-            position = i;
-    }
+    lastMatch(value, values, position, [](const T& a, const T& b) { return a == b; });
     return position;
 }
 

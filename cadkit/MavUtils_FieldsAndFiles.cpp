@@ -48,8 +48,6 @@ int lastOneOf(const CString& text, const wchar_t* characters)
     return -1;
 }
 
-// White space, semicolons and commas in turn, until none of them is left at the start: a blank
-// after a semicolon would otherwise run the next fields together into one.
 // White space, then semicolons, then commas, each kind once: "; ,x" keeps its blank.
 void trimBreakStart(CString& text)
 {

@@ -2,6 +2,8 @@
 // object ids, entity names and handle strings.
 #include "MavUtils.h"
 
+#include "MavArrayTemplates.h"
+
 #include "AcDbDatabase.h"
 #include "AcDbEntity.h"
 #include "AcDbServices.h"
@@ -177,14 +179,7 @@ Acad::ErrorStatus MavUtils::handleStrToObjId(AcDbDatabase* pDb, const wchar_t* h
 
 int MavUtils::checkIdArray(AcArray<AcDbObjectId>& ids)
 {
-    for (int i = 0; i < ids.length(); ++i) {
-        for (int j = i + 1; j < ids.length();) {
-            if (ids[j] == ids[i])
-                ids.removeAt(j);
-            else
-                ++j;
-        }
-    }
+    mav_arrays::removeLaterDuplicates(ids, [](const AcDbObjectId& a, const AcDbObjectId& b) { return a == b; });
     return 1;
 }
 

@@ -14,19 +14,18 @@ namespace {
 
 constexpr double kSupportedVersion = 3.0;
 
-enum class Record { kRead, kMissing, kBad };
-
-// The next record with the signature: read, missing (the file ended) or bad.
-Record readRecord(CIbFileText& file, const CString& signature, CString& token)
+// The next record with the signature; false when the file ended or the record is bad, which
+// the readers treat alike.
+bool readRecord(CIbFileText& file, const CString& signature, CString& token)
 {
     CString line;
     if (!file.ReadLine(line))
-        return Record::kMissing;
+        return false;
     CStringArray tokens;
     if (file.CheckSignature(tokens, line, signature) <= 0)
-        return Record::kBad;
+        return false;
     token = tokens[0];
-    return Record::kRead;
+    return true;
 }
 
 // Runs a settings reader; a line that is no text of the code page (or that the disk would not
@@ -80,7 +79,7 @@ int CTov_FileLyr::ReadFile()
         // not reach is 7.
         for (int i = 1; i <= 14; ++i) {
             CString token;
-            const long v = readRecord(*this, L"I", token) == Record::kRead
+            const long v = readRecord(*this, L"I", token)
                 ? std::wcstol(token.GetString(), nullptr, 10)
                 : 0;
             m_pSettings->m_colors[i] = v >= 1 && v <= 256 ? static_cast<std::int32_t>(v) : 7;
@@ -122,7 +121,7 @@ int CTov_FilePre::ReadFile()
         static constexpr int kParameterOfRecord[7] = { 1, 0, 2, 3, 4, 5, 6 };
         for (int parameter : kParameterOfRecord) {
             CString token;
-            if (readRecord(*this, L"D", token) != Record::kRead)
+            if (!readRecord(*this, L"D", token))
                 continue;
             const double v = wcstod_l(token.GetString(), nullptr, corbel::CLocale());
             if (v > 0.0)
