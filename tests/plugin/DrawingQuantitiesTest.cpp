@@ -72,9 +72,14 @@ protected:
     {
         std::vector<Text> texts;
         std::vector<AcDbObjectId> circles;
+        std::vector<Text> gridCells;
         for (AcDbObjectId id : Drawn()) {
-            if (ReadBack<AcDbText> t(id); t)
+            if (ReadBack<AcDbText> t(id); t) {
                 texts.push_back({ t->alignmentPoint(), t->textStringConst() });
+                // The cells of a skew section's arrangement grids are written narrow.
+                if (std::abs(t->widthFactor() - 0.75) < 1e-9)
+                    gridCells.push_back(texts.back());
+            }
             else if (ReadBack<AcDbCircle> c(id); c)
                 circles.push_back(id);
         }
@@ -100,6 +105,9 @@ protected:
             if (std::regex_match(t.text, m, named))
                 out.views.insert(m[1].str());
         }
+        for (const Text& t : gridCells)
+            if (std::regex_match(t.text, number))
+                out.views.insert(t.text);
         // The rows: under the header's "编号", one a level, the cells left to right.
         const Text* header = nullptr;
         for (const Text& t : texts)
@@ -172,7 +180,9 @@ protected:
 //   drawing marks nothing right of its middle, where bars with marks of their own may stand
 //   (square and L section 9, abutment 15 and 16);
 // - of the stirrups the bar tables add for an L part, the sections mark the two that run round
-//   it; the stirrups of its skewed end part (L section 20 to 22) stand in no view.
+//   it; the stirrups of its skewed end part (L section 20 to 22) stand in no view;
+// - the mid-span bottom bars are marked in the sections cut in a span: the L section's skew
+//   sections cut none (23).
 // Every number has its detail.
 struct ExampleNumbers {
     const char* name;
@@ -184,7 +194,7 @@ const ExampleNumbers kExamples[] = {
     { "sample", { {}, { L"11", L"16" } }, { {}, { L"10", L"11" } } },
     { "square-two-columns", { {}, {} }, { {}, { L"9", L"10", L"11" } } },
     { "abutment", { {}, { L"11", L"12", L"17" } }, { {}, { L"11", L"12", L"15", L"16" } } },
-    { "l-section", { {}, {} }, { {}, { L"9", L"10", L"11", L"20", L"21", L"22" } } },
+    { "l-section", { {}, {} }, { {}, { L"9", L"10", L"11", L"20", L"21", L"22", L"23" } } },
 };
 
 TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)
