@@ -80,8 +80,6 @@ public:
     double SkeletonBendAllowance() const;
     // The weld length: the run's when above 1, else 10 (single-sided weld) or 5 outer diameters.
     double WeldLengthFor(double outerDiameter) const;
-    // Titles, title blocks and notes of every sheet.
-    void DrawSheetTitles();
     // The title block of every sheet with its texts, the sheet count in each.
     void DrawTitleBlocks();
     // The notes of the sheets from the given one (from 0) on; the entities drawn.

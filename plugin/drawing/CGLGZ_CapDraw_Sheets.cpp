@@ -73,12 +73,6 @@ CString CGLGZ_CapDraw::SheetNumeral(int n)
     return text;
 }
 
-void CGLGZ_CapDraw::DrawSheetTitles()
-{
-    DrawTitleBlocks();
-    DrawNotesFrom(0);
-}
-
 // The frame's texts: 0 title, 1 angle, 2 scale, 3 sheet number, 4 sheet count.
 void CGLGZ_CapDraw::DrawTitleBlocks()
 {

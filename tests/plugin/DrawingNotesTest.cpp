@@ -372,7 +372,7 @@ TEST_F(DrawingNotes, SheetTitlesCarryTheSheetNumeralOnlyWhenThereAreSeveralSheet
         draw.m_bAbutment = c.abutment;
         for (int i = 0; i < c.sheets; ++i)
             draw.NextViewOrigin();
-        draw.DrawSheetTitles();
+        draw.FinishSheets(0);
         EXPECT_EQ(std::wstring(draw.m_frame.m_strTitles[0].GetString()), c.title);
         EXPECT_EQ(std::wstring(draw.m_frame.m_strTitles[1].GetString()), c.angle);
         EXPECT_EQ(std::wstring(draw.m_frame.m_strTitles[3].GetString()), std::to_wstring(c.sheets));
