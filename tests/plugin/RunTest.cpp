@@ -145,6 +145,37 @@ TEST_F(Run, StrengtheningDistancesNotGivenClearTheDigitsOfTheirPlace)
     }
 }
 
+// The examples that set mid-span layers and a mid-span distance but no middle-column distance
+// report their mid-span bars, and a middle-column distance given alone does not add them.
+TEST_F(Run, TheStrengtheningLineFollowsTheDistanceOfEachPlace)
+{
+    const struct {
+        const char* example;
+        double middle;
+        double midSpan;
+        const wchar_t* line;
+    } cases[] = {
+        { "square-two-columns.glt", -1.0, -1.0, L"加强钢筋设置:边柱顶有,中柱顶无,跨中底有,\n" },
+        { "l-section.glt", -1.0, -1.0, L"加强钢筋设置:边柱顶有,中柱顶无,跨中底有,\n" },
+        { "l-section.glt", 900.0, 0.0, L"加强钢筋设置:边柱顶有,中柱顶无,跨中底无,\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.middle));
+        app().docManager().newDocument();
+        app().transcript().clear();
+        CBent_PierInfo design;
+        CBent_BasicGeometry geometry;
+        ReadExample(c.example, design, geometry);
+        if (c.middle >= 0.0) {
+            design.GetExtendSteel().SetMiddlePierDistance(c.middle);
+            design.GetExtendSteel().SetMidSpanDistance(c.midSpan);
+        }
+        CorbeldrawCommand command;
+        EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1);
+        EXPECT_NE(transcript().find(c.line), std::wstring::npos);
+    }
+}
+
 // A design changed from the sample, the run's result, and what the command line and the boxes
 // must then hold.
 struct Refusal {
