@@ -4,6 +4,10 @@
 // no text on another. The corpus is the examples and variants of them made by changing fields;
 // a picture of each design is left in the build tree (tests/plugin/sheets/). Every fault is
 // printed; a design is clean but for the faults its entry still allows, which may only go down.
+// The same corpus, with variants of its own, is read as a checker reads a schedule: every number
+// a view shows has one row and one detail, every row is shown, its arithmetic holds, half and
+// whole drawings give one schedule, bars of differing lengths show their average, and every set
+// has its notes.
 #include "PluginFixture.h"
 
 #include "AcDbBlockReference.h"
