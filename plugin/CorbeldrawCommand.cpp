@@ -198,15 +198,17 @@ int CorbeldrawCommand::CheckDimensions(const CBent_BasicGeometry& geometry)
     return 0;
 }
 
-// The digits are the ones this step has always cleared: the middle-column distance clears the
-// mid-span digit, one place off the codes' own meaning, and the strengthening report reads them so.
+// Each distance clears the digit of the place it belongs to: the edge column's outer side the
+// edge-top layers (hundreds), the middle columns' distance the middle-top layers (tens), the
+// mid-span distance the mid-span layers (units). Clearing by list position instead would let the
+// middle-column distance decide the mid-span bars, and the report would contradict the design.
 void CorbeldrawCommand::ClearStrengtheningDigits(CHLGZ_PierInfo& model)
 {
     CHLGZ_ExtendSteel& steel = model.GetExtendSteel();
     AcGeIntArray& codes = steel.GetCodes();
     const bool clearHundreds = steel.GetEdgeOuterDistance() <= 0.0;
-    const bool clearTens = steel.GetEdgeInnerDistance() <= 0.0;
-    const bool clearUnits = steel.GetMiddlePierDistance() <= 0.0;
+    const bool clearTens = steel.GetMiddlePierDistance() <= 0.0;
+    const bool clearUnits = steel.GetMidSpanDistance() <= 0.0;
     for (int i = codes.length() - 1; i >= 0; --i) {
         int& code = codes[i];
         if (clearHundreds)

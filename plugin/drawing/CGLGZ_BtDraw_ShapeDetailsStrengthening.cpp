@@ -17,7 +17,9 @@ constexpr int kStrengtheningKind = 2;
 
 // One group of strengthening bars: its bars (a layer index and a length in m each), its bar
 // type and diameter, the distance its lengths lose, the leg its shape is drawn with, and
-// whether its lengths are rounded to centimetres.
+// whether its lengths are rounded to centimetres; top bars hook down about a column's centre
+// line, the bottom bars of a span up about the span's (hooks down at a bottom bar, under a
+// column's name, would show another bar than the one laid).
 struct StrengtheningGroup {
     CHLGZ_SteelCode* bars;
     int barType;
@@ -25,6 +27,7 @@ struct StrengtheningGroup {
     double reduction;
     double drawnLeg;
     bool rounded;
+    int downward;
 };
 
 double ToCentimetre(double metres) { return std::trunc(metres * 100.0 + 0.5) / 100.0; }
@@ -43,14 +46,16 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
         m_middleTopBars.aLengths.removeAll();
         m_middleTopBars.nCount = 0;
     }
-    // 2. - 3. Each group that is switched on and holds bars.
+    // 2. - 3. Each group that is switched on and holds bars. A middle column's bars reach the
+    // same distance to each side, as the plan draws them: read against the edge columns' inner
+    // distance, the detail would split them unevenly about the column.
     const double inner = steel.GetEdgeInnerDistance();
+    const double middle = steel.GetMiddlePierDistance();
     const StrengtheningGroup groups[] = {
-        { &m_edgeTopBars, steel.GetTopBarType(), steel.GetTopDiameter(), inner, inner, true },
-        { &m_middleTopBars, steel.GetTopBarType(), steel.GetTopDiameter(), inner, steel.GetMiddlePierDistance(),
-            false },
+        { &m_edgeTopBars, steel.GetTopBarType(), steel.GetTopDiameter(), inner, inner, true, 1 },
+        { &m_middleTopBars, steel.GetTopBarType(), steel.GetTopDiameter(), middle, middle, false, 1 },
         { &m_midSpanBars, steel.GetBottomBarType(), steel.GetBottomDiameter(), steel.GetMidSpanDistance(),
-            steel.GetMidSpanDistance(), false },
+            steel.GetMidSpanDistance(), false, 0 },
     };
     const int switches[] = { steel.GetEdgeTopSwitch(), steel.GetMiddleTopSwitch(), steel.GetBottomSwitch() };
     // Each group's mark is the number the grouping kept for it, which the plan and the cross
@@ -105,8 +110,9 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
             // 3.3.5. - 3.3.9. The shape, its range, its callout and its box.
             MavUtils::selectLayer(L"04-钢筋");
             DrawTwoPartBarDetail(
-                record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.drawnLeg - i * dec, 1, 1);
-            AddRangeLabel(record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec, 1, 1);
+                record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.drawnLeg - i * dec, group.downward, 1);
+            AddRangeLabel(record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec,
+                group.downward, 1);
             // Running left, clear of the centre line's name over the leg. The callout gives the
             // bars' whole length, as the quantity table does: the shortest and longest lengths
             // less the reduction are the range label's, and bars of one length would show that.

@@ -80,8 +80,6 @@ public:
     double SkeletonBendAllowance() const;
     // The weld length: the run's when above 1, else 10 (single-sided weld) or 5 outer diameters.
     double WeldLengthFor(double outerDiameter) const;
-    // Titles, title blocks and notes of every sheet.
-    void DrawSheetTitles();
     // The title block of every sheet with its texts, the sheet count in each.
     void DrawTitleBlocks();
     // The notes of the sheets from the given one (from 0) on; the entities drawn.
@@ -107,6 +105,7 @@ public:
     // The shifts that set sheet k's items (not its notes) into the free room of the sheet before
     // it; false when they do not fit there.
     static bool ShiftsOntoSheetBefore(const SheetSpace& space, int k, std::vector<Placed>& placed);
+    static bool NotesGoUp(SheetSpace& space, int k, const std::vector<Placed>& placed);
     // Every item (view, column section, table, detail) inside its sheet's inner border, clear of
     // the title table, the notes and the other items. The items that fit keep their places,
     // or drop down their columns to the first place where they fit; the others take, in the
@@ -624,6 +623,7 @@ public:
     int PierColumnCount() const;
     void DrawPlanFullBar(const PlanFrame& f, const PlanBar& bar);
     static void AddStrengtheningBars(CHLGZ_SteelCode& record, int layers, double length);
+    void AddMidSpanBars(int layers, int supports);
     void DrawStrengtheningBar(const PlanBar& bar, double x1, double x2, double markX);
     void DrawEdgeTopBars(const PlanFrame& f, const PlanBar& bar, int layers);
     void DrawMiddleTopBars(const PlanFrame& f, const PlanBar& bar, int layers);

@@ -236,7 +236,7 @@ void CGLGZ_CapDraw::DrawPlanBarColumns(const PlanFrame& f, AcGePoint3dArray& lef
         if (i < m_bSkeletonColumn.length() && m_bSkeletonColumn[i]) {
             DrawPlanFullBar(f, bar);
         } else {
-            m_midSpanBars.nCount += GetCodeUnits(code) * std::max(supports - 1, 0);
+            AddMidSpanBars(GetCodeUnits(code), supports);
             if (IsStrengthenedCode(code))
                 DrawPlanFullBar(f, bar);
             DrawEdgeTopBars(f, bar, GetCodeDigit(code, TRUE));
@@ -268,6 +268,16 @@ void CGLGZ_CapDraw::AddStrengtheningBars(CHLGZ_SteelCode& record, int layers, do
         record.aLengths.append(length);
         record.aTags.append(k);
     }
+}
+
+// The bottom bars of every span, e to each side of its middle: not drawn in the plan, which
+// shows the top plate, but each one counted with its length, so that their details and the
+// quantity table hold them.
+void CGLGZ_CapDraw::AddMidSpanBars(int layers, int supports)
+{
+    const double length = RoundReal(2.0 * m_pDesign->GetExtendSteel().GetMidSpanDistance() / 1000.0, 2);
+    for (int span = 1; span < supports; ++span)
+        AddStrengtheningBars(m_midSpanBars, layers, length);
 }
 
 // A strengthening bar at the bar's height from x1 to x2 with its arrow between two stirrups.

@@ -103,20 +103,36 @@ public:
     // segment rises to the right.
     void WriteBentUp(const AcGePoint3dArray& points, const CString& number)
     {
-        const double slope = std::tan(m_theta);
-        for (int j = 1; j + 3 <= points.length(); ++j) {
-            const AcGePoint3d& a = points[j];
-            const AcGePoint3d& b = points[j + 1];
-            const double dx = b.x - a.x;
-            const double dy = b.y - a.y;
-            if (dx == 0.0 || dy == 0.0 || std::fabs(std::fabs(dy) / std::fabs(dx) - slope) >= kSlopeTolerance)
-                continue;
-            const AcGePoint3d& upper = a.y > b.y ? a : b;
-            const AcGePoint3d& lower = a.y > b.y ? b : a;
-            const double turn = m_theta - kQuarterTurn;
-            const double angle = upper.x > lower.x ? -turn : turn;
-            Write(AcGePoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0), number, 0, angle, true);
-        }
+        for (int j = 1; j + 3 <= points.length(); ++j)
+            WriteSloped(points[j], points[j + 1], number);
+    }
+
+    // A bent-up bar at a support too short to have an inner run (a sloped leg and its hook)
+    // would stand in no view, though it has its row and its detail: it is marked on its first
+    // sloped segment instead.
+    void WriteShortBentUp(const AcGePoint3dArray& points, const CString& number)
+    {
+        if (points.length() >= 4)
+            return WriteBentUp(points, number);
+        for (int j = 0; j + 1 < points.length(); ++j)
+            if (WriteSloped(points[j], points[j + 1], number))
+                return;
+    }
+
+    // A mark at the middle of a segment at the bend angle, turned by the angle less a quarter
+    // turn, the other way when the segment rises to the right; false for any other segment.
+    bool WriteSloped(const AcGePoint3d& a, const AcGePoint3d& b, const CString& number)
+    {
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        if (dx == 0.0 || dy == 0.0 || std::fabs(std::fabs(dy) / std::fabs(dx) - std::tan(m_theta)) >= kSlopeTolerance)
+            return false;
+        const AcGePoint3d& upper = a.y > b.y ? a : b;
+        const AcGePoint3d& lower = a.y > b.y ? b : a;
+        const double turn = m_theta - kQuarterTurn;
+        const double angle = upper.x > lower.x ? -turn : turn;
+        Write(AcGePoint3d((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 0.0), number, 0, angle, true);
+        return true;
     }
 
 private:
@@ -247,11 +263,12 @@ void CGLGZ_CapDraw::DrawBarMarks(const Lines& lines, const CHLGZ_FaceInfo& face,
         }
         for (int i = 0; i < support.GetLPTSteels().GetSize(); ++i) {
             const CHLGZ_LPTSteel& bar = support.GetLPTSteels()[i];
-            marks.WriteBentUp(bar.GetFirstPoints(), bar.GetFirstMarkText());
-            marks.WriteBentUp(bar.GetSecondPoints(), bar.GetSecondMarkText());
+            marks.WriteShortBentUp(bar.GetFirstPoints(), bar.GetFirstMarkText());
+            marks.WriteShortBentUp(bar.GetSecondPoints(), bar.GetSecondMarkText());
         }
         for (int i = 0; i < support.GetLPBSteels().GetSize(); ++i)
-            marks.WriteBentUp(support.GetLPBSteels()[i].GetFirstPoints(), support.GetLPBSteels()[i].GetFirstMarkText());
+            marks.WriteShortBentUp(
+                support.GetLPBSteels()[i].GetFirstPoints(), support.GetLPBSteels()[i].GetFirstMarkText());
     }
     // 7. The masks behind the marks show no frames.
     MavUtils::wipeoutFrameOff();

@@ -22,17 +22,12 @@ bool StartsWithNumber(const CString& line) { return !line.IsEmpty() && line[0] >
 
 AcDbObjectIdArray CGLGZ_CapDraw::DrawFirstSheetNotes(const AcGePoint3d& origin)
 {
+    if (!m_bHalfPlan)
+        return AcDbObjectIdArray();
     m_drawnItems.BeginItem(ItemName(L"注", SheetIndexAt(origin)));
-    if (m_bHalfPlan) {
-        CStringArray lines;
-        NoteLines(lines, 0);
-        return DrawNotesBlock(origin, lines);
-    }
-    // A whole drawing writes its notes on its further sheets, so one of a single sheet would
-    // have none: that sheet takes the further sheets' notes.
-    if (m_ptsSheetOrigins.length() == 1)
-        return DrawSheetNotes(origin);
-    return AcDbObjectIdArray();
+    CStringArray lines;
+    NoteLines(lines, 0);
+    return DrawNotesBlock(origin, lines);
 }
 
 AcDbObjectIdArray CGLGZ_CapDraw::DrawSheetNotes(const AcGePoint3d& origin)
@@ -64,12 +59,11 @@ AcDbObjectIdArray CGLGZ_CapDraw::DrawNotesBlock(const AcGePoint3d& origin, const
         pText->close();
         ids.append(id);
     };
-    // From the last line up; an empty line only keeps its place.
+    // From the last line up.
     double y = start.y;
     for (INT_PTR i = lines.GetSize() - 1; i >= 0; --i) {
         const CString& line = lines[i];
-        if (!line.IsEmpty())
-            write(AcGePoint3d(StartsWithNumber(line) ? start.x : start.x + kContinuationIndent, y, 0.0), line);
+        write(AcGePoint3d(StartsWithNumber(line) ? start.x : start.x + kContinuationIndent, y, 0.0), line);
         y += kLinePitch;
     }
     write(AcGePoint3d(start.x - kHeadingLeft, y, 0.0), L"注");

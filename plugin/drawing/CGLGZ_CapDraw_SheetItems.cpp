@@ -106,8 +106,10 @@ void CGLGZ_CapDraw::MergeSparseSheets()
 {
     // A sheet whose items fit into the free room of the sheet before it moves there and its
     // notes go: the items as they stand together, or else one after another in reading order.
-    // The sheets after it move up one place with their notes (a long bar list shifts the third
-    // sheet's), and the last sheet goes.
+    // Where the sheet before has no notes (a whole drawing's first sheet), the notes go up with
+    // the items to the same place there, so that the set keeps them. The sheets after it move up
+    // one place with their notes (a long bar list shifts the third sheet's), and the last sheet
+    // goes.
     for (int k = 1; k < m_ptsSheetOrigins.length();) {
         SheetSpace space;
         for (int i = 0; i < m_ptsSheetOrigins.length(); ++i) {
@@ -115,6 +117,7 @@ void CGLGZ_CapDraw::MergeSparseSheets()
             space.Take(TitleTable(m_ptsSheetOrigins[i]));
         }
         std::vector<Placed> placed;
+        bool notesBefore = false;
         for (const DrawnItems::Item& item : m_drawnItems.Collect()) {
             SheetSpace::Box box;
             if (item.name.IsEmpty() || !ExtentsOf(item.ids, box))
@@ -122,22 +125,44 @@ void CGLGZ_CapDraw::MergeSparseSheets()
             const int sheet = space.SheetOf(box);
             const bool notes = IsNotes(item.name);
             placed.push_back({ item.ids, box, sheet, notes, AcGeVector3d() });
-            if (sheet != k || notes)
+            notesBefore = notesBefore || (notes && sheet == k - 1);
+            if (sheet != k)
                 space.Take(box);
+        }
+        const AcGeVector3d up(0.0, kSheetPitch, 0.0);
+        if (!notesBefore && !NotesGoUp(space, k, placed)) {
+            ++k;
+            continue;
         }
         if (!ShiftsOntoSheetBefore(space, k, placed)) {
             ++k;
             continue;
         }
-        const AcGeVector3d up(0.0, kSheetPitch, 0.0);
         for (const Placed& item : placed) {
-            if (item.sheet == k)
-                item.notes ? EraseIds(item.ids) : MoveIds(item.ids, item.shift);
+            if (item.sheet == k && item.notes)
+                notesBefore ? EraseIds(item.ids) : MoveIds(item.ids, up);
+            else if (item.sheet == k)
+                MoveIds(item.ids, item.shift);
             else if (item.sheet > k)
                 MoveIds(item.ids, up);
         }
         m_ptsSheetOrigins.removeLast();
     }
+}
+
+// The notes of sheet k, moved one sheet up, must find their place free on the sheet before;
+// they then keep it while the items find theirs.
+bool CGLGZ_CapDraw::NotesGoUp(SheetSpace& space, int k, const std::vector<Placed>& placed)
+{
+    for (const Placed& item : placed) {
+        if (item.sheet != k || !item.notes)
+            continue;
+        const SheetSpace::Box moved = item.box.Shifted(0.0, kSheetPitch);
+        if (!space.Fits(moved))
+            return false;
+        space.Take(moved);
+    }
+    return true;
 }
 
 bool CGLGZ_CapDraw::ShiftsOntoSheetBefore(const SheetSpace& space, int k, std::vector<Placed>& placed)

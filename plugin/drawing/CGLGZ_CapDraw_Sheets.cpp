@@ -73,12 +73,6 @@ CString CGLGZ_CapDraw::SheetNumeral(int n)
     return text;
 }
 
-void CGLGZ_CapDraw::DrawSheetTitles()
-{
-    DrawTitleBlocks();
-    DrawNotesFrom(0);
-}
-
 // The frame's texts: 0 title, 1 angle, 2 scale, 3 sheet number, 4 sheet count.
 void CGLGZ_CapDraw::DrawTitleBlocks()
 {
@@ -110,6 +104,10 @@ AcDbObjectIdArray CGLGZ_CapDraw::DrawNotesFrom(int first)
     const int sheets = m_ptsSheetOrigins.length();
     if (first == 0 && sheets > 0)
         ids.append(DrawFirstSheetNotes(m_ptsSheetOrigins[0]));
+    // A whole drawing writes its notes on its further sheets; one of a single sheet would have
+    // none, so that sheet takes them.
+    if (first == 0 && sheets == 1 && !m_bHalfPlan)
+        ids.append(DrawSheetNotes(m_ptsSheetOrigins[0]));
     // 6. The notes of every further sheet; a bar-code list of more than 27 entries fills the
     // third sheet's bottom right with its table, so the notes there move left.
     for (int i = std::max(first, 1); i < sheets; ++i) {

@@ -148,6 +148,7 @@ public:
     // The strengthening bars over the pier columns as records with their details, inserted at
     // the end of the longitudinal records.
     void DrawStrengtheningBars();
+    void DrawMidSpanBarMark(const ColumnSectionWork& w);
     // The packing of the details in rows under the views of a whole plan; 0 when a detail is
     // wider than a row.
     int ArrangeDetailsInRows();
@@ -156,7 +157,19 @@ public:
     // lists when it takes a part there.
     struct DetailRun;
     void DrawLongitudinalDetail(int index, DetailRun& run);
-    void DrawStrengtheningSet(CHLGZ_SteelCode& set, double length, double drawnLength, int secondSet);
+    // A set of strengthening bars of one place: the plate's bar type and diameter, the distance
+    // its lengths lose and the leg its shape is drawn with; top bars hook down about a column's
+    // centre line, bottom bars up about a span's.
+    struct StrengtheningSet {
+        CHLGZ_SteelCode* bars;
+        int barType;
+        int diameter;
+        double length;
+        double drawnLength;
+        int secondSet;
+        int downward;
+    };
+    void DrawStrengtheningSet(const StrengtheningSet& set);
     // The size table's letter of the record being drawn; empty when its ends do not differ.
     CString m_strDetailLetter;
 };

@@ -2,6 +2,7 @@
 // section code, with the bars the cut meets, the strengthening bars, the stirrups and their
 // marks, the spacing of the bar columns, the tables of the skeleton kinds and the side bars.
 #include "CGLGZ_CapDraw_ColumnSectionWork.h"
+#include "BarColumnCodes.h"
 #include "DrawingConstants.h"
 #include "CGLGZ_EtDraw.h"
 
@@ -13,6 +14,9 @@
 #include <cmath>
 
 namespace {
+
+// The leader of the span's bottom strengthening bars ends this far outside the section's face.
+constexpr double kMidSpanLeaderOut = 2.0;
 
 // A stirrup runs this far outside the dots it holds; each stirrup round another one this much
 // further out, and the second pass at its hooks once more this far.
@@ -158,6 +162,7 @@ int CGLGZ_EtDraw::DrawColumnSection(AcGePoint3d& origin, int code, int index, do
     DrawArrangementTable(tableLeft, w.bottom - kLowerTableGap, w.lowerRows, 0);
     // 8. The side bars.
     DrawSectionSideBars(w);
+    DrawMidSpanBarMark(w);
     const double lowest = w.bottom - kLowerTableGap - kRowHeight * std::max<size_t>(w.lowerRows.size(), 1);
     depth = origin.y - lowest;
     return 1;
@@ -303,4 +308,42 @@ wchar_t CGLGZ_EtDraw::KindLetter(int column) const
         return L'A';
     const int kind = column >= 0 && column < m_nColumnKinds.length() ? m_nColumnKinds[column] : 0;
     return static_cast<wchar_t>(L'A' + std::max(kind, 0));
+}
+
+// The bottom strengthening bars of a span cut have no letter in the arrangement tables: a
+// leader from the first of them in the rightmost column that holds them runs out of the right
+// face to a circle with their number.
+void CGLGZ_EtDraw::DrawMidSpanBarMark(const ColumnSectionWork& w)
+{
+    const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
+    if (w.cut.atColumn || !steel.GetBottomSwitch())
+        return;
+    int edge = 0;
+    int middle = 0;
+    int bottom = 0;
+    StrengtheningMarkNumbers(edge, middle, bottom);
+    const double half = m_pGeometry->dMiddleHeight / 2.0;
+    for (int c = std::min(w.xs.length(), steel.GetCodeCount()) - 1; c >= 0; --c) {
+        int top = 0;
+        int rows = 0;
+        CountStrengtheningRows(c, w.cut, top, rows);
+        const int own = IsStrengthenedCode(steel.GetCodeAt(c)) ? 1 : 0;
+        if (rows - own <= 0)
+            continue;
+        // The column's dots from the bottom up: its own plate bar first, then the span's.
+        std::vector<double> heights;
+        for (const ColumnSectionWork::Dot& dot : w.strengthening)
+            if (dot.column == c && dot.height < half)
+                heights.push_back(dot.height);
+        std::sort(heights.begin(), heights.end());
+        if (static_cast<int>(heights.size()) <= own)
+            return;
+        const AcGePoint3d dot = At(w.xs[c], w.Y(heights[static_cast<size_t>(own)]));
+        CString number;
+        number.Format(L"%d", bottom);
+        AcGePoint3dArray dots;
+        dots.append(dot);
+        DrawSideBarFan(dots, w.right - dot.x + kMidSpanLeaderOut, 0.0, number);
+        return;
+    }
 }

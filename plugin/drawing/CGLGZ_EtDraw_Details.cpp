@@ -224,9 +224,13 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
     m_strDetailLetter.Empty();
 }
 
-void CGLGZ_EtDraw::DrawStrengtheningSet(CHLGZ_SteelCode& set, double length, double drawnLength, int secondSet)
+void CGLGZ_EtDraw::DrawStrengtheningSet(const StrengtheningSet& bars)
 {
     const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
+    CHLGZ_SteelCode& set = *bars.bars;
+    const double length = bars.length;
+    const double drawnLength = bars.drawnLength;
+    const int secondSet = bars.secondSet;
     const double t = steel.GetMultiLayerDecrement();
     // 1. A step below a millimetre makes one group of all the bars.
     if (std::fabs(t) < 1.0)
@@ -238,8 +242,8 @@ void CGLGZ_EtDraw::DrawStrengtheningSet(CHLGZ_SteelCode& set, double length, dou
         groups = std::max(groups, tag);
     for (int i = 0; i <= groups; ++i) {
         CHLGZ_SteelCode record;
-        record.nBarType = steel.GetTopBarType();
-        record.nDiameter = steel.GetTopDiameter();
+        record.nBarType = bars.barType;
+        record.nDiameter = bars.diameter;
         const int last = m_nLongitudinalRecords > 0 ? m_steelCodes[m_nLongitudinalRecords - 1].nNumber : 0;
         record.nNumber = i == 0 ? last + 1 : last;
         record.nPrimed = i;
@@ -272,8 +276,8 @@ void CGLGZ_EtDraw::DrawStrengtheningSet(CHLGZ_SteelCode& set, double length, dou
         MavUtils::selectLayer(L"04-钢筋");
         const double a1 = record.dMinLength * 1000.0;
         const double a2 = record.dMaxLength * 1000.0;
-        DrawTwoPartBarDetail(record, a1, a2, drawnLength - t * i, 1, 1);
-        AddRangeLabel(record, a1, a2, length - t * i, 1, 1);
+        DrawTwoPartBarDetail(record, a1, a2, drawnLength - t * i, bars.downward, 1);
+        AddRangeLabel(record, a1, a2, length - t * i, bars.downward, 1);
         if (secondSet)
             record.dMinLength = record.dMaxLength = record.dTotalLength;
         if (record.aPoints.length() > 3)
@@ -298,11 +302,23 @@ void CGLGZ_EtDraw::DrawStrengtheningBars()
         a.aLengths.append(b.aLengths);
         b.nCount = 0;
     }
-    // 2. - 3. The edge columns' bars from the column inward; the middle columns' to each side.
+    // 2. - 3. The edge columns' bars from the column inward; the middle columns' to each side,
+    // the same distance each way as the plan draws them (read against the edge columns' inner
+    // distance, the detail would split a bar centred on its column unevenly).
+    const double d3 = steel.GetMiddlePierDistance();
+    const int top = steel.GetTopBarType();
+    const int topDiameter = steel.GetTopDiameter();
     if (steel.GetEdgeTopSwitch() && a.nCount > 0)
-        DrawStrengtheningSet(a, steel.GetEdgeInnerDistance(), steel.GetEdgeInnerDistance(), 0);
+        DrawStrengtheningSet({ &a, top, topDiameter, steel.GetEdgeInnerDistance(), steel.GetEdgeInnerDistance(), 0, 1 });
     if (steel.GetMiddleTopSwitch() && b.nCount > 0)
-        DrawStrengtheningSet(b, steel.GetEdgeInnerDistance(), steel.GetMiddlePierDistance(), 1);
+        DrawStrengtheningSet({ &b, top, topDiameter, d3, d3, 1, 1 });
+    // The bottom bars of the spans, e to each side of the span's middle, under the number the
+    // sections show for them (otherwise bars that the sections draw would have no row); bottom
+    // bars, their hooks turn up and their centre is the span's.
+    CHLGZ_SteelCode& c = m_midSpanBars;
+    const double e = steel.GetMidSpanDistance();
+    if (steel.GetBottomSwitch() && c.nCount > 0)
+        DrawStrengtheningSet({ &c, steel.GetBottomBarType(), steel.GetBottomDiameter(), e, e, 1, 0 });
 }
 
 int CGLGZ_EtDraw::DrawStirrupDetails()

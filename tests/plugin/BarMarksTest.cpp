@@ -360,6 +360,43 @@ TEST_F(BarMarks, SupportBarsAreMarkedAtTheirEndsMiddlesAndSlopesEvenWithoutSuppo
     EXPECT_TRUE(LabelsOf(L"N", before).empty());
 }
 
+// A bent-up bar at a support too short for an inner run (a sloped leg and its hook, three
+// points) is marked on its first segment at the bend angle, so that the view locates it; one
+// with no such segment still has none. Bars over the whole elevation keep the inner-run rule.
+TEST_F(BarMarks, ShortBentUpBarsAtTheSupportsAreMarkedOnTheirSlopedLeg)
+{
+    struct Case {
+        const char* name;
+        std::vector<AcGePoint3d> points;
+        std::vector<Mark> marks;
+    };
+    const std::vector<Case> cases = {
+        { "a falling leg and its hook", { { 0, 10, 0 }, { 10, 0, 0 }, { 10, -2, 0 } },
+            { { L"N11", { 5, 5, 0 }, 0, -45 * kDegree } } },
+        { "a hook and a rising leg", { { 0, -2, 0 }, { 0, 0, 0 }, { 10, 10, 0 } },
+            { { L"N11", { 5, 5, 0 }, 0, 45 * kDegree } } },
+        { "two sloped segments: the first", { { 0, 0, 0 }, { 10, 10, 0 }, { 20, 0, 0 } },
+            { { L"N11", { 5, 5, 0 }, 0, 45 * kDegree } } },
+        { "no segment at the bend angle", { { 0, 0, 0 }, { 10, 0, 0 }, { 10, 5, 0 } }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        PrepareView(draw);
+        model.GetMoreInfo().SetBendAngle(45);
+        CHLGZ_FaceInfo face;
+        face.GetSupports().SetSize(1);
+        face.GetSupports()[0].GetLPTSteels().SetSize(1);
+        CHLGZ_LPTSteel& bar = face.GetSupports()[0].GetLPTSteels()[0];
+        bar.SetFirstMarkText(L"11");
+        for (const AcGePoint3d& p : c.points)
+            bar.GetFirstPoints().append(p);
+        draw.DrawBarMarks(draw.m_lines, face, 0);
+        ExpectMarks(LabelsOf(L"N"), c.marks);
+    }
+}
+
 TEST_F(BarMarks, CalloutTextsFollowEachDrawingsLengthRule)
 {
     struct Case {

@@ -155,8 +155,8 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
         boxes.push_back(EntityBox(record));
         numbers.push_back(record.nNumber);
     }
-    // Marks 1 to 20 but the hung ones (2, 5, 6, 7), the side bars and the four stirrups.
-    EXPECT_EQ(boxes.size(), 21u);
+    // Marks 1 to 21 but the hung ones (2, 5, 6, 7), the side bars and the four stirrups.
+    EXPECT_EQ(boxes.size(), 22u);
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size(); ++j)
             EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "marks " << numbers[i] << " and " << numbers[j];
@@ -264,30 +264,50 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
     EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
 }
 
-// The sample's strengthening bars over the pier columns: the edge columns' bars make mark 19
-// and the middle columns' mark 20, each a two-part bar with its hooks down and the column's
-// centre line, counted with its hooks in the quantities.
-TEST_F(Details, StrengtheningBarsOverThePierColumnsGetMarksAndDetails)
+// The sample's strengthening bars: the edge columns' bars make mark 19 and the middle columns'
+// mark 20, each a two-part bar with its hooks down and the column's centre line; the bottom
+// bars of the two spans make mark 21, hooks up about the span's centre line. Each is counted
+// with its hooks in the quantities. A middle column's bar reaches as far to each side as the
+// plan draws it (160 | 160 over the column, not 200 | 120).
+TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
     DrawSample(draw, 1);
     const CHLGZ_ExtendSteel& steel = draw.m_pDesign->GetExtendSteel();
-    const double h = GetHookLength(steel.GetTopDiameter(), steel.GetTopBarType(), 90, 0.0);
     const struct {
         int number;
         int count;
+        int diameter;
+        int barType;
         double length;
-    } cases[] = { { 19, 8, 2.7 }, { 20, 4, 3.2 } };
+        const wchar_t* centre;
+        bool down;
+        double left, right;
+    } cases[] = {
+        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0 },
+        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0 },
+        { 21, 8, steel.GetBottomDiameter(), steel.GetBottomBarType(), 2.0 * steel.GetMidSpanDistance() / 1000.0,
+            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0 },
+    };
+    const double cm = 10.0 / draw.m_dScale;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
         CHLGZ_SteelCode* record = Mark(draw, c.number);
-        ASSERT_NE(record, nullptr) << c.number;
+        ASSERT_NE(record, nullptr);
+        const double h = GetHookLength(c.diameter, c.barType, 90, 0.0);
         EXPECT_EQ(record->nCount, c.count);
-        EXPECT_EQ(record->nDiameter, steel.GetTopDiameter());
+        EXPECT_EQ(record->nDiameter, c.diameter);
         EXPECT_NEAR(record->dAverageLength, c.length + 2.0 * h / 1000.0, 1e-9);
         EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(*record));
-        EXPECT_TRUE(HasText(record->aEntityIds, L"墩柱中心线"));
+        EXPECT_TRUE(HasText(record->aEntityIds, c.centre));
         ASSERT_EQ(record->aFurtherPoints.length(), 5);
-        EXPECT_LT(record->aFurtherPoints[0].y, record->aFurtherPoints[1].y) << "hooks down";
+        EXPECT_EQ(record->aFurtherPoints[0].y < record->aFurtherPoints[1].y, c.down) << "hooks";
+        // The legs either side of the centre line.
+        const AcGePoint3dArray& p = record->aFurtherPoints;
+        if (c.left > 0.0) {
+            EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
+        }
+        EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(DrawingNotes, TheSkeletonNoteNamesTheShownSkeletonsByTheOccupiedColumns)
         const AcGePoint3d p(0.0, 0.0, 0.0);
         draw.DrawSheetNotes(p);
         const std::vector<NoteText> notes = NotesOnSheet(p);
-        // The note's two lines keep their places even when empty; a half drawing has none.
+        // The note's two lines keep their places; a half drawing has none.
         const int lines = c.halfDrawing ? 8 : 10;
         ASSERT_FALSE(notes.empty());
         EXPECT_NEAR(notes[0].position.y, 33.0 + 5.0 * lines, kTol);
@@ -163,15 +163,33 @@ TEST_F(DrawingNotes, TheSkeletonNoteNamesTheShownSkeletonsByTheOccupiedColumns)
             if (!c.halfDrawing && (std::abs(n.position.y - 53.0) < kTol || std::abs(n.position.y - 48.0) < kTol))
                 note4.push_back(n.text);
         }
-        std::vector<std::wstring> expected;
-        for (const std::wstring& line : { c.first, c.second }) {
-            if (!line.empty())
-                expected.push_back(line);
-        }
+        // An empty line is written as an empty text.
+        const std::vector<std::wstring> expected
+            = c.halfDrawing ? std::vector<std::wstring>() : std::vector<std::wstring> { c.first, c.second };
         EXPECT_EQ(note4, expected);
-        const int empty = c.halfDrawing ? 0 : 2 - static_cast<int>(expected.size());
-        EXPECT_EQ(static_cast<int>(notes.size()), 1 + lines - empty);
+        EXPECT_EQ(static_cast<int>(notes.size()), 1 + lines);
     }
+}
+
+// Four skeleton columns: note 4 takes one line and an empty one, written as a text of its own
+// set in like a continuation line; a whole drawing's first sheet gets no block, one sheet or more.
+TEST_F(DrawingNotes, AnEmptyNoteLineIsWrittenAndAWholeDrawingsFirstSheetHasNoBlock)
+{
+    CGLGZ_EtDraw draw;
+    Feed(draw);
+    for (int i = 0; i < 4; ++i)
+        draw.m_bSkeletonColumn.append(1);
+    const AcGePoint3d p(0.0, -350.0, 0.0);
+    draw.m_ptsSheetOrigins.append(AcGePoint3d::kOrigin);
+    EXPECT_TRUE(draw.DrawFirstSheetNotes(AcGePoint3d::kOrigin).isEmpty());
+    EXPECT_TRUE(NotesOnSheet(AcGePoint3d::kOrigin).empty());
+    draw.DrawSheetNotes(p);
+    const std::vector<NoteText> notes = NotesOnSheet(p);
+    ASSERT_EQ(notes.size(), 11u);
+    EXPECT_EQ(notes[6].text, L"4、图中仅示出骨架A、B，骨架C、D依次反对称于骨架B、A。");
+    EXPECT_EQ(notes[7].text, L"");
+    EXPECT_NEAR(notes[7].position.x, p.x + 285.0 + kIndent, kTol);
+    EXPECT_NEAR(notes[7].position.y, p.y + 33.0 + 15.0, kTol);
 }
 
 TEST_F(DrawingNotes, TheWeldNoteFollowsTheDesignsWeldType)
@@ -282,7 +300,10 @@ TEST_F(DrawingNotes, TheSkewSectionSlopeNoteBreaksItsSkewLinesOtherwiseOnFurther
     }
 }
 
-TEST_F(DrawingNotes, SheetTitlesPlaceTheNotesOfEachSheet)
+// The sheets as the run finishes them: a whole drawing's first sheet has no notes of its own,
+// a half drawing's has them without the skeleton note; a whole drawing of one sheet takes the
+// further sheets' notes, so that no set is without them.
+TEST_F(DrawingNotes, TheSheetPassPlacesTheNotesOfEachSheet)
 {
     struct Case {
         const char* name;
@@ -310,7 +331,7 @@ TEST_F(DrawingNotes, SheetTitlesPlaceTheNotesOfEachSheet)
         draw.m_steelCodes.SetSize(c.codes);
         for (int i = 0; i < c.sheets; ++i)
             draw.NextViewOrigin();
-        draw.DrawSheetTitles();
+        draw.FinishSheets(0);
         EXPECT_EQ(draw.m_nSheets, c.sheets);
         for (int i = 0; i < c.sheets; ++i) {
             SCOPED_TRACE(i);
@@ -351,7 +372,7 @@ TEST_F(DrawingNotes, SheetTitlesCarryTheSheetNumeralOnlyWhenThereAreSeveralSheet
         draw.m_bAbutment = c.abutment;
         for (int i = 0; i < c.sheets; ++i)
             draw.NextViewOrigin();
-        draw.DrawSheetTitles();
+        draw.FinishSheets(0);
         EXPECT_EQ(std::wstring(draw.m_frame.m_strTitles[0].GetString()), c.title);
         EXPECT_EQ(std::wstring(draw.m_frame.m_strTitles[1].GetString()), c.angle);
         EXPECT_EQ(std::wstring(draw.m_frame.m_strTitles[3].GetString()), std::to_wstring(c.sheets));

@@ -72,9 +72,14 @@ protected:
     {
         std::vector<Text> texts;
         std::vector<AcDbObjectId> circles;
+        std::vector<Text> gridCells;
         for (AcDbObjectId id : Drawn()) {
-            if (ReadBack<AcDbText> t(id); t)
+            if (ReadBack<AcDbText> t(id); t) {
                 texts.push_back({ t->alignmentPoint(), t->textStringConst() });
+                // The cells of a skew section's arrangement grids are written narrow.
+                if (std::abs(t->widthFactor() - 0.75) < 1e-9)
+                    gridCells.push_back(texts.back());
+            }
             else if (ReadBack<AcDbCircle> c(id); c)
                 circles.push_back(id);
         }
@@ -100,6 +105,9 @@ protected:
             if (std::regex_match(t.text, m, named))
                 out.views.insert(m[1].str());
         }
+        for (const Text& t : gridCells)
+            if (std::regex_match(t.text, number))
+                out.views.insert(t.text);
         // The rows: under the header's "编号", one a level, the cells left to right.
         const Text* header = nullptr;
         for (const Text& t : texts)
@@ -166,13 +174,11 @@ protected:
 
 // The numbers each drawing may leave without a mark in a view, because the marks of the views
 // leave them out, and why:
-// - the elevation marks bent-up bars only on their inclined runs, so bent-up bars at the
-//   supports of fewer than four points have no mark there (sample 11 and 16, abutment 11, 12
-//   and 17 in normal sections; 10 and 11 of every example in skew sections), and a half
-//   drawing marks nothing right of its middle, where bars with marks of their own may stand
-//   (square and L section 9, abutment 15 and 16);
+// - the elevation marks a bent-up bar on its runs at the bend angle only (abutment 17 in normal
+//   sections has none), and a half drawing marks nothing right of its middle, where bars with
+//   marks of their own may stand (square and L section 9, abutment 15 and 16);
 // - of the stirrups the bar tables add for an L part, the sections mark the two that run round
-//   it; the stirrups of its skewed end part (L section 20 to 22) stand in no view.
+//   it; the stirrups of its skewed end part (L section 21 to 23) stand in no view.
 // Every number has its detail.
 struct ExampleNumbers {
     const char* name;
@@ -181,10 +187,10 @@ struct ExampleNumbers {
 };
 
 const ExampleNumbers kExamples[] = {
-    { "sample", { {}, { L"11", L"16" } }, { {}, { L"10", L"11" } } },
-    { "square-two-columns", { {}, {} }, { {}, { L"9", L"10", L"11" } } },
-    { "abutment", { {}, { L"11", L"12", L"17" } }, { {}, { L"11", L"12", L"15", L"16" } } },
-    { "l-section", { {}, {} }, { {}, { L"9", L"10", L"11", L"20", L"21", L"22" } } },
+    { "sample", { {}, {} }, { {}, {} } },
+    { "square-two-columns", { {}, {} }, { {}, { L"9" } } },
+    { "abutment", { {}, { L"17" } }, { {}, { L"15", L"16" } } },
+    { "l-section", { {}, {} }, { {}, { L"9", L"21", L"22", L"23" } } },
 };
 
 TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)

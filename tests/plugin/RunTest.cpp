@@ -114,18 +114,66 @@ TEST_F(Run, EndPartsTrimTheOuterSpacingsOfAPierCapAndVanishOnAnAbutment)
     EXPECT_DOUBLE_EQ(abutmentModel.GetSupportDistances()[2], 2200.0);
 }
 
-TEST_F(Run, StrengtheningDistancesNotGivenClearTheirDigitsOfEveryCode)
+// Each distance left out clears the layers of its own place: edge top (hundreds), middle top
+// (tens), mid-span bottom (units); the edge column's inner distance clears nothing.
+TEST_F(Run, StrengtheningDistancesNotGivenClearTheDigitsOfTheirPlace)
 {
-    CHLGZ_PierInfo model;
-    CHLGZ_ExtendSteel& steel = model.GetExtendSteel();
-    steel.GetCodes().append(111);
-    steel.GetCodes().append(9111);
-    steel.SetEdgeOuterDistance(0.0);
-    steel.SetEdgeInnerDistance(300.0);
-    steel.SetMiddlePierDistance(-1.0);
-    CorbeldrawCommand::ClearStrengtheningDigits(model);
-    EXPECT_EQ(steel.GetCodes()[0], 10);
-    EXPECT_EQ(steel.GetCodes()[1], 9010);
+    struct Case {
+        const char* name;
+        double outer, inner, middle, midSpan;
+        int expected0, expected1;
+    } const cases[] = {
+        { "all given", 500.0, 300.0, 900.0, 1800.0, 111, 9111 },
+        { "edge outer 0", 0.0, 300.0, 900.0, 1800.0, 11, 9011 },
+        { "edge inner 0", 500.0, 0.0, 900.0, 1800.0, 111, 9111 },
+        { "middle 0, mid-span given", 500.0, 300.0, 0.0, 1800.0, 101, 9101 },
+        { "mid-span 0, middle given", 500.0, 300.0, 900.0, 0.0, 110, 9110 },
+        { "middle and mid-span negative", 500.0, 300.0, -1.0, -1.0, 100, 9100 },
+    };
+    for (const Case& c : cases) {
+        CHLGZ_PierInfo model;
+        CHLGZ_ExtendSteel& steel = model.GetExtendSteel();
+        steel.GetCodes().append(111);
+        steel.GetCodes().append(9111);
+        steel.SetEdgeOuterDistance(c.outer);
+        steel.SetEdgeInnerDistance(c.inner);
+        steel.SetMiddlePierDistance(c.middle);
+        steel.SetMidSpanDistance(c.midSpan);
+        CorbeldrawCommand::ClearStrengtheningDigits(model);
+        EXPECT_EQ(steel.GetCodes()[0], c.expected0) << c.name;
+        EXPECT_EQ(steel.GetCodes()[1], c.expected1) << c.name;
+    }
+}
+
+// The examples that set mid-span layers and a mid-span distance but no middle-column distance
+// report their mid-span bars, and a middle-column distance given alone does not add them.
+TEST_F(Run, TheStrengtheningLineFollowsTheDistanceOfEachPlace)
+{
+    const struct {
+        const char* example;
+        double middle;
+        double midSpan;
+        const wchar_t* line;
+    } cases[] = {
+        { "square-two-columns.glt", -1.0, -1.0, L"加强钢筋设置:边柱顶有,中柱顶无,跨中底有,\n" },
+        { "l-section.glt", -1.0, -1.0, L"加强钢筋设置:边柱顶有,中柱顶无,跨中底有,\n" },
+        { "l-section.glt", 900.0, 0.0, L"加强钢筋设置:边柱顶有,中柱顶无,跨中底无,\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.middle));
+        app().docManager().newDocument();
+        app().transcript().clear();
+        CBent_PierInfo design;
+        CBent_BasicGeometry geometry;
+        ReadExample(c.example, design, geometry);
+        if (c.middle >= 0.0) {
+            design.GetExtendSteel().SetMiddlePierDistance(c.middle);
+            design.GetExtendSteel().SetMidSpanDistance(c.midSpan);
+        }
+        CorbeldrawCommand command;
+        EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1);
+        EXPECT_NE(transcript().find(c.line), std::wstring::npos);
+    }
 }
 
 // A design changed from the sample, the run's result, and what the command line and the boxes

@@ -4,6 +4,10 @@
 // no text on another. The corpus is the examples and variants of them made by changing fields;
 // a picture of each design is left in the build tree (tests/plugin/sheets/). Every fault is
 // printed; a design is clean but for the faults its entry still allows, which may only go down.
+// The same corpus, with variants of its own, is read as a checker reads a schedule: every number
+// a view shows has one row and one detail, every row is shown, its arithmetic holds, half and
+// whole drawings give one schedule, bars of differing lengths show their average, and every set
+// has its notes.
 #include "PluginFixture.h"
 
 #include "AcDbBlockReference.h"
@@ -22,8 +26,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -500,3 +507,370 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndNoTextOnAText)
 }
 
 } // namespace
+
+namespace {
+
+// The schedule as a checker reads it off the drawing: the marks the views show, the marks of
+// the details, the rows of the quantity table, the summary line and the notes of each sheet.
+struct ScheduleRow {
+    std::wstring mark, diameter, length, count, total, weight;
+    bool operator==(const ScheduleRow& o) const
+    {
+        return mark == o.mark && length == o.length && count == o.count && total == o.total && weight == o.weight;
+    }
+};
+
+struct Schedule {
+    std::map<std::wstring, int> viewMarks;
+    std::map<std::wstring, int> detailMarks;
+    std::vector<ScheduleRow> rows;
+    std::set<std::wstring> diameters;
+    // Marks whose detail gives a range of lengths.
+    std::set<std::wstring> ranged;
+    std::wstring total;
+    int sheets = 0;
+    int sheetsWithNotes = 0;
+    bool firstSheetNotes = false;
+};
+
+// The faults a checker sends a drawing set back for, by kind.
+enum ScheduleFault {
+    kViewWithoutRow,
+    kViewWithoutDetail,
+    kRowNotShown,
+    kRowArithmetic,
+    kHalfAndWholeDiffer,
+    kRangeWithoutAverage,
+    kNotesMissing,
+    kNumberSkipped,
+    kScheduleFaultKinds
+};
+const char* const kScheduleFaultNames[] = { "view mark without one row", "view mark without one detail",
+    "row shown in no view", "row arithmetic", "half and whole differ", "range without 平均", "notes missing",
+    "number skipped" };
+
+// A mark's text: a number and its primes, as the table writes it.
+bool IsMark(const std::wstring& text)
+{
+    size_t i = 0;
+    while (i < text.size() && std::iswdigit(text[i]))
+        ++i;
+    if (i == 0 || text[0] == L'0')
+        return false;
+    while (i < text.size() && text[i] == L'\'')
+        ++i;
+    return i == text.size();
+}
+
+double UnitWeight(int d)
+{
+    static const std::map<int, double> kTable = { { 6, 0.222 }, { 7, 0.302 }, { 8, 0.395 }, { 9, 0.499 },
+        { 10, 0.617 }, { 12, 0.888 }, { 14, 1.208 }, { 16, 1.58 }, { 18, 2.0 }, { 20, 2.47 }, { 22, 2.98 },
+        { 25, 3.85 }, { 28, 4.83 }, { 32, 6.31 } };
+    const auto it = kTable.find(d);
+    return it != kTable.end() ? it->second : d * d * 61.6537558249375 / 10000.0;
+}
+
+} // namespace
+
+class ScheduleCheck : public SheetLayout {
+protected:
+    struct Text {
+        std::wstring text;
+        AcGePoint3d at;
+        double widthFactor = 1.0;
+        std::wstring layer;
+        std::wstring item;
+    };
+
+    static std::vector<Text> Texts(const std::vector<DrawnItems::Item>& drawn)
+    {
+        std::map<AcDbObjectId, std::wstring> itemOf;
+        for (const DrawnItems::Item& item : drawn)
+            for (const AcDbObjectId& id : item.ids)
+                itemOf[id] = item.name.GetString();
+        std::vector<Text> texts;
+        for (AcDbObjectId id : modelSpace()) {
+            ReadBack<AcDbText> t(id);
+            if (!t)
+                continue;
+            const bool aligned = t->horizontalMode() != AcDb::kTextLeft || t->verticalMode() != AcDb::kTextBase;
+            const auto found = itemOf.find(id);
+            texts.push_back({ t->textStringConst(), aligned ? t->alignmentPoint() : t->position(), t->widthFactor(),
+                layerOf(id), found != itemOf.end() ? found->second : L"" });
+        }
+        return texts;
+    }
+
+    static bool IsDetail(const std::wstring& item) { return item.rfind(L"大样", 0) == 0; }
+    static bool IsView(const std::wstring& item)
+    {
+        return !item.empty() && !IsDetail(item) && item != L"数量表" && item != L"尺寸表" && item != L"图框"
+            && item.rfind(L"注", 0) != 0 && item.rfind(L"图标", 0) != 0;
+    }
+
+    // The quantity table's rows under its header "编号", read down its number column.
+    static void ReadTable(const std::vector<Text>& texts, Schedule& s)
+    {
+        const auto header = std::find_if(texts.begin(), texts.end(), [](const Text& t) { return t.text == L"编号"; });
+        if (header == texts.end())
+            return;
+        const double left = header->at.x - 4.5;
+        std::vector<const Text*> numbers;
+        for (const Text& t : texts)
+            if (std::fabs(t.at.x - header->at.x) < 0.05 && t.at.y < header->at.y - 3.0 && IsMark(t.text))
+                numbers.push_back(&t);
+        std::sort(numbers.begin(), numbers.end(), [](const Text* a, const Text* b) { return a->at.y > b->at.y; });
+        auto cell = [&](double y, double x) {
+            for (const Text& t : texts)
+                if (std::fabs(t.at.y - y) < 0.05 && std::fabs(t.at.x - (left + x)) < 0.05)
+                    return t.text;
+            return std::wstring();
+        };
+        double previous = header->at.y;
+        for (const Text* n : numbers) {
+            if (previous - n->at.y > 10.0)
+                break;
+            previous = n->at.y;
+            s.rows.push_back({ n->text, L"", cell(n->at.y, 29.5), cell(n->at.y, 43.0), cell(n->at.y, 55.5),
+                cell(n->at.y, 70.5) });
+        }
+        for (const Text& t : texts)
+            if (std::fabs(t.at.x - (left + 15.0)) < 0.05 && t.at.y < header->at.y - 3.0 && t.text.size() > 1
+                && (t.text[0] == L'&' || t.text[0] == L'^'))
+                s.diameters.insert(t.text.substr(1));
+    }
+
+    static Schedule Read(const std::vector<DrawnItems::Item>& drawn)
+    {
+        Schedule s;
+        const std::vector<Text> texts = Texts(drawn);
+        std::vector<std::pair<AcGePoint3d, double>> circles;
+        for (AcDbObjectId id : modelSpace())
+            if (ReadBack<AcDbCircle> c(id); c && layerOf(id) == L"08-标注")
+                circles.emplace_back(c->center(), c->radius());
+        for (const Text& t : texts) {
+            // A detail whose labels give a range of lengths: bars of more than one length.
+            if (IsDetail(t.item) && t.item.size() > 2 && t.text.find(L'~') != std::wstring::npos)
+                s.ranged.insert(t.item.substr(2));
+            std::wstring mark;
+            bool inCircle = false;
+            if (t.text.size() > 1 && t.text[0] == L'N' && IsMark(t.text.substr(1))) {
+                mark = t.text.substr(1);
+            } else if (IsMark(t.text)) {
+                inCircle = std::any_of(circles.begin(), circles.end(),
+                    [&](const auto& c) { return c.first.distanceTo(t.at) < c.second; });
+                // A cell of a skew section's arrangement grid.
+                const bool cell = t.layer == L"08-标注" && std::fabs(t.widthFactor - 0.75) < 1e-9;
+                if (inCircle || cell)
+                    mark = t.text;
+            }
+            if (mark.empty())
+                continue;
+            if (IsDetail(t.item) && inCircle) {
+                ++s.detailMarks[mark];
+            } else if (IsView(t.item)) {
+                ++s.viewMarks[mark];
+            }
+        }
+        ReadTable(texts, s);
+        const std::wstring all = transcript();
+        const size_t at = all.rfind(L"钢筋总重");
+        if (at != std::wstring::npos)
+            s.total = all.substr(at, all.find(L'\n', at) - at);
+        const std::vector<Frame> frames = Frames();
+        s.sheets = static_cast<int>(frames.size());
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const bool notes = std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+                return t.text == L"注" && t.layer == L"09-文本" && SheetOf({ t.at.x, t.at.y, t.at.x, t.at.y }, frames) == i;
+            });
+            s.sheetsWithNotes += notes;
+            if (i == 0)
+                s.firstSheetNotes = notes;
+        }
+        return s;
+    }
+
+    // The checker's faults of one drawing, and against its twin drawn the other way (half or whole).
+    static std::array<int, kScheduleFaultKinds> Check(const Schedule& s, const Schedule& twin, std::ostringstream& out)
+    {
+        std::array<int, kScheduleFaultKinds> f {};
+        auto fault = [&](ScheduleFault kind, const std::wstring& what) {
+            ++f[kind];
+            out << "  " << kScheduleFaultNames[kind] << ": " << Narrow(what) << "\n";
+        };
+        std::map<std::wstring, int> rowsOf;
+        for (const ScheduleRow& r : s.rows)
+            ++rowsOf[r.mark];
+        for (const auto& [mark, n] : s.viewMarks) {
+            if (rowsOf[mark] != 1)
+                fault(kViewWithoutRow, mark + L" in " + std::to_wstring(rowsOf[mark]) + L" rows");
+            const auto d = s.detailMarks.find(mark);
+            if (d == s.detailMarks.end() || d->second != 1)
+                fault(kViewWithoutDetail, mark);
+        }
+        std::set<int> numbers;
+        for (const ScheduleRow& r : s.rows) {
+            numbers.insert(std::stoi(r.mark));
+            // The further layers of strengthening bars (primed) are shown under their number.
+            const std::wstring number = std::to_wstring(std::stoi(r.mark));
+            if (s.viewMarks.count(r.mark) == 0 && s.viewMarks.count(number) == 0)
+                fault(kRowNotShown, r.mark);
+            // The length read as the table writes it, with or without "平均".
+            std::wstring length = r.length;
+            const bool average = length.rfind(L"平均", 0) == 0;
+            if (average)
+                length = length.substr(2);
+            const double total = std::stod(length) * std::stoi(r.count) / 100.0;
+            bool weighs = false;
+            for (const std::wstring& d : s.diameters)
+                weighs = weighs || std::fabs(std::stod(r.total) * UnitWeight(std::stoi(d)) - std::stod(r.weight)) < 0.006;
+            if (std::fabs(total - std::stod(r.total)) > 0.006 || !weighs)
+                fault(kRowArithmetic, r.mark + L": " + r.length + L" × " + r.count + L" = " + r.total + L" m, " + r.weight + L" kg");
+            if (s.ranged.count(r.mark) != 0 && !average)
+                fault(kRangeWithoutAverage, r.mark);
+        }
+        if (!numbers.empty())
+            for (int n = 1; n < *numbers.rbegin(); ++n)
+                if (numbers.count(n) == 0)
+                    fault(kNumberSkipped, std::to_wstring(n));
+        if (s.rows != twin.rows || s.total != twin.total) {
+            std::wstring rows;
+            for (const ScheduleRow& r : s.rows)
+                if (std::find(twin.rows.begin(), twin.rows.end(), r) == twin.rows.end())
+                    rows += L" " + r.mark + L" (" + r.length + L" × " + r.count + L")";
+            fault(kHalfAndWholeDiffer, s.total + L" against " + twin.total + L", rows" + rows);
+        }
+        // A whole drawing's first sheet may go without; every other sheet has its notes.
+        if (s.sheetsWithNotes == 0 || s.sheetsWithNotes < s.sheets - (s.firstSheetNotes ? 0 : 1))
+            fault(kNotesMissing, std::to_wstring(s.sheetsWithNotes) + L" of " + std::to_wstring(s.sheets) + L" sheets");
+        return f;
+    }
+
+    Schedule DrawAndRead(const Corpus& c)
+    {
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        return Read(items);
+    }
+};
+
+namespace {
+
+// Every bar column that is not a skeleton's strengthened at every place, in two layers at the
+// edge columns' tops and at mid-span; each place its own distance.
+void StrengthenEverywhere(CBent_PierInfo& d)
+{
+    CBent_ExtendSteel& steel = d.GetExtendSteel();
+    for (INT_PTR i = 0; i < steel.GetCodes().GetSize(); ++i)
+        steel.GetCodes()[i] = steel.GetCodes()[i] / 1000 * 1000 + 212;
+    steel.SetEdgeOuterForm(0);
+    steel.SetEdgeOuterDistance(600.0);
+    steel.SetEdgeInnerDistance(1500.0);
+    steel.SetMiddlePierDistance(1700.0);
+    steel.SetMidSpanDistance(1900.0);
+    steel.SetMultiLayerDecrement(100.0);
+}
+void Scales(CBent_PierInfo& d, double scale)
+{
+    d.SetElevationScale(scale);
+    d.SetSectionScale(scale);
+}
+
+// Variants for what the examples miss: strengthening bars at every place, the drawing scales
+// from 1:50 to 1:600, skew sections with sloped end parts drawn half and whole.
+const Corpus kScheduleCorpus[] = {
+    { "strengthened-everywhere", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { StrengthenEverywhere(d); } },
+    { "strengthened-everywhere-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { StrengthenEverywhere(d), Mode(d, 1); } },
+    { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); } },
+    { "sample-scale600-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 600.0), Mode(d, 1); } },
+    { "abutment-scale550", "abutment.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 550.0); } },
+    { "sample-skew20-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 20.0); } },
+};
+
+// Faults the drawings still have, by design and kind, which may only go down. What they are:
+// - rows shown in no view: the elevation marks a bent-up bar on its runs at the bend angle only,
+//   and a half drawing marks nothing right of its middle, where bars with marks of their own may
+//   stand; the L part's end-part stirrups stand in no view; caps on many supports leave further
+//   bars unmarked, not yet traced;
+// - half and whole differ, ranges without 平均: the stirrups (layouts of a half and a whole
+//   drawing, plan stirrup kinds whose lengths differ, end-part stirrup heights);
+// - a number skipped: the second of the two marks kept after the grouped bars holds no bars in
+//   these designs, and the skew drawings number their stirrup kinds after a further one.
+struct ScheduleAllowance {
+    const char* name;
+    std::array<int, kScheduleFaultKinds> known;
+};
+const ScheduleAllowance kScheduleAllowances[] = {
+    { "sample", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "square-two-columns", { 0, 0, 1, 0, 0, 2, 0, 1 } },
+    { "abutment", { 0, 0, 2, 0, 0, 0, 0, 1 } },
+    { "l-section", { 0, 0, 4, 0, 1, 1, 0, 2 } },
+    { "sample-whole", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "square-whole", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "l-section-whole", { 0, 0, 3, 0, 0, 1, 0, 2 } },
+    { "l-section-skew15-mode0", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "square-skew15-mode0", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-skew45", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-skew0-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-skew45-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "abutment-skew0", { 0, 0, 2, 0, 0, 0, 0, 1 } },
+    { "sample-nine-sections", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-nine-sections-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-nine-sections-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "abutment-nine-sections-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-long", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-long-mode1", { 0, 0, 0, 0, 1, 2, 0, 1 } },
+    { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "square-short", { 0, 0, 2, 0, 0, 2, 0, 1 } },
+    { "sample-1-support", { 0, 0, 0, 0, 0, 2, 0, 2 } },
+    { "sample-2-supports-mode1", { 0, 0, 1, 0, 0, 2, 0, 1 } },
+    { "sample-5-supports", { 0, 0, 1, 0, 0, 2, 0, 1 } },
+    { "abutment-6-supports-whole", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "sample-9-supports-mode1", { 0, 0, 7, 0, 0, 2, 0, 1 } },
+    { "abutment-9-supports-mode0", { 0, 0, 8, 0, 0, 0, 0, 1 } },
+    { "sample-no-strengthening", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-no-strengthening-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "strengthened-everywhere", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "strengthened-everywhere-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-scale150", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-scale550", { 0, 0, 2, 0, 1, 0, 0, 1 } },
+    { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+};
+
+} // namespace
+
+TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
+{
+    std::vector<Corpus> corpus(std::begin(kCorpus), std::end(kCorpus));
+    corpus.insert(corpus.end(), std::begin(kScheduleCorpus), std::end(kScheduleCorpus));
+    for (const Corpus& c : corpus) {
+        SCOPED_TRACE(c.name);
+        const Schedule drawn = DrawAndRead(c);
+        Corpus whole = c;
+        whole.change = [&c](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+            if (c.change)
+                c.change(d, g);
+            Whole(d, g);
+        };
+        const Schedule twin = DrawAndRead(whole);
+        std::ostringstream lines;
+        const std::array<int, kScheduleFaultKinds> f = Check(drawn, twin, lines);
+        std::array<int, kScheduleFaultKinds> known {};
+        for (const ScheduleAllowance& a : kScheduleAllowances)
+            if (std::string(a.name) == c.name)
+                known = a.known;
+        std::cout << c.name << ": " << drawn.rows.size() << " rows, " << drawn.total.size() << " " << Narrow(drawn.total)
+                  << "\n" << lines.str();
+        for (int k = 0; k < kScheduleFaultKinds; ++k)
+            EXPECT_LE(f[k], known[k]) << kScheduleFaultNames[k];
+        EXPECT_FALSE(drawn.rows.empty());
+    }
+}

@@ -224,8 +224,8 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
     ExpectValues(Values(draw, L"X4"), { 1890.6253 - cover, 2045.3127 - cover, 2200.0 - cover }, "X4");
 }
 
-// A detail the sheet has no room for above its title block opens the next sheet and stands at
-// its top; so does one the layout gave no origin.
+// A detail keeps the origin the layout gave it; one the layout gave no origin opens the next
+// sheet and stands at its top.
 TEST_F(SkeletonDetails, DetailsThatDoNotFitGoToNewSheets)
 {
     for (bool placed : { true, false }) {
@@ -246,8 +246,11 @@ TEST_F(SkeletonDetails, DetailsThatDoNotFitGoToNewSheets)
         }
         const int sheets = draw.m_ptsSheetOrigins.length();
         EXPECT_EQ(sheets, placed ? 2 : 4) << "the layout's two and one a detail";
+        // Laid out, the second detail stays where the layout put it, 57 under the first (its
+        // foreseen height 52 leaves 18 over the sheet's bottom); without an origin it starts a
+        // sheet of its own.
         const AcGePoint3d last = draw.m_ptsSheetOrigins[sheets - 1];
-        EXPECT_NEAR(draw.m_ptsDetailOrigins[1].y, last.y + 277.0 - 4.0, kTol);
+        EXPECT_NEAR(draw.m_ptsDetailOrigins[1].y, placed ? first.y - 57.0 : last.y + 277.0 - 4.0, kTol);
         const std::vector<AcGePoint3d> title = TextsAt(L"骨架大样B、C");
         ASSERT_EQ(title.size(), 1u);
         EXPECT_TRUE(title[0].isEqualTo(draw.m_ptsDetailOrigins[1]));

@@ -432,11 +432,12 @@ TEST_F(SkewStrengtheningShapesTest, GroupsAreDrawnWhenSwitchedOnAndMergedWhenAli
         std::vector<int> diameters;
         std::vector<double> longest;
     } cases[] = {
-        // A decrement below a millimetre puts every bar in one layer: one shape a group.
-        { "all", 1, 1, 1, 0, 0.5, { 25, 25, 22 }, { 2.7, 3.5, 5.0 } },
+        // A decrement below a millimetre puts every bar in one layer: one shape a group. Each
+        // group loses its own distance: the edge columns' 0.5, the middle columns' 0.8, mid-span 1.0.
+        { "all", 1, 1, 1, 0, 0.5, { 25, 25, 22 }, { 2.7, 3.2, 5.0 } },
         // Alike top bars are drawn with the edge columns' (inner distance and rounding).
         { "merged", 1, 1, 0, 1, 0.0, { 25 }, { 3.5 } },
-        { "bottom only", 0, 1, 1, 0, 0.0, { 25, 22 }, { 3.5, 5.0 } },
+        { "bottom only", 0, 1, 1, 0, 0.0, { 25, 22 }, { 3.2, 5.0 } },
     };
     for (const Case& c : cases) {
         draw.m_steelCodes.SetSize(1);
