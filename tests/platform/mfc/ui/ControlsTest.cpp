@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 namespace {
@@ -357,6 +359,9 @@ TEST(NumericFieldTest, TextIsTheWholeNumber)
       {L"180", true, 180, true, 180},      {L" -2.5\t", true, -2.5, false, 0}, {L"1e3", true, 1000, false, 0},
       {L"abc", false, 0, false, 0},        {L"", false, 0, false, 0},          {L"12abc", false, 0, false, 0},
       {L"1.5.2", false, 0, false, 0},      {L"  ", false, 0, false, 0},        {L"99999999999", true, 99999999999.0, false, 0},
+      // Not finite numbers, and a decimal comma, are no numbers.
+      {L"nan", false, 0, false, 0},        {L"inf", false, 0, false, 0},       {L"-infinity", false, 0, false, 0},
+      {L"1e999", false, 0, false, 0},      {L"2,5", false, 0, false, 0},       {L"+4.5", true, 4.5, false, 0},
   };
   for (const auto& c : cases) {
     double real = -1;
@@ -366,4 +371,18 @@ TEST(NumericFieldTest, TextIsTheWholeNumber)
     EXPECT_DOUBLE_EQ(real, c.real ? c.realValue : -1) << c.text;
     EXPECT_EQ(integer, c.integer ? c.intValue : -1) << c.text;
   }
+}
+
+// The program's locale, as the window toolkit sets it from the environment, does not move the
+// decimal point of a field's number.
+TEST(NumericFieldTest, DecimalPointIgnoresTheProgramLocale)
+{
+  const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string keep = saved ? saved : "C";
+  const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  double value = 0;
+  const BOOL parsed = ParseRealText(L"2.5", value);
+  std::setlocale(LC_NUMERIC, keep.c_str());
+  EXPECT_TRUE(parsed) << (german ? "with de_DE" : "de_DE not installed");
+  EXPECT_EQ(value, 2.5);
 }
