@@ -262,9 +262,13 @@ void CBentCapFormNRView::OnPierCountChange()
 {
     if (!m_pPierInfo || !m_pProject)
         return;
-    // 1. The form's values first.
-    SaveData();
     const int m = static_cast<int>(m_pPierInfo->GetSupportDistances().GetSize());
+    // 1. The form's values first: the reload at the end would drop what was not stored, so a
+    //    value the form refuses keeps the old count (the box shown, the field focused).
+    if (!SaveData()) {
+        m_cboPierCount.SetCurSel(m - 1);
+        return;
+    }
     const int n = m_cboPierCount.GetCurSel() + 1;
     // 2. The same count: nothing.
     if (n == m || n < 1)
