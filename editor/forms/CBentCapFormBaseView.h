@@ -6,6 +6,7 @@
 #include "CBentCapProject.h"
 #include "CCmdUI.h"
 #include "CFormView.h"
+#include "CGridCtrl.h"
 #include "CStatic.h"
 #include "WinGdi.h"
 
@@ -30,6 +31,10 @@ public:
     // WM_UPDATE_DATA: wParam nonzero loads, 0 stores; the result also goes to *lParam when given.
     LRESULT OnUpdateData(WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // The form's table, for the forms that have one.
+    virtual CGridCtrl* GetGridCtrl() const { return nullptr; }
 
     // The form's say on a command of the frame's menu or tool bar; FALSE leaves it to the frame.
     virtual BOOL UpdateCommandUI(CCmdUI* pCmdUI);
@@ -59,6 +64,8 @@ protected:
     }
     // Tells the frame that the data changed (WM_DATA_CHANGED).
     void NotifyDataChanged();
+    // Stores the form as an edit of it ends, and has the frame show the change.
+    void StoreEdit();
     void MarkModified();
     // A static text of the form that nothing reads back.
     CStatic* AddLabel(LPCTSTR lpszText, const RECT& rect, UINT nID = 0xFFFF);

@@ -40,7 +40,7 @@ public:
     void OnSortSteel();
     void OnContextMenu(CPoint point);
 
-    CGridCtrl* GetGridCtrl() const { return m_pGridCtrl.get(); }
+    CGridCtrl* GetGridCtrl() const override { return m_pGridCtrl.get(); }
     CBentCapRebarSketch& GetSketch() { return m_wndSketch; }
 
 protected:
