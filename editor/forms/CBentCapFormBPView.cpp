@@ -38,6 +38,7 @@ void CBentCapFormBPView::OnInitialUpdate()
     m_wndNote.Create(kNumberingNote, child | SS_LEFT, CRect(0, 0, 10, 10), this, 1126);
     m_grpParameters.Create(L"骨架编排参数：", child | BS_GROUPBOX, CRect(0, 0, 10, 10), this, 1124);
     m_wndTable.Create(child | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 10, 10), this, 1048);
+    m_wndTable.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FLATSB | LVS_EX_INFOTIP);
     m_wndSpacingLabel.Create(L"钢筋列间距：", child, CRect(0, 0, 10, 10), this, 1127);
     m_radEqual.Create(L"等间距", child | BS_AUTORADIOBUTTON, CRect(0, 0, 10, 10), this, 1068);
     m_radUnequal.Create(L"不等间距", child | BS_AUTORADIOBUTTON, CRect(0, 0, 10, 10), this, 1069);

@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -296,6 +298,37 @@ TEST_F(ControlsTest, MultiLineEditKeepsWindowsLineEnds)
   notes.GetWindowText(text);
   EXPECT_EQ(text, L"首行\r\n第二行");
   EXPECT_EQ(m_parent.Count(1201, EN_CHANGE), 2u);
+}
+
+// The extended styles: lines between the cells, and each cell's text as its tool tip.
+TEST_F(ControlsTest, ReportListDrawsGridLinesAndGivesInfoTips)
+{
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent, 1054));
+  list.InsertColumn(0, L"编号", LVCFMT_LEFT, 80);
+  list.InsertColumn(1, L"列号", LVCFMT_LEFT, 80);
+  list.InsertItem(0, L"1");
+  list.SetItemText(0, 1, L"1,2,3,4,5,6,7,8,9");
+  auto* tree = qobject_cast<QTreeWidget*>(list.GetWidget());
+  ASSERT_NE(tree, nullptr);
+  m_parent.GetWidget()->show();
+  // Ink under the first row, along its whole width.
+  auto lineInk = [tree] {
+    const QImage image = tree->viewport()->grab().toImage();
+    const QRect row = tree->visualItemRect(tree->topLevelItem(0));
+    int ink = 0;
+    for (int x = row.left() + 2; x < 150; ++x)
+      ink += qGray(image.pixel(x, row.bottom())) < 230;
+    return ink;
+  };
+  const int plain = lineInk();
+  EXPECT_TRUE(tree->topLevelItem(0)->toolTip(1).isEmpty());
+  EXPECT_EQ(list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FLATSB | LVS_EX_INFOTIP), 0u);
+  EXPECT_EQ(list.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_FLATSB | LVS_EX_INFOTIP);
+  EXPECT_GT(lineInk(), plain + 100);
+  EXPECT_EQ(tree->topLevelItem(0)->toolTip(1), QStringLiteral("1,2,3,4,5,6,7,8,9"));
+  list.InsertItem(1, L"2");
+  EXPECT_EQ(tree->topLevelItem(1)->toolTip(0), QStringLiteral("2"));
 }
 
 TEST_F(ControlsTest, ReportListKeepsRowsColumnsAndSelection)
