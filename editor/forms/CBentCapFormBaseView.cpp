@@ -2,6 +2,8 @@
 
 #include "CBentCapFormPicture.h"
 
+#include "ContextMenuRelay.h"
+
 #include "FormMessages.h"
 #include "NumericHelpers.h"
 
@@ -30,10 +32,22 @@ LRESULT CBentCapFormBaseView::OnUpdateData(WPARAM wParam, LPARAM lParam)
     return result;
 }
 
+void CBentCapFormBaseView::OnContextMenu(CPoint) {}
+
+void CBentCapFormBaseView::OfferContextMenu(CWnd& sketch)
+{
+    TakeContextMenu(*this);
+    RelayContextMenu(sketch);
+}
+
 LRESULT CBentCapFormBaseView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_UPDATE_DATA)
         return OnUpdateData(wParam, lParam);
+    if (message == WM_CONTEXTMENU) {
+        OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+        return 0;
+    }
     return CFormView::WindowProc(message, wParam, lParam);
 }
 

@@ -33,6 +33,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
+    // The form's context menu at the screen point (WM_CONTEXTMENU); the base has none.
+    virtual void OnContextMenu(CPoint point);
+
     // The form's table, for the forms that have one.
     virtual CGridCtrl* GetGridCtrl() const { return nullptr; }
 
@@ -71,6 +74,8 @@ protected:
     CStatic* AddLabel(LPCTSTR lpszText, const RECT& rect, UINT nID = 0xFFFF);
     // A fixed picture of the form (CBentCapFormPicture), named by its id.
     void AddPicture(const RECT& rect, UINT nPicture);
+    // Right clicks on the form's background and on the sketch open the form's context menu.
+    void OfferContextMenu(CWnd& sketch);
 
     LOGFONT* m_pLogFont = nullptr;
     int m_nCategoryCode = -1;
