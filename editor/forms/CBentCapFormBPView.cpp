@@ -261,10 +261,10 @@ void CBentCapFormBPView::EditAtSketch(CPoint point, bool add)
     m_wndSketch.GetClientRect(&client);
     if (point.x < 0 || point.y < 0 || point.x > client.Width() || point.y > client.Height())
         return;
-    if (add)
-        m_wndSketch.AddAtColumn(point);
-    else
-        m_wndSketch.RemoveAtColumn(point);
+    // A click that changes no code (a skeleton column, a cell with nothing to take away, a
+    // place between the panels) leaves the design as it was.
+    if (!(add ? m_wndSketch.AddAtColumn(point) : m_wndSketch.RemoveAtColumn(point)))
+        return;
     MarkModified();
     FillColumnCodes();
 }
