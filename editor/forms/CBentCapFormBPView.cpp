@@ -11,6 +11,10 @@
 
 namespace {
 
+// The least height the form lays out in: the sketch gets 265 pixels, room for the lowest panel's
+// row, which lies a half and three rows and the top margin down.
+const int kMinimumHeight = 630;
+
 const wchar_t* const kNumberingNote =
     L"编排说明：\n1、图中钢筋编号7、8、9仅为示例，并不代表最终钢筋编号。\n"
     L"2、当中柱和边柱负弯矩加强钢筋完全相同时，将自动采用同一编号。\n"
@@ -45,7 +49,7 @@ void CBentCapFormBPView::OnInitialUpdate()
     m_wndExpressionLabel.Create(L"间距表达式（示例，4*13+12*2+4*13）：", child, CRect(0, 0, 10, 10), this, 1071);
     m_edtExpression.Create(child | WS_BORDER | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), this, 1070);
     // The controls follow the form's size (OnSize); below this size the form scrolls.
-    SetScrollSizes(MM_TEXT, CSize(760, 600));
+    SetScrollSizes(MM_TEXT, CSize(760, kMinimumHeight));
     CRect client;
     GetClientRect(&client);
     OnSize(0, client.Width(), client.Height());
@@ -57,7 +61,7 @@ void CBentCapFormBPView::OnSize(UINT nType, int cx, int cy)
     if (!m_edtExpression.GetSafeHwnd())
         return;
     const int w = cx;
-    const int h = std::max(cy, 600);
+    const int h = std::max(cy, kMinimumHeight);
     const struct {
         CWnd* wnd;
         int x, y, width, height;
