@@ -286,6 +286,10 @@ protected:
   // The font of a cell as drawn, with the weight given when not 0.
   void SelectCellFont(CDC* pDC, CFont& font, const LOGFONT& lf, LONG weight) const;
   void DrawCellText(CDC* pDC, const CGridCell& owner, CRect rect, UINT nFormat);
+  COLORREF CellBackground(const CGridCell& cell) const;
+  // The width of the frame that marks the focus cell.
+  static constexpr int kFocusFrame = 2;
+  static void DrawFocusFrame(CDC* pDC, const CRect& rect);
 
   // Colours.
   COLORREF m_crTextColour;
