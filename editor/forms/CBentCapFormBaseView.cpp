@@ -65,6 +65,11 @@ BOOL CBentCapFormBaseView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResu
 void CBentCapFormBaseView::StoreEdit()
 {
     SaveData();
+    NotifyEdited();
+}
+
+void CBentCapFormBaseView::NotifyEdited()
+{
     CWnd* frame = FindProtocolFrame(this);
     if (frame && m_pProject && m_pProject->m_nModified)
         frame->SendMessage(WM_FORM_EDITED);

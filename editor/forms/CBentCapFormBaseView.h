@@ -69,6 +69,8 @@ protected:
     void NotifyDataChanged();
     // Stores the form as an edit of it ends, and has the frame show the change.
     void StoreEdit();
+    // Has the frame show a change stored by the form (WM_FORM_EDITED), when there is one.
+    void NotifyEdited();
     void MarkModified();
     // A static text of the form that nothing reads back.
     CStatic* AddLabel(LPCTSTR lpszText, const RECT& rect, UINT nID = 0xFFFF);
