@@ -1,7 +1,6 @@
 // What the user is still typing when a command comes: a cell of a table or a field of a form
 // goes into the design before the command reads it, or the command stops on the form's refusal
 // with the box and the focus on what was typed. Nothing typed is dropped without a word.
-#include "CBent_HlFile.h"
 #include "CBentCapFormRBView.h"
 #include "CEdit.h"
 #include "EditorCommands.h"
@@ -176,12 +175,6 @@ TEST_F(UnfinishedEditTest, ARefusedFieldStopsTheFileCommands)
     weld.SetWindowText(L"8");
     m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_PROJECT);
     EXPECT_EQ(Project().m_nModified, 0);
-    CBent_PierInfo design;
-    CBent_BasicGeometry geometry;
-    CBent_HlFile file;
-    file.SetPath(Wide(m_copy));
-    file.SetPierInfo(&design);
-    file.SetBasicGeometry(&geometry);
-    ASSERT_EQ(file.Read(), 1);
-    EXPECT_EQ(geometry.nAbutmentCap, 1);
+    ASSERT_EQ(m_frame->LoadGltFile(Wide(m_copy)), 1);
+    EXPECT_EQ(Geometry().nAbutmentCap, 1);
 }
