@@ -192,6 +192,18 @@ TEST_F(BasicDataFormTest, ARefusedFieldKeepsThePierCountAndTheFormsEdits)
     EXPECT_EQ(Design().GetMoreInfo().GetWeldWidth(), 8);
 }
 
+// The cap kind and the bend-down mode show in the summary bar as soon as they are chosen.
+TEST_F(BasicDataFormTest, TheSummaryFollowsTheCapKindAndTheBendMode)
+{
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"类型：桥墩"), -1);
+    Button(1001).Click();
+    Button(1015).Click();
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"类型：桥台"), -1) << m_frame->GetSummaryText().GetString();
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"下弯：斜弯"), -1) << m_frame->GetSummaryText().GetString();
+    EXPECT_EQ(Project().m_nModified, 1);
+    EXPECT_EQ(Current<CBentCapFormNRView>(), m_form);
+}
+
 TEST_F(BasicDataFormTest, TheColumnCountResizesTheCodes)
 {
     Combo(1013).ChooseItem(19);
