@@ -121,6 +121,16 @@ TEST_F(UnfinishedEditTest, SwitchingFormsAndClosingTakeTheCellBeingTyped)
     EXPECT_EQ(Current<CBentCapFormRBView>()->GetGridCtrl()->GetItemText(cell.row, cell.col), CString(L"678"));
 }
 
+// The draw command ends the cell edit first: the typed number is in the design, marked modified.
+TEST_F(UnfinishedEditTest, TheDrawCommandTakesTheCellBeingTyped)
+{
+    const CCellID cell = TypeIntoBarCell("345");
+    m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    Settle();
+    EXPECT_EQ(Current<CBentCapFormRBView>()->GetGridCtrl()->GetItemText(cell.row, cell.col), CString(L"345"));
+    EXPECT_EQ(Project().m_nModified, 1);
+}
+
 // An ended cell edit marks the design modified and the title shows it, without leaving the form.
 TEST_F(UnfinishedEditTest, AnEndedCellEditMarksTheDesignAtOnce)
 {
