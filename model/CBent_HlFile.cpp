@@ -10,6 +10,13 @@ namespace {
 
 const wchar_t* const kErrorCaption = L"文件操作时出现错误";
 
+// Every bar of the main face carries the column text of its top-plate bars.
+void SpreadMainFaceColumnText(CBent_PierInfo& design)
+{
+    CBent_FaceInfo& main = design.GetMainFace();
+    main.SetColumnText(main.GetLTLSteel().GetColumnText());
+}
+
 } // namespace
 
 CBent_HlFile::CBent_HlFile(HWND* owner) : m_pPierInfo(nullptr), m_pBasicGeometry(nullptr)
@@ -139,10 +146,7 @@ int CBent_HlFile::ReadDesign(const VersionFeatures& features)
         throw;
     }
 
-    // Every bar of the main face carries the column text of its top-plate bars.
-    CBent_FaceInfo& main = s.design.GetMainFace();
-    main.SetColumnText(main.GetLTLSteel().GetColumnText());
-
+    SpreadMainFaceColumnText(s.design);
     *m_pPierInfo = s.design;
     *m_pBasicGeometry = s.geometry;
     return 1;
@@ -151,6 +155,7 @@ int CBent_HlFile::ReadDesign(const VersionFeatures& features)
 void CBent_HlFile::KeepPartialRead(const ReadState& s)
 {
     m_pPartialDesign = std::make_unique<CBent_PierInfo>(s.design);
+    SpreadMainFaceColumnText(*m_pPartialDesign);
     m_pPartialGeometry = std::make_unique<CBent_BasicGeometry>(s.geometry);
 }
 

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The least height the form lays out in: the sketch gets 265 pixels, room for the lowest panel's
+// row, which lies a half and three rows and the top margin down.
+const int kMinimumHeight = 630;
+
 const wchar_t* const kNumberingNote =
     L"编排说明：\n1、图中钢筋编号7、8、9仅为示例，并不代表最终钢筋编号。\n"
     L"2、当中柱和边柱负弯矩加强钢筋完全相同时，将自动采用同一编号。\n"
@@ -38,13 +42,14 @@ void CBentCapFormBPView::OnInitialUpdate()
     m_wndNote.Create(kNumberingNote, child | SS_LEFT, CRect(0, 0, 10, 10), this, 1126);
     m_grpParameters.Create(L"骨架编排参数：", child | BS_GROUPBOX, CRect(0, 0, 10, 10), this, 1124);
     m_wndTable.Create(child | LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 10, 10), this, 1048);
+    m_wndTable.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FLATSB | LVS_EX_INFOTIP);
     m_wndSpacingLabel.Create(L"钢筋列间距：", child, CRect(0, 0, 10, 10), this, 1127);
     m_radEqual.Create(L"等间距", child | BS_AUTORADIOBUTTON, CRect(0, 0, 10, 10), this, 1068);
     m_radUnequal.Create(L"不等间距", child | BS_AUTORADIOBUTTON, CRect(0, 0, 10, 10), this, 1069);
     m_wndExpressionLabel.Create(L"间距表达式（示例，4*13+12*2+4*13）：", child, CRect(0, 0, 10, 10), this, 1071);
     m_edtExpression.Create(child | WS_BORDER | ES_AUTOHSCROLL, CRect(0, 0, 10, 10), this, 1070);
     // The controls follow the form's size (OnSize); below this size the form scrolls.
-    SetScrollSizes(MM_TEXT, CSize(760, 600));
+    SetScrollSizes(MM_TEXT, CSize(760, kMinimumHeight));
     CRect client;
     GetClientRect(&client);
     OnSize(0, client.Width(), client.Height());
@@ -56,7 +61,7 @@ void CBentCapFormBPView::OnSize(UINT nType, int cx, int cy)
     if (!m_edtExpression.GetSafeHwnd())
         return;
     const int w = cx;
-    const int h = std::max(cy, 600);
+    const int h = std::max(cy, kMinimumHeight);
     const struct {
         CWnd* wnd;
         int x, y, width, height;
@@ -260,10 +265,10 @@ void CBentCapFormBPView::EditAtSketch(CPoint point, bool add)
     m_wndSketch.GetClientRect(&client);
     if (point.x < 0 || point.y < 0 || point.x > client.Width() || point.y > client.Height())
         return;
-    if (add)
-        m_wndSketch.AddAtColumn(point);
-    else
-        m_wndSketch.RemoveAtColumn(point);
+    // A click that changes no code (a skeleton column, a cell with nothing to take away, a
+    // place between the panels) leaves the design as it was.
+    if (!(add ? m_wndSketch.AddAtColumn(point) : m_wndSketch.RemoveAtColumn(point)))
+        return;
     MarkModified();
     FillColumnCodes();
 }

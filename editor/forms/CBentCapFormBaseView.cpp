@@ -2,6 +2,8 @@
 
 #include "CBentCapFormPicture.h"
 
+#include "ContextMenuRelay.h"
+
 #include "FormMessages.h"
 #include "NumericHelpers.h"
 
@@ -22,17 +24,55 @@ void CBentCapFormBaseView::SetProject(CBentCapProject* pProject)
 
 LRESULT CBentCapFormBaseView::OnUpdateData(WPARAM wParam, LPARAM lParam)
 {
-    const int result = wParam ? LoadData() : SaveData();
+    // A cell still being typed in is part of what the form stores: it ends first, or refuses.
+    CGridCtrl* grid = GetGridCtrl();
+    const int result = wParam ? LoadData() : (grid && !grid->EndEditing()) ? 0 : SaveData();
     if (lParam)
         *reinterpret_cast<int*>(lParam) = result;
     return result;
+}
+
+void CBentCapFormBaseView::OnContextMenu(CPoint) {}
+
+void CBentCapFormBaseView::OfferContextMenu(CWnd& sketch)
+{
+    TakeContextMenu(*this);
+    RelayContextMenu(sketch);
 }
 
 LRESULT CBentCapFormBaseView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_UPDATE_DATA)
         return OnUpdateData(wParam, lParam);
+    if (message == WM_CONTEXTMENU) {
+        OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+        return 0;
+    }
     return CFormView::WindowProc(message, wParam, lParam);
+}
+
+// A cell edit that ends is stored at once, so that the design is marked modified as soon as the
+// user has changed it, whatever command comes next.
+BOOL CBentCapFormBaseView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    CGridCtrl* grid = GetGridCtrl();
+    if (grid && header && header->hwndFrom == grid->m_hWnd && header->code == GVN_ENDLABELEDIT)
+        StoreEdit();
+    return CFormView::OnNotify(wParam, lParam, pResult);
+}
+
+void CBentCapFormBaseView::StoreEdit()
+{
+    SaveData();
+    NotifyEdited();
+}
+
+void CBentCapFormBaseView::NotifyEdited()
+{
+    CWnd* frame = FindProtocolFrame(this);
+    if (frame && m_pProject && m_pProject->m_nModified)
+        frame->SendMessage(WM_FORM_EDITED);
 }
 
 void CBentCapFormBaseView::MarkModified()

@@ -6,6 +6,7 @@
 #include "CBentCapProject.h"
 #include "CCmdUI.h"
 #include "CFormView.h"
+#include "CGridCtrl.h"
 #include "CStatic.h"
 #include "WinGdi.h"
 
@@ -30,6 +31,13 @@ public:
     // WM_UPDATE_DATA: wParam nonzero loads, 0 stores; the result also goes to *lParam when given.
     LRESULT OnUpdateData(WPARAM wParam, LPARAM lParam);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // The form's context menu at the screen point (WM_CONTEXTMENU); the base has none.
+    virtual void OnContextMenu(CPoint point);
+
+    // The form's table, for the forms that have one.
+    virtual CGridCtrl* GetGridCtrl() const { return nullptr; }
 
     // The form's say on a command of the frame's menu or tool bar; FALSE leaves it to the frame.
     virtual BOOL UpdateCommandUI(CCmdUI* pCmdUI);
@@ -59,11 +67,17 @@ protected:
     }
     // Tells the frame that the data changed (WM_DATA_CHANGED).
     void NotifyDataChanged();
+    // Stores the form as an edit of it ends, and has the frame show the change.
+    void StoreEdit();
+    // Has the frame show a change stored by the form (WM_FORM_EDITED), when there is one.
+    void NotifyEdited();
     void MarkModified();
     // A static text of the form that nothing reads back.
     CStatic* AddLabel(LPCTSTR lpszText, const RECT& rect, UINT nID = 0xFFFF);
     // A fixed picture of the form (CBentCapFormPicture), named by its id.
     void AddPicture(const RECT& rect, UINT nPicture);
+    // Right clicks on the form's background and on the sketch open the form's context menu.
+    void OfferContextMenu(CWnd& sketch);
 
     LOGFONT* m_pLogFont = nullptr;
     int m_nCategoryCode = -1;

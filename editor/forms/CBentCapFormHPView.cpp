@@ -63,6 +63,7 @@ void CBentCapFormHPView::OnInitialUpdate()
     // Moves over the sketch reach the form without a button held, for the sketch's cursor.
     if (QWidget* sketch = m_wndSketch.GetWidget())
         sketch->setMouseTracking(true);
+    OfferContextMenu(m_wndSketch);
 }
 
 void CBentCapFormHPView::CreateSpacingControls()

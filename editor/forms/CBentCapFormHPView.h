@@ -27,7 +27,7 @@ public:
     void OnModifySteel();
     void OnAddSteel();
     void OnSortSteel();
-    void OnContextMenu(CPoint point);
+    void OnContextMenu(CPoint point) override;
     // The densified ranges follow check 1062; the middle one needs more than two piers.
     void UpdateDenseControls();
 

@@ -104,8 +104,11 @@ BOOL CBentCapFormNRView::OnCommand(WPARAM wParam, LPARAM)
 {
     const UINT nID = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if ((nID == 1014 || nID == 1015) && code == BN_CLICKED)
+    if ((nID == 1014 || nID == 1015) && code == BN_CLICKED) {
         OnBendModeChange();
+        OnSummaryChoice();
+    } else if ((nID == 1000 || nID == 1001) && code == BN_CLICKED)
+        OnSummaryChoice();
     else if (nID == 1012 && code == CBN_SELCHANGE)
         OnPierCountChange();
     else if (nID == 1013 && code == CBN_SELCHANGE)
@@ -148,15 +151,31 @@ int CBentCapFormNRView::LoadData()
     return 1;
 }
 
+// The choices the summary bar shows (cap kind, bend-down mode) are stored as they are made, so the
+// bar follows them at once.
+void CBentCapFormNRView::StoreSummaryChoices()
+{
+    UpdateInt(m_pBasicGeometry->nAbutmentCap, Checked(m_radAbutment));
+    CBent_MoreInfo& more = m_pPierInfo->GetMoreInfo();
+    UpdateIntField(more, &CBent_MoreInfo::GetBendDownMode, &CBent_MoreInfo::SetBendDownMode, Checked(m_radSkewBend));
+}
+
+void CBentCapFormNRView::OnSummaryChoice()
+{
+    if (!m_pPierInfo || !m_pBasicGeometry)
+        return;
+    StoreSummaryChoices();
+    NotifyEdited();
+}
+
 void CBentCapFormNRView::StoreControls(double weldWidth)
 {
     CBent_PierInfo& design = *m_pPierInfo;
     CBent_MoreInfo& more = design.GetMoreInfo();
-    UpdateInt(m_pBasicGeometry->nAbutmentCap, Checked(m_radAbutment));
+    StoreSummaryChoices();
     UpdateIntField(more, &CBent_MoreInfo::GetCapType, &CBent_MoreInfo::SetCapType, Checked(m_radPrestressed));
     UpdateIntField(more, &CBent_MoreInfo::GetWeldType, &CBent_MoreInfo::SetWeldType, Checked(m_radSingleWeld));
     UpdateRealField(more, &CBent_MoreInfo::GetWeldWidth, &CBent_MoreInfo::SetWeldWidth, weldWidth);
-    UpdateIntField(more, &CBent_MoreInfo::GetBendDownMode, &CBent_MoreInfo::SetBendDownMode, Checked(m_radSkewBend));
     UpdateIntField(more, &CBent_MoreInfo::GetOuterUpperFixed, &CBent_MoreInfo::SetOuterUpperFixed,
                    Checked(m_chkEndsFixed));
     UpdateInt(m_pBasicGeometry->nSectionForm, m_cboSectionForm.GetCurSel() == 1 ? 1 : 0);
@@ -262,9 +281,13 @@ void CBentCapFormNRView::OnPierCountChange()
 {
     if (!m_pPierInfo || !m_pProject)
         return;
-    // 1. The form's values first.
-    SaveData();
     const int m = static_cast<int>(m_pPierInfo->GetSupportDistances().GetSize());
+    // 1. The form's values first: the reload at the end would drop what was not stored, so a
+    //    value the form refuses keeps the old count (the box shown, the field focused).
+    if (!SaveData()) {
+        m_cboPierCount.SetCurSel(m - 1);
+        return;
+    }
     const int n = m_cboPierCount.GetCurSel() + 1;
     // 2. The same count: nothing.
     if (n == m || n < 1)

@@ -20,6 +20,8 @@ public:
     int SaveData() override;
 
     void OnBendModeChange();
+    // A cap kind or bend-down mode chosen: stored, and shown in the summary bar.
+    void OnSummaryChoice();
     void OnPierCountChange();
     void OnRowCountChange();
     void OnSymmetry();
@@ -34,6 +36,7 @@ private:
     void CreateCountControls();
     void CreateSymmetryChecks();
     void StoreControls(double weldWidth);
+    void StoreSummaryChoices();
     void ApplySymmetry();
     void ResizeSupportSpacings(int oldCount, int newCount);
     void RebuildSectionPositions(int oldCount, int newCount);

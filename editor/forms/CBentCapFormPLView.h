@@ -21,7 +21,7 @@ public:
     int SaveData() override;
     void FillGrid();
 
-    CGridCtrl* GetGridCtrl() const { return m_pGridCtrl.get(); }
+    CGridCtrl* GetGridCtrl() const override { return m_pGridCtrl.get(); }
     CBentCapSpacingSketch& GetSketch() { return m_wndSketch; }
 
 private:

@@ -30,6 +30,7 @@ void CBentCapFormRBView::OnInitialUpdate()
     m_pGridCtrl = CreateFormGrid(this, CRect(8, 192, 720, 340), kGridId);
     m_pGridCtrl->SetSingleRowSelection(TRUE);
     RelayContextMenu(*m_pGridCtrl);
+    OfferContextMenu(m_wndSketch);
     if (m_nCategoryCode != -1)
         m_view = ElevationBarViewOf(m_nCategoryCode);
     UpdateSketch();
@@ -212,13 +213,4 @@ void CBentCapFormRBView::StoreBarRow(int j)
         texts.push_back(m_pGridCtrl->GetItemText(row, col));
     if (StoreElevationBarRow(*m_pPierInfo, m_view, j, texts))
         MarkModified();
-}
-
-LRESULT CBentCapFormRBView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_CONTEXTMENU) {
-        OnContextMenu(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-        return 0;
-    }
-    return CBentCapFormBaseView::WindowProc(message, wParam, lParam);
 }

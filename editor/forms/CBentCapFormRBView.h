@@ -22,7 +22,6 @@ public:
     // Stores the grid; never refuses.
     int SaveData() override;
     BOOL UpdateCommandUI(CCmdUI* pCmdUI) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // The grid from the design; an empty grid without a category or for a pier the design lacks.
     void FillGrid();
@@ -38,9 +37,9 @@ public:
     void OnDeleteSteel();
     void OnAddSteel();
     void OnSortSteel();
-    void OnContextMenu(CPoint point);
+    void OnContextMenu(CPoint point) override;
 
-    CGridCtrl* GetGridCtrl() const { return m_pGridCtrl.get(); }
+    CGridCtrl* GetGridCtrl() const override { return m_pGridCtrl.get(); }
     CBentCapRebarSketch& GetSketch() { return m_wndSketch; }
 
 protected:

@@ -121,7 +121,7 @@ BOOL CBentCapFormSTView::OnCommand(WPARAM wParam, LPARAM)
 {
     const UINT nID = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if (!EditOf(nID) || (code != EN_CHANGE && code != EN_SETFOCUS))
+    if (!EditOf(nID) || (code != EN_CHANGE && code != EN_SETFOCUS && code != EN_KILLFOCUS))
         return FALSE;
     OnEditNotify(nID, code);
     return TRUE;
@@ -131,6 +131,12 @@ void CBentCapFormSTView::OnEditNotify(UINT nID, UINT nCode)
 {
     if (!m_pPierInfo)
         return;
+    // A field the user leaves holding a number is stored, so the summary shows it at once.
+    if (nCode == EN_KILLFOCUS) {
+        StoreFields(FALSE);
+        NotifyEdited();
+        return;
+    }
     if (nCode == EN_CHANGE) {
         // The right end follows the left while the construction is symmetric.
         const UINT follower = nID == kH1 ? kH2 : nID == kW1 ? kW2 : nID == kA ? kB : 0;

@@ -13,6 +13,9 @@
 #define WM_DATA_CHANGED (WM_USER + 102)
 // Information view to tree: wParam the category code to select.
 #define WM_SELECT_TREE_ITEM (WM_USER + 103)
+// Form to frame: an edit of the form was stored as it ended; the frame shows the modified mark
+// and the summary at once.
+#define WM_FORM_EDITED (WM_USER + 105)
 
 // The window that receives the protocol's messages: the program's main window, or else the
 // top-level window that holds wnd.

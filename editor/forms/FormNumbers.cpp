@@ -1,5 +1,7 @@
 #include "FormNumbers.h"
 
+#include "CLocale.h"
+
 #include <cwchar>
 
 double ReadFormNumber(const CString& text)
@@ -28,5 +30,5 @@ double ReadFormNumber(const CString& text)
   }
   if (!digits)
     return 0.0;
-  return std::wcstod(number.c_str(), nullptr);
+  return wcstod_l(number.c_str(), nullptr, corbel::CLocale());
 }

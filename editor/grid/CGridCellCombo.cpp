@@ -99,6 +99,7 @@ LRESULT CGridCellCombo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (CWnd* grid = GetParent())
       grid->SetFocus();
     return 0;
+  case kEndEditNow: EndEdit(); return 1;
   case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
   case WM_SYSCHAR: return 0;
   default: return CComboBox::WindowProc(message, wParam, lParam);

@@ -105,10 +105,12 @@ void CGridCellEdit::FitToText()
   const int width = metrics.horizontalAdvance(QString::fromStdWString(std::wstring(text.GetString()) + L"  "));
   CRect rect;
   GetWindowRect(&rect);
-  if (width <= rect.Width())
+  // A grid that went away with its form before the request arrived leaves nothing to fit.
+  CWnd* grid = GetParent();
+  if (width <= rect.Width() || !grid)
     return;
   CRect parent;
-  GetParent()->GetClientRect(&parent);
+  grid->GetClientRect(&parent);
   rect.right = std::min<LONG>(rect.left + width, parent.right);
   MoveWindow(&rect);
 }
@@ -122,7 +124,30 @@ void CGridCellEdit::OnKillFocus(CWnd* pNewWnd)
   }
   // The cell keeps its value and the edit goes on: the key that would have moved on is spent.
   m_nLastChar = 0;
+  if (m_bRefusing)
+    return;
+  m_bRefusalPending = true;
   PostMessage(kRefuseText);
+}
+
+void CGridCellEdit::Refuse()
+{
+  // One box for one refusal, however many ends of the edit asked for it.
+  m_bRefusalPending = false;
+  m_bRefusing = true;
+  RefuseNumericField(*this);
+  m_bRefusing = false;
+}
+
+LRESULT CGridCellEdit::EndNow()
+{
+  if (!IsRefused()) {
+    EndEdit();
+    return 1;
+  }
+  m_nLastChar = 0;
+  Refuse();
+  return 0;
 }
 
 bool CGridCellEdit::IsRefused() const
@@ -161,7 +186,11 @@ LRESULT CGridCellEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
   switch (message) {
   case kFitToText: FitToText(); return 0;
-  case kRefuseText: RefuseNumericField(*this); return 0;
+  case kRefuseText:
+    if (m_bRefusalPending)
+      Refuse();
+    return 0;
+  case kEndEditNow: return EndNow();
   case kLeaveForGrid:
     if (CWnd* grid = GetParent())
       grid->SetFocus();

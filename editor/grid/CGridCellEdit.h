@@ -29,6 +29,10 @@ protected:
 
 private:
   void EndEdit();
+  // kEndEditNow: the text into the cell, or the box of a refused text; 1 when the edit ended.
+  LRESULT EndNow();
+  // The box of a refused text, the focus back in the field.
+  void Refuse();
   // The text is no number of a numeric cell (and Esc did not put the first text back).
   bool IsRefused() const;
   // The key ends the edit: the focus goes back to the grid once the key is handled here.
@@ -45,4 +49,7 @@ private:
   std::unique_ptr<QObject> m_pKeyFilter;
   BOOL (*m_pNumberCheck)(const CString&);
   bool m_bEnded = false;
+  // A refusal's box is waiting to be shown, or is being shown.
+  bool m_bRefusalPending = false;
+  bool m_bRefusing = false;
 };

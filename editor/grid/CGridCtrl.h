@@ -69,6 +69,9 @@ public:
   // FALSE when the cell is numeric and the text no number of it.
   BOOL AcceptsCellText(int nRow, int nCol, const CString& text) const;
   CGridCell* GetCell(int nRow, int nCol) const;
+  // Ends an in-place edit before the owner reads the cells: TRUE when there was none or its text
+  // went into the cell, FALSE when the editor refused the text (its box shown, the edit on).
+  BOOL EndEditing();
 
   // Sizes in pixels; setting a bad index or a negative value fails. Neither setter repaints.
   BOOL SetRowHeight(int row, int height);
@@ -283,6 +286,10 @@ protected:
   // The font of a cell as drawn, with the weight given when not 0.
   void SelectCellFont(CDC* pDC, CFont& font, const LOGFONT& lf, LONG weight) const;
   void DrawCellText(CDC* pDC, const CGridCell& owner, CRect rect, UINT nFormat);
+  COLORREF CellBackground(const CGridCell& cell) const;
+  // The width of the frame that marks the focus cell.
+  static constexpr int kFocusFrame = 2;
+  static void DrawFocusFrame(CDC* pDC, const CRect& rect);
 
   // Colours.
   COLORREF m_crTextColour;

@@ -102,9 +102,9 @@ BOOL CGridCtrl::PasteTextToGrid(CCellID cell, COleDataObject* pDataObject)
     int column = 0;
     for (CString token : Tokens(current)) {
       const CCellID target(cell.row + line, cell.col + column++);
-      const CGridCell* targetCell = GetCell(target.row, target.col);
       token.Trim();
-      if (!targetCell || targetCell->locked || !AcceptsCellText(target.row, target.col, token))
+      // A derived cell (read-only) keeps what the form computed for it.
+      if (!IsCellEditable(target.row, target.col) || !AcceptsCellText(target.row, target.col, token))
         continue;
       SendMessageToParent(target.row, target.col, GVN_BEGINLABELEDIT);
       SetItemText(target.row, target.col, token);

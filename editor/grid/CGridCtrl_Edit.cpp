@@ -4,6 +4,7 @@
 
 #include "CGridCellCombo.h"
 #include "CGridCellEdit.h"
+#include "InPlaceEditing.h"
 #include "KeyState.h"
 
 void CGridCtrl::OnEditFocusCell(UINT nChar) { OnEditCell(m_idCurrentCell.row, m_idCurrentCell.col, nChar); }
@@ -54,6 +55,12 @@ CWnd* CGridCtrl::CreateInPlaceEditor(const RECT& rect, DWORD dwStyle, UINT nID, 
                               nChar);
   const CGridCell* cell = GetCell(nRow, nCol);
   return new CGridCellEdit(this, rect, dwStyle, nID, nRow, nCol, szText, nChar, cell ? cell->numberCheck : nullptr);
+}
+
+BOOL CGridCtrl::EndEditing()
+{
+  CWnd* editor = GetDlgItem(IDC_INPLACE_CONTROL);
+  return !editor || editor->SendMessage(kEndEditNow) != 0;
 }
 
 void CGridCtrl::OnEndEditCell(int nRow, int nCol, CString str)

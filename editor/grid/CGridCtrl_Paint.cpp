@@ -254,6 +254,24 @@ BOOL CGridCtrl::DrawFixedCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL)
   return TRUE;
 }
 
+// A cell that takes no input (a derived value) is set off from those that do.
+COLORREF CGridCtrl::CellBackground(const CGridCell& cell) const
+{
+  if (cell.crBkClr != CLR_DEFAULT)
+    return cell.crBkClr;
+  return (cell.state & GVIS_READONLY) ? GetSysColor(COLOR_BTNFACE) : m_crTextBkColour;
+}
+
+// A solid frame inside the cell's edges, clear of the grid lines that are drawn over the edges.
+void CGridCtrl::DrawFocusFrame(CDC* pDC, const CRect& rect)
+{
+  const COLORREF ink = RGB(0, 0, 0);
+  pDC->FillSolidRect(CRect(rect.left, rect.top, rect.right, rect.top + kFocusFrame), ink);
+  pDC->FillSolidRect(CRect(rect.left, rect.bottom - kFocusFrame, rect.right, rect.bottom), ink);
+  pDC->FillSolidRect(CRect(rect.left, rect.top, rect.left + kFocusFrame, rect.bottom), ink);
+  pDC->FillSolidRect(CRect(rect.right - kFocusFrame, rect.top, rect.right, rect.bottom), ink);
+}
+
 BOOL CGridCtrl::DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL)
 {
   const CGridCell* cell = GetCell(nRow, nCol);
@@ -266,17 +284,15 @@ BOOL CGridCtrl::DrawCell(CDC* pDC, int nRow, int nCol, CRect rect, BOOL)
   if (cell->merged || cell->rowSpan || cell->colSpan)
     GetMergedRect(nRow, nCol, &rect, false);
 
-  const COLORREF background = owner->crBkClr == CLR_DEFAULT ? m_crTextBkColour : owner->crBkClr;
+  const COLORREF background = CellBackground(*owner);
   const COLORREF text = owner->crFgClr == CLR_DEFAULT ? m_crTextColour : owner->crFgClr;
   const bool printing = pDC->IsPrinting() != FALSE;
   pDC->SetBkMode(TRANSPARENT);
   const CRect widened(rect.left, rect.top, rect.right + 1, rect.bottom + 1);
   if ((owner->state & GVIS_FOCUSED) && !printing) {
     pDC->FillSolidRect(widened, background);
-    pDC->SelectStockObject(BLACK_PEN);
-    pDC->SelectStockObject(NULL_BRUSH);
-    pDC->Rectangle(rect.left, rect.top, rect.right, rect.bottom);
-    rect.DeflateRect(1, 1);
+    DrawFocusFrame(pDC, rect);
+    rect.DeflateRect(kFocusFrame, kFocusFrame);
     pDC->SetTextColor(text);
   } else if ((owner->state & GVIS_SELECTED) && !printing) {
     pDC->FillSolidRect(widened, GetSysColor(COLOR_HIGHLIGHT));

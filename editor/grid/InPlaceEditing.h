@@ -10,6 +10,10 @@ class CWnd;
 
 // Posted by an in-place editor to itself: the edit ends and the focus goes back to the grid.
 inline constexpr UINT kLeaveForGrid = WM_USER + 2;
+// Sent by the grid to its in-place editor: the edit ends now, before a command reads the grid.
+// The result is 1 when the text went into the cell, 0 when the editor refused it (its box shown,
+// the edit going on).
+inline constexpr UINT kEndEditNow = WM_USER + 4;
 
 // Sends the key that types the character to the window's widget, as the user would type it.
 void TypeIntoWindow(CWnd* pWnd, UINT nChar);

@@ -91,6 +91,7 @@ public:
     int SwitchFormView(FormFactory pfnCreateForm, int nCode);
     LRESULT OnSelectCategory(WPARAM wParam, LPARAM lParam);
     LRESULT OnDataChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnFormEdited(WPARAM wParam, LPARAM lParam);
     CBentCapClassView& GetClassView() { return m_wndTreePane; }
     CBentCapInfoView& GetInfoView() { return m_wndInfoPane; }
     CBentCapFormBaseView* GetCurrentForm() const { return m_pForm.get(); }

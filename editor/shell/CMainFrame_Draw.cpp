@@ -9,6 +9,9 @@
 
 void CMainFrame::OnDrawInAcad()
 {
+    // A cell or field still being typed in ends first, as for the file commands.
+    if (!CommitCurrentForm())
+        return;
     // 1. No host bound at start-up.
     auto* app = dynamic_cast<CCorbeldeskApp*>(AfxGetApp());
     if (!app || !app->m_nAcadAccepted) {

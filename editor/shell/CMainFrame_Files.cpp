@@ -15,8 +15,10 @@ const wchar_t* const kDesignFilter = L"盖梁图文件(*.glt)|*.glt||";
 
 BOOL CMainFrame::PromptSave()
 {
-    // 1. The form's values into the data.
-    CommitCurrentForm();
+    // 1. The form's values into the data; a value the form refuses stops the command, its box
+    //    shown and the field focused, so that nothing the user typed is dropped unsaid.
+    if (!CommitCurrentForm())
+        return FALSE;
     // 2. Nothing changed: nothing to ask.
     if (!m_Project.m_nModified)
         return TRUE;
@@ -113,14 +115,14 @@ int CMainFrame::SaveProject(BOOL bSaveAs)
 
 void CMainFrame::OnFileSave()
 {
-    CommitCurrentForm();
-    SaveProject(FALSE);
+    if (CommitCurrentForm())
+        SaveProject(FALSE);
 }
 
 void CMainFrame::OnFileSaveAs()
 {
-    CommitCurrentForm();
-    SaveProject(TRUE);
+    if (CommitCurrentForm())
+        SaveProject(TRUE);
 }
 
 void CMainFrame::OnClose()

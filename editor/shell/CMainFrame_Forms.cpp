@@ -101,11 +101,20 @@ LRESULT CMainFrame::OnDataChanged(WPARAM, LPARAM)
     return 1;
 }
 
+LRESULT CMainFrame::OnFormEdited(WPARAM, LPARAM)
+{
+    UpdateFrameTitle();
+    UpdateSummaryBar();
+    m_wndInfoPane.FillMessageList();
+    return 1;
+}
+
 BOOL CMainFrame::HandleFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     switch (message) {
     case WM_SELECT_CATEGORY: result = OnSelectCategory(wParam, lParam); return TRUE;
     case WM_DATA_CHANGED: result = OnDataChanged(wParam, lParam); return TRUE;
+    case WM_FORM_EDITED: result = OnFormEdited(wParam, lParam); return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) != ID_NEXT_MESSAGE || HIWORD(wParam) != 0)
             return FALSE;

@@ -637,6 +637,19 @@ TEST_F(CBent_HlFileTest, MainFaceBarsTakeTheTopPlateColumnText)
     const CBent_FaceInfo& main = m_design.GetMainFace();
     EXPECT_EQ(main.GetLUPSteels()[0].GetColumnText(), L"101010101");
     EXPECT_EQ(main.GetSupports()[0].GetLPTSteels()[0].GetColumnText(), L"101010101");
+
+    // What a read that stopped later hands over carries the same text on every bar.
+    CutAfterComment(lines, L"第1箍筋数据（剖切位置、起始列、终止列）");
+    CBent_HlFile file;
+    file.SetPath(Wide(Save(lines)));
+    file.SetPierInfo(&m_design);
+    file.SetBasicGeometry(&m_geometry);
+    m_design = CBent_PierInfo();
+    ASSERT_EQ(file.Read(), 0);
+    ASSERT_EQ(file.TakePartialRead(), 1);
+    const CBent_FaceInfo& partial = m_design.GetMainFace();
+    EXPECT_EQ(partial.GetLUPSteels()[0].GetColumnText(), L"101010101");
+    EXPECT_EQ(partial.GetSupports()[0].GetLPTSteels()[0].GetColumnText(), L"101010101");
 }
 
 TEST_F(CBent_HlFileTest, SkeletonTypeFacesTakeTheirBars)

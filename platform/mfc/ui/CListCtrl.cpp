@@ -34,6 +34,50 @@ BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
   return AttachWidget(tree, pParentWnd, nID, dwStyle, rect);
 }
 
+namespace {
+
+const char* const kGridLines = "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }";
+// Scroll bars drawn without bevels: a plain trough and handle, and plain arrow buttons.
+const char* const kFlatScrollBars =
+    "QScrollBar { background: #f0f0f0; border: none; }"
+    "QScrollBar:vertical { width: 16px; margin: 16px 0; }"
+    "QScrollBar:horizontal { height: 16px; margin: 0 16px; }"
+    "QScrollBar::handle { background: #c8c8c8; border: none; }"
+    "QScrollBar::handle:vertical { min-height: 16px; }"
+    "QScrollBar::handle:horizontal { min-width: 16px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { background: #e0e0e0; border: none; }"
+    "QScrollBar::add-line:vertical { height: 16px; subcontrol-position: bottom; subcontrol-origin: margin; }"
+    "QScrollBar::sub-line:vertical { height: 16px; subcontrol-position: top; subcontrol-origin: margin; }"
+    "QScrollBar::add-line:horizontal { width: 16px; subcontrol-position: right; subcontrol-origin: margin; }"
+    "QScrollBar::sub-line:horizontal { width: 16px; subcontrol-position: left; subcontrol-origin: margin; }";
+
+} // namespace
+
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
+{
+  const DWORD previous = m_dwExStyle;
+  m_dwExStyle = dwNewStyle;
+  QTreeWidget* tree = Tree();
+  if (!tree)
+    return previous;
+  QString sheet;
+  if (dwNewStyle & LVS_EX_GRIDLINES)
+    sheet += QString::fromLatin1(kGridLines);
+  if (dwNewStyle & LVS_EX_FLATSB)
+    sheet += QString::fromLatin1(kFlatScrollBars);
+  tree->setStyleSheet(sheet);
+  for (int r = 0; r < tree->topLevelItemCount(); ++r)
+    for (int c = 0; c < tree->columnCount(); ++c)
+      SetCellText(tree->topLevelItem(r), c, FromQString(tree->topLevelItem(r)->text(c)));
+  return previous;
+}
+
+void CListCtrl::SetCellText(QTreeWidgetItem* item, int nSubItem, const CString& text) const
+{
+  item->setText(nSubItem, ToQString(text));
+  item->setToolTip(nSubItem, (m_dwExStyle & LVS_EX_INFOTIP) ? ToQString(text) : QString());
+}
+
 QTreeWidget* CListCtrl::Tree() const { return static_cast<QTreeWidget*>(GetWidget()); }
 
 bool CListCtrl::ValidRow(int nItem) const { return Tree() && nItem >= 0 && nItem < Tree()->topLevelItemCount(); }
@@ -60,10 +104,10 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
     header->setText(c, header->text(c - 1));
     header->setTextAlignment(c, Qt::Alignment::fromInt(header->textAlignment(c - 1)));
     for (int r = 0; r < tree->topLevelItemCount(); ++r)
-      tree->topLevelItem(r)->setText(c, tree->topLevelItem(r)->text(c - 1));
+      SetCellText(tree->topLevelItem(r), c, FromQString(tree->topLevelItem(r)->text(c - 1)));
   }
   for (int r = 0; r < tree->topLevelItemCount(); ++r)
-    tree->topLevelItem(r)->setText(col, QString());
+    SetCellText(tree->topLevelItem(r), col, CString());
   header->setText(col, ToQString(lpszColumnHeading));
   const Qt::Alignment align = nFormat == LVCFMT_RIGHT ? Qt::AlignRight : nFormat == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
   header->setTextAlignment(col, align | Qt::AlignVCenter);
@@ -82,7 +126,7 @@ BOOL CListCtrl::DeleteColumn(int nCol)
   for (int c = nCol; c + 1 < count; ++c) {
     header->setText(c, header->text(c + 1));
     for (int r = 0; r < tree->topLevelItemCount(); ++r)
-      tree->topLevelItem(r)->setText(c, tree->topLevelItem(r)->text(c + 1));
+      SetCellText(tree->topLevelItem(r), c, FromQString(tree->topLevelItem(r)->text(c + 1)));
   }
   tree->setColumnCount(count - 1);
   return TRUE;
@@ -109,7 +153,7 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
     return -1;
   const int row = nItem > tree->topLevelItemCount() ? tree->topLevelItemCount() : nItem;
   auto* item = new QTreeWidgetItem;
-  item->setText(0, ToQString(lpszItem));
+  SetCellText(item, 0, lpszItem);
   tree->insertTopLevelItem(row, item);
   return row;
 }
@@ -136,7 +180,7 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText)
 {
   if (!ValidRow(nItem) || nSubItem < 0 || nSubItem >= Tree()->columnCount())
     return FALSE;
-  Tree()->topLevelItem(nItem)->setText(nSubItem, ToQString(lpszText));
+  SetCellText(Tree()->topLevelItem(nItem), nSubItem, lpszText);
   return TRUE;
 }
 

@@ -1,7 +1,9 @@
 // A list control in report view on a QTreeWidget without branches: columns with headings,
 // rows of texts, one value per row, whole-row selection. A click and a double click tell the
 // parent NM_CLICK, NM_DBLCLK or NM_RCLICK through WM_NOTIFY with an NMITEMACTIVATE naming row
-// (-1 off the rows) and column; selecting from code tells nobody.
+// (-1 off the rows) and column; selecting from code tells nobody. Of the extended styles it
+// knows grid lines between the cells, flat scroll bars, and info tips (a cell's whole text as
+// its tool tip).
 #pragma once
 
 #include "CWnd.h"
@@ -17,6 +19,9 @@
 #define LVIS_FOCUSED 0x0001U
 #define LVIS_SELECTED 0x0002U
 #define NM_RCLICK (0U - 5U)
+#define LVS_EX_GRIDLINES 0x00000001U
+#define LVS_EX_FLATSB 0x00000100U
+#define LVS_EX_INFOTIP 0x00000400U
 
 struct NMITEMACTIVATE {
   NMHDR hdr;
@@ -25,11 +30,16 @@ struct NMITEMACTIVATE {
 };
 
 class QTreeWidget;
+class QTreeWidgetItem;
 
 class CListCtrl : public CWnd {
 public:
   using CWnd::Create;
   BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+  // The previous extended styles.
+  DWORD SetExtendedStyle(DWORD dwNewStyle);
+  DWORD GetExtendedStyle() const { return m_dwExStyle; }
 
   int InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1);
   BOOL DeleteColumn(int nCol);
@@ -60,4 +70,8 @@ private:
   QTreeWidget* Tree() const;
   bool ValidRow(int nItem) const;
   void Notify(UINT code, int nItem, int nSubItem);
+  // The cell's text, and its tool tip under the info-tip style.
+  void SetCellText(QTreeWidgetItem* item, int nSubItem, const CString& text) const;
+
+  DWORD m_dwExStyle = 0;
 };

@@ -55,6 +55,30 @@ void CTreeCtrl::NotifySelection(QTreeWidgetItem* current, QTreeWidgetItem* previ
   notice.itemOld = TVITEM{HandleOf(previous), previous ? static_cast<LPARAM>(GetItemData(HandleOf(previous))) : 0};
   notice.itemNew = TVITEM{HandleOf(current), current ? static_cast<LPARAM>(GetItemData(HandleOf(current))) : 0};
   parent->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&notice));
+  // The owner chose another item (it refused the new one): a click that is still being handled
+  // would go on to highlight the clicked item over it. Once the click is done, the highlight
+  // goes back to the item that is the selection.
+  if (Tree() && Tree()->currentItem() != current)
+    PostMessage(kResyncHighlight);
+}
+
+void CTreeCtrl::ResyncHighlight()
+{
+  QTreeWidget* tree = Tree();
+  if (!tree)
+    return;
+  tree->clearSelection();
+  if (QTreeWidgetItem* item = tree->currentItem())
+    item->setSelected(true);
+}
+
+LRESULT CTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+  if (message == kResyncHighlight) {
+    ResyncHighlight();
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }
 
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM hInsertAfter)

@@ -54,7 +54,12 @@ public:
   BOOL Expand(HTREEITEM hItem, UINT nCode);
   BOOL IsExpanded(HTREEITEM hItem) const;
 
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+  // Posted to itself: the highlight follows the selected item again.
+  static constexpr UINT kResyncHighlight = WM_USER + 0x4F0;
+  void ResyncHighlight();
   QTreeWidget* Tree() const;
   // The tree's item of a handle; null for a handle that is no item of this tree.
   QTreeWidgetItem* ItemOf(HTREEITEM hItem) const;

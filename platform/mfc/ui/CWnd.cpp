@@ -93,6 +93,18 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
   return AttachWidget(widget, pParentWnd, nID, dwStyle, rect);
 }
 
+// A window's rectangle is that of its frame, title bar included, as the system gives it; a
+// child's is that of the child itself.
+void CWnd::PlaceWidget(QWidget* widget, int x, int y, int nWidth, int nHeight)
+{
+  if (!widget->isWindow()) {
+    widget->setGeometry(x, y, nWidth, nHeight);
+    return;
+  }
+  widget->move(x, y);
+  widget->resize(nWidth, nHeight);
+}
+
 BOOL CWnd::AttachWidget(QWidget* widget, CWnd* pParentWnd, UINT nID, DWORD dwStyle, const RECT& rect)
 {
   ReleaseWidget();
@@ -106,7 +118,7 @@ BOOL CWnd::AttachWidget(QWidget* widget, CWnd* pParentWnd, UINT nID, DWORD dwSty
     widget->setParent(pParentWnd->GetWidget(),
                       ownWindow ? widget->windowFlags() : widget->windowFlags() & ~Qt::WindowType_Mask);
   widget->setProperty(kHandleProperty, QVariant::fromValue(reinterpret_cast<quintptr>(m_hWnd)));
-  widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  PlaceWidget(widget, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
   widget->setEnabled(!(dwStyle & WS_DISABLED));
   m_bridge = std::make_unique<CWndEventBridge>(this);
   widget->installEventFilter(m_bridge.get());
@@ -203,7 +215,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
   QWidget* widget = GetOuterWidget();
   if (!widget)
     return;
-  widget->setGeometry(x, y, nWidth, nHeight);
+  PlaceWidget(widget, x, y, nWidth, nHeight);
   if (bRepaint)
     widget->update();
 }

@@ -122,6 +122,8 @@ protected:
   void SetOuterWidget(QWidget* outer);
   // The event the handler runs for goes on to the widget's own handling.
   void Default();
+  // Places the widget: a window by its frame, a child by itself.
+  static void PlaceWidget(QWidget* widget, int x, int y, int nWidth, int nHeight);
 
   virtual int OnCreate();
   virtual void OnDestroy();

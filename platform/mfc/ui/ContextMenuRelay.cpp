@@ -2,19 +2,28 @@
 
 #include "CWnd.h"
 
-void RelayContextMenu(CWnd& control)
+namespace {
+
+// The window's context-menu requests as WM_CONTEXTMENU to the window itself or to its parent.
+void SendContextMenu(CWnd& window, bool toParent)
 {
-  QWidget* widget = control.GetWidget();
+  QWidget* widget = window.GetWidget();
   if (!widget)
     return;
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
-  const HWND self = control.m_hWnd;
-  QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [self, widget](const QPoint& at) {
+  const HWND self = window.m_hWnd;
+  QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [self, widget, toParent](const QPoint& at) {
     CWnd* wnd = CWnd::FromHandle(self);
-    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
-    if (!parent)
+    CWnd* target = wnd && toParent ? wnd->GetParent() : wnd;
+    if (!target)
       return;
     const QPoint screen = widget->mapToGlobal(at);
-    parent->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), MAKELPARAM(screen.x(), screen.y()));
+    target->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(self), MAKELPARAM(screen.x(), screen.y()));
   });
 }
+
+} // namespace
+
+void RelayContextMenu(CWnd& control) { SendContextMenu(control, true); }
+
+void TakeContextMenu(CWnd& window) { SendContextMenu(window, false); }

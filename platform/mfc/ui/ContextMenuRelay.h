@@ -11,3 +11,6 @@ class CWnd;
 
 // From now on the control's context-menu requests go to its parent as WM_CONTEXTMENU.
 void RelayContextMenu(CWnd& control);
+// From now on the window's own context-menu requests (on its background, not on a child that
+// handles them) come to the window itself as WM_CONTEXTMENU.
+void TakeContextMenu(CWnd& window);

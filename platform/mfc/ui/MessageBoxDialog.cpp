@@ -3,8 +3,11 @@
 #include "WinUser.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <map>
 
@@ -37,6 +40,19 @@ QMessageBox::StandardButton ButtonOf(int answer)
   }
 }
 
+// The box is wide enough for its whole caption beside the window manager's icon and buttons:
+// a short text would otherwise leave a box whose caption is cut.
+void FitCaption(QMessageBox& box)
+{
+  auto* layout = qobject_cast<QGridLayout*>(box.layout());
+  if (!layout)
+    return;
+  const int kTitleBarExtras = 160;
+  const int width = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), layout->rowCount(), 0, 1,
+                  layout->columnCount());
+}
+
 } // namespace
 
 int AskWithMessageBox(const MessageBoxRequest& request, QWidget* owner, QString (*nameOf)(int answer))
@@ -51,6 +67,7 @@ int AskWithMessageBox(const MessageBoxRequest& request, QWidget* owner, QString 
     if (answer == request.defaultButton)
       box.setDefaultButton(static_cast<QPushButton*>(button));
   }
+  FitCaption(box);
   box.exec();
   const auto found = answers.find(box.clickedButton());
   if (found != answers.end())

@@ -1,11 +1,13 @@
 #include "NumericField.h"
 
 #include "AfxMessageBox.h"
+#include "CLocale.h"
 #include "CEdit.h"
 #include "CWnd.h"
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cwchar>
 #include <optional>
 
@@ -31,6 +33,17 @@ BOOL ParseWholeText(const CString& text, Number& value, Read read)
   return TRUE;
 }
 
+// A real in the C locale's format, whatever locale the process runs in: a decimal point, never a
+// comma. Only a finite number is one: "nan", "inf" and what overflows are refused.
+std::optional<double> ReadFiniteReal(const wchar_t* start, wchar_t** end)
+{
+  errno = 0;
+  const double number = wcstod_l(start, end, corbel::CLocale());
+  if (errno == ERANGE || !std::isfinite(number))
+    return std::nullopt;
+  return number;
+}
+
 template <class Number>
 BOOL ExchangeField(CWnd& field, Number& value, BOOL (*parse)(const CString&, Number&), BOOL bInteger)
 {
@@ -46,9 +59,7 @@ BOOL ExchangeField(CWnd& field, Number& value, BOOL (*parse)(const CString&, Num
 
 BOOL ParseRealText(const CString& text, double& value)
 {
-  return ParseWholeText(text, value, [](const wchar_t* start, wchar_t** end) -> std::optional<double> {
-    return std::wcstod(start, end);
-  });
+  return ParseWholeText(text, value, ReadFiniteReal);
 }
 
 BOOL ParseIntText(const CString& text, int& value)

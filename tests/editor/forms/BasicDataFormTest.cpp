@@ -4,6 +4,8 @@
 #include "DesignLimits.h"
 #include "FormsTestSupport.h"
 
+#include <QApplication>
+
 namespace {
 
 template <class T>
@@ -163,6 +165,43 @@ TEST_F(BasicDataFormTest, ANoKeepsThePierCount)
     EXPECT_EQ(Spacings(), before);
     EXPECT_EQ(Combo(1012).GetCurSel(), 2);
     EXPECT_EQ(Project().m_nModified, 0);
+}
+
+// The count change commits the form and reloads it: a field the form refuses stops it before
+// the reload, so the other edits of the form are still there to be stored.
+TEST_F(BasicDataFormTest, ARefusedFieldKeepsThePierCountAndTheFormsEdits)
+{
+    m_boxes->SetAnswerForCaption(L"确认继续", IDYES);
+    m_frame->ShowWindow(SW_SHOW);
+    QApplication::setActiveWindow(m_frame->GetWidget());
+    Button(1001).Click();
+    CEdit& weld = ControlOf<CEdit>(m_form, 1004);
+    weld.SetWindowText(L"abc");
+    const std::vector<double> before = Spacings();
+    Combo(1012).ChooseItem(4);
+    EXPECT_EQ(BoxTexts().back().find(L"请输入一个数字。") != std::wstring::npos, true);
+    EXPECT_EQ(Spacings(), before);
+    EXPECT_EQ(Combo(1012).GetCurSel(), 2);
+    EXPECT_EQ(Checked(1001), BST_CHECKED);
+    EXPECT_EQ(CWnd::GetFocus(), &weld);
+    // Mended, the same choice goes through with the ticked abutment cap stored.
+    weld.SetWindowText(L"8");
+    Combo(1012).ChooseItem(4);
+    EXPECT_EQ(Spacings().size(), 5u);
+    EXPECT_EQ(Geometry().nAbutmentCap, 1);
+    EXPECT_EQ(Design().GetMoreInfo().GetWeldWidth(), 8);
+}
+
+// The cap kind and the bend-down mode show in the summary bar as soon as they are chosen.
+TEST_F(BasicDataFormTest, TheSummaryFollowsTheCapKindAndTheBendMode)
+{
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"类型：桥墩"), -1);
+    Button(1001).Click();
+    Button(1015).Click();
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"类型：桥台"), -1) << m_frame->GetSummaryText().GetString();
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"下弯：斜弯"), -1) << m_frame->GetSummaryText().GetString();
+    EXPECT_EQ(Project().m_nModified, 1);
+    EXPECT_EQ(Current<CBentCapFormNRView>(), m_form);
 }
 
 TEST_F(BasicDataFormTest, TheColumnCountResizesTheCodes)

@@ -4,6 +4,10 @@
 #include "CBentCapFormNRView.h"
 #include "FormsTestSupport.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
+
 namespace {
 
 // "text=code" of the children of an item, in order.
@@ -20,6 +24,23 @@ class CategoryTreeTest : public FormsTest {
 protected:
     CTreeCtrl& Tree() { return m_frame->GetClassView().GetTreeCtrl(); }
     HTREEITEM Item(int code) { return m_frame->GetClassView().FindItemByCode(Tree().GetRootItem(), code); }
+    QTreeWidget* TreeWidget() { return qobject_cast<QTreeWidget*>(Tree().GetWidget()); }
+    // Clicks the item of the code with the mouse, as the user does, and lets the click end.
+    void Click(int code)
+    {
+        auto* item = reinterpret_cast<QTreeWidgetItem*>(Item(code));
+        QTest::mouseClick(TreeWidget()->viewport(), Qt::LeftButton, {}, TreeWidget()->visualItemRect(item).center());
+        for (int round = 0; round < 4; ++round)
+            QApplication::processEvents();
+    }
+    // The codes of the highlighted items.
+    std::vector<int> Highlighted()
+    {
+        std::vector<int> codes;
+        for (QTreeWidgetItem* item : TreeWidget()->selectedItems())
+            codes.push_back(static_cast<int>(Tree().GetItemData(reinterpret_cast<HTREEITEM>(item))));
+        return codes;
+    }
 };
 
 } // namespace
@@ -66,6 +87,30 @@ TEST_F(CategoryTreeTest, AGroupIsRefusedAfterTheFormCommitted)
     // The commit before the refusal stored the value.
     EXPECT_DOUBLE_EQ(Design().GetMoreInfo().GetWeldWidth(), 2.5);
     EXPECT_EQ(Project().m_nModified, 1);
+}
+
+// A click the frame refuses (a value the form refuses, or a group) leaves the shown form's item
+// both selected and highlighted.
+TEST_F(CategoryTreeTest, ARefusedClickHighlightsTheShownFormsItem)
+{
+    OpenSample();
+    m_frame->ShowWindow(SW_SHOW);
+    QApplication::setActiveWindow(m_frame->GetWidget());
+    ASSERT_TRUE(Choose(201));
+    CEdit& height = ControlOf<CEdit>(m_frame->GetCurrentForm(), 203);
+    height.SetWindowText(L"abc");
+    Click(200);
+    EXPECT_NE(BoxTexts().back().find(L"请输入一个数字。"), std::wstring::npos);
+    EXPECT_EQ(m_frame->GetCurrentCategory(), 201);
+    EXPECT_EQ(SelectedCode(), 201);
+    EXPECT_EQ(Highlighted(), std::vector<int>{201});
+    height.SetWindowText(L"180");
+    Click(1);
+    EXPECT_EQ(m_frame->GetCurrentCategory(), 201);
+    EXPECT_EQ(Highlighted(), std::vector<int>{201});
+    Click(200);
+    EXPECT_EQ(m_frame->GetCurrentCategory(), 200);
+    EXPECT_EQ(Highlighted(), std::vector<int>{200});
 }
 
 TEST_F(CategoryTreeTest, ARebuildWithoutTheChosenItemFallsBackToTheSummary)

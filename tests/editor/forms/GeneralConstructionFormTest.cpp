@@ -130,3 +130,24 @@ TEST_F(GeneralConstructionFormTest, TextThatIsNoNumberIsRefused)
         Edit(form, 201).SetWindowText(L"180");
     }
 }
+
+// Leaving a field for the next one stores what it holds, and the summary bar and the title show
+// it without the form being left; a field that holds no number is passed over without a box.
+TEST_F(GeneralConstructionFormTest, TheSummaryFollowsAFieldAsItIsLeft)
+{
+    m_frame->ShowWindow(SW_SHOW);
+    QApplication::setActiveWindow(m_frame->GetWidget());
+    auto* form = Show();
+    Edit(form, 201).SetFocus();
+    Edit(form, 201).SetWindowText(L"200");
+    Edit(form, 203).SetFocus();
+    Edit(form, 203).SetWindowText(L"abc");
+    Edit(form, 200).SetFocus();
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"宽度：200 "), -1) << m_frame->GetSummaryText().GetString();
+    EXPECT_NE(m_frame->GetSummaryText().Find(L"梁高：160 "), -1) << m_frame->GetSummaryText().GetString();
+    CString title;
+    m_frame->GetWindowText(title);
+    EXPECT_NE(title.Find(L'*'), -1) << title.GetString();
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(Current<CBentCapFormSTView>(), form);
+}

@@ -179,3 +179,18 @@ TEST_F(PierSpacingFormTest, TypedTextThatIsNoNumberIsRefusedInTheCell)
     ASSERT_TRUE(Choose(200));
     EXPECT_EQ(Spacings(), (std::vector<double>{250, 410, 250}));
 }
+
+// A row pasted over the spacings fills the typed entries only: the derived ones stay "自动"
+// and their stored spacings are not overwritten by the pasted text.
+TEST_F(PierSpacingFormTest, APasteLeavesTheDerivedSpacings)
+{
+    SetPiers(5, 1, 1);
+    CGridCtrl& grid = *Show()->GetGridCtrl();
+    QApplication::clipboard()->setText(QStringLiteral("7\t8\t9\t10\t11"));
+    grid.SetFocusCell(1, 1);
+    grid.OnEditPaste();
+    EXPECT_EQ(Values(Current<CBentCapFormPLView>()),
+              (std::vector<std::wstring>{L"7", L"自动", L"自动", L"自动", L"自动"}));
+    ASSERT_TRUE(Choose(200));
+    EXPECT_EQ(Spacings(), (std::vector<double>{7, 200, 300, 400, 7}));
+}

@@ -3,6 +3,8 @@
 #include "CBentCapFormBPView.h"
 #include "FormsTestSupport.h"
 
+#include <QWidget>
+
 namespace {
 
 class SkeletonArrangementFormTest : public FormsTest {
@@ -142,4 +144,18 @@ TEST_F(SkeletonArrangementFormTest, AColumnCodeGoesToTheLeftHalfUnderSymmetry)
     form->StoreColumnCode(9, 9000);
     EXPECT_EQ(extend.GetCodeAt(8), 9000);
     EXPECT_EQ(extend.GetCodeAt(1), 0);
+}
+
+// Clicks on the sketch that change no code (here on its lower right quarter, where no panel is)
+// leave the design unmodified.
+TEST_F(SkeletonArrangementFormTest, SketchClicksThatChangeNothingLeaveTheDesignUnmodified)
+{
+    auto* form = Show();
+    Project().m_nModified = 0;
+    QWidget* sketch = FindControl(form, 1046)->GetWidget();
+    const QPoint lowerRight = sketch->mapTo(form->GetWidget(), QPoint(sketch->width() * 3 / 4, sketch->height() * 3 / 4));
+    for (UINT button : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
+        form->SendMessage(button, 0, MAKELPARAM(lowerRight.x(), lowerRight.y()));
+        EXPECT_EQ(Project().m_nModified, 0) << button;
+    }
 }

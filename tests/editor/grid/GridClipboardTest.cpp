@@ -83,7 +83,7 @@ TEST_F(GridClipboardTest, PasteSplitsAtTabsCommasAndLines)
   EXPECT_TRUE(m_grid->GetItemState(2, 2) & GVIS_MODIFIED);
 }
 
-TEST_F(GridClipboardTest, PasteTellsTheOwnerOfEachCellAndSkipsLockedOnes)
+TEST_F(GridClipboardTest, PasteTellsTheOwnerOfEachCellAndSkipsLockedAndReadOnlyOnes)
 {
   m_grid->GetCell(2, 2)->locked = 1;
   m_grid->SetCellReadOnly(2, 3);
@@ -93,10 +93,10 @@ TEST_F(GridClipboardTest, PasteTellsTheOwnerOfEachCellAndSkipsLockedOnes)
   m_grid->OnEditPaste();
   EXPECT_EQ(m_grid->GetItemText(2, 1), L"7");
   EXPECT_EQ(m_grid->GetItemText(2, 2), L"2,2");
-  // Only the first cell must be editable: a read-only neighbour takes its text.
-  EXPECT_EQ(m_grid->GetItemText(2, 3), L"9");
-  EXPECT_EQ(m_owner.Count(GVN_BEGINLABELEDIT), 2u);
-  EXPECT_EQ(m_owner.Count(GVN_ENDLABELEDIT), 2u);
+  EXPECT_EQ(m_grid->GetItemText(2, 3), L"2,3");
+  EXPECT_FALSE(m_grid->GetItemState(2, 3) & GVIS_MODIFIED);
+  EXPECT_EQ(m_owner.Count(GVN_BEGINLABELEDIT), 1u);
+  EXPECT_EQ(m_owner.Count(GVN_ENDLABELEDIT), 1u);
 }
 
 TEST_F(GridClipboardTest, CopyThenPasteMovesABlockIntact)

@@ -137,6 +137,33 @@ TEST_F(GridPaintTest, FocusLineHeadersAreSunkenAndReturnRaised)
   EXPECT_EQ(At(picture, header.CenterPoint().x, header.top), GetSysColor(COLOR_BTNHIGHLIGHT));
 }
 
+// The focus cell carries a closed black frame on all four sides inside its grid lines; a
+// read-only cell is painted in the button face, apart from the cells that take input.
+TEST_F(GridPaintTest, TheFocusCellIsFramedAndReadOnlyCellsStandApart)
+{
+  auto grid = MakeGrid(4, 4, 1, 1);
+  grid->SetItemText(2, 2, L"");
+  grid->SetCellReadOnly(1, 3);
+  grid->SetItemText(1, 3, L"");
+  grid->SetFocusCell(2, 2);
+  const QImage picture = Picture(*grid);
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(2, 2, &cell));
+  const CPoint centre = cell.CenterPoint();
+  const COLORREF black = RGB(0, 0, 0);
+  for (int inset : {0, 1}) {
+    EXPECT_EQ(At(picture, centre.x, cell.top + inset), black) << "top " << inset;
+    EXPECT_EQ(At(picture, centre.x, cell.bottom - 1 - inset), black) << "bottom " << inset;
+    EXPECT_EQ(At(picture, cell.left + inset, centre.y), black) << "left " << inset;
+    EXPECT_EQ(At(picture, cell.right - 1 - inset, centre.y), black) << "right " << inset;
+  }
+  EXPECT_EQ(At(picture, centre.x, centre.y), grid->GetTextBkColor());
+  CRect readOnly;
+  ASSERT_TRUE(grid->GetCellRect(1, 3, &readOnly));
+  EXPECT_EQ(At(picture, readOnly.CenterPoint().x, readOnly.CenterPoint().y), GetSysColor(COLOR_BTNFACE));
+  EXPECT_NE(GetSysColor(COLOR_BTNFACE), grid->GetTextBkColor());
+}
+
 TEST_F(GridPaintTest, HeaderBlockOverTwoRowsIsOneCellWithOneText)
 {
   auto grid = MakeGrid(5, 3, 2, 1);

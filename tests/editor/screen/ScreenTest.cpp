@@ -4,10 +4,14 @@
 #include "CBentCapFormBSView.h"
 #include "CBentCapFormPLView.h"
 #include "CBentCapFormRBView.h"
+#include "CEdit.h"
 #include "FormsTestSupport.h"
+#include "MessageBoxDialog.h"
+#include "SystemSettings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -15,9 +19,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -36,8 +43,13 @@ private:
 
 const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new ScreenApplication);
 
-// The pale yellow of the forms' grid cells.
+// The pale yellow of the forms' grid cells that take input; the button face of those that do not.
 const QRgb kCellColour = qRgb(255, 255, 224);
+QRgb ReadOnlyCellColour()
+{
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  return qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
+}
 
 bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
 
@@ -122,15 +134,16 @@ protected:
         if (!pane.contains(cell) || grid.GetItemText(row, col).IsEmpty())
           continue;
         ++cells;
+        const QRgb colour = grid.IsCellEditable(row, col) ? kCellColour : ReadOnlyCellColour();
         int ink = 0;
-        int yellow = 0;
+        int ground = 0;
         for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
           for (int x = cell.left() + 2; x < cell.right() - 1; ++x) {
             ink += Dark(shot.pixel(x, y));
-            yellow += shot.pixel(x, y) == kCellColour;
+            ground += shot.pixel(x, y) == colour;
           }
         EXPECT_GT(ink, 5) << label << " cell " << row << "," << col;
-        EXPECT_GT(yellow, 0) << label << " cell " << row << "," << col;
+        EXPECT_GT(ground, 0) << label << " cell " << row << "," << col;
       }
     EXPECT_GT(cells, 0) << label << ": no cell with text inside the pane";
     CRect first;
@@ -138,7 +151,7 @@ protected:
     const QPoint lineTop = widget->mapToGlobal(QPoint(first.right, first.top + 2));
     int line = 0;
     for (int y = lineTop.y(); y < lineTop.y() + first.Height() - 4; ++y)
-      line += shot.pixel(lineTop.x(), y) != kCellColour;
+      line += shot.pixel(lineTop.x(), y) != kCellColour && shot.pixel(lineTop.x(), y) != ReadOnlyCellColour();
     EXPECT_EQ(line, first.Height() - 4) << label << ": the grid line";
   }
 };
@@ -191,4 +204,189 @@ TEST_F(ScreenTest, TheSummaryShowsEveryLine)
   const QPoint textBottom = text->mapTo(area->viewport(), QPoint(0, text->heightForWidth(text->width())));
   EXPECT_LE(textBottom.y(), area->viewport()->height());
   QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/summary-end.png"));
+}
+
+namespace {
+
+// Pixels of the part of the shot that pass the test.
+template <class Test>
+int CountIf(const QImage& shot, const QRect& part, Test test)
+{
+  int count = 0;
+  for (int y = part.top(); y <= part.bottom(); ++y)
+    for (int x = part.left(); x <= part.right(); ++x)
+      count += test(shot.pixel(x, y)) ? 1 : 0;
+  return count;
+}
+
+int Count(const QImage& shot, const QRect& part, QRgb colour)
+{
+  return CountIf(shot, part, [colour](QRgb pixel) { return pixel == colour; });
+}
+
+// The sketches' dimension colour, smoothed text included.
+bool Yellowish(QRgb pixel) { return qRed(pixel) > 120 && qGreen(pixel) > 120 && qBlue(pixel) < 80; }
+
+QRect ScreenRect(CWnd& wnd) { return QRect(wnd.GetWidget()->mapToGlobal(QPoint(0, 0)), wnd.GetWidget()->size()); }
+
+void Settle()
+{
+  for (int round = 0; round < 5; ++round) {
+    QApplication::processEvents();
+    QTest::qWait(20);
+  }
+}
+
+} // namespace
+
+// The user types a number into a cell of the first pier's top-plate bars and, without Enter,
+// saves with Ctrl+S: the file holds the number and the title no modified mark.
+TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
+{
+  const std::filesystem::path copy = m_dir / "typed.glt";
+  std::filesystem::copy_file(Sample(), copy);
+  ASSERT_EQ(m_frame->LoadGltFile(Wide(copy)), 1);
+  m_frame->GetWidget()->activateWindow();
+  if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
+    GTEST_SKIP() << "no window manager activates the windows on this display";
+  ASSERT_TRUE(Choose(111));
+  Settle();
+  CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+  Settle();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/typing-345.png"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Project().m_nModified, 0);
+  CString title;
+  m_frame->GetWindowText(title);
+  EXPECT_EQ(title.Find(L'*'), -1) << title.GetString();
+  ASSERT_TRUE(Choose(0));
+  ASSERT_EQ(m_frame->LoadGltFile(Wide(copy)), 1);
+  ASSERT_TRUE(Choose(111));
+  EXPECT_EQ(Current<CBentCapFormRBView>()->GetGridCtrl()->GetItemText(1, 1), CString(L"345"));
+}
+
+// A click on another category while the shown form holds a value it refuses: the box, and the
+// highlight stays on the shown form's item; so for a click on a group.
+TEST_F(ScreenTest, ARefusedClickKeepsTheHighlightOnTheShownForm)
+{
+  ASSERT_TRUE(Choose(201));
+  Settle();
+  ControlOf<CEdit>(m_frame->GetCurrentForm(), 203).SetWindowText(L"abc");
+  CTreeCtrl& tree = m_frame->GetClassView().GetTreeCtrl();
+  auto* widget = qobject_cast<QTreeWidget*>(tree.GetWidget());
+  ASSERT_NE(widget, nullptr);
+  auto itemRect = [&](int code) {
+    auto* item = reinterpret_cast<QTreeWidgetItem*>(m_frame->GetClassView().FindItemByCode(tree.GetRootItem(), code));
+    const QRect rect = widget->visualItemRect(item);
+    return QRect(widget->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+  };
+  const QRgb highlight = widget->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  for (int code : {200, 1}) {
+    if (code == 1)
+      ControlOf<CEdit>(m_frame->GetCurrentForm(), 203).SetWindowText(L"180");
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->viewport()->mapFromGlobal(itemRect(code).center()));
+    Settle();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    shot.save(QStringLiteral(CORBEL_SCREEN_DIR "/refused-click-%1.png").arg(code));
+    EXPECT_EQ(m_frame->GetCurrentCategory(), 201) << code;
+    EXPECT_EQ(Count(shot, itemRect(code), highlight), 0) << code;
+    EXPECT_GT(Count(shot, itemRect(201), highlight), 0) << code;
+  }
+  EXPECT_NE(BoxTexts().front().find(L"请输入一个数字。"), std::wstring::npos);
+}
+
+// The sketches keep what they draw inside their edges, for the sample and the abutment cap: the
+// letters of the dimensions above the strengthening bars, and the cell row of the lowest
+// panel of the skeleton arrangement with its line along the row's bottom.
+TEST_F(ScreenTest, SketchesKeepTheirEdgeRowsInside)
+{
+  for (const char* name : {"sample.glt", "abutment.glt"}) {
+    ASSERT_EQ(m_frame->LoadGltFile(Wide(std::filesystem::path(CORBEL_SOURCE_ROOT) / "examples" / name)), 1);
+    ASSERT_TRUE(Choose(204));
+    Settle();
+    CWnd* strengthening = FindControl(m_frame->GetCurrentForm(), 1076);
+    ASSERT_NE(strengthening, nullptr);
+    QScrollArea* area = FormArea();
+    area->ensureWidgetVisible(strengthening->GetWidget(), 0, 0);
+    Settle();
+    QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    shot.save(QStringLiteral(CORBEL_SCREEN_DIR "/strengthening-%1.png").arg(QLatin1String(name)));
+    // The letters above the dimension line of the top bars: yellow above the line's row.
+    const QRect sketch = ScreenRect(*strengthening);
+    int lineRow = -1;
+    for (int y = sketch.top(); y < sketch.top() + sketch.height() / 2 && lineRow < 0; ++y)
+      if (CountIf(shot, QRect(sketch.left(), y, sketch.width(), 1), Yellowish) > sketch.width() / 4)
+        lineRow = y;
+    ASSERT_GT(lineRow, sketch.top()) << name;
+    EXPECT_GT(CountIf(shot, QRect(sketch.left(), sketch.top(), sketch.width(), lineRow - 4 - sketch.top()), Yellowish),
+              20)
+        << name;
+
+    ASSERT_TRUE(Choose(207));
+    Settle();
+    CWnd* skeleton = FindControl(m_frame->GetCurrentForm(), 1046);
+    ASSERT_NE(skeleton, nullptr);
+    shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    shot.save(QStringLiteral(CORBEL_SCREEN_DIR "/skeleton-%1.png").arg(QLatin1String(name)));
+    // The lowest non-black row of the left half is a cell row's bottom line, not the sketch's
+    // last row cut through the cells.
+    const QRect left = ScreenRect(*skeleton).adjusted(0, 0, -ScreenRect(*skeleton).width() / 2, 0);
+    int lowest = -1;
+    for (int y = left.bottom(); y > left.top() && lowest < 0; --y)
+      if (Count(shot, QRect(left.left(), y, left.width(), 1), qRgb(0, 0, 0)) < left.width() - 10)
+        lowest = y;
+    EXPECT_LT(lowest, left.bottom() - 2) << name;
+    EXPECT_GT(lowest, left.top() + left.height() / 2) << name;
+  }
+}
+
+// The main window opens with its title bar on the screen, under a window manager that frames it.
+TEST_F(ScreenTest, TheMainWindowsTitleBarIsOnTheScreen)
+{
+  QWidget* window = m_frame->GetWidget();
+  Settle();
+  if (window->frameGeometry() == window->geometry())
+    GTEST_SKIP() << "no window manager frames the windows on this display";
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  EXPECT_GE(window->frameGeometry().top(), screen.top());
+  EXPECT_GE(window->frameGeometry().left(), screen.left());
+  EXPECT_GT(window->geometry().top(), window->frameGeometry().top());
+}
+
+// The number box of the forms is wide enough for its caption, as the window manager writes it
+// in bold, beside the title bar's icon and its three buttons (each about as wide as the bar is
+// high), so the caption shows whole.
+TEST_F(ScreenTest, TheNumberBoxShowsItsWholeCaption)
+{
+  const auto request =
+      MessageBoxRequest::Make(m_frame->m_hWnd, L"Corbeldesk", L"请输入一个数字。", MB_OK | MB_ICONEXCLAMATION);
+  ASSERT_TRUE(request);
+  int width = 0;
+  int caption = 0;
+  int titleBar = 0;
+  QTimer::singleShot(300, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box)
+      return;
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/number-box.png"));
+    width = box->frameGeometry().width();
+    QFont bold = box->font();
+    bold.setBold(true);
+    caption = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    titleBar = box->geometry().top() - box->frameGeometry().top();
+    box->close();
+  });
+  AskWithMessageBox(*request, m_frame->GetWidget(), [](int) { return QStringLiteral("确定"); });
+  ASSERT_GT(caption, 0);
+  if (titleBar <= 0)
+    GTEST_SKIP() << "no window manager frames the windows on this display";
+  EXPECT_GE(width, caption + 6 * titleBar);
 }

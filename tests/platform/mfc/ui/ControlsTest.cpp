@@ -11,11 +11,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
 #include <vector>
 
 namespace {
@@ -296,6 +300,37 @@ TEST_F(ControlsTest, MultiLineEditKeepsWindowsLineEnds)
   EXPECT_EQ(m_parent.Count(1201, EN_CHANGE), 2u);
 }
 
+// The extended styles: lines between the cells, and each cell's text as its tool tip.
+TEST_F(ControlsTest, ReportListDrawsGridLinesAndGivesInfoTips)
+{
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent, 1054));
+  list.InsertColumn(0, L"编号", LVCFMT_LEFT, 80);
+  list.InsertColumn(1, L"列号", LVCFMT_LEFT, 80);
+  list.InsertItem(0, L"1");
+  list.SetItemText(0, 1, L"1,2,3,4,5,6,7,8,9");
+  auto* tree = qobject_cast<QTreeWidget*>(list.GetWidget());
+  ASSERT_NE(tree, nullptr);
+  m_parent.GetWidget()->show();
+  // Ink under the first row, along its whole width.
+  auto lineInk = [tree] {
+    const QImage image = tree->viewport()->grab().toImage();
+    const QRect row = tree->visualItemRect(tree->topLevelItem(0));
+    int ink = 0;
+    for (int x = row.left() + 2; x < 150; ++x)
+      ink += qGray(image.pixel(x, row.bottom())) < 230;
+    return ink;
+  };
+  const int plain = lineInk();
+  EXPECT_TRUE(tree->topLevelItem(0)->toolTip(1).isEmpty());
+  EXPECT_EQ(list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FLATSB | LVS_EX_INFOTIP), 0u);
+  EXPECT_EQ(list.GetExtendedStyle(), LVS_EX_GRIDLINES | LVS_EX_FLATSB | LVS_EX_INFOTIP);
+  EXPECT_GT(lineInk(), plain + 100);
+  EXPECT_EQ(tree->topLevelItem(0)->toolTip(1), QStringLiteral("1,2,3,4,5,6,7,8,9"));
+  list.InsertItem(1, L"2");
+  EXPECT_EQ(tree->topLevelItem(1)->toolTip(0), QStringLiteral("2"));
+}
+
 TEST_F(ControlsTest, ReportListKeepsRowsColumnsAndSelection)
 {
   CListCtrl list;
@@ -357,6 +392,9 @@ TEST(NumericFieldTest, TextIsTheWholeNumber)
       {L"180", true, 180, true, 180},      {L" -2.5\t", true, -2.5, false, 0}, {L"1e3", true, 1000, false, 0},
       {L"abc", false, 0, false, 0},        {L"", false, 0, false, 0},          {L"12abc", false, 0, false, 0},
       {L"1.5.2", false, 0, false, 0},      {L"  ", false, 0, false, 0},        {L"99999999999", true, 99999999999.0, false, 0},
+      // Not finite numbers, and a decimal comma, are no numbers.
+      {L"nan", false, 0, false, 0},        {L"inf", false, 0, false, 0},       {L"-infinity", false, 0, false, 0},
+      {L"1e999", false, 0, false, 0},      {L"2,5", false, 0, false, 0},       {L"+4.5", true, 4.5, false, 0},
   };
   for (const auto& c : cases) {
     double real = -1;
@@ -366,4 +404,18 @@ TEST(NumericFieldTest, TextIsTheWholeNumber)
     EXPECT_DOUBLE_EQ(real, c.real ? c.realValue : -1) << c.text;
     EXPECT_EQ(integer, c.integer ? c.intValue : -1) << c.text;
   }
+}
+
+// The program's locale, as the window toolkit sets it from the environment, does not move the
+// decimal point of a field's number.
+TEST(NumericFieldTest, DecimalPointIgnoresTheProgramLocale)
+{
+  const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string keep = saved ? saved : "C";
+  const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  double value = 0;
+  const BOOL parsed = ParseRealText(L"2.5", value);
+  std::setlocale(LC_NUMERIC, keep.c_str());
+  EXPECT_TRUE(parsed) << (german ? "with de_DE" : "de_DE not installed");
+  EXPECT_EQ(value, 2.5);
 }
