@@ -238,6 +238,7 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
 
 // The stirrups' marks get their mean lengths from the details: the quantity table no longer
 // shows them 0 long, and each stirrup is drawn with its width across and its height down.
+// Stirrups of one kind but of differing heights have their shortest and longest apart.
 TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
 {
     CGLGZ_EtDraw draw;
@@ -249,11 +250,15 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
         EXPECT_NEAR(stirrup->dAverageLength, stirrup->dTotalLength / stirrup->nCount, 1e-9) << number;
         EXPECT_GT(stirrup->dAverageLength, 0.5) << number;
         EXPECT_EQ(stirrup->nDiameter, 12);
+        EXPECT_EQ(stirrup->dMaxLength - stirrup->dMinLength >= 0.000001, number >= 26) << number;
         const std::vector<AcGePoint3d> v = Vertices(stirrup->aEntityIds[0]);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_NEAR(v[1].y, v[0].y, 1e-9) << "the width runs across";
-        // The length column of the table reads the mean, rounded to cm.
-        const CString length = FormatFixed(stirrup->dAverageLength * 100.0, 0);
+        // The length column of the table reads the mean, rounded to cm; the stirrups of the
+        // skewed end parts (26, 27) stand where the end parts' bottoms fall, each of its height,
+        // so their row says it is a mean.
+        const CString length = (number >= 26 ? CString(L"平均") : CString())
+            + FormatFixed(stirrup->dAverageLength * 100.0, 0);
         bool inTable = false;
         for (AcDbObjectId id : modelSpace()) {
             ReadBack<AcDbText> t(id);

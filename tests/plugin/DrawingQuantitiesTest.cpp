@@ -206,11 +206,11 @@ TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)
 }
 
 // The quantity table is that of one whole cap: the same rows and the same total, drawn as a
-// half or whole. The L section is drawn whole with the middle between two stirrups where its
-// half has one on the middle, so its stirrups differ.
+// half or whole. The L section's stirrups stand whole with the middle between two of them, and
+// its half lays them out the same.
 TEST_F(DrawingQuantities, AHalfDrawingCountsTheWholeCap)
 {
-    for (const char* name : { "square-two-columns", "abutment" }) {
+    for (const char* name : { "square-two-columns", "abutment", "l-section", "sample" }) {
         for (int mode : { 0, 1 }) {
             SCOPED_TRACE(std::string(name) + (mode == 0 ? " normal sections" : " skew sections"));
             if (!DrawExample(std::string(name) + ".glt", mode))
