@@ -793,6 +793,9 @@ public:
     {
         return VaryingLengthLabel(record);
     }
+    // The lengths of a plate bar's record once its detail is labelled (kind 0 top, 1 bottom);
+    // by default as the earlier steps set them.
+    virtual void SettlePlateBarLengths(CHLGZ_SteelCode& /*record*/, int /*kind*/) {}
     // The index of the detail the packing beside a half plan starts with.
     virtual INT_PTR LeadingDetail() const { return 0; }
     // A straight bar of two points: its length, or the range of the record's bars, once.

@@ -330,9 +330,17 @@ void LabelPlateSegments(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind)
 
 } // namespace
 
-void CGLGZ_CapDraw::DrawTopPlateBarDetail(CHLGZ_SteelCode& record) { LabelPlateSegments(*this, record, 0); }
+void CGLGZ_CapDraw::DrawTopPlateBarDetail(CHLGZ_SteelCode& record)
+{
+    LabelPlateSegments(*this, record, 0);
+    SettlePlateBarLengths(record, 0);
+}
 
-void CGLGZ_CapDraw::DrawBottomPlateBarDetail(CHLGZ_SteelCode& record) { LabelPlateSegments(*this, record, 1); }
+void CGLGZ_CapDraw::DrawBottomPlateBarDetail(CHLGZ_SteelCode& record)
+{
+    LabelPlateSegments(*this, record, 1);
+    SettlePlateBarLengths(record, 1);
+}
 
 void CGLGZ_CapDraw::DrawSlopeTriangle(
     const AcGePoint3d& p, const AcGePoint3d& q, double a, double b, AcDbObjectIdArray& ids)

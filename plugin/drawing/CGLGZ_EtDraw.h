@@ -152,6 +152,11 @@ public:
     // wider than a row.
     int ArrangeDetailsInRows();
     CString VaryingLengthLabel(const CHLGZ_SteelCode& record) override;
+    // A part whose length differs between the bars: the record's letter in the size table.
+    CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) override;
+    // The bars' lengths less a right-angle bend allowance at each bend: the top-plate bar's two
+    // legs, every corner of the bottom-plate bar.
+    void SettlePlateBarLengths(CHLGZ_SteelCode& record, int kind) override;
     // One longitudinal record's detail; the record's index in the reference, kind-1 and hanging
     // lists when it takes a part there.
     struct DetailRun;

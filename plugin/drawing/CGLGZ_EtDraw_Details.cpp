@@ -71,6 +71,41 @@ CString CGLGZ_EtDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
     return m_strDetailLetter.IsEmpty() ? CGLGZ_CapDraw::VaryingLengthLabel(record) : m_strDetailLetter;
 }
 
+// A letter the size table gives no row would name nothing and move every later letter off the
+// table's rows: a part the table does not name reads the range of its own lengths instead,
+// measured as the labels beside it are, outside its bends.
+CString CGLGZ_EtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double /*allowance*/)
+{
+    if (!m_strDetailLetter.IsEmpty())
+        return m_strDetailLetter;
+    CString text;
+    text.Format(L"%s~%s", FormatFixed((record.dMinLength - fixed) * 100.0, -1).GetString(),
+        FormatFixed((record.dMaxLength - fixed) * 100.0, -1).GetString());
+    return text;
+}
+
+void CGLGZ_EtDraw::SettlePlateBarLengths(CHLGZ_SteelCode& record, int kind)
+{
+    AcGePoint3dArray v;
+    if (record.aEntityIds.isEmpty() || ReadPolylineVertexList(record.aEntityIds[0], v) < 2)
+        return;
+    int corners = 0;
+    for (int i = 1; i + 1 < v.length(); ++i) {
+        const AcGeVector3d a = v[i] - v[i - 1];
+        const AcGeVector3d b = v[i + 1] - v[i];
+        corners += std::fabs(a.x * b.y - a.y * b.x) > 1e-9 * a.length() * b.length() ? 1 : 0;
+    }
+    // The top-plate bar bends at its legs; where it follows the crown of the top it only kinks.
+    const int bends = kind == 0 ? std::min(corners, 2) : corners;
+    const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
+    const double cut
+        = bends * GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), kQuarterTurn) / 1000.0;
+    record.dMinLength -= cut;
+    record.dMaxLength -= cut;
+    record.dAverageLength -= cut;
+    record.dTotalLength -= record.nCount * cut;
+}
+
 void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
 {
     CHLGZ_SteelCode& record = m_steelCodes[index];

@@ -186,7 +186,10 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
 }
 
 // The segment labels of a bar whose bars are all alike add up to its length (cm, each label
-// rounded to 0.1); a welded end of an upper bent-up bar reads the weld with its 2 cm of lap.
+// rounded to 0.1); a welded end of an upper bent-up bar reads the weld with its 2 cm of lap. A
+// plate bar's labels measure it outside its right-angle bends: they add up to its length and
+// round(1.29 × 32) = 41 mm a bend, the top-plate bar's two legs, and the sample's bottom-plate
+// bar's legs and slopes (four).
 TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
 {
     CGLGZ_EtDraw draw;
@@ -230,10 +233,61 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
             ++labels;
         }
         EXPECT_GT(labels, 0) << "mark " << record.nNumber;
-        EXPECT_NEAR(sum, record.dMaxLength * 100.0, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
+        const int bends = bar->GetKind() == 1 ? 4 : bar->GetKind() == 0 || bar->GetKind() > 7 ? 2 : 0;
+        EXPECT_NEAR(sum, record.dMaxLength * 100.0 + bends * 4.1, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
         ++checked;
     }
     EXPECT_GE(checked, 10);
+}
+
+// A plate bar whose bars differ in length (the ends skewed 20 and 15 degrees) but that no row of
+// the size table names labels its middle run with the run's own range, not the whole bars', and
+// takes no letter; its lengths are its bars' less the right-angle allowance of its two legs,
+// round(1.29 × 32) = 41 mm each.
+TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowances)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 0, [](CHLGZ_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; });
+    CHLGZ_SteelCode* top = nullptr;
+    for (int i = 0; i < draw.m_nGroupedMarks && top == nullptr; ++i) {
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        CHLGZ_BASSteel* bar = record.aTags.isEmpty() ? nullptr : draw.FindKindBar(record.aTags[0]);
+        if (bar != nullptr && bar->GetKind() == 0)
+            top = &record;
+    }
+    ASSERT_NE(top, nullptr);
+    CHLGZ_SteelCode record = *top;
+    double shortest = 1e300;
+    double longest = 0.0;
+    for (int i = 0; i < record.aLengths.length(); ++i) {
+        shortest = std::min(shortest, record.aLengths[i]);
+        longest = std::max(longest, record.aLengths[i]);
+    }
+    ASSERT_GT(longest - shortest, 0.001);
+    CHLGZ_BASSteel* bar = draw.FindKindBar(record.aTags[0]);
+    record.aEntityIds.removeAll();
+    record.aEntityIds.append(
+        CGLGZ_CapDraw::CopyEntityToModelSpace(record.aTags[0] > 0 ? bar->GetFirstId() : bar->GetSecondId()));
+    record.aPoints = record.aTags[0] > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
+    const int letter = draw.m_nNextLetter;
+    draw.DrawTopPlateBarDetail(record);
+    EXPECT_EQ(draw.m_nNextLetter, letter);
+    // The run differs by what the bars differ by, and is shorter than a whole bar.
+    int ranges = 0;
+    for (const Label& l : Texts(record.aEntityIds)) {
+        const size_t tilde = l.text.find(L'~');
+        if (tilde == std::wstring::npos)
+            continue;
+        ++ranges;
+        const double low = std::wcstod(l.text.c_str(), nullptr);
+        const double high = std::wcstod(l.text.c_str() + tilde + 1, nullptr);
+        EXPECT_NEAR(high - low, (longest - shortest) * 100.0, 0.1);
+        EXPECT_LT(high, longest * 100.0 - 50.0);
+    }
+    EXPECT_EQ(ranges, 1);
+    EXPECT_NEAR(record.dMinLength, shortest - 0.082, 1e-9);
+    EXPECT_NEAR(record.dMaxLength, longest - 0.082, 1e-9);
+    EXPECT_NEAR(record.dAverageLength, top->dAverageLength - 0.082, 1e-9);
 }
 
 // The stirrups' marks get their mean lengths from the details: the quantity table no longer
