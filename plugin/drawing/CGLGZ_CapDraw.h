@@ -793,9 +793,12 @@ public:
     {
         return VaryingLengthLabel(record);
     }
-    // The lengths of a plate bar's record once its detail is labelled (kind 0 top, 1 bottom);
+    // The lengths of a bar's record once its detail is labelled (by the design kind of its bar);
     // by default as the earlier steps set them.
-    virtual void SettlePlateBarLengths(CHLGZ_SteelCode& /*record*/, int /*kind*/) {}
+    virtual void SettleBarLengths(CHLGZ_SteelCode& /*record*/, int /*kind*/) {}
+    // The angles (radians) through which the detail polyline of a record turns at its corners,
+    // in order; its arcs are bends of their own.
+    static std::vector<double> CornerAngles(const CHLGZ_SteelCode& record);
     // The index of the detail the packing beside a half plan starts with.
     virtual INT_PTR LeadingDetail() const { return 0; }
     // A straight bar of two points: its length, or the range of the record's bars, once.

@@ -84,26 +84,24 @@ CString CGLGZ_EtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fix
     return text;
 }
 
-void CGLGZ_EtDraw::SettlePlateBarLengths(CHLGZ_SteelCode& record, int kind)
+void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
 {
-    AcGePoint3dArray v;
-    if (record.aEntityIds.isEmpty() || ReadPolylineVertexList(record.aEntityIds[0], v) < 2)
-        return;
-    int corners = 0;
-    for (int i = 1; i + 1 < v.length(); ++i) {
-        const AcGeVector3d a = v[i] - v[i - 1];
-        const AcGeVector3d b = v[i + 1] - v[i];
-        corners += std::fabs(a.x * b.y - a.y * b.x) > 1e-9 * a.length() * b.length() ? 1 : 0;
-    }
-    // The top-plate bar bends at its legs; where it follows the crown of the top it only kinks.
-    const int bends = kind == 0 ? std::min(corners, 2) : corners;
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
-    const double cut
-        = bends * GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), kQuarterTurn) / 1000.0;
+    std::vector<double> angles = CornerAngles(record);
+    // The top-plate bar bends at its legs; where it follows the crown of the top it only kinks.
+    if (kind == 0 && angles.size() > 2)
+        angles = { angles.front(), angles.back() };
+    double cut = 0.0;
+    for (double angle : angles) {
+        const double bend = kind == 0 || kind == 1 ? kQuarterTurn : angle;
+        cut += GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), bend) / 1000.0;
+    }
     record.dMinLength -= cut;
     record.dMaxLength -= cut;
     record.dAverageLength -= cut;
     record.dTotalLength -= record.nCount * cut;
+    // The size table's lengths of the bar are those of the quantity table.
+    record.dBaseLength -= cut;
 }
 
 void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)

@@ -123,6 +123,30 @@ std::vector<AcGePoint3d> Vertices(AcDbObjectId id)
     return v;
 }
 
+// The angles (radians) a polyline turns through at its corners, where it meets no arc.
+std::vector<double> CornerTurns(AcDbObjectId id)
+{
+    std::vector<double> turns;
+    ReadBack<AcDbPolyline> pl(id);
+    const unsigned int n = pl ? pl->numVerts() : 0;
+    for (unsigned int i = 1; i + 1 < n; ++i) {
+        double before = 0.0;
+        double after = 0.0;
+        pl->getBulgeAt(i - 1, before);
+        pl->getBulgeAt(i, after);
+        AcGePoint3d a, b, c;
+        pl->getPointAt(i - 1, a);
+        pl->getPointAt(i, b);
+        pl->getPointAt(i + 1, c);
+        const AcGeVector3d u = b - a;
+        const AcGeVector3d w = c - b;
+        const double turn = std::fabs(std::atan2(u.x * w.y - u.y * w.x, u.x * w.x + u.y * w.y));
+        if (before == 0.0 && after == 0.0 && turn > 1e-6)
+            turns.push_back(turn);
+    }
+    return turns;
+}
+
 } // namespace
 
 class Details : public DrawingDesignFixture {
@@ -186,10 +210,10 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
 }
 
 // The segment labels of a bar whose bars are all alike add up to its length (cm, each label
-// rounded to 0.1); a welded end of an upper bent-up bar reads the weld with its 2 cm of lap. A
-// plate bar's labels measure it outside its right-angle bends: they add up to its length and
-// round(1.29 × 32) = 41 mm a bend, the top-plate bar's two legs, and the sample's bottom-plate
-// bar's legs and slopes (four).
+// rounded to 0.1) and the allowance of each bend its detail draws as a corner; a welded end of
+// an upper bent-up bar reads the weld with its 2 cm of lap. A plate bar's bends take a right
+// angle's allowance, round(1.29 × 32) = 41 mm: the top-plate bar's two legs, and the sample's
+// bottom-plate bar's legs and slopes (four); a bent-up bar's the allowance of its corner's angle.
 TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
 {
     CGLGZ_EtDraw draw;
@@ -233,8 +257,16 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
             ++labels;
         }
         EXPECT_GT(labels, 0) << "mark " << record.nNumber;
-        const int bends = bar->GetKind() == 1 ? 4 : bar->GetKind() == 0 || bar->GetKind() > 7 ? 2 : 0;
-        EXPECT_NEAR(sum, record.dMaxLength * 100.0 + bends * 4.1, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
+        const int kind = bar->GetKind();
+        double bends = 0.0;
+        if (kind == 0 || kind == 1 || kind > 7) {
+            bends = (kind == 1 ? 4 : 2) * 4.1;
+            EXPECT_EQ(CornerTurns(record.aEntityIds[0]).size(), kind == 1 ? 4u : 2u) << "mark " << record.nNumber;
+        } else if (kind >= 4) {
+            for (double turn : CornerTurns(record.aEntityIds[0]))
+                bends += GetBendAllowance(32, 1, turn) / 10.0;
+        }
+        EXPECT_NEAR(sum, record.dMaxLength * 100.0 + bends, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
         ++checked;
     }
     EXPECT_GE(checked, 10);
