@@ -120,6 +120,9 @@ public:
         int rows = 0;
         int skewPositions = 0;
         int skewStirrups = 0;
+        // The heights (mm) the elevation gives the stirrups of the skewed part that are not
+        // skew stirrups, at either end; none: the cap's full height.
+        std::vector<double> restHeights;
     };
     StirrupArrangement MeasureStirrupArrangement() const;
     // An L section's stirrups that the bar tables count, with their height round the L part:

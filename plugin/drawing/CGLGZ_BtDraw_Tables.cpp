@@ -7,6 +7,7 @@
 #include "NumericHelpers.h"
 #include "RebarRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -94,7 +95,17 @@ void CGLGZ_BtDraw::AppendStirrupMark(double width, double height, double length,
 
 int CGLGZ_BtDraw::AddStirrupMarks()
 {
-    return AddStirrupMarks(MeasureStirrupArrangement());
+    StirrupArrangement a = MeasureStirrupArrangement();
+    if (a.skewPositions > a.skewStirrups) {
+        for (const AcGeDoubleArray* ends : { &m_dLeftEndStirrups, &m_dRightEndStirrups }) {
+            for (int i = 0; i < ends->length(); ++i) {
+                const double h = StirrupHeightAt((*ends)[i]);
+                if (h > 0.0)
+                    a.restHeights.push_back(h);
+            }
+        }
+    }
+    return AddStirrupMarks(a);
 }
 
 int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
@@ -134,15 +145,41 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         if (k == 0 && a.hasSecond)
             skewMark(a.second[0], a.second[1], 2 * a.skewStirrups);
     }
-    // 4. The other positions of the skewed part, square stirrups measured along the skew.
+    // 4. The other positions of the skewed part, square stirrups measured along the skew, as
+    // high as the elevation draws them where the cap is lower than in its middle: a range of
+    // heights shown as their mean.
     const int rest = a.skewPositions - a.skewStirrups;
-    if (rest > 0) {
-        StirrupSection(a.first[0], a.first[1], w, h);
-        AppendStirrupMark(w * along, h, 2.0 * (w * along + h + u), 2 * rest * (k + 1), CString());
-        if (k == 0 && a.hasSecond) {
-            StirrupSection(a.second[0], a.second[1], w, h);
-            AppendStirrupMark(w * along, h, 2.0 * (w * along + h + u), 2 * rest, CString());
+    auto restMark = [&](int lo, int hi, int count) {
+        StirrupSection(lo, hi, w, h);
+        const double skewWidth = w * along;
+        if (a.restHeights.empty()) {
+            AppendStirrupMark(skewWidth, h, 2.0 * (skewWidth + h + u), count, CString());
+            return;
         }
+        // The elevation's heights are those of the main part; the L part's stands over them.
+        const double lPart = std::fabs(g.dLHeight);
+        double low = h;
+        double high = 0.0;
+        double sum = 0.0;
+        for (double height : a.restHeights) {
+            const double at = std::min(height + lPart, h);
+            low = std::min(low, at);
+            high = std::max(high, at);
+            sum += at;
+        }
+        const double mean = sum / static_cast<double>(a.restHeights.size());
+        CString range;
+        if (FormatFixed(low / 10.0, -1) != FormatFixed(high / 10.0, -1))
+            range.Format(L"%s~%s", FormatFixed(low / 10.0, -1).GetString(), FormatFixed(high / 10.0, -1).GetString());
+        AppendStirrupMark(skewWidth, high, 2.0 * (skewWidth + mean + u), count, range);
+        CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
+        mark.dMinLength = 2.0 * (skewWidth + low + u) / 1000.0;
+        mark.dMaxLength = 2.0 * (skewWidth + high + u) / 1000.0;
+    };
+    if (rest > 0) {
+        restMark(a.first[0], a.first[1], 2 * rest * (k + 1));
+        if (k == 0 && a.hasSecond)
+            restMark(a.second[0], a.second[1], 2 * rest);
     }
     return m_nStirrupMarks - before;
 }

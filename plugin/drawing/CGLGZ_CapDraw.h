@@ -618,6 +618,8 @@ public:
     void DrawPlanOutline(const PlanFrame& f);
     void DrawPlanEndAngles(const PlanFrame& f);
     void DrawPlanEndParts(const PlanFrame& f);
+    // Both ends of the cap of one width, one height and one skew (alike or mirrored).
+    bool EndsAlike() const;
     void FindPlanBarZone(PlanFrame& f);
     void DrawPlanBarColumns(const PlanFrame& f, AcGePoint3dArray& leftEnds);
     int PierColumnCount() const;
@@ -791,6 +793,12 @@ public:
     {
         return VaryingLengthLabel(record);
     }
+    // The lengths of a bar's record once its detail is labelled (by the design kind of its bar);
+    // by default as the earlier steps set them.
+    virtual void SettleBarLengths(CHLGZ_SteelCode& /*record*/, int /*kind*/) {}
+    // The angles (radians) through which the detail polyline of a record turns at its corners,
+    // in order; its arcs are bends of their own.
+    static std::vector<double> CornerAngles(const CHLGZ_SteelCode& record);
     // The index of the detail the packing beside a half plan starts with.
     virtual INT_PTR LeadingDetail() const { return 0; }
     // A straight bar of two points: its length, or the range of the record's bars, once.

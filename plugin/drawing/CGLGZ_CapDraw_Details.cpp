@@ -330,9 +330,17 @@ void LabelPlateSegments(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind)
 
 } // namespace
 
-void CGLGZ_CapDraw::DrawTopPlateBarDetail(CHLGZ_SteelCode& record) { LabelPlateSegments(*this, record, 0); }
+void CGLGZ_CapDraw::DrawTopPlateBarDetail(CHLGZ_SteelCode& record)
+{
+    LabelPlateSegments(*this, record, 0);
+    SettleBarLengths(record, 0);
+}
 
-void CGLGZ_CapDraw::DrawBottomPlateBarDetail(CHLGZ_SteelCode& record) { LabelPlateSegments(*this, record, 1); }
+void CGLGZ_CapDraw::DrawBottomPlateBarDetail(CHLGZ_SteelCode& record)
+{
+    LabelPlateSegments(*this, record, 1);
+    SettleBarLengths(record, 1);
+}
 
 void CGLGZ_CapDraw::DrawSlopeTriangle(
     const AcGePoint3d& p, const AcGePoint3d& q, double a, double b, AcDbObjectIdArray& ids)
@@ -567,16 +575,44 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
 void CGLGZ_CapDraw::DrawUpperBentBarDetail(CHLGZ_SteelCode& record, double clipX, int /*index*/)
 {
     LabelBentBar(*this, record, 4, clipX);
+    SettleBarLengths(record, 4);
 }
 
-void CGLGZ_CapDraw::DrawSupportUpperBentBarDetail(CHLGZ_SteelCode& record) { LabelBentBar(*this, record, 5, 0.0); }
+void CGLGZ_CapDraw::DrawSupportUpperBentBarDetail(CHLGZ_SteelCode& record)
+{
+    LabelBentBar(*this, record, 5, 0.0);
+    SettleBarLengths(record, 5);
+}
 
 void CGLGZ_CapDraw::DrawLowerBentBarDetail(CHLGZ_SteelCode& record, double clipX)
 {
     LabelBentBar(*this, record, 6, clipX);
+    SettleBarLengths(record, 6);
 }
 
-void CGLGZ_CapDraw::DrawSupportLowerBentBarDetail(CHLGZ_SteelCode& record) { LabelBentBar(*this, record, 7, 0.0); }
+void CGLGZ_CapDraw::DrawSupportLowerBentBarDetail(CHLGZ_SteelCode& record)
+{
+    LabelBentBar(*this, record, 7, 0.0);
+    SettleBarLengths(record, 7);
+}
+
+std::vector<double> CGLGZ_CapDraw::CornerAngles(const CHLGZ_SteelCode& record)
+{
+    const std::vector<Vertex> v = ReadDetailPolyline(record);
+    std::vector<double> angles;
+    for (size_t i = 1; i + 1 < v.size(); ++i) {
+        if (IsArc(v[i - 1]) || IsArc(v[i]))
+            continue;
+        const AcGeVector3d a = v[i].point - v[i - 1].point;
+        const AcGeVector3d b = v[i + 1].point - v[i].point;
+        if (a.length() < 1e-9 || b.length() < 1e-9)
+            continue;
+        const double turn = std::fabs(std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y));
+        if (turn > 1e-9)
+            angles.push_back(turn);
+    }
+    return angles;
+}
 
 void CGLGZ_CapDraw::DrawStirrupDetail(CHLGZ_SteelCode& record)
 {

@@ -180,6 +180,13 @@ void CGLGZ_CapDraw::DrawPlanEndParts(const PlanFrame& f)
 // abutment cap's top-plate bar stands one bar and the end cover inside its ends; a pier cap's
 // bottom-plate bar is read where it was drawn, since the design's own face stays unshaped while
 // a skeleton kind is shaped in its place (and is taken from the face when it was shaped itself).
+bool CGLGZ_CapDraw::EndsAlike() const
+{
+    const CBent_BasicGeometry& g = *m_pGeometry;
+    const bool angles = g.dLeftAngle == g.dRightAngle || g.dLeftAngle + g.dRightAngle == 180.0;
+    return angles && g.dLeftWidth == g.dRightWidth && g.dLeftEndHeight == g.dRightEndHeight;
+}
+
 void CGLGZ_CapDraw::FindPlanBarZone(PlanFrame& f)
 {
     const CHLGZ_FaceInfo& face = m_pDesign->GetMainFace();
@@ -197,6 +204,12 @@ void CGLGZ_CapDraw::FindPlanBarZone(PlanFrame& f)
             dxL = plate[2].x - m_lines[2].end.x;
             dxR = m_lines[3].end.x - plate[3].x;
         }
+        // The bar is drawn where its bar column cuts the cap, which a skewed end moves along
+        // the cap the same way at both ends: on a cap whose ends are alike, the stirrups would
+        // stand lopsided about its middle and its columns. Such a cap's bar zone keeps the
+        // bar's length and stands as far in at either end.
+        if (EndsAlike())
+            dxL = dxR = (dxL + dxR) / 2.0;
     }
     f.zoneLeftBottom = At(f.ll.x + dxL, f.ll.y);
     f.zoneLeftTop = At(f.ul.x + dxL, f.ul.y);

@@ -416,8 +416,11 @@ void CGLGZ_CapDraw::DrawLongitudinalBarMark(PlanStirrupWork& w)
     else
         x = (m_lines[2].start.x + m_lines[3].start.x) / 2.0 - 5.0;
     const int n = positions.length();
-    if (m_bHalfDrawing && supports % 2 == 1 && n > 1)
-        x = (positions[n / 2 - 1] + positions[n / 2]) / 2.0;
+    // The middle stirrup, or without one the last before the middle: the mark stands between
+    // it and the stirrup before, on the half shown.
+    const int middle = n % 2 == 1 ? n / 2 : n / 2 - 1;
+    if (m_bHalfDrawing && supports % 2 == 1 && middle > 0)
+        x = (positions[middle - 1] + positions[middle]) / 2.0;
     else
         x = SnapToMidpoint(x, positions, 1);
     const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();

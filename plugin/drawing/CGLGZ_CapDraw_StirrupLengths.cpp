@@ -1,5 +1,6 @@
 // The plan's stirrup kinds settled after the elevation: the heights of their stirrups there, as
-// a range where they differ, and the lengths of their legs and hooks added to their totals.
+// a range where they differ, the lengths of their legs and hooks added to their totals, and
+// their shortest and longest stirrups whole.
 #include "CGLGZ_CapDraw.h"
 
 #include "NumericHelpers.h"
@@ -78,6 +79,15 @@ void CGLGZ_CapDraw::SettleStirrupLengths()
         }
     }
     const double hooks[2] = { StirrupHookAllowance(false), StirrupHookAllowance(true) };
+    const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
+    const double outers = BarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+        + BarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+    // One whole stirrup (m) of a plan length (drawing units) and a height (mm): its widths, as
+    // the plan measures them, its legs and its hooks.
+    auto whole = [&](const StirrupKind& kind, double plan, double height) {
+        const double width = plan * m_dScale + (kind.singleLeg ? 0.0 : outers);
+        return (2.0 * width + (kind.singleLeg ? 1.0 : 2.0) * height + hooks[kind.singleLeg ? 1 : 0]) / 1000.0;
+    };
     for (int set = 0; set < (skewedEnds ? 2 : 1); ++set) {
         const std::vector<double>& h = heights[set];
         if (h.empty())
@@ -92,6 +102,10 @@ void CGLGZ_CapDraw::SettleStirrupLengths()
             CHLGZ_SteelCode& record = m_steelCodes[first + set * k + i];
             const double legs = (kind.singleLeg ? sum : 2.0 * sum) + h.size() * hooks[kind.singleLeg ? 1 : 0];
             record.dTotalLength += legs * kind.stirrups / 1000.0;
+            // The shortest and the longest stirrup of the kind, whole, so that the tables tell
+            // a kind whose stirrups differ from one whose stirrups are all alike.
+            record.dMinLength = whole(kind, record.dMinLength, shortest);
+            record.dMaxLength = whole(kind, record.dMaxLength, longest);
             while (record.aTexts.GetSize() < 2)
                 record.aTexts.Add(CString());
             const CString low = FormatFixed(shortest / 10.0, -1);

@@ -148,9 +148,10 @@ int CGLGZ_CapDraw::LayoutStirrupPositions(const AcGePoint3d& q1, const AcGePoint
     // 6. Layout B: the middle between two stirrups.
     AcGeDoubleArray layoutB;
     MirrorInFront(rule.StepRight(m + rule.StepAt(m) / 2.0, q, false), m, false, layoutB);
-    // 7. B when its first stirrup comes nearer to the left end.
-    const bool takeB
-        = !m_bHalfDrawing && !layoutB.isEmpty() && std::fabs(layoutB[0] - k) < std::fabs(layoutA[0] - k);
+    // 7. B when its first stirrup comes nearer to the left end. A half drawing takes the layout
+    // of the whole drawing and shows its left half: one cap has one layout of its stirrups,
+    // whichever way it is drawn.
+    const bool takeB = !layoutB.isEmpty() && std::fabs(layoutB[0] - k) < std::fabs(layoutA[0] - k);
     positions = takeB ? layoutB : layoutA;
     return 1;
 }

@@ -153,6 +153,12 @@ public:
     // wider than a row.
     int ArrangeDetailsInRows();
     CString VaryingLengthLabel(const CHLGZ_SteelCode& record) override;
+    // A part whose length differs between the bars: the record's letter in the size table.
+    CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) override;
+    // The bars' lengths less the allowance of each bend their detail draws as a corner: a
+    // right angle's at the top-plate bar's two legs and at every corner of the bottom-plate
+    // bar, a bent-up bar's at the angle of each of its corners.
+    void SettleBarLengths(CHLGZ_SteelCode& record, int kind) override;
     // One longitudinal record's detail; the record's index in the reference, kind-1 and hanging
     // lists when it takes a part there.
     struct DetailRun;

@@ -71,6 +71,39 @@ CString CGLGZ_EtDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
     return m_strDetailLetter.IsEmpty() ? CGLGZ_CapDraw::VaryingLengthLabel(record) : m_strDetailLetter;
 }
 
+// A letter the size table gives no row would name nothing and move every later letter off the
+// table's rows: a part the table does not name reads the range of its own lengths instead,
+// measured as the labels beside it are, outside its bends.
+CString CGLGZ_EtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double /*allowance*/)
+{
+    if (!m_strDetailLetter.IsEmpty())
+        return m_strDetailLetter;
+    CString text;
+    text.Format(L"%s~%s", FormatFixed((record.dMinLength - fixed) * 100.0, -1).GetString(),
+        FormatFixed((record.dMaxLength - fixed) * 100.0, -1).GetString());
+    return text;
+}
+
+void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
+{
+    const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
+    std::vector<double> angles = CornerAngles(record);
+    // The top-plate bar bends at its legs; where it follows the crown of the top it only kinks.
+    if (kind == 0 && angles.size() > 2)
+        angles = { angles.front(), angles.back() };
+    double cut = 0.0;
+    for (double angle : angles) {
+        const double bend = kind == 0 || kind == 1 ? kQuarterTurn : angle;
+        cut += GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), bend) / 1000.0;
+    }
+    record.dMinLength -= cut;
+    record.dMaxLength -= cut;
+    record.dAverageLength -= cut;
+    record.dTotalLength -= record.nCount * cut;
+    // The size table's lengths of the bar are those of the quantity table.
+    record.dBaseLength -= cut;
+}
+
 void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
 {
     CHLGZ_SteelCode& record = m_steelCodes[index];

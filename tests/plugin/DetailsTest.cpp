@@ -123,6 +123,30 @@ std::vector<AcGePoint3d> Vertices(AcDbObjectId id)
     return v;
 }
 
+// The angles (radians) a polyline turns through at its corners, where it meets no arc.
+std::vector<double> CornerTurns(AcDbObjectId id)
+{
+    std::vector<double> turns;
+    ReadBack<AcDbPolyline> pl(id);
+    const unsigned int n = pl ? pl->numVerts() : 0;
+    for (unsigned int i = 1; i + 1 < n; ++i) {
+        double before = 0.0;
+        double after = 0.0;
+        pl->getBulgeAt(i - 1, before);
+        pl->getBulgeAt(i, after);
+        AcGePoint3d a, b, c;
+        pl->getPointAt(i - 1, a);
+        pl->getPointAt(i, b);
+        pl->getPointAt(i + 1, c);
+        const AcGeVector3d u = b - a;
+        const AcGeVector3d w = c - b;
+        const double turn = std::fabs(std::atan2(u.x * w.y - u.y * w.x, u.x * w.x + u.y * w.y));
+        if (before == 0.0 && after == 0.0 && turn > 1e-6)
+            turns.push_back(turn);
+    }
+    return turns;
+}
+
 } // namespace
 
 class Details : public DrawingDesignFixture {
@@ -186,7 +210,10 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
 }
 
 // The segment labels of a bar whose bars are all alike add up to its length (cm, each label
-// rounded to 0.1); a welded end of an upper bent-up bar reads the weld with its 2 cm of lap.
+// rounded to 0.1) and the allowance of each bend its detail draws as a corner; a welded end of
+// an upper bent-up bar reads the weld with its 2 cm of lap. A plate bar's bends take a right
+// angle's allowance, round(1.29 × 32) = 41 mm: the top-plate bar's two legs, and the sample's
+// bottom-plate bar's legs and slopes (four); a bent-up bar's the allowance of its corner's angle.
 TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
 {
     CGLGZ_EtDraw draw;
@@ -230,14 +257,74 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
             ++labels;
         }
         EXPECT_GT(labels, 0) << "mark " << record.nNumber;
-        EXPECT_NEAR(sum, record.dMaxLength * 100.0, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
+        const int kind = bar->GetKind();
+        double bends = 0.0;
+        if (kind == 0 || kind == 1 || kind > 7) {
+            bends = (kind == 1 ? 4 : 2) * 4.1;
+            EXPECT_EQ(CornerTurns(record.aEntityIds[0]).size(), kind == 1 ? 4u : 2u) << "mark " << record.nNumber;
+        } else if (kind >= 4) {
+            for (double turn : CornerTurns(record.aEntityIds[0]))
+                bends += GetBendAllowance(32, 1, turn) / 10.0;
+        }
+        EXPECT_NEAR(sum, record.dMaxLength * 100.0 + bends, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
         ++checked;
     }
     EXPECT_GE(checked, 10);
 }
 
+// A plate bar whose bars differ in length (the ends skewed 20 and 15 degrees) but that no row of
+// the size table names labels its middle run with the run's own range, not the whole bars', and
+// takes no letter; its lengths are its bars' less the right-angle allowance of its two legs,
+// round(1.29 × 32) = 41 mm each.
+TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowances)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 0, [](CHLGZ_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; });
+    CHLGZ_SteelCode* top = nullptr;
+    for (int i = 0; i < draw.m_nGroupedMarks && top == nullptr; ++i) {
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        CHLGZ_BASSteel* bar = record.aTags.isEmpty() ? nullptr : draw.FindKindBar(record.aTags[0]);
+        if (bar != nullptr && bar->GetKind() == 0)
+            top = &record;
+    }
+    ASSERT_NE(top, nullptr);
+    CHLGZ_SteelCode record = *top;
+    double shortest = 1e300;
+    double longest = 0.0;
+    for (int i = 0; i < record.aLengths.length(); ++i) {
+        shortest = std::min(shortest, record.aLengths[i]);
+        longest = std::max(longest, record.aLengths[i]);
+    }
+    ASSERT_GT(longest - shortest, 0.001);
+    CHLGZ_BASSteel* bar = draw.FindKindBar(record.aTags[0]);
+    record.aEntityIds.removeAll();
+    record.aEntityIds.append(
+        CGLGZ_CapDraw::CopyEntityToModelSpace(record.aTags[0] > 0 ? bar->GetFirstId() : bar->GetSecondId()));
+    record.aPoints = record.aTags[0] > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
+    const int letter = draw.m_nNextLetter;
+    draw.DrawTopPlateBarDetail(record);
+    EXPECT_EQ(draw.m_nNextLetter, letter);
+    // The run differs by what the bars differ by, and is shorter than a whole bar.
+    int ranges = 0;
+    for (const Label& l : Texts(record.aEntityIds)) {
+        const size_t tilde = l.text.find(L'~');
+        if (tilde == std::wstring::npos)
+            continue;
+        ++ranges;
+        const double low = std::wcstod(l.text.c_str(), nullptr);
+        const double high = std::wcstod(l.text.c_str() + tilde + 1, nullptr);
+        EXPECT_NEAR(high - low, (longest - shortest) * 100.0, 0.1);
+        EXPECT_LT(high, longest * 100.0 - 50.0);
+    }
+    EXPECT_EQ(ranges, 1);
+    EXPECT_NEAR(record.dMinLength, shortest - 0.082, 1e-9);
+    EXPECT_NEAR(record.dMaxLength, longest - 0.082, 1e-9);
+    EXPECT_NEAR(record.dAverageLength, top->dAverageLength - 0.082, 1e-9);
+}
+
 // The stirrups' marks get their mean lengths from the details: the quantity table no longer
 // shows them 0 long, and each stirrup is drawn with its width across and its height down.
+// Stirrups of one kind but of differing heights have their shortest and longest apart.
 TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
 {
     CGLGZ_EtDraw draw;
@@ -249,11 +336,15 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
         EXPECT_NEAR(stirrup->dAverageLength, stirrup->dTotalLength / stirrup->nCount, 1e-9) << number;
         EXPECT_GT(stirrup->dAverageLength, 0.5) << number;
         EXPECT_EQ(stirrup->nDiameter, 12);
+        EXPECT_EQ(stirrup->dMaxLength - stirrup->dMinLength >= 0.000001, number >= 26) << number;
         const std::vector<AcGePoint3d> v = Vertices(stirrup->aEntityIds[0]);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_NEAR(v[1].y, v[0].y, 1e-9) << "the width runs across";
-        // The length column of the table reads the mean, rounded to cm.
-        const CString length = FormatFixed(stirrup->dAverageLength * 100.0, 0);
+        // The length column of the table reads the mean, rounded to cm; the stirrups of the
+        // skewed end parts (26, 27) stand where the end parts' bottoms fall, each of its height,
+        // so their row says it is a mean.
+        const CString length = (number >= 26 ? CString(L"平均") : CString())
+            + FormatFixed(stirrup->dAverageLength * 100.0, 0);
         bool inTable = false;
         for (AcDbObjectId id : modelSpace()) {
             ReadBack<AcDbText> t(id);

@@ -51,8 +51,9 @@ bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <
 class DrawingQuantities : public DrawingDesignFixture {
 protected:
     // The example drawn by the plug-in's run with its bent-up bars bent down in normal (0) or
-    // skew (1) sections; false when the drawing refuses the design.
-    bool DrawExample(const std::string& example, int mode)
+    // skew (1) sections, at another stirrup spacing when one is given; false when the drawing
+    // refuses the design.
+    bool DrawExample(const std::string& example, int mode, double stirrupSpacing = 0.0)
     {
         app().docManager().newDocument();
         app().transcript().clear();
@@ -60,6 +61,8 @@ protected:
         CBent_BasicGeometry g;
         ReadExample(example.c_str(), d, g);
         d.GetMoreInfo().SetBendDownMode(mode);
+        if (stirrupSpacing > 0.0)
+            d.GetMoreInfo().SetStirrupSpacing(stirrupSpacing);
         MarkDrawn();
         CorbeldrawCommand command;
         return command.DrawDesign(d, g, 1, 0) == 1 && Has(transcript(), L"钢筋总重");
@@ -212,11 +215,11 @@ TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)
 }
 
 // The quantity table is that of one whole cap: the same rows and the same total, drawn as a
-// half or whole. The L section is drawn whole with the middle between two stirrups where its
-// half has one on the middle, so its stirrups differ.
+// half or whole. The L section's stirrups stand whole with the middle between two of them, and
+// its half lays them out the same.
 TEST_F(DrawingQuantities, AHalfDrawingCountsTheWholeCap)
 {
-    for (const char* name : { "square-two-columns", "abutment" }) {
+    for (const char* name : { "square-two-columns", "abutment", "l-section", "sample" }) {
         for (int mode : { 0, 1 }) {
             SCOPED_TRACE(std::string(name) + (mode == 0 ? " normal sections" : " skew sections"));
             if (!DrawExample(std::string(name) + ".glt", mode))
@@ -228,6 +231,22 @@ TEST_F(DrawingQuantities, AHalfDrawingCountsTheWholeCap)
             EXPECT_EQ(half.rows, whole.rows);
             EXPECT_EQ(half.summary, whole.summary);
         }
+    }
+}
+
+// Whether the middle of the cap has a stirrup or stands between two depends on the spacing:
+// either way the half drawing lays the whole drawing's stirrups out, and counts what it counts.
+TEST_F(DrawingQuantities, AHalfDrawingLaysOutTheWholeDrawingsStirrups)
+{
+    for (double spacing : { 100.0, 110.0, 120.0, 130.0, 140.0, 160.0 }) {
+        SCOPED_TRACE(spacing);
+        ASSERT_TRUE(DrawExample("square-two-columns.glt", 1, spacing));
+        const DrawnNumbers half = ReadNumbers();
+        ASSERT_TRUE(DrawExample("square-two-columns-whole.glt", 1, spacing));
+        const DrawnNumbers whole = ReadNumbers();
+        ASSERT_FALSE(half.rows.empty());
+        EXPECT_EQ(half.rows, whole.rows);
+        EXPECT_EQ(half.summary, whole.summary);
     }
 }
 

@@ -429,3 +429,30 @@ TEST_F(Elevation, EdgeIntersectionPicksTheExtremeHit)
     EXPECT_EQ(CGLGZ_CapDraw::FindEdgeIntersection(P(20, 1), P(20, 2), ids, 1, 0, p), 0);
     EXPECT_TRUE(Same(p, P(-1, -1)));
 }
+
+// A cap whose ends are alike has its stirrups alike about its middle, whichever way its ends
+// lean: the elevation's stirrups pair off about the middle, and the middle pier column's
+// densified stirrups (its zone of 1200 mm each side at 100 mm, 1:50) reach as far either side.
+TEST_F(Elevation, StirrupsOfACapWithEndsAlikeStandAlikeAboutItsMiddle)
+{
+    for (double rightAngle : { 70.0, 110.0 }) {
+        SCOPED_TRACE(rightAngle);
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        Prepare("sample.glt", draw, 0, [&](CHLGZ_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = rightAngle; });
+        ASSERT_EQ(draw.DrawElevation(), 1);
+        const AcGeDoubleArray xs = draw.ElevationStirrupPositions();
+        ASSERT_GT(xs.length(), 20);
+        const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0;
+        for (int i = 0; i < xs.length(); ++i)
+            EXPECT_NEAR(xs[i] + xs[xs.length() - 1 - i], 2.0 * middle, 1e-6) << i;
+        const double column = draw.m_lines[5].end.x;
+        EXPECT_NEAR(column, middle, 1e-6);
+        for (double x = column - 24.0; x <= column + 24.0 + 1e-9; x += 2.0) {
+            bool found = false;
+            for (int i = 0; i < xs.length(); ++i)
+                found = found || std::fabs(xs[i] - x) < 1e-6;
+            EXPECT_TRUE(found) << x - column;
+        }
+    }
+}

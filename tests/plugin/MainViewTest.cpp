@@ -529,13 +529,14 @@ TEST_F(StirrupLayout, DensifiedAtTheColumnsAndSymmetric)
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], c.expected[i], 1e-9) << i;
     }
-    // In a half drawing the middle keeps its stirrup.
+    // A half drawing lays out the whole drawing's stirrups, the middle between two of them.
     draw.m_lines.SetSize(4);
     model.GetMoreInfo().SetStirrupSpacing(100);
     draw.m_bHalfDrawing = 1;
     const std::vector<double> half = Layout(0.0, 1100.0);
-    EXPECT_NEAR(half.front(), 50.0, 1e-9);
-    EXPECT_EQ(half.size(), 11u);
+    draw.m_bHalfDrawing = 0;
+    EXPECT_EQ(half, Layout(0.0, 1100.0));
+    EXPECT_EQ(half, Steps(0, 1100, 100));
 }
 
 // A square left end of an abutment cap gets a stirrup on its end when the last step left more

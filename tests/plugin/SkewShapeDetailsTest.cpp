@@ -907,6 +907,31 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
     EXPECT_EQ(std::wstring(skew.aTexts[1].GetString()), range);
 }
 
+// The other stirrups of the skewed part stand where the end part's bottom falls: as high as
+// the elevation draws them, their range of heights in the detail and their mean in the table.
+TEST_F(SkewStirrupMarksTest, TheSkewedPartsOtherStirrupsTakeTheElevationsHeights)
+{
+    CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
+    counts.rows = 10;
+    counts.skewPositions = 3;
+    counts.restHeights = { Height() - 600.0, Height() - 300.0, Height() };
+    EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
+    const std::wstring range = std::wstring(FormatFixed((Height() - 600.0) / 10.0, -1).GetString()) + L"~"
+        + FormatFixed(Height() / 10.0, -1).GetString();
+    // Both column ranges are two spacings of 200 wide.
+    const double w = 400.0;
+    for (int i : { 3, 4 }) {
+        const CHLGZ_SteelCode& rest = draw.m_steelCodes[i];
+        EXPECT_EQ(rest.nCount, 6) << i;
+        EXPECT_NEAR(rest.dMinLength, Length(w) - 1.2, 1e-9) << i;
+        EXPECT_NEAR(rest.dMaxLength, Length(w), 1e-9) << i;
+        EXPECT_NEAR(rest.dAverageLength, Length(w) - 0.6, 1e-9) << i;
+        EXPECT_EQ(std::wstring(rest.aTexts[1].GetString()), range) << i;
+    }
+    // The section's stirrups keep its full height.
+    EXPECT_EQ(draw.m_steelCodes[1].dMinLength, draw.m_steelCodes[1].dMaxLength);
+}
+
 TEST_F(SkewStirrupMarksTest, ARepeatedStirrupCountsTwiceAndASkewEndMeasuresAlongIt)
 {
     geometry.dRightAngle = 60.0;
