@@ -26,11 +26,12 @@ constexpr double kSameX = 1e-6;
 // Detail layout in drawing units: the cap's top under the detail's title (room for the title's
 // underlines and the dimension texts over the top bars), the centre lines' reach over and
 // under the cap, the pitch of the dimension rows under the skeleton.
-constexpr double kTopUnderTitle = 14.0;
+constexpr double kLiftOverBase = 12.0;
 constexpr double kCentreOver = 6.0;
 constexpr double kCentreUnder = 5.0;
 constexpr double kRowPitch = 5.0;
 constexpr double kArrowScale = 2.5;
+constexpr double kArrowsOverChain = 4.0;
 bool Missing(double value) { return value >= Work::kNoBranch; }
 
 // A length in centimetres from millimetres.
@@ -134,8 +135,11 @@ size_t NearestIndex(const std::vector<double>& xs, double x)
 
 double CGLGZ_EtDraw::SkeletonBaseOrdinate() const
 {
-    // The top of the section view's outline, which the details' outlines are copied from.
-    return m_ptOutlineOrigin.y;
+    // The title point of the section view whose outline the details copy: its outline top lies
+    // 24 and the L part's height below it, so a detail lifted 12 over its own title point keeps
+    // its cage under its title. The outline top itself would put the cage over the title.
+    const double lh = m_pGeometry != nullptr && m_dScale > 0.0 ? m_pGeometry->dLHeight / m_dScale : 0.0;
+    return m_ptOutlineOrigin.y + 24.0 + lh;
 }
 
 AcGePoint2d CGLGZ_EtDraw::SkeletonKindExtents(int kind) const
@@ -304,7 +308,7 @@ AcGePoint3d CGLGZ_EtDraw::SkeletonDetailOrigin(int group)
 
 AcGeVector3d CGLGZ_EtDraw::SkeletonDetailOffset(const AcGePoint3d& origin) const
 {
-    return AcGeVector3d(0.0, origin.y - SkeletonBaseOrdinate() - kTopUnderTitle, 0.0);
+    return AcGeVector3d(0.0, origin.y - SkeletonBaseOrdinate() + kLiftOverBase, 0.0);
 }
 
 int CGLGZ_EtDraw::FirstColumnOfKind(int kind) const
@@ -421,13 +425,12 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     const double upper = top.length() > 1 ? top[1].y : plate.first().y;
     const double limit = m_bHalfDrawing ? m_dDetailMiddle + kOnDetailMiddle : 1e300;
     auto shown = [&](double a, double b) { return std::max(a, b) < limit; };
-    // Along the bottom: the axes, the ends of the first bottom bar of every span and the bends of
-    // the lower bent-up bars between the plate bar's corners in one chain; every further bottom
-    // bar of a span from the axes to its ends, a row lower.
+    // Every bottom bar of a span from the axes to its ends, one row a bar under the skeleton;
+    // then, the rows' pitch lower, the axes and the bends of the lower bent-up bars between the
+    // plate bar's corners in one chain.
     const double cornerLeft = plate[m_bAbutment ? 1 : std::min(2, plate.length() - 1)].x;
     const double cornerRight = plate[m_bAbutment ? std::max(0, plate.length() - 2) : std::max(0, plate.length() - 3)].x;
     std::vector<double> bottom = axes;
-    int rows = 0;
     for (int j = 0; j + 1 < n && j < face.GetSupports().GetSize(); ++j) {
         const CArray<CHLGZ_LPMSteel, const CHLGZ_LPMSteel&>& bars = face.GetSupports()[j].GetLPMSteels();
         int row = 0;
@@ -435,27 +438,21 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
             const AcGePoint3dArray& p = bars[b].GetFirstPoints();
             if (p.length() < 2)
                 continue;
-            if (row == 0) {
-                bottom.push_back(p.first().x);
-                bottom.push_back(p.last().x);
-            } else {
-                const double y = lower - kRowPitch * row;
-                const double a = axes[static_cast<size_t>(j)];
-                const double c = axes[static_cast<size_t>(j) + 1];
-                if (shown(a, p.first().x))
-                    DrawDimension(At(a, y), At(p.first().x, y), -1.0, -3.0, nullptr, L"");
-                if (shown(p.last().x, c))
-                    DrawDimension(At(p.last().x, y), At(c, y), -1.0, -3.0, nullptr, L"");
-            }
+            const double y = lower - kRowPitch * row;
+            const double a = axes[static_cast<size_t>(j)];
+            const double c = axes[static_cast<size_t>(j) + 1];
+            if (shown(a, p.first().x))
+                DrawDimension(At(a, y), At(p.first().x, y), -1.0, -3.0, nullptr, L"");
+            if (shown(p.last().x, c))
+                DrawDimension(At(p.last().x, y), At(c, y), -1.0, -3.0, nullptr, L"");
             ++row;
         }
-        rows = std::max(rows, row - 1);
     }
     for (double x : RunEnds(face, axes, m_dScale, false))
         if (x > cornerLeft && x < cornerRight)
             bottom.push_back(x);
-    DrawSkeletonChain(DistinctAbscissas(bottom), lower, 0.0, -4.0);
-    const double chain = lower - kRowPitch * rows;
+    const double chain = SkeletonChainLevel(face, n);
+    DrawSkeletonChain(DistinctAbscissas(bottom), chain, 0.0, -4.0);
     // The end spans to the bottom-plate bar's bends and the spans between the axes.
     const double spanY = chain - 1.0;
     const double leftBend = plate[1].x;
@@ -554,9 +551,27 @@ void CGLGZ_EtDraw::DrawSkeletonChain(const std::vector<double>& xs, double y, do
     DrawHalfDetailChain(xs, y, offset, textOffset);
 }
 
+double CGLGZ_EtDraw::SkeletonChainLevel(CHLGZ_FaceInfo& face, int n) const
+{
+    const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
+    double lower = plate.isEmpty() ? 0.0 : plate.first().y;
+    for (const AcGePoint3d& p : plate)
+        lower = std::min(lower, p.y);
+    int rows = 0;
+    for (int j = 0; j + 1 < n && j < face.GetSupports().GetSize(); ++j) {
+        const CArray<CHLGZ_LPMSteel, const CHLGZ_LPMSteel&>& bars = face.GetSupports()[j].GetLPMSteels();
+        int row = 0;
+        for (INT_PTR b = 0; b < bars.GetSize(); ++b)
+            row += bars[b].GetFirstPoints().length() >= 2 ? 1 : 0;
+        rows = std::max(rows, row);
+    }
+    return lower - kRowPitch * rows;
+}
+
 void CGLGZ_EtDraw::DrawSkeletonBarEndArrows(const CArray<LineInfo, const LineInfo&>& lines, CHLGZ_FaceInfo& face)
 {
     const int n = static_cast<int>(lines.GetSize()) - 4;
+    const double arrows = SkeletonChainLevel(face, n) + kArrowsOverChain;
     MavUtils::selectLayer(L"08-标注");
     for (int j = 0; j < n; ++j) {
         const double axis = lines[4 + j].end.x;
@@ -585,8 +600,8 @@ void CGLGZ_EtDraw::DrawSkeletonBarEndArrows(const CArray<LineInfo, const LineInf
         if (right == ends.end())
             continue;
         const size_t i = static_cast<size_t>(right - ends.begin());
-        InsertMarkBlock(At(axis + right->x, right->y), kArrowScale, 180.0, m_idLeaderArrow);
+        InsertMarkBlock(At(axis + right->x, arrows), kArrowScale, 180.0, m_idLeaderArrow);
         if (i >= 2 && ends[i - 2].x < 0.0)
-            InsertMarkBlock(At(axis + ends[i - 2].x, ends[i - 2].y), kArrowScale, 0.0, m_idLeaderArrow);
+            InsertMarkBlock(At(axis + ends[i - 2].x, arrows), kArrowScale, 0.0, m_idLeaderArrow);
     }
 }
