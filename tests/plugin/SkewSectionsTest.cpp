@@ -827,6 +827,156 @@ TEST_F(SkewColumnSections, DifferingColumnsShowTheBarsMarksAndAgreeingOnesALette
     }
 }
 
+// The strengthening rows of a column come from its code alone, whatever the design's switches:
+// at an end support its own bar and the hundreds digit at the top, between supports its own bar
+// and the units digit at the bottom. The top callout takes every column with a hundreds or a
+// tens digit at a support, the bottom callout those with a units digit between supports.
+TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
+{
+    struct Case {
+        int support;
+        int extraDots[2];
+        bool topPoint[2];
+        bool bottomPoint[2];
+    };
+    // Two supports: support number 1 is an end support, 0 lies between them. Column 1 is coded
+    // 1213, column 3 0021.
+    const Case cases[] = {
+        { 1, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
+        { 0, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.support);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+            CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
+            for (int k = 0; k < steel.GetCodes().length(); ++k)
+                steel.GetCodes()[k] = 0;
+            steel.GetCodes()[1] = 1213;
+            steel.GetCodes()[3] = 21;
+            steel.SetEdgeTopSwitch(0);
+            steel.SetMiddleTopSwitch(0);
+            steel.SetBottomSwitch(0);
+        });
+        ASSERT_EQ(model.GetMainFace().GetSupports().GetSize(), 2);
+        ASSERT_GT(draw.m_steelLayers.GetSize(), 1);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        // No skeleton column: the callouts' points are the coded columns' alone.
+        for (int k = 0; k < draw.m_bSkeletonColumn.length(); ++k)
+            draw.m_bSkeletonColumn[k] = 0;
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, c.support, 0, depth);
+        const double s2 = draw.m_dSectionScale;
+        const double left = origin.x - geometry.dWidth / s2 / 2.0;
+        const AcGeDoubleArray xs = draw.ColumnSectionXs(left);
+        double yTop = -1e300;
+        double yBottom = 1e300;
+        for (const Segment& l : LinesOn(L"02-结构"))
+            if (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(std::fabs(l.a.x - l.b.x) - geometry.dWidth / s2) < 1e-6) {
+                yTop = std::max(yTop, l.a.y);
+                yBottom = std::min(yBottom, l.a.y);
+            }
+        const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
+        const CHLGZ_PierSteelLayer& layer = draw.m_steelLayers[c.support];
+        std::vector<double> topXs;
+        std::vector<double> bottomXs;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d)
+                for (const AcGePoint3d& p : { d->xLine1Point(), d->xLine2Point() }) {
+                    if (std::fabs(p.y - yTop) < 1e-6)
+                        topXs.push_back(p.x);
+                    // The bottom callout's points moved 6 down.
+                    if (std::fabs(p.y - (yBottom - 6.0)) < 1e-6)
+                        bottomXs.push_back(p.x);
+                }
+        auto near = [](const std::vector<double>& v, double x) {
+            return std::any_of(v.begin(), v.end(), [&](double a) { return std::fabs(a - x) < 1e-6; });
+        };
+        for (int k = 0; k < 2; ++k) {
+            const int column = k == 0 ? 1 : 3;
+            SCOPED_TRACE(column);
+            int bars = 0;
+            for (INT_PTR e = 0; e < layer.aLayers.GetSize(); ++e) {
+                const CHLGZ_BASSteel* bar = draw.FindBarByNumber(layer.aLayers[e].nBar);
+                ASSERT_NE(bar, nullptr);
+                bars += bar->GetColumnText()[column] == L'1';
+            }
+            const auto at = std::count_if(
+                dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xs[column]) < 1e-6; });
+            EXPECT_EQ(at - bars, c.extraDots[k]);
+            EXPECT_EQ(near(topXs, xs[column]), c.topPoint[k]);
+            EXPECT_EQ(near(bottomXs, xs[column]), c.bottomPoint[k]);
+        }
+    }
+}
+
+// A section whose differing columns hold bars only below mid-height has an upper grid of no
+// row, its base line alone; the lower grid has a row a bar such a column holds there.
+TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
+{
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+        CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
+        for (int c = 0; c < steel.GetCodes().length(); ++c)
+            steel.GetCodes()[c] = 0;
+    });
+    FillColumnLengths(draw);
+    draw.GroupBarShapes();
+    CHLGZ_FaceInfo& face = model.GetMainFace();
+    const int columns = face.GetBarColumnCount();
+    ASSERT_GE(columns, 3);
+    CString all;
+    CString some;
+    for (int c = 0; c < columns; ++c) {
+        all += L"1";
+        some += c == 2 ? L"0" : L"1";
+    }
+    face.GetLBLSteel().SetColumnText(all);
+    face.GetLTLSteel().SetColumnText(some);
+    ASSERT_FALSE(face.GetLUMSteels().IsEmpty());
+    CHLGZ_LUMSteel& straight = face.GetLUMSteels()[0];
+    straight.SetColumnText(all);
+    const int code = model.GetSectionPositions()[0];
+    CHLGZ_PierSteelLayer& cut = draw.m_steelLayers[code];
+    cut.aLayers.RemoveAll();
+    const double h = geometry.dMiddleHeight;
+    // Column 2 holds the bottom-plate bar and the bottom straight bar, and no bar over the middle.
+    for (const auto& [bar, height] : { std::pair<const CHLGZ_BASSteel*, double> { &face.GetLBLSteel(), 60.0 },
+             { &straight, 120.0 }, { &face.GetLTLSteel(), h - 60.0 } }) {
+        CHLGZ_SteelLayer layer;
+        layer.nBar = bar->GetTag();
+        layer.dHeight = height;
+        cut.aLayers.Add(layer);
+    }
+    MarkDrawn();
+    AcGePoint3d origin(100.0, 100.0, 0.0);
+    double depth = 0.0;
+    draw.DrawColumnSection(origin, code, 0, depth);
+    const double width = geometry.dWidth / draw.m_dSectionScale;
+    double yTop = -1e300;
+    double yBottom = 1e300;
+    for (const Segment& l : LinesOn(L"02-结构"))
+        if (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(std::fabs(l.a.x - l.b.x) - width) < 1e-6) {
+            yTop = std::max(yTop, l.a.y);
+            yBottom = std::min(yBottom, l.a.y);
+        }
+    const double gridLeft = origin.x - columns * 2.5 / 2.0;
+    int upper = 0;
+    int lower = 0;
+    for (const Segment& s : LinesOn(L"08-标注"))
+        if (std::fabs(s.a.y - s.b.y) < 1e-9 && std::fabs(std::min(s.a.x, s.b.x) - gridLeft) < 1e-6
+            && std::fabs(std::max(s.a.x, s.b.x) - (gridLeft + columns * 2.5)) < 1e-6) {
+            upper += s.a.y > yTop;
+            lower += s.a.y < yBottom;
+        }
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(lower, 3);
+}
+
 // An L-shaped section: its L part rises over the left face; the first two stirrups run up round
 // it, marked with the numbers after the last mark (the second the next unless both start at
 // one column), and a key row over the L part has a "1" in every end-face column but the first.
