@@ -72,6 +72,7 @@ public:
     int DrawRebarElevation(const PlanFrame& f);
     void DrawSkewPlanColumns(const PlanFrame& f);
     double PlanAxisGap() const override { return 15.0; }
+    bool PlanCutHasMiddleLine() const override { return false; }
     double MiddleStirrupTolerance() const override;
     double BarOuterDiameter(int diameter, int barType) const override;
     void LabelStirrupRow(const AcGePoint2dArray& row) override;
