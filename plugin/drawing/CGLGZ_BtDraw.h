@@ -230,6 +230,9 @@ public:
     // halved top-plate run 35 under the bar, radii "R=", no slope triangles on straight bars.
     DetailStyle DetailDrawerStyle() const override;
     CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) override;
+    // The bottom-plate bar's detail: every segment's length beside it in centimetres, the
+    // segment whose length differs between the bars by its range, the slopes marked.
+    void LabelShapeSegments(CHLGZ_SteelCode& record);
     // The shared packing beside a half plan as this drawing packs: led by the top-plate bar with
     // what hangs under it, the hooked bars each a full height under the one before, and what
     // finds no room in rows on further sheets.
