@@ -173,6 +173,9 @@ public:
     void DrawDetailCentreLines();
     void DrawDetailBars(CHLGZ_FaceInfo& face);
     void DrawDetailDimensions(CHLGZ_FaceInfo& face, int full);
+    // The text of a bar's length (mm) over the columns' spans of span s: "%s~%s" in
+    // centimetres, the shortest first, or "%.0f" where the spans agree; none without the table.
+    CString SpanRangeText(double length, int span) const;
     // The chains of each support's bottom straight bars from its axis to the next.
     void DrawSupportBarChains(CHLGZ_FaceInfo& face);
     void DrawDetailDimension(

@@ -758,6 +758,64 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarsAreChainedFromItsAxisToTheNext)
     EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "a level a bar";
 }
 
+// A bottom bar of a support reads, on its own piece of the chain, its length over the columns'
+// spans of the span after the support: the shortest~longest in centimetres, its length alone
+// where the columns' spans agree, and the measured length without the span table.
+TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpans)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> least;
+        std::vector<double> most;
+        double shorter;
+        double longer;
+    };
+    const Case cases[] = {
+        { "no table", {}, {}, 0.0, 0.0 },
+        { "alike", { 0.0, 0.0, 0.0 }, { 0.0, 0.0, 0.0 }, 0.0, 0.0 },
+        { "differing", { 0.0, -0.05, 0.0 }, { 0.0, 0.1, 0.0 }, -50.0, 100.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "square-two-columns.glt");
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        draw.m_bHalfDrawing = 0;
+        draw.m_dSpanMinMain.setLogicalLength(0);
+        draw.m_dSpanMaxMain.setLogicalLength(0);
+        for (double v : c.least)
+            draw.m_dSpanMinMain.append(v);
+        for (double v : c.most)
+            draw.m_dSpanMaxMain.append(v);
+        MarkDrawn();
+        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+        const auto& bars = model.GetMainFace().GetSupports()[0].GetLPMSteels();
+        ASSERT_GT(bars.GetSize(), 0);
+        const AcGePoint3dArray& p = bars[0].GetFirstPoints();
+        const double length = std::fabs(p.last().x - p.first().x) * draw.m_dScale;
+        std::wstring expected;
+        if (c.least.empty())
+            expected = L"";
+        else if (c.shorter == c.longer)
+            expected = std::wstring(FormatFixed(length / 10.0, 0).GetString());
+        else
+            expected = std::wstring(FormatFixed((length + c.shorter) / 10.0, -1).GetString()) + L"~"
+                + FormatFixed((length + c.longer) / 10.0, -1).GetString();
+        int found = 0;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d && d->xLine1Point().y < draw.m_dDetailBottom
+                && std::fabs(d->dimLinePoint().y - (d->xLine1Point().y - 3.0)) < 1e-6
+                && std::fabs(std::min(d->xLine1Point().x, d->xLine2Point().x) - std::min(p.first().x, p.last().x)) < 1e-6
+                && std::fabs(std::max(d->xLine1Point().x, d->xLine2Point().x) - std::max(p.first().x, p.last().x)) < 1e-6) {
+                EXPECT_EQ(std::wstring(d->dimensionTextString()), expected);
+                ++found;
+            }
+        EXPECT_GE(found, 1);
+    }
+}
+
 // Bars in differing columns: where the columns differ, each bar's mark stands in its grid row
 // (lower bars from the section up, upper ones ending at the top row); where they agree, one "A"
 // a grid.
