@@ -306,10 +306,11 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions, 
 {
     constexpr double kTextSize = 3.0;
     constexpr double kSameHeight = 1e-6;
-    AcGePoint3dArray top;
-    AcGePoint3dArray bottom;
-    ReadPolylineVertices(top, m_pDesign->GetMainFace().GetLTLSteel().GetFirstId());
-    ReadPolylineVertices(bottom, m_idBottomPlateBar);
+    // The bars as the elevation draws them: their shapes' point lists, which their polylines
+    // follow (the polylines themselves may have been redrawn for the kind the views show).
+    const CHLGZ_FaceInfo& face = m_pDesign->GetMainFace();
+    const AcGePoint3dArray& top = face.GetLTLSteel().GetFirstPoints();
+    const AcGePoint3dArray& bottom = face.GetLBLSteel().GetFirstPoints();
     double least = -1.0;
     double most = 1000.0;
     AcGePoint3d leastAt[2];
