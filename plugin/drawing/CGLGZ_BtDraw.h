@@ -72,6 +72,7 @@ public:
     int DrawRebarElevation(const PlanFrame& f);
     void DrawSkewPlanColumns(const PlanFrame& f);
     double PlanAxisGap() const override { return 15.0; }
+    bool PlanCutHasMiddleLine() const override { return false; }
     double MiddleStirrupTolerance() const override;
     double BarOuterDiameter(int diameter, int barType) const override;
     void LabelStirrupRow(const AcGePoint2dArray& row) override;
@@ -175,6 +176,9 @@ public:
     void DrawDetailCentreLines();
     void DrawDetailBars(CHLGZ_FaceInfo& face);
     void DrawDetailDimensions(CHLGZ_FaceInfo& face, int full);
+    // The text of a bar's length (mm) over the columns' spans of span s: "%s~%s" in
+    // centimetres, the shortest first, or "%.0f" where the spans agree; none without the table.
+    CString SpanRangeText(double length, int span) const;
     // The chains of each support's bottom straight bars from its axis to the next.
     void DrawSupportBarChains(CHLGZ_FaceInfo& face);
     void DrawDetailDimension(
@@ -232,6 +236,9 @@ public:
     // halved top-plate run 35 under the bar, radii "R=", no slope triangles on straight bars.
     DetailStyle DetailDrawerStyle() const override;
     CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) override;
+    // The bottom-plate bar's detail: every segment's length beside it in centimetres, the
+    // segment whose length differs between the bars by its range, the slopes marked.
+    void LabelShapeSegments(CHLGZ_SteelCode& record);
     // The shared packing beside a half plan as this drawing packs: led by the top-plate bar with
     // what hangs under it, the hooked bars each a full height under the one before, and what
     // finds no room in rows on further sheets.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // One skew cross section: the shared work and what this drawing adds to it.
 struct CGLGZ_BtDraw::SkewSectionWork {
@@ -104,6 +105,7 @@ void CGLGZ_BtDraw::MeasureSkewSection(SkewSectionWork& w)
     const int columns = m_pDesign->GetMainFace().GetBarColumnCount();
     // 1. The cut; 2. the most strengthening rows over the columns.
     b.cut = ClassifyColumnSection(w.support);
+    b.cut.bySwitches = 0;
     for (int c = 0; c < columns; ++c) {
         int top = 0;
         int bottom = 0;
@@ -137,12 +139,14 @@ void CGLGZ_BtDraw::MeasureSkewSection(SkewSectionWork& w)
     }
     // 5. The outline under the caption, lowered by the L part and the strengthening rows, and
     // by the further rows of the upper grid, which would otherwise reach the caption's scale.
-    w.upperRows = w.uniform ? 1 : std::max(w.upperCount, 1);
-    w.lowerRows = w.uniform ? 1 : std::max(w.lowerCount, 1);
+    // A grid of the columns that differ has a row a bar such a column holds, none when it holds
+    // none there.
+    w.upperRows = w.uniform ? 1 : w.upperCount;
+    w.lowerRows = w.uniform ? 1 : w.lowerCount;
     w.lHeight = g.dLHeight > 0.0 ? g.dLHeight / b.s2 : 0.0;
     w.lift = w.lHeight > 0.0 ? w.lHeight + 13.0 : 0.0;
     b.top = b.origin.y - (w.lift + (w.topRows - 2) * kCellHeight + 25.0) - (w.lHeight > 0.0 ? 3.0 : 0.0)
-        - kCellHeight * (w.upperRows - 1);
+        - kCellHeight * std::max(w.upperRows - 1, 0);
     b.bottom = b.top - g.dMiddleHeight / b.s2;
     b.left = b.origin.x - g.dWidth / b.s2 / 2.0;
     b.right = b.origin.x + g.dWidth / b.s2 / 2.0;
@@ -184,6 +188,11 @@ void CGLGZ_BtDraw::DrawSkewSectionGrids(const SkewSectionWork& w)
     const int columns = w.base.xs.length();
     DrawArrangementGrid(w.gridLeft, w.upperBase, columns, w.upperRows, 1);
     DrawArrangementGrid(w.gridLeft, w.lowerBase, columns, w.lowerRows, 0);
+    // A grid without rows is its base line alone.
+    MavUtils::selectLayer(L"08-标注");
+    for (const auto& [rows, base] : { std::pair<int, double>(w.upperRows, w.upperBase), { w.lowerRows, w.lowerBase } })
+        if (rows == 0 && columns > 0)
+            DrawLine(At(w.gridLeft, base), At(w.gridLeft + columns * kCellWidth, base));
 }
 
 // 9. A dot in every column a bar lies in, and its letter or its mark in the grids: "A" where
@@ -278,7 +287,8 @@ void CGLGZ_BtDraw::DrawCellFrame(double x, double top, double bottom)
 }
 
 // 11. The plate callouts through the columns that differ from their neighbours: removed,
-// strengthened or with further rows at this cut; 12. the width over the top.
+// strengthened, at a support with further bars over an end or a middle support, between
+// supports with further bars in the span; 12. the width over the top.
 void CGLGZ_BtDraw::DrawSkewSectionCallouts(const SkewSectionWork& w)
 {
     const ColumnSectionWork& b = w.base;
@@ -291,7 +301,7 @@ void CGLGZ_BtDraw::DrawSkewSectionCallouts(const SkewSectionWork& w)
         const bool removed = c < m_bSkeletonColumn.length() && m_bSkeletonColumn[c];
         const int code = c < steel.GetCodeCount() ? steel.GetCodeAt(c) : 0;
         const bool own = IsStrengthenedCode(code) != 0;
-        const bool topRows = b.cut.atColumn && GetCodeDigit(code, b.cut.endColumn ? TRUE : FALSE) >= 1;
+        const bool topRows = b.cut.atColumn && (GetCodeDigit(code, TRUE) >= 1 || GetCodeDigit(code, FALSE) >= 1);
         const bool bottomRows = !b.cut.atColumn && GetCodeUnits(code) >= 1;
         if (removed || own || topRows)
             top.append(AcGePoint2d(b.xs[c], b.top));

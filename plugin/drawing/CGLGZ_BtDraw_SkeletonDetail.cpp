@@ -316,8 +316,25 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
     }
 }
 
+// A bar over span s of the columns' span table, drawn length mm long on the detail's axis: as
+// long as the columns' shortest and longest span make it, in centimetres.
+CString CGLGZ_BtDraw::SpanRangeText(double length, int span) const
+{
+    if (span < 0 || span >= m_dSpanMinMain.length() || span >= m_dSpanMaxMain.length())
+        return CString();
+    const double shortest = length + m_dSpanMinMain[span] * 1000.0;
+    const double longest = length + m_dSpanMaxMain[span] * 1000.0;
+    CString text;
+    if (IsEqualTol(shortest, longest, 0.5))
+        text.Format(L"%.0f", shortest / 10.0);
+    else
+        text.Format(L"%s~%s", FormatFixed(shortest / 10.0, -1).GetString(), FormatFixed(longest / 10.0, -1).GetString());
+    return text;
+}
+
 // The bottom straight bars of each support lie in the span after its axis: each gets the chain
-// from that axis to its ends and on to the next axis, a row a bar under the bars' lengths.
+// from that axis to its ends and on to the next axis, a row a bar under the bars' lengths; the
+// bar's own piece reads its length over the columns' spans.
 void CGLGZ_BtDraw::DrawSupportBarChains(CHLGZ_FaceInfo& face)
 {
     int row = m_nDetailBottomRows + 1;
@@ -339,8 +356,13 @@ void CGLGZ_BtDraw::DrawSupportBarChains(CHLGZ_FaceInfo& face)
                 xs.end());
             // Measured at a level of its own, so that the chain's line stands a row further out.
             const double y = m_dDetailBottom - 4.5 - kRowPitch * row++;
-            for (size_t k = 0; k + 1 < xs.size(); ++k)
-                DrawDetailDimension(At(xs[k], y), At(xs[k + 1], y), -1.0, -3.0, CString());
+            const double from = std::min(p.first().x, p.last().x);
+            const double to = std::max(p.first().x, p.last().x);
+            for (size_t k = 0; k + 1 < xs.size(); ++k) {
+                const bool bar = std::fabs(xs[k] - from) < 1e-6 && std::fabs(xs[k + 1] - to) < 1e-6;
+                DrawDetailDimension(At(xs[k], y), At(xs[k + 1], y), -1.0, -3.0,
+                    bar ? SpanRangeText((to - from) * m_dScale, j + 1) : CString());
+            }
         }
     }
 }

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <numeric>
 #include <set>
+#include <utility>
 #include <vector>
 
 CGLGZ_CapDraw::CGLGZ_CapDraw(const CapDrawDefaults& defaults)
@@ -37,14 +38,20 @@ void CGLGZ_CapDraw::PrepareDrawing()
     CTov_FileLyr layerFile;
     layerFile.SetPath(m_strLayerFile);
     layerFile.Read();
-    // 2. The drawing parameters over their defaults.
+    // 2. The drawing parameters over their defaults, in the file's record order. The reader keeps
+    // them in the order of the settings, where the first two records trade places (the title
+    // height first), and leaves a record the file lacks as it found it.
     double params[CTov_DrawSettings::kParameterCount] = { 2.5, 5.0, 3.5, 3.0, 2.5, 0.85, 0.85 };
     CTov_DrawSettings settings;
+    std::copy(std::begin(params), std::end(params), settings.m_params);
+    std::swap(settings.m_params[0], settings.m_params[1]);
     CTov_FilePre parameterFile;
     parameterFile.SetPath(m_strParameterFile);
     parameterFile.m_pSettings = &settings;
-    if (parameterFile.Read() == 1)
+    if (parameterFile.Read() == 1) {
         std::copy(std::begin(settings.m_params), std::end(settings.m_params), params);
+        std::swap(params[0], params[1]);
+    }
     // 3. The text settings.
     m_dTitleHeight = params[1];
     m_dFixedHeight = 4.0;

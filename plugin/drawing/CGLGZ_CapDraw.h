@@ -399,6 +399,9 @@ public:
     // the shortest and the longest of each end are dimensioned on their lines.
     void DrawEndPartStirrupHeights();
     void DrawEndPartStirrupHeights(const AcGeDoubleArray& positions, double inward);
+    // Where the vertical at x crosses a drawn bar's segments, the highest or the lowest crossing;
+    // 0 when it crosses none.
+    static int BarCrossing(const AcGePoint3dArray& bar, double x, bool highest, AcGePoint3d& crossing);
     // The side-bar rows from the top down, drawing units.
     AcGeDoubleArray ElevationSideBarLevels() const;
     // The side-bar rows with their dots, arrows, leader fans and spacing chain; the bars of
@@ -475,6 +478,9 @@ public:
     struct ColumnSectionCut {
         int atColumn = 0;
         int endColumn = 0;
+        // The further rows count only while the design's switch of their group is on (the
+        // normal-section drawing); the skew sections count them from the codes alone.
+        int bySwitches = 1;
     };
     ColumnSectionCut ClassifyColumnSection(int code) const;
     // The rows of strengthening bars (its own plate bars included) of a bar column at the cut,
@@ -667,9 +673,10 @@ public:
     // What the two plans do differently: the gap from the plan's title to its outline, the
     // tolerance within which a stirrup on the middle of a half drawing stays whole, the outer
     // diameter of a bar, the label of the stirrup positions, the code digit that tells which
-    // bar columns carry the middle columns' top bars, and whether the last stirrup of a square
-    // abutment end moves onto the end.
+    // bar columns carry the middle columns' top bars, whether the last stirrup of a square
+    // abutment end moves onto the end, and whether a half plan draws its middle line.
     virtual double PlanAxisGap() const { return 13.5; }
+    virtual bool PlanCutHasMiddleLine() const { return true; }
     virtual double MiddleStirrupTolerance() const { return 0.0; }
     virtual double BarOuterDiameter(int diameter, int barType) const;
     virtual void LabelStirrupRow(const AcGePoint2dArray& row);

@@ -87,18 +87,22 @@ struct DrawnFields {
     int endFlag;
 };
 
-// The bars in the order of their key, ascending or descending; bars of equal keys keep their order.
+// The bars in the order of their key, ascending or descending, by an exchange over every pair:
+// a pair swaps only on a strictly greater (smaller) key, so two bars of one key keep their order
+// unless a third bar moves them.
 template <class T, class Key>
 void SortBars(CArray<T, const T&>& bars, Key key, bool ascending)
 {
     const int count = static_cast<int>(bars.GetSize());
     std::vector<int> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const double ka = key(bars[a]);
-        const double kb = key(bars[b]);
-        return ascending ? ka < kb : ka > kb;
-    });
+    for (size_t i = 0; i < order.size(); ++i)
+        for (size_t j = i + 1; j < order.size(); ++j) {
+            const double earlier = key(bars[order[i]]);
+            const double later = key(bars[order[j]]);
+            if (ascending ? earlier > later : earlier < later)
+                std::swap(order[i], order[j]);
+        }
     std::vector<T> copies;
     std::vector<DrawnFields> drawn;
     for (int i : order) {
@@ -120,15 +124,24 @@ double FirstRightDistance(const T& bar)
     return bar.GetPoints().isEmpty() ? Work::kNoBranch : bar.GetPoints()[0].y;
 }
 
-// A straight bar whose design distances reach past the plate bar's legs ends at them, inside
-// the concrete.
+// A straight bar ends where its design distances put it. Distances that would take it out of
+// the concrete, past the end faces (top) or the end parts' bottoms (bottom), end it at the plate
+// bar's leg instead: a bar drawn and counted outside the cap is no bar.
+double WithinOutline(double x, double outlineLeft, double outlineRight, double legLeft, double legRight)
+{
+    if (x < outlineLeft)
+        return std::min(legLeft, outlineRight);
+    if (x > outlineRight)
+        return std::max(std::max(legRight, legLeft), outlineLeft);
+    return x;
+}
 AcGePoint3d WithinTopPlate(const Work& k, double x, double y)
 {
-    return At(std::clamp(x, k.topLefts.first().x, std::max(k.topLefts.first().x, k.topRights.first().x)), y);
+    return At(WithinOutline(x, k.Line(2).start.x, k.Line(3).start.x, k.topLefts.first().x, k.topRights.first().x), y);
 }
 AcGePoint3d WithinBottomPlate(const Work& k, double x, double y)
 {
-    return At(std::clamp(x, k.bottomLefts.first().x, std::max(k.bottomLefts.first().x, k.bottomRights.first().x)), y);
+    return At(WithinOutline(x, k.Line(0).end.x, k.Line(1).end.x, k.bottomLefts.first().x, k.bottomRights.first().x), y);
 }
 
 // 1. Top-plate bar: an upside-down U under the top cover, its legs p long.
@@ -359,9 +372,10 @@ private:
     }
 
     // The hump of a lower bar over support j between the run end before it and the run start
-    // after it: the two legs meet (bend type 0, value the bend radius), or are joined by a level
-    // piece at the value's height above the underside (legs that meet below that height make a
-    // sharp hump where they meet).
+    // after it: the two legs meet (bend type 0, value the bend radius), or are joined by a straight
+    // piece between the points of the legs that rise ct times the way from the run up to the
+    // value's height above the underside (at 45 degrees that height itself; legs that meet below
+    // those points make a sharp hump where they meet).
     void AppendHump(AcGePoint3dArray& points, AcGeDoubleArray& radii, const AcGePoint3d& before,
         const AcGePoint3d& after, int bendType, double value, int j) const
     {
@@ -377,8 +391,10 @@ private:
         const double level = (Missing(value) ? 0.0 : value / k.scale) + k.Under(j);
         const double h1 = level - before.y;
         const double h2 = level - after.y;
-        const AcGePoint3d p1 = CGLGZ_CapDraw::PointAlongLine(before, At(before.x + k.ct, before.y + 1.0), along * h1);
-        const AcGePoint3d p2 = CGLGZ_CapDraw::PointAlongLine(after, At(after.x - k.ct, after.y + 1.0), along * h2);
+        const AcGePoint3d p1
+            = CGLGZ_CapDraw::PointAlongLine(before, At(before.x + k.ct, before.y + 1.0), along * h1 * k.ct);
+        const AcGePoint3d p2
+            = CGLGZ_CapDraw::PointAlongLine(after, At(after.x - k.ct, after.y + 1.0), along * h2 * k.ct);
         if (h1 > 0.0 && h2 > 0.0 && p1.x < p2.x) {
             AppendNew(points, radii, p1);
             AppendNew(points, radii, p2);

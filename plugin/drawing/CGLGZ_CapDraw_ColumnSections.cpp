@@ -60,11 +60,11 @@ void CGLGZ_CapDraw::CountStrengtheningRows(int column, const ColumnSectionCut& c
     top = own;
     bottom = own;
     if (cut.atColumn) {
-        if (cut.endColumn && steel.GetEdgeTopSwitch())
+        if (cut.endColumn && (!cut.bySwitches || steel.GetEdgeTopSwitch()))
             top += GetCodeDigit(code, TRUE);
-        else if (!cut.endColumn && steel.GetMiddleTopSwitch())
+        else if (!cut.endColumn && (!cut.bySwitches || steel.GetMiddleTopSwitch()))
             top += GetCodeDigit(code, FALSE);
-    } else if (steel.GetBottomSwitch()) {
+    } else if (!cut.bySwitches || steel.GetBottomSwitch()) {
         bottom += GetCodeUnits(code);
     }
 }

@@ -296,41 +296,64 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights()
         DrawEndPartStirrupHeights(m_dRightEndStirrups, -1.0);
 }
 
-// Each position's stirrup runs between the top-plate and the bottom-plate bar; the shortest and
-// the longest are dimensioned on their own lines, the dimension line 3 toward the cap's middle.
-// A bottom that does not rise over the end part gives one height, and no dimension.
+// The vertical at each end-part position crosses the drawn top-plate and bottom-plate bars; the
+// distance between the two crossings is the height there. The least starts at -1 and the
+// greatest at 1000, each standing for "none yet" until the first height replaces it (kept
+// literally, -1 would stay the least and 1000 the greatest of any drawing). The shortest and the
+// longest are dimensioned on their own lines, the dimension line 3 toward the cap's middle; a
+// bottom that does not rise over the end part gives one height, and no dimension.
 void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions, double inward)
 {
     constexpr double kTextSize = 3.0;
     constexpr double kSameHeight = 1e-6;
-    int shortest = -1;
-    int longest = -1;
-    double least = 0.0;
-    double most = 0.0;
-    AcGePoint3dArray tops;
-    AcGePoint3dArray bottoms;
+    // The bars as the elevation draws them: their shapes' point lists, which their polylines
+    // follow (the polylines themselves may have been redrawn for the kind the views show).
+    const CHLGZ_FaceInfo& face = m_pDesign->GetMainFace();
+    const AcGePoint3dArray& top = face.GetLTLSteel().GetFirstPoints();
+    const AcGePoint3dArray& bottom = face.GetLBLSteel().GetFirstPoints();
+    double least = -1.0;
+    double most = 1000.0;
+    AcGePoint3d leastAt[2];
+    AcGePoint3d mostAt[2];
     for (int i = 0; i < positions.length(); ++i) {
-        double top = 0.0;
-        double bottom = 0.0;
-        if (!StirrupLevelsAt(positions[i], top, bottom))
+        AcGePoint3d upper;
+        AcGePoint3d lower;
+        if (!BarCrossing(top, positions[i], true, upper) || !BarCrossing(bottom, positions[i], false, lower))
             continue;
-        tops.append(At(positions[i], top));
-        bottoms.append(At(positions[i], bottom));
-        const double h = top - bottom;
-        if (shortest < 0 || h < least) {
+        const double h = upper.y - lower.y;
+        if (least < 0.0 || h < least) {
             least = h;
-            shortest = tops.length() - 1;
+            leastAt[0] = lower;
+            leastAt[1] = upper;
         }
-        if (longest < 0 || h > most) {
+        if (most >= 1000.0 || h > most) {
             most = h;
-            longest = tops.length() - 1;
+            mostAt[0] = lower;
+            mostAt[1] = upper;
         }
     }
-    if (shortest < 0 || most - least < kSameHeight)
+    if (least < 0.0 || most - least < kSameHeight)
         return;
     SelectDimStyle(m_dScale);
-    for (int i : { shortest, longest })
-        DrawDimension(bottoms[i], tops[i], 0.0, inward * kTextSize, nullptr, L"");
+    DrawDimension(leastAt[0], leastAt[1], 0.0, inward * kTextSize, nullptr, L"");
+    DrawDimension(mostAt[0], mostAt[1], 0.0, inward * kTextSize, nullptr, L"");
+}
+
+int CGLGZ_CapDraw::BarCrossing(const AcGePoint3dArray& bar, double x, bool highest, AcGePoint3d& crossing)
+{
+    int count = 0;
+    for (int i = 0; i + 1 < bar.length(); ++i) {
+        if (std::fabs(bar[i].x - bar[i + 1].x) < 1e-12)
+            continue;
+        int found = 0;
+        const AcGePoint3d p = IntersectLines(At(x, 0.0), At(x, 1.0), bar[i], bar[i + 1], 1, 0, &found);
+        if (!found)
+            continue;
+        if (count == 0 || (highest ? p.y > crossing.y : p.y < crossing.y))
+            crossing = p;
+        ++count;
+    }
+    return count > 0 ? 1 : 0;
 }
 
 void CGLGZ_CapDraw::AddSideBarLengths(int bars, double drawn)

@@ -124,6 +124,8 @@ void CGLGZ_CapDraw::DrawPlanOutline(const PlanFrame& f)
     DrawLine(f.bottomMiddle, f.ll);
     DrawLine(f.ll, f.ul);
     DrawLine(f.ul, f.topMiddle);
+    if (!PlanCutHasMiddleLine())
+        return;
     MavUtils::selectLayer(L"13-中心");
     DrawLine(PointAlongLine(f.topMiddle, f.bottomMiddle, -2.25), PointAlongLine(f.bottomMiddle, f.topMiddle, -2.25));
 }

@@ -348,17 +348,18 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
     AcGePoint2dArray pair;
     pair.append(At2d(std::min(ends[0], nearest), y - 4.0));
     pair.append(At2d(std::max(ends[0], nearest), y - 4.0));
-    const bool skewed = degrees != 90.0;
+    // The skewed stirrups' own spacing, square to them, under their run: at either end when the
+    // left end is skewed, before the pair under 90 degrees and after it over 90.
+    const double left = w.leftDegrees;
     const double angle = degrees * kDegree;
-    // The skewed stirrups' own spacing, square to them, under their run.
     auto squareSpacing = [&]() {
         if (n > 1)
             DrawRebarLabelAt(At((ends[0] + outermost) / 2.0, y - 11.0), std::fabs(ends[1] - ends[0]) * std::sin(angle));
     };
-    if (skewed && degrees < 90.0)
+    if (left < 90.0)
         squareSpacing();
     DrawRebarLabelPair(pair, -3.0);
-    if (skewed && degrees > 90.0)
+    if (left > 90.0)
         squareSpacing();
 }
 

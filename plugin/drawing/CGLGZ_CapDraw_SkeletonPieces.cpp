@@ -58,13 +58,13 @@ void CGLGZ_CapDraw::DrawWeldRow(
     double last = points.last().x;
     if (first > last)
         std::swap(first, last);
-    const double y = points.first().y;
-    // The weld stands on the side away from a point one unit off the bar.
-    const double away = below ? -1.0 : 1.0;
+    // The welds one unit under (over) the bar, turned away from it: the bar's following point is
+    // their reference.
+    const double y = points.first().y + (below ? -1.0 : 1.0);
     for (double x : positions) {
         if (x - weld / 2.0 < first || x + weld / 2.0 > last)
             continue;
-        InsertMirroredBlock(At(x - weld / 2.0, y), At(x + weld / 2.0, y), At(x, y + away), m_dDetailMiddle, block);
+        InsertMirroredBlock(At(x - weld / 2.0, y), At(x + weld / 2.0, y), points[1], m_dDetailMiddle, block);
     }
 }
 

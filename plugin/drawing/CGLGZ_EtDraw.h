@@ -57,6 +57,9 @@ public:
         double lengths[4]);
     void DrawSkeletonChain(const std::vector<double>& xs, double y, double offset, double textOffset);
     void DrawSkeletonBarEndArrows(const CArray<LineInfo, const LineInfo&>& lines, CHLGZ_FaceInfo& face);
+    // The level of a detail's chain along the bottom: under the skeleton, one row a bottom bar of
+    // the span that has the most.
+    double SkeletonChainLevel(CHLGZ_FaceInfo& face, int n) const;
     // Bar grouping and tables.
     // The mark list rebuilt from the bars of every skeleton kind, the mark texts written onto
     // the bars and the main face's marks drawn in the elevation.

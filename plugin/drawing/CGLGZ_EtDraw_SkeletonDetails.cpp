@@ -24,13 +24,17 @@ using Work = CGLGZ_CapDraw::BarShapeWork;
 
 constexpr double kSameX = 1e-6;
 // Detail layout in drawing units: the cap's top under the detail's title (room for the title's
-// underlines and the dimension texts over the top bars), the centre lines' reach over and
-// under the cap, the pitch of the dimension rows under the skeleton.
+// underlines and the dimension texts over the top bars; an outline lifted only 12 over the
+// section view's title point, 24 over that view's outline top, puts the upper dimension chain
+// over the detail's own title), the centre lines' reach over and under the cap, the pitch of
+// the dimension rows under the skeleton, the leader arrows' scale and their rise over the chain
+// along the bottom.
 constexpr double kTopUnderTitle = 14.0;
 constexpr double kCentreOver = 6.0;
 constexpr double kCentreUnder = 5.0;
 constexpr double kRowPitch = 5.0;
 constexpr double kArrowScale = 2.5;
+constexpr double kArrowsOverChain = 4.0;
 bool Missing(double value) { return value >= Work::kNoBranch; }
 
 // A length in centimetres from millimetres.
@@ -421,13 +425,12 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     const double upper = top.length() > 1 ? top[1].y : plate.first().y;
     const double limit = m_bHalfDrawing ? m_dDetailMiddle + kOnDetailMiddle : 1e300;
     auto shown = [&](double a, double b) { return std::max(a, b) < limit; };
-    // Along the bottom: the axes, the ends of the first bottom bar of every span and the bends of
-    // the lower bent-up bars between the plate bar's corners in one chain; every further bottom
-    // bar of a span from the axes to its ends, a row lower.
+    // Every bottom bar of a span from the axes to its ends, one row a bar under the skeleton;
+    // then, the rows' pitch lower, the axes and the bends of the lower bent-up bars between the
+    // plate bar's corners in one chain.
     const double cornerLeft = plate[m_bAbutment ? 1 : std::min(2, plate.length() - 1)].x;
     const double cornerRight = plate[m_bAbutment ? std::max(0, plate.length() - 2) : std::max(0, plate.length() - 3)].x;
     std::vector<double> bottom = axes;
-    int rows = 0;
     for (int j = 0; j + 1 < n && j < face.GetSupports().GetSize(); ++j) {
         const CArray<CHLGZ_LPMSteel, const CHLGZ_LPMSteel&>& bars = face.GetSupports()[j].GetLPMSteels();
         int row = 0;
@@ -435,27 +438,21 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
             const AcGePoint3dArray& p = bars[b].GetFirstPoints();
             if (p.length() < 2)
                 continue;
-            if (row == 0) {
-                bottom.push_back(p.first().x);
-                bottom.push_back(p.last().x);
-            } else {
-                const double y = lower - kRowPitch * row;
-                const double a = axes[static_cast<size_t>(j)];
-                const double c = axes[static_cast<size_t>(j) + 1];
-                if (shown(a, p.first().x))
-                    DrawDimension(At(a, y), At(p.first().x, y), -1.0, -3.0, nullptr, L"");
-                if (shown(p.last().x, c))
-                    DrawDimension(At(p.last().x, y), At(c, y), -1.0, -3.0, nullptr, L"");
-            }
+            const double y = lower - kRowPitch * row;
+            const double a = axes[static_cast<size_t>(j)];
+            const double c = axes[static_cast<size_t>(j) + 1];
+            if (shown(a, p.first().x))
+                DrawDimension(At(a, y), At(p.first().x, y), -1.0, -3.0, nullptr, L"");
+            if (shown(p.last().x, c))
+                DrawDimension(At(p.last().x, y), At(c, y), -1.0, -3.0, nullptr, L"");
             ++row;
         }
-        rows = std::max(rows, row - 1);
     }
     for (double x : RunEnds(face, axes, m_dScale, false))
         if (x > cornerLeft && x < cornerRight)
             bottom.push_back(x);
-    DrawSkeletonChain(DistinctAbscissas(bottom), lower, 0.0, -4.0);
-    const double chain = lower - kRowPitch * rows;
+    const double chain = SkeletonChainLevel(face, n);
+    DrawSkeletonChain(DistinctAbscissas(bottom), chain, 0.0, -4.0);
     // The end spans to the bottom-plate bar's bends and the spans between the axes.
     const double spanY = chain - 1.0;
     const double leftBend = plate[1].x;
@@ -554,9 +551,27 @@ void CGLGZ_EtDraw::DrawSkeletonChain(const std::vector<double>& xs, double y, do
     DrawHalfDetailChain(xs, y, offset, textOffset);
 }
 
+double CGLGZ_EtDraw::SkeletonChainLevel(CHLGZ_FaceInfo& face, int n) const
+{
+    const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
+    double lower = plate.isEmpty() ? 0.0 : plate.first().y;
+    for (const AcGePoint3d& p : plate)
+        lower = std::min(lower, p.y);
+    int rows = 0;
+    for (int j = 0; j + 1 < n && j < face.GetSupports().GetSize(); ++j) {
+        const CArray<CHLGZ_LPMSteel, const CHLGZ_LPMSteel&>& bars = face.GetSupports()[j].GetLPMSteels();
+        int row = 0;
+        for (INT_PTR b = 0; b < bars.GetSize(); ++b)
+            row += bars[b].GetFirstPoints().length() >= 2 ? 1 : 0;
+        rows = std::max(rows, row);
+    }
+    return lower - kRowPitch * rows;
+}
+
 void CGLGZ_EtDraw::DrawSkeletonBarEndArrows(const CArray<LineInfo, const LineInfo&>& lines, CHLGZ_FaceInfo& face)
 {
     const int n = static_cast<int>(lines.GetSize()) - 4;
+    const double arrows = SkeletonChainLevel(face, n) + kArrowsOverChain;
     MavUtils::selectLayer(L"08-标注");
     for (int j = 0; j < n; ++j) {
         const double axis = lines[4 + j].end.x;
@@ -585,8 +600,8 @@ void CGLGZ_EtDraw::DrawSkeletonBarEndArrows(const CArray<LineInfo, const LineInf
         if (right == ends.end())
             continue;
         const size_t i = static_cast<size_t>(right - ends.begin());
-        InsertMarkBlock(At(axis + right->x, right->y), kArrowScale, 180.0, m_idLeaderArrow);
+        InsertMarkBlock(At(axis + right->x, arrows), kArrowScale, 180.0, m_idLeaderArrow);
         if (i >= 2 && ends[i - 2].x < 0.0)
-            InsertMarkBlock(At(axis + ends[i - 2].x, ends[i - 2].y), kArrowScale, 0.0, m_idLeaderArrow);
+            InsertMarkBlock(At(axis + ends[i - 2].x, arrows), kArrowScale, 0.0, m_idLeaderArrow);
     }
 }

@@ -143,9 +143,10 @@ TEST_F(BarShapes, PlateBarsLieAtTheCovers)
     }
 }
 
-// Straight bars in descending order of their first distance, bars of equal distance in their
-// own order; each one diameter under (over) the bar before it, the bars at the supports under
-// (over) those of the whole elevation.
+// Straight bars in descending order of their first distance by an exchange over every pair, so
+// two bars of equal distance change places when a third, longer one is exchanged past them;
+// each one diameter under (over) the bar before it, the bars at the supports under (over) those
+// of the whole elevation.
 TEST_F(BarShapes, StraightBarsSortAndStack)
 {
     struct Case {
@@ -155,6 +156,7 @@ TEST_F(BarShapes, StraightBarsSortAndStack)
     };
     const Case cases[] = {
         { { 1000.0, 2000.0, 2000.0, 1500.0 }, { 1.0, 2.0, 3.0, 4.0 }, { 2.0, 3.0, 4.0, 1.0 } },
+        { { 1000.0, 1000.0, 2000.0 }, { 1.0, 2.0, 3.0 }, { 3.0, 2.0, 1.0 } },
         { {}, {}, {} },
     };
     for (const Case& c : cases) {
@@ -213,6 +215,47 @@ TEST_F(BarShapes, StraightBarsSortAndStack)
     }
 }
 
+// A straight bar ends where its distances put it, also in the cover beyond the plate bar's legs;
+// distances that would take it past the end faces end it at the plate bar's leg, inside the cap.
+TEST_F(BarShapes, StraightBarsEndAtTheirDistancesInsideTheCap)
+{
+    CGLGZ_EtDraw draw;
+    Prepare("sample.glt", draw);
+    const auto& l = draw.m_lines;
+    const double ec = model.GetEndCover() / s;
+    const double axis = l[4].end.x;
+    const double last = l[l.GetSize() - 1].start.x;
+    // Half the end cover inside the end faces: beyond the top-plate bar's legs, which stand d
+    // further in than the end cover; and 100 mm past the end faces.
+    const double inCover = (axis - (l[2].start.x + ec / 2.0)) * s;
+    const double pastEnd = (axis - l[2].start.x) * s + 100.0;
+    const double rightInCover = (l[3].start.x - ec / 2.0 - last) * s;
+    const double rightPastEnd = (l[3].start.x - last) * s + 100.0;
+    CHLGZ_FaceInfo& face = model.GetMainFace();
+    auto& tops = face.GetLUPSteels();
+    tops.RemoveAll();
+    CHLGZ_LUPSteel top;
+    top.SetLeftDistance(pastEnd);
+    top.SetRightDistance(rightPastEnd);
+    tops.Add(top);
+    top.SetLeftDistance(inCover);
+    top.SetRightDistance(rightInCover);
+    tops.Add(top);
+    ASSERT_EQ(draw.BuildBarShapes(), 1);
+    const AcGePoint3dArray& plate = face.GetLTLSteel().GetFirstPoints();
+    ASSERT_EQ(plate.length(), 5);
+    const AcGePoint3dArray& past = tops[0].GetFirstPoints();
+    const AcGePoint3dArray& inside = tops[1].GetFirstPoints();
+    ASSERT_EQ(past.length(), 3);
+    ASSERT_EQ(inside.length(), 3);
+    EXPECT_NEAR(past[0].x, plate[1].x, kTol);
+    EXPECT_NEAR(past[2].x, plate[3].x, kTol);
+    EXPECT_NEAR(inside[0].x, l[2].start.x + ec / 2.0, kTol);
+    EXPECT_NEAR(inside[2].x, l[3].start.x - ec / 2.0, kTol);
+    EXPECT_LT(inside[0].x, plate[1].x);
+    EXPECT_GT(inside[2].x, plate[3].x);
+}
+
 // Every inclined piece of a bent-up bar inside its ends runs at the bend angle; a lower bar of
 // the height form is level at its height above the underside over each support.
 TEST_F(BarShapes, BentUpBarsBendAtTheBendAngle)
@@ -244,17 +287,37 @@ TEST_F(BarShapes, BentUpBarsBendAtTheBendAngle)
             }
         }
         EXPECT_GT(inclined, 10);
-        // The sample's lower bar of the whole elevation: height 350 mm over every support.
+        // The sample's lower bar of the whole elevation, height 350 mm: over every support each leg
+        // ends where it has risen cot a times the way from its run to 350 mm above the underside
+        // (the whole way at 45 degrees, 0.577 of it at 60), and the two ends are joined.
         const CHLGZ_LUBSteel& lower = face.GetLUBSteels()[0];
         ASSERT_NE(lower.GetBendDownParameter(), 0);
+        const double ct = 1.0 / slope;
         const AcGePoint3dArray& p = lower.GetFirstPoints();
         for (int j = 0; j < face.GetSupports().GetSize(); ++j) {
             const double axis = draw.m_lines[4 + j].end.x;
             const double level = draw.m_lines[4 + j].end.y + lower.GetPointZAt(j) / s;
             int over = 0;
-            for (int i = 0; i + 1 < p.length(); ++i)
-                over += p[i].x < axis && p[i + 1].x > axis && std::fabs(p[i].y - level) < kTol
-                    && std::fabs(p[i + 1].y - level) < kTol;
+            // The legs' ends are checked from the runs they rise from; at an outer support the
+            // bar's end shape takes the place of its run on that side.
+            auto riseAt = [&](const AcGePoint3d& run, const AcGePoint3d& end) {
+                return std::fabs(std::fabs((end.y - run.y) / (end.x - run.x)) - slope) < 1e-6;
+            };
+            for (int i = 0; i + 1 < p.length(); ++i) {
+                if (!(p[i].x < axis && p[i + 1].x > axis))
+                    continue;
+                int checked = 0;
+                int right = 0;
+                if (i >= 1 && riseAt(p[i - 1], p[i])) {
+                    ++checked;
+                    right += std::fabs(p[i].y - (p[i - 1].y + (level - p[i - 1].y) * ct)) < kTol;
+                }
+                if (i + 2 < p.length() && riseAt(p[i + 2], p[i + 1])) {
+                    ++checked;
+                    right += std::fabs(p[i + 1].y - (p[i + 2].y + (level - p[i + 2].y) * ct)) < kTol;
+                }
+                over += checked > 0 && right == checked;
+            }
             EXPECT_EQ(over, 1) << "support " << j;
         }
     }

@@ -94,6 +94,36 @@ TEST(DrawingTexts, ValuePairStatisticsSkipEmptyEntriesOnlyWhenComparing)
     }
 }
 
+// The text sizes from the drawing-parameter file, record by record: the label height from the
+// first, the title height from the second, the note height from the third; a record the file
+// lacks, or no file at all, keeps its default (2.5, 5.0, 3.5, 3.0, 2.5, 0.85, 0.85).
+TEST_F(DrawingTextsTest, TextSizesComeFromTheParameterFilesRecords)
+{
+    struct Case {
+        const char* body;
+        double label, title, note, param4, param5, widthFactor, param7;
+    };
+    const Case cases[] = {
+        { nullptr, 2.5, 5.0, 3.5, 3.0, 2.5, 0.85, 0.85 },
+        { "VER 3.0\n2\n6\n", 2.0, 6.0, 3.5, 3.0, 2.5, 0.85, 0.85 },
+        { "VER 3.0\n3\n7\n4\n3.5\n20\n0.7\n0.8\n", 3.0, 7.0, 4.0, 3.5, 20.0, 0.7, 0.8 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body == nullptr ? "no file" : c.body);
+        draw.m_strParameterFile = c.body == nullptr ? CString(file("missing.pre").wstring().c_str())
+                                                    : CString(file("drawing.pre", c.body).wstring().c_str());
+        draw.PrepareDrawing();
+        EXPECT_EQ(draw.m_dLabelHeight, c.label);
+        EXPECT_EQ(draw.m_dTitleHeight, c.title);
+        EXPECT_EQ(draw.m_dFixedHeight, 4.0);
+        EXPECT_EQ(draw.m_dNoteHeight, c.note);
+        EXPECT_EQ(draw.m_dParam4, c.param4);
+        EXPECT_EQ(draw.m_dParam5, c.param5);
+        EXPECT_EQ(draw.m_dWidthFactor, c.widthFactor);
+        EXPECT_EQ(draw.m_dParam7, c.param7);
+    }
+}
+
 TEST_F(DrawingTextsTest, LabelsStandClearOfTheirPointAwayFromIt)
 {
     struct Case {

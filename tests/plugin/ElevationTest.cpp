@@ -25,6 +25,21 @@ constexpr double kTol = 1e-6;
 
 AcGePoint3d P(double x, double y) { return AcGePoint3d(x, y, 0.0); }
 
+// The highest (lowest) level of a bar's sloped or level pieces over x.
+double LevelOn(const AcGePoint3dArray& bar, double x, bool highest)
+{
+    double level = highest ? -1e300 : 1e300;
+    for (int i = 0; i + 1 < bar.length(); ++i) {
+        const AcGePoint3d& a = bar[i];
+        const AcGePoint3d& b = bar[i + 1];
+        if (std::fabs(a.x - b.x) < 1e-12 || x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
+            continue;
+        const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        level = highest ? std::max(level, y) : std::min(level, y);
+    }
+    return level;
+}
+
 
 } // namespace
 
@@ -200,9 +215,10 @@ TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
     }
 }
 
-// Over an end part the bottom-plate bar is bent, and the stirrups there vary in height: the
-// shortest and the longest of each end are dimensioned on their own lines, the dimension line 3
-// toward the middle. A flat bottom (abutment cap) gets none.
+// Over an end part the bottom-plate bar is bent, and the stirrups there vary in height: at each
+// position the height is the vertical distance between the drawn top-plate and bottom-plate
+// bars, and the shortest and the longest of each end are dimensioned on their own lines, the
+// dimension line 3 toward the middle. A flat bottom (abutment cap) gets none.
 TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
 {
     for (const char* example : { "sample.glt", "abutment.glt" }) {
@@ -214,9 +230,11 @@ TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
         for (int end = 0; end < 2; ++end) {
             const AcGeDoubleArray& list = end == 0 ? draw.m_dLeftEndStirrups : draw.m_dRightEndStirrups;
             const double inward = end == 0 ? 3.0 : -3.0;
+            const AcGePoint3dArray& topBar = model.GetMainFace().GetLTLSteel().GetFirstPoints();
+            const AcGePoint3dArray& bottomBar = model.GetMainFace().GetLBLSteel().GetFirstPoints();
             double least = 1e300, most = -1e300, xLeast = 0.0, xMost = 0.0;
             for (int i = 0; i < list.length(); ++i) {
-                const double h = draw.StirrupHeightAt(list[i]);
+                const double h = (LevelOn(topBar, list[i], true) - LevelOn(bottomBar, list[i], false)) * s;
                 if (h < least)
                     least = h, xLeast = list[i];
                 if (h > most)

@@ -417,18 +417,57 @@ TEST_F(MainView, StirrupKindData)
     const double outers = GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
         + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
     const double height = (geometry.dMiddleHeight - model.GetTopCover() - model.GetBottomCover() + outers) / s;
-    // The whole-width kind: its plan width is the spacings between the outer columns.
+    // The whole-width kind: its plan width is the spacings between the outer columns, the
+    // sample's eight of 212.5 mm, 1700 mm.
+    const AcGeDoubleArray& spacings = more.GetSkeletonSpacings();
+    ASSERT_EQ(spacings.length(), 8);
+    for (double spacing : spacings)
+        ASSERT_EQ(spacing, 212.5);
+    const double span = 1700.0;
     const CHLGZ_SteelCode& whole = draw.m_steelCodes[0];
-    const double width = draw.SumColumnSpacings(9, 1) / s + outers / s;
+    const double width = (span + outers) / s;
     ASSERT_EQ(whole.aPoints.length(), 5);
     EXPECT_TRUE(Same(whole.aPoints[1], P(0.0, -width)));
     EXPECT_TRUE(Same(whole.aPoints[2], P(height, -width)));
     EXPECT_TRUE(Same(whole.aPoints[4], P(0.0, 0.0)));
-    EXPECT_NEAR(whole.dTotalLength, whole.nCount * (draw.SumColumnSpacings(9, 1) + outers) * 2.0 / 1000.0, 1e-9);
+    EXPECT_NEAR(whole.dTotalLength, whole.nCount * (span + outers) * 2.0 / 1000.0, 1e-9);
     ASSERT_EQ(whole.aTexts.GetSize(), 2);
     EXPECT_TRUE(whole.aTexts[1].IsEmpty());
     EXPECT_EQ(draw.m_steelCodes[2].aTexts[1], CString(L"0"));
     EXPECT_EQ(draw.m_steelCodes[3].aTexts[1], CString(L"0"));
+}
+
+// The skewed end stirrups' spacing square to them (10 cm at 70 degrees: 9.4) stands under the
+// run of an end whose chain is not the square end's, when the left end is skewed: a square left
+// end gives the skewed right end none.
+TEST_F(MainView, SquareSpacingOfTheEndStirrupsFollowsTheLeftEnd)
+{
+    struct Case {
+        double left;
+        double right;
+        int labels;
+    };
+    const Case cases[] = { { 70.0, 70.0, 2 }, { 90.0, 70.0, 0 }, { 70.0, 90.0, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        SCOPED_TRACE(c.right);
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        Prepare("sample.glt", draw, 0, [&](CHLGZ_PierInfo&, CBent_BasicGeometry& g) {
+            g.dLeftAngle = c.left;
+            g.dRightAngle = c.right;
+        });
+        double depth = 0.0;
+        draw.DrawMainView(origin, depth);
+        ASSERT_GT(draw.m_dLeftEndStirrups.length(), 1);
+        ASSERT_NEAR(std::fabs(draw.m_dLeftEndStirrups[1] - draw.m_dLeftEndStirrups[0]) * s, 100.0, 1e-6);
+        int labels = 0;
+        for (AcDbObjectId id : Of<AcDbText>()) {
+            ReadBack<AcDbText> text(id);
+            labels += std::wstring(text->textStringConst()) == L"9.4";
+        }
+        EXPECT_EQ(labels, c.labels);
+    }
 }
 
 // In a half drawing no stirrup line reaches right of the middle line.

@@ -194,7 +194,9 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
         ASSERT_EQ(title.size(), 1u);
         EXPECT_TRUE(title[0].isEqualTo(origin));
         EXPECT_EQ(TextsAt(L"（1：50）").size(), 3u) << "the section view's and the two details'";
-        // The cap's top 14 under the title; the centre lines 6 over it and 5 under the underside.
+        // The cap's top 14 under the title, so that the upper dimension chain (4 over the top
+        // bars) keeps clear of the title's underline; the centre lines 6 over it and 5 under the
+        // underside.
         const double top = origin.y - 14.0;
         int centres = 0;
         for (AcDbObjectId id : entitiesOf<AcDbLine>()) {
@@ -206,8 +208,9 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
             ++centres;
         }
         EXPECT_EQ(centres, 3);
-        // Welds between the title and the next detail.
-        const auto inDetail = [&](const AcGePoint3d& p) { return p.y < origin.y && p.y > top - hm - 5.0; };
+        // Welds and dimensions between the title and the chains under the skeleton: a row of the
+        // bottom bars' dimensions and the chain along the bottom, 5 apart.
+        const auto inDetail = [&](const AcGePoint3d& p) { return p.y < origin.y && p.y > top - hm - 15.0; };
         EXPECT_GT(std::count_if(welds.begin(), welds.end(), inDetail), 40);
         welds.erase(std::remove_if(welds.begin(), welds.end(), inDetail), welds.end());
         // One dimension of each variable: X1, X2 over the top bars, X3, X4 under the skeleton.
@@ -222,6 +225,64 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
     ExpectValues(Values(draw, L"X2"), { 81.2506, 235.9379, 390.6253 }, "X2");
     ExpectValues(Values(draw, L"X3"), { 2509.3747 - cover, 2354.6873 - cover, 2200.0 - cover }, "X3");
     ExpectValues(Values(draw, L"X4"), { 1890.6253 - cover, 2045.3127 - cover, 2200.0 - cover }, "X4");
+}
+
+// Under a detail every bottom bar of a span is dimensioned from the axes to its two ends, one
+// row a bar 5 apart; the leader arrows at the bars' ends stand 4 over the level of the chain
+// along the bottom, which lies a row under the last bar row.
+TEST_F(SkeletonDetails, BottomBarsAreDimensionedAndArrowedUnderTheDetail)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt");
+    draw.ShapeShownSkeletonKind();
+    const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
+    const Lines lines = draw.SkeletonKindLines(0, draw.SkeletonDetailOffset(origin));
+    CHLGZ_FaceInfo& face = draw.m_faces[0];
+    const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
+    double lower = plate.first().y;
+    for (const AcGePoint3d& p : plate)
+        lower = std::min(lower, p.y);
+    std::vector<std::pair<double, double>> measured;
+    for (AcDbObjectId id : entitiesOf<AcDbAlignedDimension>()) {
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (d->xLine1Point().y < origin.y && d->xLine1Point().y > lower - 30.0)
+            measured.emplace_back(std::min(d->xLine1Point().x, d->xLine2Point().x),
+                std::max(d->xLine1Point().x, d->xLine2Point().x));
+    }
+    auto has = [&](double a, double b) {
+        return std::count_if(measured.begin(), measured.end(), [&](const std::pair<double, double>& m) {
+            return std::fabs(m.first - a) < kTol && std::fabs(m.second - b) < kTol;
+        });
+    };
+    int rows = 0;
+    int bars = 0;
+    const int n = static_cast<int>(lines.GetSize()) - 4;
+    for (int j = 0; j + 1 < n; ++j) {
+        const auto& span = face.GetSupports()[j].GetLPMSteels();
+        int row = 0;
+        for (INT_PTR b = 0; b < span.GetSize(); ++b) {
+            const AcGePoint3dArray& p = span[b].GetFirstPoints();
+            if (p.length() < 2)
+                continue;
+            EXPECT_GE(has(lines[4 + j].end.x, p.first().x), 1) << "span " << j << " bar " << b;
+            EXPECT_GE(has(p.last().x, lines[5 + j].end.x), 1) << "span " << j << " bar " << b;
+            ++row;
+            ++bars;
+        }
+        rows = std::max(rows, row);
+    }
+    ASSERT_GT(bars, 0);
+    const double arrows = lower - 5.0 * rows + 4.0;
+    int found = 0;
+    for (AcDbObjectId id : entitiesOf<AcDbBlockReference>()) {
+        ReadBack<AcDbBlockReference> ref(id);
+        if (ref->blockTableRecord() != draw.m_idLeaderArrow || ref->position().y > origin.y
+            || ref->position().y < lower - 30.0)
+            continue;
+        EXPECT_NEAR(ref->position().y, arrows, kTol);
+        ++found;
+    }
+    EXPECT_GT(found, 0);
 }
 
 // A detail keeps the origin the layout gave it; one the layout gave no origin opens the next
@@ -422,19 +483,40 @@ protected:
 
 TEST_F(SkeletonWelds, RowsStacksAndRunsOfBentUpBars)
 {
-    // A straight bar from 0 to 20: positions whose weld would leave the bar are skipped.
+    // A straight bar from 0 to 20: positions whose weld would leave the bar are skipped; the
+    // welds of a top bar stand one unit under it (their insertion the right end, turned half
+    // round), those of a bottom bar one unit over it (the left end, unturned).
     AcGeDoubleArray positions;
     for (double x : { 1.0, 1.5, 10.0, 18.5, 19.0 })
         positions.append(x);
-    draw.DrawWeldRow(Points({ P(0, 0), P(20, 0) }), 1, 3.0, positions, 0);
-    EXPECT_EQ(Marks(), 3);
+    for (int below : { 1, 0 }) {
+        SCOPED_TRACE(below);
+        const int before = Marks();
+        draw.DrawWeldRow(Points({ P(0, 0), P(20, 0) }), below, 3.0, positions, 0);
+        ASSERT_EQ(Marks() - before, 3);
+        std::vector<double> xs;
+        for (AcDbObjectId id : entitiesOf<AcDbBlockReference>()) {
+            ReadBack<AcDbBlockReference> ref(id);
+            if (std::fabs(ref->position().y - (below ? -1.0 : 1.0)) > kTol)
+                continue;
+            xs.push_back(ref->position().x);
+            EXPECT_NEAR(std::fabs(ref->rotation()), below ? 3.1415926535 : 0.0, 1e-6);
+        }
+        std::sort(xs.begin(), xs.end());
+        const double side = below ? 1.5 : -1.5;
+        ASSERT_EQ(xs.size(), 3u);
+        EXPECT_NEAR(xs[0], 1.5 + side, kTol);
+        EXPECT_NEAR(xs[1], 10.0 + side, kTol);
+        EXPECT_NEAR(xs[2], 18.5 + side, kTol);
+    }
+    ASSERT_EQ(Marks(), 6);
     // A weld 3 diameters under the upper level gets 2 further welds over it; equal levels none.
     draw.DrawWeldStack(P(0, 0), P(3, 0), P(0, -1), 3.0, -5.0, 0);
-    EXPECT_EQ(Marks(), 5);
+    EXPECT_EQ(Marks(), 8);
     draw.DrawWeldStack(P(0, 0), P(3, 0), P(0, 1), 3.0, -5.0, 0);
-    EXPECT_EQ(Marks(), 9) << "toward the lower level, 5 diameters";
+    EXPECT_EQ(Marks(), 12) << "toward the lower level, 5 diameters";
     draw.DrawWeldStack(P(0, 0), P(3, 0), P(0, 1), 2.0, 2.0, 0);
-    EXPECT_EQ(Marks(), 9);
+    EXPECT_EQ(Marks(), 12);
     // Runs of an upper bar raised over the levels of its legs (upper level = run level, so no
     // stacks); its ends are inclined pieces of 5, each one weld.
     struct Case {

@@ -48,8 +48,9 @@ protected:
 };
 
 // The corners lie on each end's skew line through its end centre, hw / sin a from it; a whole
-// plan is closed, a half one stops at the middles of its long edges. A pier cap's tapers begin at
-// the end widths (only the left one in a half plan); an abutment cap has none.
+// plan is closed, a half one stops at the middles of its long edges with no centre line along its
+// cut. A pier cap's tapers begin at the end widths (only the left one in a half plan); an
+// abutment cap has none.
 TEST_F(SkewMainView, OutlineFollowsTheSkewedEnds)
 {
     struct Case {
@@ -73,6 +74,13 @@ TEST_F(SkewMainView, OutlineFollowsTheSkewedEnds)
             EXPECT_TRUE(HasSegment(outline, bottom, ll));
             EXPECT_TRUE(HasSegment(outline, ul, top));
             EXPECT_FALSE(HasSegment(outline, ur, lr));
+            // No centre line along the cut across the plan.
+            const AcGeVector3d along = (top - bottom).normal();
+            for (const Segment& l : LinesOn(L"13-中心")) {
+                const bool onCut = std::fabs(along.crossProduct(l.a - bottom).length()) < kTol
+                    && std::fabs(along.crossProduct(l.b - bottom).length()) < kTol;
+                EXPECT_FALSE(onCut && l.a.distanceTo(l.b) >= top.distanceTo(bottom)) << l.a.x << ", " << l.a.y;
+            }
         } else {
             for (const Segment& edge : { Segment { ur, lr }, Segment { lr, ll }, Segment { ul, ur } })
                 EXPECT_TRUE(HasSegment(outline, edge.a, edge.b));

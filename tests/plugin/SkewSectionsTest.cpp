@@ -758,6 +758,64 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarsAreChainedFromItsAxisToTheNext)
     EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "a level a bar";
 }
 
+// A bottom bar of a support reads, on its own piece of the chain, its length over the columns'
+// spans of the span after the support: the shortest~longest in centimetres, its length alone
+// where the columns' spans agree, and the measured length without the span table.
+TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpans)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> least;
+        std::vector<double> most;
+        double shorter;
+        double longer;
+    };
+    const Case cases[] = {
+        { "no table", {}, {}, 0.0, 0.0 },
+        { "alike", { 0.0, 0.0, 0.0 }, { 0.0, 0.0, 0.0 }, 0.0, 0.0 },
+        { "differing", { 0.0, -0.05, 0.0 }, { 0.0, 0.1, 0.0 }, -50.0, 100.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "square-two-columns.glt");
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        draw.m_bHalfDrawing = 0;
+        draw.m_dSpanMinMain.setLogicalLength(0);
+        draw.m_dSpanMaxMain.setLogicalLength(0);
+        for (double v : c.least)
+            draw.m_dSpanMinMain.append(v);
+        for (double v : c.most)
+            draw.m_dSpanMaxMain.append(v);
+        MarkDrawn();
+        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+        const auto& bars = model.GetMainFace().GetSupports()[0].GetLPMSteels();
+        ASSERT_GT(bars.GetSize(), 0);
+        const AcGePoint3dArray& p = bars[0].GetFirstPoints();
+        const double length = std::fabs(p.last().x - p.first().x) * draw.m_dScale;
+        std::wstring expected;
+        if (c.least.empty())
+            expected = L"";
+        else if (c.shorter == c.longer)
+            expected = std::wstring(FormatFixed(length / 10.0, 0).GetString());
+        else
+            expected = std::wstring(FormatFixed((length + c.shorter) / 10.0, -1).GetString()) + L"~"
+                + FormatFixed((length + c.longer) / 10.0, -1).GetString();
+        int found = 0;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d && d->xLine1Point().y < draw.m_dDetailBottom
+                && std::fabs(d->dimLinePoint().y - (d->xLine1Point().y - 3.0)) < 1e-6
+                && std::fabs(std::min(d->xLine1Point().x, d->xLine2Point().x) - std::min(p.first().x, p.last().x)) < 1e-6
+                && std::fabs(std::max(d->xLine1Point().x, d->xLine2Point().x) - std::max(p.first().x, p.last().x)) < 1e-6) {
+                EXPECT_EQ(std::wstring(d->dimensionTextString()), expected);
+                ++found;
+            }
+        EXPECT_GE(found, 1);
+    }
+}
+
 // Bars in differing columns: where the columns differ, each bar's mark stands in its grid row
 // (lower bars from the section up, upper ones ending at the top row); where they agree, one "A"
 // a grid.
@@ -825,6 +883,156 @@ TEST_F(SkewColumnSections, DifferingColumnsShowTheBarsMarksAndAgreeingOnesALette
         EXPECT_EQ(at(c, false), Texts { L"A" }) << c;
         EXPECT_EQ(at(c, true), Texts { L"A" }) << c;
     }
+}
+
+// The strengthening rows of a column come from its code alone, whatever the design's switches:
+// at an end support its own bar and the hundreds digit at the top, between supports its own bar
+// and the units digit at the bottom. The top callout takes every column with a hundreds or a
+// tens digit at a support, the bottom callout those with a units digit between supports.
+TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
+{
+    struct Case {
+        int support;
+        int extraDots[2];
+        bool topPoint[2];
+        bool bottomPoint[2];
+    };
+    // Two supports: support number 1 is an end support, 0 lies between them. Column 1 is coded
+    // 1213, column 3 0021.
+    const Case cases[] = {
+        { 1, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
+        { 0, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.support);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+            CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
+            for (int k = 0; k < steel.GetCodes().length(); ++k)
+                steel.GetCodes()[k] = 0;
+            steel.GetCodes()[1] = 1213;
+            steel.GetCodes()[3] = 21;
+            steel.SetEdgeTopSwitch(0);
+            steel.SetMiddleTopSwitch(0);
+            steel.SetBottomSwitch(0);
+        });
+        ASSERT_EQ(model.GetMainFace().GetSupports().GetSize(), 2);
+        ASSERT_GT(draw.m_steelLayers.GetSize(), 1);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        // No skeleton column: the callouts' points are the coded columns' alone.
+        for (int k = 0; k < draw.m_bSkeletonColumn.length(); ++k)
+            draw.m_bSkeletonColumn[k] = 0;
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, c.support, 0, depth);
+        const double s2 = draw.m_dSectionScale;
+        const double left = origin.x - geometry.dWidth / s2 / 2.0;
+        const AcGeDoubleArray xs = draw.ColumnSectionXs(left);
+        double yTop = -1e300;
+        double yBottom = 1e300;
+        for (const Segment& l : LinesOn(L"02-结构"))
+            if (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(std::fabs(l.a.x - l.b.x) - geometry.dWidth / s2) < 1e-6) {
+                yTop = std::max(yTop, l.a.y);
+                yBottom = std::min(yBottom, l.a.y);
+            }
+        const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
+        const CHLGZ_PierSteelLayer& layer = draw.m_steelLayers[c.support];
+        std::vector<double> topXs;
+        std::vector<double> bottomXs;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d)
+                for (const AcGePoint3d& p : { d->xLine1Point(), d->xLine2Point() }) {
+                    if (std::fabs(p.y - yTop) < 1e-6)
+                        topXs.push_back(p.x);
+                    // The bottom callout's points moved 6 down.
+                    if (std::fabs(p.y - (yBottom - 6.0)) < 1e-6)
+                        bottomXs.push_back(p.x);
+                }
+        auto near = [](const std::vector<double>& v, double x) {
+            return std::any_of(v.begin(), v.end(), [&](double a) { return std::fabs(a - x) < 1e-6; });
+        };
+        for (int k = 0; k < 2; ++k) {
+            const int column = k == 0 ? 1 : 3;
+            SCOPED_TRACE(column);
+            int bars = 0;
+            for (INT_PTR e = 0; e < layer.aLayers.GetSize(); ++e) {
+                const CHLGZ_BASSteel* bar = draw.FindBarByNumber(layer.aLayers[e].nBar);
+                ASSERT_NE(bar, nullptr);
+                bars += bar->GetColumnText()[column] == L'1';
+            }
+            const auto at = std::count_if(
+                dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xs[column]) < 1e-6; });
+            EXPECT_EQ(at - bars, c.extraDots[k]);
+            EXPECT_EQ(near(topXs, xs[column]), c.topPoint[k]);
+            EXPECT_EQ(near(bottomXs, xs[column]), c.bottomPoint[k]);
+        }
+    }
+}
+
+// A section whose differing columns hold bars only below mid-height has an upper grid of no
+// row, its base line alone; the lower grid has a row a bar such a column holds there.
+TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
+{
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+        CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
+        for (int c = 0; c < steel.GetCodes().length(); ++c)
+            steel.GetCodes()[c] = 0;
+    });
+    FillColumnLengths(draw);
+    draw.GroupBarShapes();
+    CHLGZ_FaceInfo& face = model.GetMainFace();
+    const int columns = face.GetBarColumnCount();
+    ASSERT_GE(columns, 3);
+    CString all;
+    CString some;
+    for (int c = 0; c < columns; ++c) {
+        all += L"1";
+        some += c == 2 ? L"0" : L"1";
+    }
+    face.GetLBLSteel().SetColumnText(all);
+    face.GetLTLSteel().SetColumnText(some);
+    ASSERT_FALSE(face.GetLUMSteels().IsEmpty());
+    CHLGZ_LUMSteel& straight = face.GetLUMSteels()[0];
+    straight.SetColumnText(all);
+    const int code = model.GetSectionPositions()[0];
+    CHLGZ_PierSteelLayer& cut = draw.m_steelLayers[code];
+    cut.aLayers.RemoveAll();
+    const double h = geometry.dMiddleHeight;
+    // Column 2 holds the bottom-plate bar and the bottom straight bar, and no bar over the middle.
+    for (const auto& [bar, height] : { std::pair<const CHLGZ_BASSteel*, double> { &face.GetLBLSteel(), 60.0 },
+             { &straight, 120.0 }, { &face.GetLTLSteel(), h - 60.0 } }) {
+        CHLGZ_SteelLayer layer;
+        layer.nBar = bar->GetTag();
+        layer.dHeight = height;
+        cut.aLayers.Add(layer);
+    }
+    MarkDrawn();
+    AcGePoint3d origin(100.0, 100.0, 0.0);
+    double depth = 0.0;
+    draw.DrawColumnSection(origin, code, 0, depth);
+    const double width = geometry.dWidth / draw.m_dSectionScale;
+    double yTop = -1e300;
+    double yBottom = 1e300;
+    for (const Segment& l : LinesOn(L"02-结构"))
+        if (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(std::fabs(l.a.x - l.b.x) - width) < 1e-6) {
+            yTop = std::max(yTop, l.a.y);
+            yBottom = std::min(yBottom, l.a.y);
+        }
+    const double gridLeft = origin.x - columns * 2.5 / 2.0;
+    int upper = 0;
+    int lower = 0;
+    for (const Segment& s : LinesOn(L"08-标注"))
+        if (std::fabs(s.a.y - s.b.y) < 1e-9 && std::fabs(std::min(s.a.x, s.b.x) - gridLeft) < 1e-6
+            && std::fabs(std::max(s.a.x, s.b.x) - (gridLeft + columns * 2.5)) < 1e-6) {
+            upper += s.a.y > yTop;
+            lower += s.a.y < yBottom;
+        }
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(lower, 3);
 }
 
 // An L-shaped section: its L part rises over the left face; the first two stirrups run up round

@@ -120,7 +120,7 @@ protected:
 TEST_F(SkewShapeLabelsTest, EverySegmentOfABarOfOneLengthIsLabelledAlongIt)
 {
     CHLGZ_SteelCode record = Shape(PIER_BAR, 6.0, 6.0);
-    draw.DrawBottomPlateBarDetail(record);
+    draw.LabelShapeSegments(record);
     const std::vector<Label> labels = LabelsOf(record.aEntityIds);
     // Five segment labels, then the two slope triangles' ratios.
     ASSERT_EQ(labels.size(), 5u + 4u);
@@ -151,11 +151,11 @@ TEST_F(SkewShapeLabelsTest, BarsOfDifferingLengthsGetTheVaryingRunsRange)
         int lines;
     } cases[] = {
         // Fixed 48.28 units = 2.414 m; the range adds 4 bend allowances of 20 mm.
-        { "pier", 0, 0, { L"50", L"70.7", L"406.6~376.6", L"70.7", L"50" }, { 50, 10.25, 0 }, 6 },
+        { "pier", 0, 0, { L"50", L"70.7", L"70.7", L"50", L"406.6~376.6" }, { 50, 10.25, 0 }, 6 },
         // Labels end with the halved run; the range is halved and moved off the cut.
         { "pier half", 0, 1, { L"50", L"70.7", L"406.6~376.6/2" }, { 40, 10.25, 0 }, 3 },
         // Fixed 60 units = 3 m; the range (left empty here) adds two right-angle bend allowances.
-        { "abutment", 1, 0, { L"150", L"", L"150" }, { 50, 0.25, 0 }, 0 },
+        { "abutment", 1, 0, { L"150", L"150", L"" }, { 50, 0.25, 0 }, 0 },
     };
     const double h = 2.0
         * std::trunc(GetBendAllowance(
@@ -170,15 +170,16 @@ TEST_F(SkewShapeLabelsTest, BarsOfDifferingLengthsGetTheVaryingRunsRange)
         draw.m_bAbutment = c.abutment;
         draw.m_bHalfDrawing = c.half;
         CHLGZ_SteelCode record = c.abutment ? Shape(ABUTMENT_BAR, 6.1, 6.4) : Shape(PIER_BAR, 6.1, 6.4);
-        draw.DrawBottomPlateBarDetail(record);
+        draw.LabelShapeSegments(record);
         const std::vector<Label> labels = LabelsOf(record.aEntityIds);
         ASSERT_GE(labels.size(), c.texts.size()) << c.name;
-        // The labels in the order of the segments, the range in its run's place.
+        // The labels in the order of the segments, the range after them, level.
         std::vector<std::wstring> texts;
         for (size_t i = 0; i < c.texts.size(); ++i) {
             texts.push_back(labels[i].text);
             if (labels[i].text.find(L'~') != std::wstring::npos) {
                 EXPECT_TRUE(Same(labels[i].point, c.range)) << c.name;
+                EXPECT_EQ(labels[i].angle, 0.0) << c.name;
             }
         }
         EXPECT_EQ(texts, c.texts) << c.name;
@@ -190,7 +191,7 @@ TEST_F(SkewShapeLabelsTest, AHalfDrawingHalvesTheVaryingRunAndStopsThere)
 {
     draw.m_bHalfDrawing = 1;
     CHLGZ_SteelCode record = Shape(PIER_BAR, 6.0, 6.0);
-    draw.DrawBottomPlateBarDetail(record);
+    draw.LabelShapeSegments(record);
     const std::vector<Label> labels = LabelsOf(record.aEntityIds);
     ASSERT_EQ(labels.size(), 3u + 2u);
     EXPECT_EQ(labels[2].text, L"400/2");
@@ -201,7 +202,7 @@ TEST_F(SkewShapeLabelsTest, AVerticalSecondSegmentReadsDownwardAndOthersUpward)
 {
     draw.m_bAbutment = 1;
     CHLGZ_SteelCode record = Shape({ { 0, 0 }, { 0, 20 }, { 0, 40 }, { 30, 40 } }, 3.0, 3.0);
-    draw.DrawBottomPlateBarDetail(record);
+    draw.LabelShapeSegments(record);
     const std::vector<Label> labels = LabelsOf(record.aEntityIds);
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_NEAR(labels[0].angle, kPi / 2, 1e-9);
@@ -210,13 +211,36 @@ TEST_F(SkewShapeLabelsTest, AVerticalSecondSegmentReadsDownwardAndOthersUpward)
     EXPECT_NEAR(labels[2].angle, kPi, 1e-9);
 }
 
+// The range of a differing run that slopes stands level at its middle; an arc among the
+// segments is labelled with its length along it, like any other segment.
+TEST_F(SkewShapeLabelsTest, ARangeStandsLevelAndAnArcIsLabelledByItsLength)
+{
+    draw.m_bAbutment = 1;
+    CHLGZ_SteelCode record = Shape({ { 0, 30 }, { 0, 10 }, { 100, 0 }, { 100, 30 } }, 6.1, 6.4);
+    {
+        AcDbPolyline* pl = nullptr;
+        ASSERT_EQ(acdbOpenObject(pl, record.aEntityIds[0], AcDb::kForWrite), Acad::eOk);
+        // The first segment a half circle of radius 10 from (0, 30) to (0, 10): 31.416 units.
+        pl->setBulgeAt(0, 1.0);
+        pl->close();
+    }
+    draw.LabelShapeSegments(record);
+    const std::vector<Label> labels = LabelsOf(record.aEntityIds);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0].text, L"157.1");
+    EXPECT_EQ(labels[1].text, L"150");
+    EXPECT_NE(labels[2].text.find(L'~'), std::wstring::npos);
+    EXPECT_EQ(labels[2].angle, 0.0);
+    EXPECT_TRUE(Same(labels[2].point, AcGePoint3d(50, 5.25, 0)));
+}
+
 TEST_F(SkewShapeLabelsTest, AShapeThatCannotBeOpenedGetsNothing)
 {
     CHLGZ_SteelCode record;
-    draw.DrawBottomPlateBarDetail(record);
+    draw.LabelShapeSegments(record);
     EXPECT_EQ(record.aEntityIds.length(), 0);
     record.aEntityIds.append(AcDbObjectId::kNull);
-    draw.DrawBottomPlateBarDetail(record);
+    draw.LabelShapeSegments(record);
     EXPECT_EQ(record.aEntityIds.length(), 1);
 }
 
