@@ -9,9 +9,11 @@
 #include "EditorCommands.h"
 #include "EditorWindowTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -277,8 +279,8 @@ TEST_F(MainFrameTest, StatusBarScaleMenuSetsOnlyAnotherScale)
 }
 
 // The draw command: refused without a bound host and for a design never saved; for a saved
-// design the host's current drawing gets the plug-in's command, and nothing is written beside
-// the design.
+// design the host gets the plug-in's command for a new drawing, and nothing is written beside
+// the design. While the host draws the command is not available and sends nothing more.
 TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
 {
     m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
@@ -296,11 +298,22 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_PROJECT);
     m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
     EXPECT_EQ(m_boxes->Boxes().size(), 2u);
-    EXPECT_TRUE(app.m_HostDriver.WaitForResult(5000).value("finished").toBool());
+    EXPECT_TRUE(m_frame->IsDrawing());
+    QAction* draw = m_frame->GetToolBar().GetButtonAction(m_frame->GetToolBar().CommandToIndex(ID_DRAW_IN_ACAD));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_FALSE(draw->isEnabled());
+    m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    CBentCapStatusBar& status = m_frame->GetStatusBar();
+    for (int i = 0; i < 500 && m_frame->IsDrawing(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_FALSE(m_frame->IsDrawing());
+    EXPECT_TRUE(draw->isEnabled());
+    EXPECT_EQ(status.GetPaneText(0), L"绘图结束，未生成图形，详见绘图主程序的命令行");
     std::ifstream commands(m_dir / "commands.txt");
     std::string line;
     ASSERT_TRUE(std::getline(commands, line));
-    EXPECT_EQ(line, "BC_NOUI ");
+    EXPECT_EQ(line, "BC_NOUI \tnew");
+    EXPECT_FALSE(std::getline(commands, line)) << "sent again while the host drew: " << line;
     EXPECT_FALSE(fs::exists(m_dir / "drawn.dxf"));
 
     // A host gone since start-up, with none to bind again, is reported, not passed over.
@@ -312,4 +325,13 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     ASSERT_EQ(m_boxes->Boxes().size(), 3u);
     EXPECT_EQ(m_boxes->Boxes()[2].caption, L"平台错误");
     EXPECT_EQ(m_boxes->Boxes()[2].text, L"无法连接绘图主程序：");
+
+    // A host program that ends as soon as it starts is reported once it has ended.
+    setenv("CORBEL_CADHOST", "/bin/false", 1);
+    const auto started = std::chrono::steady_clock::now();
+    m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    ASSERT_EQ(m_boxes->Boxes().size(), 4u);
+    EXPECT_EQ(m_boxes->Boxes()[3].text, L"绘图主程序启动后随即退出：/bin/false");
+    EXPECT_FALSE(m_frame->IsDrawing());
 }
