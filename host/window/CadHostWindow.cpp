@@ -68,7 +68,8 @@ CadHostWindow::CadHostWindow()
       mSplit(new QSplitter(Qt::Vertical)),
       mBoxes(this, !Offscreen(), &HostApplication::instance().transcript().stream()),
       mServer({[this] { return describeDocument(); },
-               [this](const QString& line, bool newDrawing) { return runEditorCommand(line, newDrawing); }})
+               [this](const QString& line, bool newDrawing) { return runEditorCommand(line, newDrawing); }}),
+      mPreviousBoxes(SetMessageBoxAnswerer(&mBoxes))
 {
     mTranscript->setReadOnly(true);
     mTranscript->setFont(QFont(QStringLiteral("Monospace")));
@@ -95,7 +96,7 @@ CadHostWindow::CadHostWindow()
     showDrawing();
 }
 
-CadHostWindow::~CadHostWindow() = default;
+CadHostWindow::~CadHostWindow() { SetMessageBoxAnswerer(mPreviousBoxes); }
 
 int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
 {
@@ -104,7 +105,6 @@ int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
     int status = 0;
     {
         CadHostWindow window;
-        CMessageBoxAnswerer* previous = SetMessageBoxAnswerer(&window.mBoxes);
         std::string reason;
         if (CadHostSession::loadDrawingPlugin(reason) != CadHostSession::kOk)
             window.report(QString::fromStdString(reason));
@@ -115,7 +115,6 @@ int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
                                                  : QStringLiteral("Not serving the editor: ") + why);
         window.show();
         status = app.exec();
-        SetMessageBoxAnswerer(previous);
     }
     host.shutdown();
     return status;

@@ -9,6 +9,8 @@
 #include "CadHostDocuments.h"
 #include "CadHostServer.h"
 
+#include "AcDbDatabase.h"
+
 #include <QJsonObject>
 #include <QMainWindow>
 
@@ -42,7 +44,9 @@ public:
     bool closeDrawing(AcApDocument* doc);
     bool isUnsaved(AcApDocument* doc) const { return mDocuments.unsaved(doc); }
     CadHostServer& server() { return mServer; }
-    const CadHostDrawingView& view() const { return *mView; }
+    // The message boxes of the host and its modules while the window lives.
+    CadHostBoxes& boxes() { return mBoxes; }
+    CadHostDrawingView& view() { return *mView; }
     const QPlainTextEdit& commandLine() const { return *mTranscript; }
     int commandLineHeight() const;
 
@@ -85,5 +89,6 @@ private:
     CadHostDocuments mDocuments;
     CadHostBoxes mBoxes;
     CadHostServer mServer;
+    CMessageBoxAnswerer* mPreviousBoxes;
     bool mRunning = false;
 };
