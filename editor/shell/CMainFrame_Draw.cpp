@@ -37,7 +37,7 @@ CString DrawOutcomeText(const QJsonObject& outcome)
     if (outcome.value(QStringLiteral("gone")).toBool())
         return L"绘图主程序已退出，绘图未完成";
     if (outcome.value(QStringLiteral("busy")).toBool())
-        return L"绘图主程序正在执行其他命令，本次未绘图";
+        return L"绘图主程序正忙（有命令或对话框未结束），本次未绘图";
     if (outcome.value(QStringLiteral("drawn")).toBool()) {
         CString text;
         text.Format(L"绘图完成：%s，共 %d 个图元", FromQString(outcome.value(QStringLiteral("document")).toString()).GetString(),

@@ -11,7 +11,8 @@
 // the command ran in and what it holds, "printed" is what the command wrote on the command line.
 // With "drawing":"new" in the request the command runs in a drawing of its own: a new one beside
 // those open, or the current one while it is untitled, untouched and empty.
-// A command line sent while another one runs gets {"finished":true,"ran":false,"busy":true}.
+// A command line sent while another one runs, or while a dialog of the host is open, gets
+// {"finished":true,"ran":false,"busy":true}.
 // A request the host does not know gets {"error":"..."}.
 #pragma once
 

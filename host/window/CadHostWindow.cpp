@@ -196,12 +196,12 @@ QJsonObject CadHostWindow::runCommandLine(const QString& line) { return run(line
 
 QJsonObject CadHostWindow::runEditorCommand(const QString& line, bool newDrawing) { return run(line, true, newDrawing); }
 
-// A command line that comes while a box of the running command waits is refused, not nested.
-// The user's view stays where it was, but for a drawing that was empty and now has something
-// to show.
+// A command line that comes while a box of the running command, or a dialog of the window,
+// waits is refused, not nested. The user's view stays where it was, but for a drawing that was
+// empty and now has something to show.
 QJsonObject CadHostWindow::run(const QString& line, bool fromEditor, bool newDrawing)
 {
-    if (mRunning)
+    if (mRunning || QApplication::activeModalWidget() != nullptr)
         return {{QStringLiteral("finished"), true}, {QStringLiteral("ran"), false}, {QStringLiteral("busy"), true}};
     const QScopedValueRollback<bool> running(mRunning, true);
     if (fromEditor)

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QJsonArray>
 #include <QMouseEvent>
 
 #include <chrono>
@@ -334,4 +335,41 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     ASSERT_EQ(m_boxes->Boxes().size(), 4u);
     EXPECT_EQ(m_boxes->Boxes()[3].text, L"绘图主程序启动后随即退出：/bin/false");
     EXPECT_FALSE(m_frame->IsDrawing());
+}
+
+// How a draw ended, as the host tells it, in the status bar: what was drawn where, or why
+// nothing was: the host's last box, else the last line the command printed that is not a
+// command echoed, else where to look.
+TEST_F(MainFrameTest, TheStatusBarSaysHowTheDrawEnded)
+{
+    const auto lines = [](std::initializer_list<const char*> texts) {
+        QJsonArray out;
+        for (const char* text : texts)
+            out.append(QString::fromUtf8(text));
+        return out;
+    };
+    const QJsonObject box{{"caption", QString::fromUtf8("分支错误")},
+                          {"text", QString::fromUtf8("当前盖梁左右两侧角度均为90°，请按斜布骨架绘制！")}};
+    const struct {
+        QJsonObject outcome;
+        const wchar_t* text;
+    } cases[] = {
+        {{{"finished", true}, {"ran", true}, {"drawn", true}, {"document", "Drawing2.dwg"}, {"entities", 3166}},
+         L"绘图完成：Drawing2.dwg，共 3166 个图元"},
+        {{{"finished", true}, {"ran", true}, {"drawn", false},
+          {"printed", lines({"Command: BC_NOUI", "中部高度错误，无法绘制盖梁", "Command: wipeout F ON"})}},
+         L"绘图结束，未生成图形：中部高度错误，无法绘制盖梁"},
+        {{{"finished", true}, {"ran", true}, {"drawn", false}, {"boxes", QJsonArray{box}},
+          {"printed", lines({"采用用户设置焊缝值160mm!"})}},
+         L"绘图结束，未生成图形：当前盖梁左右两侧角度均为90°，请按斜布骨架绘制！"},
+        {{{"finished", true}, {"ran", true}, {"drawn", false}, {"printed", lines({"Command: BC_NOUI"})}},
+         L"绘图结束，未生成图形，详见绘图主程序的命令行"},
+        {{{"finished", true}, {"ran", false}, {"busy", true}}, L"绘图主程序正忙（有命令或对话框未结束），本次未绘图"},
+        {{{"finished", true}, {"gone", true}}, L"绘图主程序已退出，绘图未完成"},
+    };
+    for (const auto& c : cases) {
+        m_frame->OnDrawFinished(c.outcome);
+        EXPECT_EQ(m_frame->GetStatusBar().GetPaneText(0), c.text);
+        EXPECT_FALSE(m_frame->IsDrawing());
+    }
 }

@@ -244,4 +244,17 @@ TEST_F(CadHostWindowTest, TheEditorsCommandsRunInDrawingsOfTheirOwn)
     EXPECT_TRUE(m_window->commandLine().toPlainText().contains(QStringLiteral("[test module] no point")));
     EXPECT_FALSE(m_window->isMinimized());
     EXPECT_EQ(m_window->view().modelWindow(), whole) << "the drawing shown is left in its view";
+
+    // Sent while the user is in a dialog of the host, it is refused, and the dialog goes on with
+    // the drawing it was opened for.
+    QJsonObject meanwhile;
+    const fs::path file = m_dir / "second.dxf";
+    AnswerDialog<QFileDialog>([&](QFileDialog& d) {
+        meanwhile = m_window->runEditorCommand(QStringLiteral("DRAWSOME"), true);
+        d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromStdString(file.string()));
+    });
+    MenuAction(QStringLiteral("&File"), QStringLiteral("&Save as DXF..."))->trigger();
+    EXPECT_TRUE(meanwhile.value("busy").toBool());
+    EXPECT_EQ(Host().docManager().documentCount(), 2);
+    EXPECT_EQ(m_window->describeDocument().value("document").toString(), QStringLiteral("second.dxf"));
 }
