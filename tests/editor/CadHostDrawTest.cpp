@@ -143,3 +143,21 @@ TEST_F(CadHostDrawTest, EachDrawOfTheEditorIsADrawingOfItsOwn)
     EXPECT_EQ(after.value("document").toString(), "Drawing2.dwg");
     EXPECT_EQ(after.value("entities").toInt(), entities);
 }
+
+// The host ends while it draws: the editor hears it go and says so, and can draw again.
+TEST_F(CadHostDrawTest, AHostThatGoesWhileItDrawsIsReported)
+{
+    CCorbeldeskApp app;
+    ASSERT_TRUE(app.CheckAcadVersion());
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    ASSERT_EQ(frame.LoadGltFile(Wide(Sample())), 1);
+    frame.SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    ASSERT_TRUE(frame.IsDrawing());
+    m_host.kill();
+    const QDeadlineTimer deadline(10000);
+    while (frame.IsDrawing() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(frame.IsDrawing());
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), L"绘图主程序已退出，绘图未完成");
+}
