@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <utility>
 
@@ -41,11 +44,23 @@ QString FindProgram()
     return {};
 }
 
+// A process that has ended, or ended and waits to be reaped, has no "stat" with a live state.
+bool HasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    const char state = close >= 0 && close + 2 < line.size() ? line.at(close + 2) : 'X';
+    return state == 'Z' || state == 'X';
+}
+
 } // namespace
 
 CCadHostDriver::CCadHostDriver() = default;
 
-CCadHostDriver::~CCadHostDriver() = default;
+CCadHostDriver::~CCadHostDriver() { Detach(); }
 
 BOOL CCadHostDriver::AttachRunning()
 {
@@ -59,9 +74,13 @@ BOOL CCadHostDriver::AttachRunning()
     return IsAttached();
 }
 
+// A socket let go on purpose is not a host that went.
 void CCadHostDriver::Detach()
 {
+    if (m_socket)
+        QObject::disconnect(m_socket.get(), nullptr, nullptr, nullptr);
     m_socket.reset();
+    m_bCommandRunning = false;
     m_strVersion.Empty();
     m_result = {};
 }
@@ -75,22 +94,32 @@ BOOL CCadHostDriver::Connect()
 {
     m_socket = std::make_unique<QLocalSocket>();
     m_socket->connectToServer(CadHostLink::serverName());
-    if (m_socket->waitForConnected(kReplyMsecs))
-        return TRUE;
-    m_socket.reset();
-    return FALSE;
+    if (!m_socket->waitForConnected(kReplyMsecs)) {
+        m_socket.reset();
+        return FALSE;
+    }
+    QObject::connect(m_socket.get(), &QLocalSocket::readyRead, [this] { Deliver(); });
+    QObject::connect(m_socket.get(), &QLocalSocket::disconnected, [this] { HostGone(); });
+    return TRUE;
 }
 
-// The host runs on its own after the editor ends; the editor waits until its socket answers.
+// The host runs on its own after the editor ends; the editor waits until its socket answers,
+// or until the host has ended.
 BOOL CCadHostDriver::StartHost()
 {
+    m_bEndedAtStart = FALSE;
     m_strProgram = FromQString(FindProgram());
-    if (m_strProgram.IsEmpty() || !QProcess::startDetached(ToQString(m_strProgram), {}))
+    qint64 pid = 0;
+    if (m_strProgram.IsEmpty() || !QProcess::startDetached(ToQString(m_strProgram), {}, QString(), &pid))
         return FALSE;
     const QDeadlineTimer deadline(kStartMsecs);
     while (!deadline.hasExpired()) {
         if (Connect())
             return TRUE;
+        if (HasEnded(pid)) {
+            m_bEndedAtStart = TRUE;
+            return FALSE;
+        }
         QThread::msleep(100);
     }
     return FALSE;
@@ -98,6 +127,7 @@ BOOL CCadHostDriver::StartHost()
 
 QJsonObject CCadHostDriver::Receive(int msecs, bool outcome)
 {
+    const QScopedValueRollback<bool> receiving(m_bReceiving, true);
     const QDeadlineTimer deadline(msecs);
     QJsonObject message;
     while (IsAttached()) {
@@ -114,19 +144,60 @@ QJsonObject CCadHostDriver::Receive(int msecs, bool outcome)
     return {};
 }
 
-BOOL CCadHostDriver::SendCommand(const CString& commandLine)
+BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing)
 {
     if (!IsAttached())
         return FALSE;
     m_result = {};
-    CadHostLink::send(*m_socket, {{QStringLiteral("request"), QStringLiteral("command")},
-                                  {QStringLiteral("line"), ToQString(commandLine)}});
-    return Receive(kReplyMsecs, false).value(QStringLiteral("taken")).toBool() ? TRUE : FALSE;
+    QJsonObject request{{QStringLiteral("request"), QStringLiteral("command")},
+                        {QStringLiteral("line"), ToQString(commandLine)}};
+    if (inNewDrawing)
+        request.insert(QStringLiteral("drawing"), QStringLiteral("new"));
+    CadHostLink::send(*m_socket, request);
+    m_bCommandRunning = Receive(kReplyMsecs, false).value(QStringLiteral("taken")).toBool();
+    // An outcome read with the reply, or behind it, waits for the editor's messages.
+    if (m_bCommandRunning && m_handler && m_socket)
+        QTimer::singleShot(0, m_socket.get(), [this] { Deliver(); });
+    return m_bCommandRunning ? TRUE : FALSE;
 }
 
 QJsonObject CCadHostDriver::WaitForResult(int msecs)
 {
+    m_bCommandRunning = false;
     return m_result.isEmpty() ? Receive(msecs, true) : std::exchange(m_result, {});
+}
+
+void CCadHostDriver::SetResultHandler(std::function<void(const QJsonObject&)> handler)
+{
+    m_handler = std::move(handler);
+}
+
+void CCadHostDriver::Deliver()
+{
+    if (m_bReceiving || !m_handler)
+        return;
+    QJsonObject message = std::exchange(m_result, {});
+    while (!message.isEmpty() || (m_socket && CadHostLink::receive(*m_socket, message))) {
+        if (message.contains(QStringLiteral("finished"))) {
+            m_bCommandRunning = false;
+            m_handler(message);
+        }
+        message = {};
+        if (!m_handler)
+            return;
+    }
+}
+
+// What the host said before it went is heard first.
+void CCadHostDriver::HostGone()
+{
+    if (m_bReceiving)
+        return;
+    Deliver();
+    if (m_bCommandRunning && m_handler) {
+        m_bCommandRunning = false;
+        m_handler({{QStringLiteral("finished"), true}, {QStringLiteral("gone"), true}});
+    }
 }
 
 QJsonObject CCadHostDriver::QueryDocument()

@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 
+#include <functional>
 #include <memory>
 
 class QLocalSocket;
@@ -20,21 +21,29 @@ public:
 
     // Connects to the running host, or starts one and connects to it: $CORBEL_CADHOST when set
     // (and then only it), else cadhost beside the editor, in the build tree's host folder, or
-    // on the PATH. Reads the host's version. FALSE when no host could be bound.
+    // on the PATH. Reads the host's version. FALSE when no host could be bound; a host started
+    // that ends before it serves is given up as soon as it has ended.
     BOOL AttachRunning();
     void Detach();
     BOOL IsAttached() const;
     // The program started when no host ran (empty when none was found).
     const CString& GetProgram() const { return m_strProgram; }
+    // Whether the last binding started the program and it ended before it served.
+    BOOL HostEndedAtStart() const { return m_bEndedAtStart; }
 
     // The version the host reported at binding; empty when not bound.
     const CString& GetVersion() const { return m_strVersion; }
-    // Sends the command line to the host's current drawing and returns once the host has taken
-    // it; FALSE when the host is gone or did not take it.
-    BOOL SendCommand(const CString& commandLine);
+    // Sends the command line to the host's current drawing, or to a drawing of its own, and
+    // returns once the host has taken it; FALSE when the host is gone or did not take it.
+    BOOL SendCommand(const CString& commandLine, bool inNewDrawing = false);
     // Waits up to `msecs` for the outcome of the last command line sent: "finished", "ran",
-    // "drawn", "entities" and the "boxes" the host showed. Empty when none came.
+    // "drawn", "document", "entities", the "boxes" the host showed and what the command
+    // "printed". Empty when none came.
     QJsonObject WaitForResult(int msecs);
+    // From now on each outcome goes to the handler as it comes, while the editor's messages
+    // run; a host that goes while a command runs gives an outcome without "ran". An empty
+    // handler hands outcomes to WaitForResult again.
+    void SetResultHandler(std::function<void(const QJsonObject&)> handler);
     // The host's current document: "document" and "entities". Empty when not bound.
     QJsonObject QueryDocument();
 
@@ -42,11 +51,18 @@ private:
     BOOL Connect();
     BOOL StartHost();
     // The next reply (outcome FALSE) or command outcome (TRUE), waiting up to `msecs`; an
-    // outcome that arrives while a reply is awaited is kept for WaitForResult.
+    // outcome that arrives while a reply is awaited is kept for WaitForResult or the handler.
     QJsonObject Receive(int msecs, bool outcome);
+    // The outcomes that came while no reply was awaited, to the handler.
+    void Deliver();
+    void HostGone();
 
     std::unique_ptr<QLocalSocket> m_socket;
     CString m_strProgram;
     CString m_strVersion;
     QJsonObject m_result;
+    std::function<void(const QJsonObject&)> m_handler;
+    bool m_bReceiving = false;
+    bool m_bCommandRunning = false;
+    BOOL m_bEndedAtStart = FALSE;
 };

@@ -58,11 +58,19 @@ int CCorbeldeskApp::GetAcadVersionCode(CCadHostDriver* driver)
     return AcadVersionCode(bound.GetVersion());
 }
 
+// A host program that ends as soon as it is started is reported at once, and the editor starts
+// without a host: what the user has to edit is not kept from them, and the draw command says
+// there is no host.
 BOOL CCorbeldeskApp::CheckAcadVersion()
 {
     const int code = GetAcadVersionCode(&m_HostDriver);
     if (IsAcceptedAcadVersion(code)) {
         m_nAcadAccepted = 1;
+        return TRUE;
+    }
+    if (m_HostDriver.HostEndedAtStart()) {
+        MessageBox(nullptr, L"绘图主程序启动后随即退出，本次无法绘图：" + m_HostDriver.GetProgram(), L"平台错误",
+                   MB_ICONINFORMATION);
         return TRUE;
     }
     if (code == 0) {

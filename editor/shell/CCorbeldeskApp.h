@@ -19,7 +19,8 @@ public:
     int ExitInstance() override;
     // 0 to 7 by the host's release; binds the driver to the host when one is found.
     int GetAcadVersionCode(CCadHostDriver* driver);
-    // Nonzero when start-up may go on; otherwise the user has been told why.
+    // Nonzero when start-up may go on, with the host bound or, when the host program ended at
+    // once, without one; otherwise the user has been told why.
     BOOL CheckAcadVersion();
     void OnAppAbout();
 

@@ -310,6 +310,8 @@ void CMainFrame::OnUpdateCmdUI(CCmdUI* pCmdUI)
         pCmdUI->SetText(FormatScalePane(L"剖面图比例：", m_Project.m_PierInfo.GetSectionScale()));
     } else if (nID == ID_INDICATOR_NUM) {
         pCmdUI->Enable(FALSE);
+    } else if (nID == ID_DRAW_IN_ACAD) {
+        pCmdUI->Enable(!m_bDrawing);
     } else if (IsUnavailable(nID)) {
         pCmdUI->Enable(FALSE);
     }

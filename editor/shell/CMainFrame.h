@@ -22,6 +22,8 @@
 #include "CategoryForms.h"
 #include "WinGdi.h"
 
+#include <QJsonObject>
+
 #include <memory>
 
 class CMainFrame : public CFrameWnd {
@@ -46,6 +48,10 @@ public:
     int LoadGltFile(const CString& path);
     int SaveProject(BOOL bSaveAs);
     void OnDrawInAcad();
+    // The host's word on the draw: the status bar says how it ended, the draw command is
+    // available again.
+    void OnDrawFinished(const QJsonObject& outcome);
+    BOOL IsDrawing() const { return m_bDrawing; }
 
     CBentCapProject& GetProject() { return m_Project; }
     CBentCapStatusBar& GetStatusBar() { return m_wndStatusBar; }
@@ -85,6 +91,8 @@ private:
     CStatic m_wndSummary;
     CMenu m_menu;
     int m_nCurrentCategory = -1;
+    // A draw the host has taken and not yet finished.
+    BOOL m_bDrawing = FALSE;
 
     // The category tree, the forms and the information view (CMainFrame_Forms.cpp).
 public:

@@ -1,14 +1,61 @@
 // The draw command: hands the saved design file to the CAD host, which draws it with the
-// plug-in into its current drawing. The file travels in "CurGltFile"; unsaved edits are not
-// drawn, and nothing is written beside the design.
+// plug-in into a drawing of its own. The file travels in "CurGltFile"; unsaved edits are not
+// drawn, and nothing is written beside the design. One draw runs at a time; the status bar
+// says how it ended.
 #include "CMainFrame.h"
 
 #include "CCorbeldeskApp.h"
 #include "DesignRegistry.h"
+#include "QtText.h"
 #include "WinUser.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// The message pane of the status bar.
+const int kMessagePane = 0;
+
+// Why a draw drew nothing: the last box the host showed, else the last line the command
+// printed that is not a command echoed.
+QString NothingDrawnReason(const QJsonObject& outcome)
+{
+    const QJsonArray boxes = outcome.value(QStringLiteral("boxes")).toArray();
+    if (!boxes.isEmpty())
+        return boxes.last().toObject().value(QStringLiteral("text")).toString().simplified();
+    const QJsonArray printed = outcome.value(QStringLiteral("printed")).toArray();
+    for (qsizetype i = printed.size() - 1; i >= 0; --i) {
+        const QString line = printed[i].toString().simplified();
+        if (!line.startsWith(QStringLiteral("Command:")))
+            return line;
+    }
+    return {};
+}
+
+CString DrawOutcomeText(const QJsonObject& outcome)
+{
+    if (outcome.value(QStringLiteral("gone")).toBool())
+        return L"绘图主程序已退出，绘图未完成";
+    if (outcome.value(QStringLiteral("busy")).toBool())
+        return L"绘图主程序正忙（有命令或对话框未结束），本次未绘图";
+    if (outcome.value(QStringLiteral("drawn")).toBool()) {
+        CString text;
+        text.Format(L"绘图完成：%s，共 %d 个图元", FromQString(outcome.value(QStringLiteral("document")).toString()).GetString(),
+                    outcome.value(QStringLiteral("entities")).toInt());
+        return text;
+    }
+    const QString reason = NothingDrawnReason(outcome);
+    if (reason.isEmpty())
+        return L"绘图结束，未生成图形，详见绘图主程序的命令行";
+    return L"绘图结束，未生成图形：" + FromQString(reason);
+}
+
+} // namespace
 
 void CMainFrame::OnDrawInAcad()
 {
+    if (m_bDrawing)
+        return;
     // A cell or field still being typed in ends first, as for the file commands.
     if (!CommitCurrentForm())
         return;
@@ -27,10 +74,29 @@ void CMainFrame::OnDrawInAcad()
         MessageBox(m_hWnd, L"请先保存当前文档数据或打开一个新文档数据再绘图！", L"数据未存", MB_ICONINFORMATION);
         return;
     }
-    // 4. The host's current drawing gets the plug-in's command; a host closed since start-up is
-    //    bound again (or started) once before the failure is reported.
+    // 4. The plug-in's command goes to a new drawing of the host; a host closed since start-up
+    //    is bound again (or started) once before the failure is reported.
     CCadHostDriver& host = app->m_HostDriver;
-    if (host.SendCommand(L"BC_NOUI ") || (host.AttachRunning() && host.SendCommand(L"BC_NOUI ")))
+    const HWND self = m_hWnd;
+    host.SetResultHandler([self](const QJsonObject& outcome) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandle(self)))
+            frame->OnDrawFinished(outcome);
+    });
+    if (host.SendCommand(L"BC_NOUI ", true) || (host.AttachRunning() && host.SendCommand(L"BC_NOUI ", true))) {
+        m_bDrawing = TRUE;
+        m_wndStatusBar.SetPaneText(kMessagePane, L"正在绘图……");
+        UpdateCmdUI();
         return;
-    MessageBox(m_hWnd, L"无法连接绘图主程序：" + host.GetProgram(), L"平台错误", MB_ICONINFORMATION);
+    }
+    host.SetResultHandler(nullptr);
+    MessageBox(m_hWnd,
+               (host.HostEndedAtStart() ? L"绘图主程序启动后随即退出：" : L"无法连接绘图主程序：") + host.GetProgram(),
+               L"平台错误", MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnDrawFinished(const QJsonObject& outcome)
+{
+    m_bDrawing = FALSE;
+    m_wndStatusBar.SetPaneText(kMessagePane, DrawOutcomeText(outcome));
+    UpdateCmdUI();
 }

@@ -5,8 +5,14 @@
 //   {"request":"hello"}                     {"host":"cadhost","version":"17.0"}
 //   {"request":"document"}                  {"document":"Drawing1.dwg","entities":0}
 //   {"request":"command","line":"BC_NOUI "} {"taken":true}, and once the command is over
-//        {"finished":true,"ran":true,"drawn":true,"entities":N,"boxes":[{"caption":C,"text":T}]}
-// A command line sent while another one runs gets {"finished":true,"ran":false,"busy":true}.
+//        {"finished":true,"ran":true,"drawn":true,"document":"Drawing2.dwg","entities":N,
+//         "boxes":[{"caption":C,"text":T}],"printed":["line",...]}
+// "drawn" tells whether the drawing gained entities, "document" and "entities" name the drawing
+// the command ran in and what it holds, "printed" is what the command wrote on the command line.
+// With "drawing":"new" in the request the command runs in a drawing of its own: a new one beside
+// those open, or the current one while it is untitled, untouched and empty.
+// A command line sent while another one runs, or while a dialog of the host is open, gets
+// {"finished":true,"ran":false,"busy":true}.
 // A request the host does not know gets {"error":"..."}.
 #pragma once
 

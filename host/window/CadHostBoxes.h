@@ -22,6 +22,8 @@ public:
     int Answer(const MessageBoxRequest& request) override;
     // The boxes shown since the last call.
     std::vector<Shown> take();
+    // What answers the boxes when no person does.
+    CScriptedMessageBoxAnswerer& script() { return m_script; }
 
 private:
     int AskPerson(const MessageBoxRequest& request);

@@ -25,7 +25,13 @@ CadHostDrawingView::CadHostDrawingView(QWidget* parent) : QWidget(parent)
 void CadHostDrawingView::setDrawing(AcDbDatabase* db)
 {
     mList = DrawingRenderer::collect(db);
-    zoomExtents();
+    update();
+}
+
+void CadHostDrawingView::setModelWindow(const QRectF& window)
+{
+    mWindow = window;
+    update();
 }
 
 void CadHostDrawingView::zoomExtents()

@@ -1,6 +1,6 @@
-// The drawing area of the host's window: the current document's model space drawn by the
-// renderer on a white ground, zoomed with the wheel around the cursor, panned by dragging and
-// zoomed to the drawing's extents on request.
+// The drawing area of the host's window: a document's model space drawn by the renderer on a
+// white ground, zoomed with the wheel around the cursor, panned by dragging and zoomed to the
+// drawing's extents on request.
 #pragma once
 
 #include "DisplayList.h"
@@ -15,11 +15,12 @@ class CadHostDrawingView : public QWidget {
 public:
     explicit CadHostDrawingView(QWidget* parent = nullptr);
 
-    // Draws the database afresh; the view zooms to its extents.
+    // Draws the database afresh, showing the same part of model space as before.
     void setDrawing(AcDbDatabase* db);
     void zoomExtents();
     // The part of model space shown.
     QRectF modelWindow() const { return mWindow; }
+    void setModelWindow(const QRectF& window);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

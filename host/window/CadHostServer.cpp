@@ -63,10 +63,11 @@ void CadHostServer::answer(QLocalSocket* socket, const QJsonObject& request)
         CadHostLink::send(*socket, mHandlers.document());
     } else if (kind == QStringLiteral("command")) {
         const QString line = request.value(QStringLiteral("line")).toString();
+        const bool newDrawing = request.value(QStringLiteral("drawing")).toString() == QStringLiteral("new");
         CadHostLink::send(*socket, {{QStringLiteral("taken"), true}});
         QPointer<QLocalSocket> asker(socket);
-        QTimer::singleShot(0, [this, asker, line] {
-            const QJsonObject result = mHandlers.command(line);
+        QTimer::singleShot(0, [this, asker, line, newDrawing] {
+            const QJsonObject result = mHandlers.command(line, newDrawing);
             if (asker && asker->state() == QLocalSocket::ConnectedState)
                 CadHostLink::send(*asker, result);
         });

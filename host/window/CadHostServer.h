@@ -1,6 +1,6 @@
 // The windowed host's local socket server: the editor binds to it, asks for the host's name
-// and version and its current document, and sends command lines to the current document
-// (the protocol is in CadHostLink.h). One host serves at a time: a second one finds the name
+// and version and its current document, and sends command lines to the current document or to a
+// new one (the protocol is in CadHostLink.h). One host serves at a time: a second one finds the name
 // taken and runs without a server.
 #pragma once
 
@@ -18,8 +18,8 @@ public:
     struct Handlers {
         // {"document":..., "entities":...}
         std::function<QJsonObject()> document;
-        // Runs the command line on the current document and tells how it went.
-        std::function<QJsonObject(const QString& line)> command;
+        // Runs the command line, in a new drawing when asked, and tells how it went.
+        std::function<QJsonObject(const QString& line, bool newDrawing)> command;
     };
 
     explicit CadHostServer(Handlers handlers);

@@ -12,6 +12,7 @@
 #include "aced.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -23,8 +24,13 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabBar>
+#include <QVBoxLayout>
 
 namespace {
+
+// Lines of the command line kept in sight when a run that drew nothing brings it up.
+const int kCommandLineLines = 6;
 
 bool Offscreen()
 {
@@ -39,27 +45,58 @@ QString InputLine(const QString& word)
     return (point.match(word).hasMatch() ? QStringLiteral("point ") : QStringLiteral("string ")) + word;
 }
 
+HostApplication& Host() { return HostApplication::instance(); }
+
+AcApDocument* Current() { return Host().docManager().curDocument(); }
+
+QString Title(const AcApDocument* doc) { return QString::fromWCharArray(doc->docTitle()); }
+
+// The non-empty lines of a piece of the command line.
+QJsonArray Lines(const std::wstring& text)
+{
+    QJsonArray lines;
+    for (const QString& line : QString::fromStdWString(text).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    return lines;
+}
+
 } // namespace
 
 CadHostWindow::CadHostWindow()
-    : mView(new CadHostDrawingView), mTranscript(new QPlainTextEdit),
+    : mView(new CadHostDrawingView), mTranscript(new QPlainTextEdit), mTabs(new QTabBar),
+      mSplit(new QSplitter(Qt::Vertical)),
       mBoxes(this, !Offscreen(), &HostApplication::instance().transcript().stream()),
-      mServer({[this] { return describeDocument(); }, [this](const QString& line) { return runCommandLine(line); }})
+      mServer({[this] { return describeDocument(); },
+               [this](const QString& line, bool newDrawing) { return runEditorCommand(line, newDrawing); }}),
+      mPreviousBoxes(SetMessageBoxAnswerer(&mBoxes))
 {
     mTranscript->setReadOnly(true);
     mTranscript->setFont(QFont(QStringLiteral("Monospace")));
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(mView);
-    split->addWidget(mTranscript);
-    split->setStretchFactor(0, 5);
-    split->setStretchFactor(1, 1);
-    setCentralWidget(split);
+    mTabs->setTabsClosable(true);
+    mTabs->setDocumentMode(true);
+    mTabs->setExpanding(false);
+    QObject::connect(mTabs, &QTabBar::currentChanged, this, [this](int tab) { activate(tab); });
+    QObject::connect(mTabs, &QTabBar::tabCloseRequested, this, [this](int tab) {
+        closeDrawing(reinterpret_cast<AcApDocument*>(mTabs->tabData(tab).value<quintptr>()));
+    });
+    auto* drawing = new QWidget;
+    auto* column = new QVBoxLayout(drawing);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(mTabs);
+    column->addWidget(mView, 1);
+    mSplit->addWidget(drawing);
+    mSplit->addWidget(mTranscript);
+    mSplit->setStretchFactor(0, 5);
+    mSplit->setStretchFactor(1, 1);
+    setCentralWidget(mSplit);
     buildMenus();
     resize(1000, 760);
-    refresh();
+    showDrawing();
 }
 
-CadHostWindow::~CadHostWindow() = default;
+CadHostWindow::~CadHostWindow() { SetMessageBoxAnswerer(mPreviousBoxes); }
 
 int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
 {
@@ -68,7 +105,6 @@ int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
     int status = 0;
     {
         CadHostWindow window;
-        CMessageBoxAnswerer* previous = SetMessageBoxAnswerer(&window.mBoxes);
         std::string reason;
         if (CadHostSession::loadDrawingPlugin(reason) != CadHostSession::kOk)
             window.report(QString::fromStdString(reason));
@@ -79,7 +115,6 @@ int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
                                                  : QStringLiteral("Not serving the editor: ") + why);
         window.show();
         status = app.exec();
-        SetMessageBoxAnswerer(previous);
     }
     host.shutdown();
     return status;
@@ -91,6 +126,7 @@ void CadHostWindow::buildMenus()
     file->addAction(QStringLiteral("&New drawing"), QKeySequence::New, [this] { newDrawing(); });
     file->addAction(QStringLiteral("&Open DXF..."), QKeySequence::Open, [this] { chooseDrawing(); });
     file->addAction(QStringLiteral("&Save as DXF..."), QKeySequence::Save, [this] { saveDrawing(); });
+    file->addAction(QStringLiteral("&Close drawing"), QKeySequence::Close, [this] { closeDrawing(Current()); });
     file->addSeparator();
     file->addAction(QStringLiteral("&Plot to PDF..."), QKeySequence::Print, [this] { plot(); });
     file->addAction(QStringLiteral("&Export PNG or SVG..."), [this] { exportPicture(); });
@@ -103,61 +139,153 @@ void CadHostWindow::buildMenus()
     view->addAction(QStringLiteral("&Zoom extents"), QKeySequence(Qt::Key_Home), [this] { mView->zoomExtents(); });
 }
 
-void CadHostWindow::refresh()
+void CadHostWindow::showDrawing()
 {
-    HostApplication& host = HostApplication::instance();
-    mView->setDrawing(host.database());
-    setWindowTitle(QStringLiteral("cadhost - ") + QString::fromWCharArray(host.docManager().curDocument()->docTitle()));
-    mTranscript->setPlainText(QString::fromStdWString(host.transcript().text()));
+    AcApDocument* doc = Current();
+    AcApDocument* shown = mDocuments.shown();
+    if (shown != doc && shown != nullptr)
+        mDocuments.keepView(shown, mView->modelWindow());
+    mView->setDrawing(doc->database());
+    if (shown != doc) {
+        if (const auto window = mDocuments.view(doc))
+            mView->setModelWindow(*window);
+        else
+            mView->zoomExtents();
+        mDocuments.setShown(doc);
+    }
+    showState();
+}
+
+void CadHostWindow::showState()
+{
+    AcApDocument* current = Current();
+    const QSignalBlocker quiet(mTabs);
+    while (mTabs->count() > 0)
+        mTabs->removeTab(0);
+    for (AcApDocument* doc : Host().docManager().documents()) {
+        const int tab = mTabs->addTab(Title(doc) + (mDocuments.unsaved(doc) ? QStringLiteral(" *") : QString()));
+        mTabs->setTabData(tab, QVariant::fromValue(reinterpret_cast<quintptr>(doc)));
+        if (doc == current)
+            mTabs->setCurrentIndex(tab);
+    }
+    setWindowTitle(QStringLiteral("cadhost - ") + Title(current));
+    mTranscript->setPlainText(QString::fromStdWString(Host().transcript().text()));
     mTranscript->verticalScrollBar()->setValue(mTranscript->verticalScrollBar()->maximum());
+}
+
+void CadHostWindow::activate(int tab)
+{
+    auto* doc = reinterpret_cast<AcApDocument*>(mTabs->tabData(tab).value<quintptr>());
+    if (doc != nullptr && Host().docManager().activateDocument(doc) == Acad::eOk)
+        showDrawing();
 }
 
 void CadHostWindow::report(const QString& line)
 {
-    HostApplication::instance().transcript().report(line.toStdWString());
-    refresh();
+    Host().transcript().report(line.toStdWString());
+    showState();
 }
 
 QJsonObject CadHostWindow::describeDocument() const
 {
-    HostApplication& host = HostApplication::instance();
-    return {{QStringLiteral("document"), QString::fromWCharArray(host.docManager().curDocument()->docTitle())},
-            {QStringLiteral("entities"), static_cast<qint64>(CadHostSession::modelSpaceCount(host.database()))}};
+    return {{QStringLiteral("document"), Title(Current())},
+            {QStringLiteral("entities"), static_cast<qint64>(CadHostSession::modelSpaceCount(Host().database()))}};
 }
 
-// The host comes to the front, so that the drawing and the boxes the command shows are seen.
-// A command line that comes while a box of the running command waits is refused, not nested.
-QJsonObject CadHostWindow::runCommandLine(const QString& line)
+QJsonObject CadHostWindow::runCommandLine(const QString& line) { return run(line, false, false); }
+
+QJsonObject CadHostWindow::runEditorCommand(const QString& line, bool newDrawing) { return run(line, true, newDrawing); }
+
+// A command line that comes while a box of the running command, or a dialog of the window,
+// waits is refused, not nested. The user's view stays where it was, but for a drawing that was
+// empty and now has something to show.
+QJsonObject CadHostWindow::run(const QString& line, bool fromEditor, bool newDrawing)
 {
-    HostApplication& host = HostApplication::instance();
-    if (mRunning)
+    if (mRunning || QApplication::activeModalWidget() != nullptr)
         return {{QStringLiteral("finished"), true}, {QStringLiteral("ran"), false}, {QStringLiteral("busy"), true}};
     const QScopedValueRollback<bool> running(mRunning, true);
-    showNormal();
-    raise();
-    activateWindow();
-    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    const std::size_t before = CadHostSession::modelSpaceCount(host.database());
-    bool ran = false;
-    if (!words.isEmpty()) {
-        host.inputScript().clear();
-        QStringList answers;
-        for (qsizetype i = 1; i < words.size(); ++i)
-            answers << InputLine(words[i]);
-        host.inputScript().add(answers.join(QLatin1Char('\n')).toStdWString());
-        ran = host.runCommand(words.front().toStdWString().c_str()) == RTNORM;
+    if (fromEditor)
+        comeForward();
+    AcApDocument* previous = Current();
+    const bool made = newDrawing && !mDocuments.pristine(previous);
+    if (made) {
+        Host().docManager().addDocument();
+        showDrawing();
     }
-    const std::size_t after = CadHostSession::modelSpaceCount(host.database());
+    AcApDocument* doc = Current();
+    const std::size_t printedFrom = Host().transcript().text().size();
+    const std::size_t before = CadHostSession::modelSpaceCount(doc->database());
+    const bool ran = runWords(line);
+    const std::size_t after = CadHostSession::modelSpaceCount(doc->database());
+    const bool drawn = after > before;
     QJsonArray boxes;
     for (const CadHostBoxes::Shown& box : mBoxes.take())
         boxes.append(QJsonObject{{QStringLiteral("caption"), QString::fromStdWString(box.caption)},
                                  {QStringLiteral("text"), QString::fromStdWString(box.text)}});
-    refresh();
+    if (ran && (drawn || !newDrawing))
+        mDocuments.setUnsaved(doc, true);
+    if (made && !drawn) {
+        Host().docManager().closeDocument(doc);
+        Host().docManager().activateDocument(previous);
+    }
+    showDrawing();
+    if (drawn && before == 0)
+        mView->zoomExtents();
+    if (fromEditor && !drawn)
+        showCommandLine();
     return {{QStringLiteral("finished"), true},
             {QStringLiteral("ran"), ran},
-            {QStringLiteral("drawn"), after > before},
-            {QStringLiteral("entities"), static_cast<qint64>(after)},
-            {QStringLiteral("boxes"), boxes}};
+            {QStringLiteral("drawn"), drawn},
+            {QStringLiteral("document"), Title(Current())},
+            {QStringLiteral("entities"), static_cast<qint64>(CadHostSession::modelSpaceCount(Host().database()))},
+            {QStringLiteral("boxes"), boxes},
+            {QStringLiteral("printed"), Lines(Host().transcript().text().substr(printedFrom))}};
+}
+
+bool CadHostWindow::runWords(const QString& line)
+{
+    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return false;
+    HostApplication& host = Host();
+    host.inputScript().clear();
+    QStringList answers;
+    for (qsizetype i = 1; i < words.size(); ++i)
+        answers << InputLine(words[i]);
+    host.inputScript().add(answers.join(QLatin1Char('\n')).toStdWString());
+    return host.runCommand(words.front().toStdWString().c_str()) == RTNORM;
+}
+
+// Brought up from a minimised state without leaving a maximised one.
+void CadHostWindow::comeForward()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+int CadHostWindow::commandLineHeight() const { return mSplit->sizes().value(1); }
+
+void CadHostWindow::showCommandLine()
+{
+    const int least = mTranscript->fontMetrics().lineSpacing() * kCommandLineLines;
+    const QList<int> sizes = mSplit->sizes();
+    if (sizes.value(1) < least)
+        mSplit->setSizes({std::max(0, sizes.value(0) + sizes.value(1) - least), least});
+    mTranscript->verticalScrollBar()->setValue(mTranscript->verticalScrollBar()->maximum());
+    comeForward();
+}
+
+void CadHostWindow::makeDocument(std::unique_ptr<AcDbDatabase> db, const std::wstring& fileName)
+{
+    AcApDocManager& documents = Host().docManager();
+    if (mDocuments.pristine(Current()))
+        documents.newDocument(std::move(db), fileName);
+    else
+        documents.addDocument(std::move(db), fileName);
+    showDrawing();
 }
 
 bool CadHostWindow::openDrawing(const QString& path)
@@ -168,15 +296,15 @@ bool CadHostWindow::openDrawing(const QString& path)
         report(QStringLiteral("Cannot read the drawing ") + path);
         return false;
     }
-    HostApplication::instance().docManager().newDocument(std::move(db), name);
+    makeDocument(std::move(db), name);
     report(QStringLiteral("Opened ") + path);
     return true;
 }
 
 void CadHostWindow::newDrawing()
 {
-    HostApplication::instance().docManager().newDocument();
-    refresh();
+    Host().docManager().addDocument();
+    showDrawing();
 }
 
 void CadHostWindow::chooseDrawing()
@@ -189,19 +317,59 @@ void CadHostWindow::chooseDrawing()
 
 QString CadHostWindow::chooseSaveFile(const QString& title, const QString& filter, const QString& suffix)
 {
-    const QString base = QFileInfo(QString::fromWCharArray(HostApplication::instance().docManager().curDocument()->docTitle()))
-                             .completeBaseName();
+    const QString base = QFileInfo(Title(Current())).completeBaseName();
     return QFileDialog::getSaveFileName(this, title, base + suffix, filter);
 }
 
-void CadHostWindow::saveDrawing()
+// The drawing takes the name of the file it was saved to.
+bool CadHostWindow::saveDrawing()
 {
     const QString path = chooseSaveFile(QStringLiteral("Save drawing"), QStringLiteral("DXF drawings (*.dxf)"),
                                         QStringLiteral(".dxf"));
     if (path.isEmpty())
-        return;
-    const Acad::ErrorStatus es = HostApplication::instance().database()->dxfOut(path.toStdWString().c_str());
-    report(es == Acad::eOk ? QStringLiteral("Saved ") + path : QStringLiteral("Cannot save ") + path);
+        return false;
+    const Acad::ErrorStatus es = Host().database()->dxfOut(path.toStdWString().c_str());
+    if (es != Acad::eOk) {
+        report(QStringLiteral("Cannot save ") + path);
+        return false;
+    }
+    Current()->setFileName(QFileInfo(path).absoluteFilePath().toStdWString());
+    mDocuments.setUnsaved(Current(), false);
+    report(QStringLiteral("Saved ") + path);
+    return true;
+}
+
+bool CadHostWindow::askToSave(AcApDocument* doc)
+{
+    if (!mDocuments.unsaved(doc))
+        return true;
+    Host().docManager().activateDocument(doc);
+    showDrawing();
+    const std::wstring text = L"Save changes to " + std::wstring(doc->docTitle()) + L"?";
+    switch (MessageBox(nullptr, text.c_str(), L"cadhost", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES: return saveDrawing();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+bool CadHostWindow::closeDrawing(AcApDocument* doc)
+{
+    if (!askToSave(doc))
+        return false;
+    Host().docManager().closeDocument(doc);
+    showDrawing();
+    return true;
+}
+
+void CadHostWindow::closeEvent(QCloseEvent* event)
+{
+    for (AcApDocument* doc : Host().docManager().documents())
+        if (!askToSave(doc)) {
+            event->ignore();
+            return;
+        }
+    event->accept();
 }
 
 void CadHostWindow::plot()
@@ -211,7 +379,7 @@ void CadHostWindow::plot()
     if (path.isEmpty())
         return;
     std::wstring error;
-    const bool done = CadHostPlot::write(HostApplication::instance().database(), path.toStdWString(), &error);
+    const bool done = CadHostPlot::write(Host().database(), path.toStdWString(), &error);
     report(done ? QStringLiteral("Plotted ") + path : QString::fromStdWString(error));
 }
 
@@ -222,7 +390,7 @@ void CadHostWindow::exportPicture()
     if (path.isEmpty())
         return;
     std::wstring error;
-    const bool done = DrawingRenderer::renderFile(HostApplication::instance().database(), path.toStdWString(),
+    const bool done = DrawingRenderer::renderFile(Host().database(), path.toStdWString(),
                                                   DrawingRenderer::Options(), &error);
     report(done ? QStringLiteral("Drew ") + path : QString::fromStdWString(error));
 }
@@ -233,7 +401,7 @@ void CadHostWindow::loadModule()
                                                       QStringLiteral("Modules (*.so)"));
     if (!path.isEmpty())
         acrxLoadModule(path.toStdWString().c_str(), true);
-    refresh();
+    showState();
 }
 
 void CadHostWindow::askCommand()

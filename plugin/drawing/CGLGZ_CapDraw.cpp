@@ -30,6 +30,8 @@ CGLGZ_CapDraw::CGLGZ_CapDraw(const CapDrawDefaults& defaults)
     , m_nSupportCode(defaults.supportCode)
     , m_dSecondTextStep(defaults.secondTextStep)
 {
+    if (const AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase())
+        m_firstOwnHandle = db->handseed();
 }
 
 void CGLGZ_CapDraw::PrepareDrawing()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AcDbExtents.h"
+#include "AcDbHandle.h"
 #include "AcDbObjectId.h"
 #include "AcGeDoubleArray.h"
 #include "AcGeIntArray.h"
@@ -535,6 +536,9 @@ public:
     AcGePoint3dArray m_ptsSheetOrigins;
     // What each view, table, detail, note and title text drew.
     DrawnItems m_drawnItems;
+    // The first handle this drawing gives: entities the drawing held before are not its own and
+    // take no part in its layout.
+    AcDbHandle m_firstOwnHandle;
     double m_dTitleHeight = 0.0;
     double m_dFixedHeight = 4.0;
     double m_dLabelHeight = 0.0;

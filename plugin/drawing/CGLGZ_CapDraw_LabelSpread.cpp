@@ -370,7 +370,7 @@ void MakeWay(const LabelPlacer& placer, Label& label)
 
 void CGLGZ_CapDraw::SpreadLabels()
 {
-    // 1. The model space's entities in the order they were drawn.
+    // 1. The model space's entities this drawing drew, in the order they were drawn.
     std::vector<AcDbObjectId> ids;
     AcDbBlockTableRecord* space = nullptr;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
@@ -379,7 +379,8 @@ void CGLGZ_CapDraw::SpreadLabels()
     for (AcDbBlockTableRecordIterator it(space, true, true); !it.done(); it.step()) {
         AcDbObjectId id;
         it.getEntityId(id);
-        ids.push_back(id);
+        if (!(id.handle() < m_firstOwnHandle))
+            ids.push_back(id);
     }
     space->close();
     std::map<AcDbObjectId, size_t> groupOf;

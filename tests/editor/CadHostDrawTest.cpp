@@ -1,12 +1,19 @@
 // The editor and the windowed cadhost together: the host is started, the editor's driver binds
 // to it as the editor does at start-up and sends the draw command for a design and for a design
-// the plug-in refuses.
+// the plug-in refuses; the editor's own draw command draws each time into a drawing of its own
+// and its status bar says how the draw ended.
 #include "AcadVersion.h"
+#include "CBentCapStatusBar.h"
 #include "CCadHostDriver.h"
+#include "CCorbeldeskApp.h"
+#include "CMainFrame.h"
+#include "EditorCommands.h"
 #include "DesignFileTestSupport.h"
 #include "DesignRegistry.h"
 #include "EditorWindowTestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QLocalSocket>
 #include <QProcess>
@@ -57,6 +64,19 @@ protected:
         return driver.WaitForResult(kDrawMsecs);
     }
 
+    // The editor's draw command for the design, once the host has finished; the status text.
+    CString DrawFromFrame(CMainFrame& frame, const fs::path& design)
+    {
+        EXPECT_EQ(frame.LoadGltFile(Wide(design)), 1);
+        frame.SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+        EXPECT_TRUE(frame.IsDrawing());
+        const QDeadlineTimer deadline(kDrawMsecs);
+        while (frame.IsDrawing() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_FALSE(frame.IsDrawing());
+        return frame.GetStatusBar().GetPaneText(0);
+    }
+
     QProcess m_host;
 };
 
@@ -95,3 +115,49 @@ TEST_F(CadHostDrawTest, TheHostDrawsTheDesignAndReportsTheRefusalsBox)
 }
 
 } // namespace
+
+// Two draws of one design give two drawings alike, each of its own; a design the plug-in cannot
+// draw leaves no drawing behind, and the status bar gives the plug-in's reason.
+TEST_F(CadHostDrawTest, EachDrawOfTheEditorIsADrawingOfItsOwn)
+{
+    CCorbeldeskApp app;
+    ASSERT_TRUE(app.CheckAcadVersion());
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    const CString first = DrawFromFrame(frame, Sample());
+    const QJsonObject drawn = app.m_HostDriver.QueryDocument();
+    EXPECT_EQ(drawn.value("document").toString(), "Drawing1.dwg") << "the host's empty first drawing is taken";
+    const int entities = drawn.value("entities").toInt();
+    EXPECT_GT(entities, 1000);
+    EXPECT_EQ(first, CString(L"绘图完成：Drawing1.dwg，共 ") + std::to_wstring(entities).c_str() + L" 个图元");
+    const CString second = DrawFromFrame(frame, Sample());
+    EXPECT_EQ(second, CString(L"绘图完成：Drawing2.dwg，共 ") + std::to_wstring(entities).c_str() + L" 个图元");
+
+    CBent_PierInfo design;
+    CBent_BasicGeometry geometry;
+    ASSERT_EQ(ReadDesign(Sample(), design, geometry), 1);
+    geometry.dMiddleHeight = 0.0;
+    ASSERT_EQ(WriteDesign(m_dir / "flat.glt", design, geometry), 1);
+    EXPECT_EQ(DrawFromFrame(frame, m_dir / "flat.glt"), L"绘图结束，未生成图形：中部高度错误，无法绘制盖梁");
+    const QJsonObject after = app.m_HostDriver.QueryDocument();
+    EXPECT_EQ(after.value("document").toString(), "Drawing2.dwg");
+    EXPECT_EQ(after.value("entities").toInt(), entities);
+}
+
+// The host ends while it draws: the editor hears it go and says so, and can draw again.
+TEST_F(CadHostDrawTest, AHostThatGoesWhileItDrawsIsReported)
+{
+    CCorbeldeskApp app;
+    ASSERT_TRUE(app.CheckAcadVersion());
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame());
+    ASSERT_EQ(frame.LoadGltFile(Wide(Sample())), 1);
+    frame.SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    ASSERT_TRUE(frame.IsDrawing());
+    m_host.kill();
+    const QDeadlineTimer deadline(10000);
+    while (frame.IsDrawing() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(frame.IsDrawing());
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), L"绘图主程序已退出，绘图未完成");
+}

@@ -1,6 +1,7 @@
 // A stand-in for the windowed cadhost in the editor's tests: it serves the host's socket,
 // reports the version in CORBEL_FAKE_CADHOST_VERSION (17.0 unless set), writes each command
-// line it is sent to commands.txt in its runtime folder, and ends when its last client goes.
+// line it is sent to commands.txt in its runtime folder (with the drawing asked for after a
+// tab), and ends when its last client goes.
 #include "CadHostLink.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,8 @@ void Answer(QLocalSocket& socket, const QJsonObject& request)
         // Written whole before the reply, so that the test reads it once the command is taken.
         QFile log(QFileInfo(CadHostLink::serverName()).dir().filePath(QStringLiteral("commands.txt")));
         if (log.open(QIODevice::Append))
-            log.write(request.value(QStringLiteral("line")).toString().toUtf8() + '\n');
+            log.write(request.value(QStringLiteral("line")).toString().toUtf8() + '\t'
+                      + request.value(QStringLiteral("drawing")).toString().toUtf8() + '\n');
         log.close();
         CadHostLink::send(socket, {{QStringLiteral("taken"), true}});
         CadHostLink::send(socket, {{QStringLiteral("finished"), true}, {QStringLiteral("ran"), true},

@@ -9,9 +9,12 @@
 #include "EditorCommands.h"
 #include "EditorWindowTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QJsonArray>
 #include <QMouseEvent>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -277,8 +280,8 @@ TEST_F(MainFrameTest, StatusBarScaleMenuSetsOnlyAnotherScale)
 }
 
 // The draw command: refused without a bound host and for a design never saved; for a saved
-// design the host's current drawing gets the plug-in's command, and nothing is written beside
-// the design.
+// design the host gets the plug-in's command for a new drawing, and nothing is written beside
+// the design. While the host draws the command is not available and sends nothing more.
 TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
 {
     m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
@@ -296,11 +299,22 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_PROJECT);
     m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
     EXPECT_EQ(m_boxes->Boxes().size(), 2u);
-    EXPECT_TRUE(app.m_HostDriver.WaitForResult(5000).value("finished").toBool());
+    EXPECT_TRUE(m_frame->IsDrawing());
+    QAction* draw = m_frame->GetToolBar().GetButtonAction(m_frame->GetToolBar().CommandToIndex(ID_DRAW_IN_ACAD));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_FALSE(draw->isEnabled());
+    m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    CBentCapStatusBar& status = m_frame->GetStatusBar();
+    for (int i = 0; i < 500 && m_frame->IsDrawing(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_FALSE(m_frame->IsDrawing());
+    EXPECT_TRUE(draw->isEnabled());
+    EXPECT_EQ(status.GetPaneText(0), L"绘图结束，未生成图形，详见绘图主程序的命令行");
     std::ifstream commands(m_dir / "commands.txt");
     std::string line;
     ASSERT_TRUE(std::getline(commands, line));
-    EXPECT_EQ(line, "BC_NOUI ");
+    EXPECT_EQ(line, "BC_NOUI \tnew");
+    EXPECT_FALSE(std::getline(commands, line)) << "sent again while the host drew: " << line;
     EXPECT_FALSE(fs::exists(m_dir / "drawn.dxf"));
 
     // A host gone since start-up, with none to bind again, is reported, not passed over.
@@ -312,4 +326,50 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     ASSERT_EQ(m_boxes->Boxes().size(), 3u);
     EXPECT_EQ(m_boxes->Boxes()[2].caption, L"平台错误");
     EXPECT_EQ(m_boxes->Boxes()[2].text, L"无法连接绘图主程序：");
+
+    // A host program that ends as soon as it starts is reported once it has ended.
+    setenv("CORBEL_CADHOST", "/bin/false", 1);
+    const auto started = std::chrono::steady_clock::now();
+    m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    ASSERT_EQ(m_boxes->Boxes().size(), 4u);
+    EXPECT_EQ(m_boxes->Boxes()[3].text, L"绘图主程序启动后随即退出：/bin/false");
+    EXPECT_FALSE(m_frame->IsDrawing());
+}
+
+// How a draw ended, as the host tells it, in the status bar: what was drawn where, or why
+// nothing was: the host's last box, else the last line the command printed that is not a
+// command echoed, else where to look.
+TEST_F(MainFrameTest, TheStatusBarSaysHowTheDrawEnded)
+{
+    const auto lines = [](std::initializer_list<const char*> texts) {
+        QJsonArray out;
+        for (const char* text : texts)
+            out.append(QString::fromUtf8(text));
+        return out;
+    };
+    const QJsonObject box{{"caption", QString::fromUtf8("分支错误")},
+                          {"text", QString::fromUtf8("当前盖梁左右两侧角度均为90°，请按斜布骨架绘制！")}};
+    const struct {
+        QJsonObject outcome;
+        const wchar_t* text;
+    } cases[] = {
+        {{{"finished", true}, {"ran", true}, {"drawn", true}, {"document", "Drawing2.dwg"}, {"entities", 3166}},
+         L"绘图完成：Drawing2.dwg，共 3166 个图元"},
+        {{{"finished", true}, {"ran", true}, {"drawn", false},
+          {"printed", lines({"Command: BC_NOUI", "中部高度错误，无法绘制盖梁", "Command: wipeout F ON"})}},
+         L"绘图结束，未生成图形：中部高度错误，无法绘制盖梁"},
+        {{{"finished", true}, {"ran", true}, {"drawn", false}, {"boxes", QJsonArray{box}},
+          {"printed", lines({"采用用户设置焊缝值160mm!"})}},
+         L"绘图结束，未生成图形：当前盖梁左右两侧角度均为90°，请按斜布骨架绘制！"},
+        {{{"finished", true}, {"ran", true}, {"drawn", false}, {"printed", lines({"Command: BC_NOUI"})}},
+         L"绘图结束，未生成图形，详见绘图主程序的命令行"},
+        {{{"finished", true}, {"ran", false}, {"busy", true}}, L"绘图主程序正忙（有命令或对话框未结束），本次未绘图"},
+        {{{"finished", true}, {"gone", true}}, L"绘图主程序已退出，绘图未完成"},
+    };
+    for (const auto& c : cases) {
+        m_frame->OnDrawFinished(c.outcome);
+        EXPECT_EQ(m_frame->GetStatusBar().GetPaneText(0), c.text);
+        EXPECT_FALSE(m_frame->IsDrawing());
+    }
 }

@@ -8,40 +8,94 @@
 
 #include <algorithm>
 
-AcApDocManager::~AcApDocManager() { closeDocument(); }
+AcApDocManager::~AcApDocManager()
+{
+    while (!mDocuments.empty())
+        closeDocument(mDocuments.back().get());
+}
 
 AcApDocument* AcApDocManager::curDocument()
 {
-    if (!mDocument)
+    if (!mCurrent)
         newDocument();
-    return mDocument.get();
+    return mCurrent;
+}
+
+std::vector<AcApDocument*> AcApDocManager::documents() const
+{
+    std::vector<AcApDocument*> open;
+    for (const auto& doc : mDocuments)
+        open.push_back(doc.get());
+    return open;
 }
 
 AcApDocument* AcApDocManager::newDocument(std::unique_ptr<AcDbDatabase> database, const std::wstring& fileName)
 {
     closeDocument();
-    if (!database)
-        database = std::make_unique<AcDbDatabase>(true, false);
-    mDocument = std::make_unique<AcApDocument>(std::move(database), fileName);
-    acdbHostApplicationServices()->setWorkingDatabase(mDocument->database());
-    const auto reactors = mReactors;
-    for (AcApDocManagerReactor* r : reactors)
-        r->documentCreated(mDocument.get());
-    for (AcApDocManagerReactor* r : reactors)
-        r->documentBecameCurrent(mDocument.get());
-    return mDocument.get();
+    return addDocument(std::move(database), fileName);
 }
 
-void AcApDocManager::closeDocument()
+AcApDocument* AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database, const std::wstring& fileName)
 {
-    if (!mDocument)
+    if (!database)
+        database = std::make_unique<AcDbDatabase>(true, false);
+    mDocuments.push_back(std::make_unique<AcApDocument>(std::move(database), fileName, freeUntitledNumber()));
+    AcApDocument* doc = mDocuments.back().get();
+    const auto reactors = mReactors;
+    for (AcApDocManagerReactor* r : reactors)
+        r->documentCreated(doc);
+    makeCurrent(doc);
+    return doc;
+}
+
+Acad::ErrorStatus AcApDocManager::activateDocument(AcApDocument* pDoc)
+{
+    const auto open = documents();
+    if (std::find(open.begin(), open.end(), pDoc) == open.end())
+        return Acad::eInvalidInput;
+    if (pDoc != mCurrent)
+        makeCurrent(pDoc);
+    return Acad::eOk;
+}
+
+void AcApDocManager::closeDocument() { closeDocument(mCurrent); }
+
+void AcApDocManager::closeDocument(AcApDocument* pDoc)
+{
+    const auto it = std::find_if(mDocuments.begin(), mDocuments.end(), [pDoc](const auto& d) { return d.get() == pDoc; });
+    if (!pDoc || it == mDocuments.end())
         return;
     const auto reactors = mReactors;
     for (AcApDocManagerReactor* r : reactors)
-        r->documentToBeDestroyed(mDocument.get());
-    if (acdbHostApplicationServices()->workingDatabase() == mDocument->database())
+        r->documentToBeDestroyed(pDoc);
+    if (acdbHostApplicationServices()->workingDatabase() == pDoc->database())
         acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    mDocument.reset();
+    const std::unique_ptr<AcApDocument> going = std::move(*it);
+    mDocuments.erase(it);
+    if (mCurrent != pDoc)
+        return;
+    mCurrent = nullptr;
+    if (!mDocuments.empty())
+        makeCurrent(mDocuments.back().get());
+}
+
+void AcApDocManager::makeCurrent(AcApDocument* pDoc)
+{
+    mCurrent = pDoc;
+    acdbHostApplicationServices()->setWorkingDatabase(pDoc->database());
+    const auto reactors = mReactors;
+    for (AcApDocManagerReactor* r : reactors)
+        r->documentBecameCurrent(pDoc);
+}
+
+// The host numbers an untitled drawing with the first number no open untitled drawing has.
+int AcApDocManager::freeUntitledNumber() const
+{
+    int number = 1;
+    while (std::any_of(mDocuments.begin(), mDocuments.end(),
+                       [number](const auto& d) { return d->untitledNumber() == number; }))
+        ++number;
+    return number;
 }
 
 void AcApDocManager::pushResourceHandle(HINSTANCE hNewResourceHandle) { mResourceHandles.push_back(hNewResourceHandle); }

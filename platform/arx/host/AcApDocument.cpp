@@ -1,4 +1,4 @@
-// A new drawing is titled as the host titles its first unsaved drawing.
+// A new drawing is titled as the host titles its unsaved drawings.
 #include "AcApDocument.h"
 
 #include "AcDbDatabase.h"
@@ -7,10 +7,17 @@
 
 #include <algorithm>
 
-AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName)
-    : mDatabase(std::move(database)), mFileName(std::move(fileName))
+AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName, int untitledNumber)
+    : mDatabase(std::move(database)), mUntitledNumber(untitledNumber)
 {
-    mTitle = mFileName.empty() ? std::wstring(L"Drawing1.dwg") : HostPaths::fromPath(HostPaths::toPath(mFileName).filename());
+    setFileName(fileName);
+}
+
+void AcApDocument::setFileName(const std::wstring& fileName)
+{
+    mFileName = fileName;
+    mTitle = mFileName.empty() ? L"Drawing" + std::to_wstring(mUntitledNumber) + L".dwg"
+                               : HostPaths::fromPath(HostPaths::toPath(mFileName).filename());
 }
 
 AcApDocument::~AcApDocument() = default;

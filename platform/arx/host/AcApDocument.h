@@ -12,7 +12,8 @@ class AcDbDatabase;
 
 class AcApDocument {
 public:
-    AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName);
+    // An untitled document (no file name) is titled "DrawingN.dwg" by its number.
+    AcApDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName, int untitledNumber = 1);
     ~AcApDocument();
     AcApDocument(const AcApDocument&) = delete;
     AcApDocument& operator=(const AcApDocument&) = delete;
@@ -22,6 +23,10 @@ public:
     // The file name without its folder ("Drawing1.dwg" for a new drawing).
     const ACHAR* docTitle() const { return mTitle.c_str(); }
     bool isReadOnly() const { return false; }
+    // The number of an untitled document; 0 once it has a file.
+    int untitledNumber() const { return mFileName.empty() ? mUntitledNumber : 0; }
+    // The file the drawing was saved to: the document takes its name.
+    void setFileName(const std::wstring& fileName);
     AcTransactionManager* transactionManager() { return &mTransactionManager; }
 
     // The window of model space the last ZOOM showed; false when the whole drawing is shown.
@@ -33,6 +38,7 @@ private:
     std::unique_ptr<AcDbDatabase> mDatabase;
     std::wstring mFileName;
     std::wstring mTitle;
+    int mUntitledNumber;
     AcTransactionManager mTransactionManager;
     bool mHasView = false;
     double mView[4] = {0.0, 0.0, 0.0, 0.0};

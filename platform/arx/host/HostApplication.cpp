@@ -35,7 +35,8 @@ AcDbDatabase* HostApplication::database() { return mDocManager.curDocument()->da
 void HostApplication::shutdown()
 {
     mSelections.clear();
-    mDocManager.closeDocument();
+    while (mDocManager.documentCount() > 0)
+        mDocManager.closeDocument();
     mLinker.unloadAll();
     mTranscript.finishLine();
 }

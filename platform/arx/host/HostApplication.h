@@ -34,7 +34,7 @@ public:
     // transcript line when no command has that name or the command threw.
     int runCommand(const ACHAR* typedName);
 
-    // Closes the document and unloads every module; the host can go on afterwards with a
+    // Closes every document and unloads every module; the host can go on afterwards with a
     // new document. Called at exit too.
     void shutdown();
 

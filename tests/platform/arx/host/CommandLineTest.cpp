@@ -161,6 +161,37 @@ TEST_F(CommandLineTest, WorkingDatabaseFollowsTheCurrentDocument)
     EXPECT_EQ(acDocManager->documentCount(), 1);
 }
 
+// Drawings open side by side: each new untitled one takes the first free number, the working
+// database follows the one made current, and closing the current one makes the last made of
+// the others current.
+TEST_F(CommandLineTest, DocumentsOpenBesideEachOther)
+{
+    AcApDocManager* dm = acDocManager;
+    AcApDocument* first = curDoc();
+    AcApDocument* second = dm->addDocument();
+    AcApDocument* third = dm->addDocument();
+    EXPECT_EQ(dm->documentCount(), 3);
+    EXPECT_EQ(dm->documents(), (std::vector<AcApDocument*>{first, second, third}));
+    EXPECT_STREQ(second->docTitle(), L"Drawing2.dwg");
+    EXPECT_STREQ(third->docTitle(), L"Drawing3.dwg");
+    EXPECT_EQ(curDoc(), third);
+
+    EXPECT_EQ(dm->activateDocument(first), Acad::eOk);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), first->database());
+    EXPECT_EQ(dm->activateDocument(nullptr), Acad::eInvalidInput);
+    EXPECT_EQ(curDoc(), first);
+
+    second->setFileName(L"/drawings/cap.dxf");
+    EXPECT_STREQ(second->docTitle(), L"cap.dxf");
+    dm->closeDocument(third);
+    EXPECT_STREQ(dm->addDocument()->docTitle(), L"Drawing2.dwg") << "the number of the saved and the closed one";
+    dm->closeDocument(curDoc());
+    EXPECT_EQ(curDoc(), second);
+    EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), second->database());
+    dm->closeDocument(first);
+    EXPECT_EQ(dm->documents(), std::vector<AcApDocument*>{second});
+}
+
 TEST_F(CommandLineTest, ClassDictionaryKnowsTheDatabaseClasses)
 {
     AcRxClassDictionary* classes = acrxClassDictionary;
