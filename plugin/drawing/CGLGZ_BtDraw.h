@@ -121,8 +121,9 @@ public:
         int rows = 0;
         int skewPositions = 0;
         int skewStirrups = 0;
-        // The heights (mm) the elevation gives the stirrups of the skewed part that are not
-        // skew stirrups, at either end; none: the cap's full height.
+        // The stirrups of the skewed parts at both ends that are not skew stirrups, and the
+        // heights (mm) the elevation gives them, one each; no heights: the cap's full height.
+        int restStirrups = 0;
         std::vector<double> restHeights;
     };
     StirrupArrangement MeasureStirrupArrangement() const;

@@ -41,9 +41,12 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
     // The positions of the skewed part at one end, the right one whose angle the skew stirrups
     // take; the marks count them at both ends.
     a.skewPositions = m_dRightEndStirrups.length();
-    // The stirrups at a skewed end follow its angle; at a square end they stand square.
+    // The stirrups at a skewed end follow its angle; at a square end they stand square, at
+    // every position of both ends' parts.
     const double angle = m_pGeometry->dRightAngle;
     a.skewStirrups = std::fabs(angle - 90.0) > 1e-6 ? a.skewPositions : 0;
+    if (a.skewStirrups == 0)
+        a.restStirrups = m_dLeftEndStirrups.length() + m_dRightEndStirrups.length();
     return a;
 }
 
@@ -96,7 +99,9 @@ void CGLGZ_BtDraw::AppendStirrupMark(double width, double height, double length,
 int CGLGZ_BtDraw::AddStirrupMarks()
 {
     StirrupArrangement a = MeasureStirrupArrangement();
-    if (a.skewPositions > a.skewStirrups) {
+    if (a.restStirrups > 0) {
+        // A position where the end part leaves no room between the plate bars holds no stirrup
+        // in the elevation, and none is scheduled.
         for (const AcGeDoubleArray* ends : { &m_dLeftEndStirrups, &m_dRightEndStirrups }) {
             for (int i = 0; i < ends->length(); ++i) {
                 const double h = StirrupHeightAt((*ends)[i]);
@@ -104,6 +109,7 @@ int CGLGZ_BtDraw::AddStirrupMarks()
                     a.restHeights.push_back(h);
             }
         }
+        a.restStirrups = static_cast<int>(a.restHeights.size());
     }
     return AddStirrupMarks(a);
 }
@@ -145,10 +151,10 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         if (k == 0 && a.hasSecond)
             skewMark(a.second[0], a.second[1], 2 * a.skewStirrups);
     }
-    // 4. The other positions of the skewed part, square stirrups measured along the skew, as
+    // 4. The other positions of the skewed parts, square stirrups measured along the skew, as
     // high as the elevation draws them where the cap is lower than in its middle: a range of
     // heights shown as their mean.
-    const int rest = a.skewPositions - a.skewStirrups;
+    const int rest = a.restStirrups;
     auto restMark = [&](int lo, int hi, int count) {
         StirrupSection(lo, hi, w, h);
         const double skewWidth = w * along;
@@ -156,13 +162,14 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
             AppendStirrupMark(skewWidth, h, 2.0 * (skewWidth + h + u), count, CString());
             return;
         }
-        // The elevation's heights are those of the main part; the L part's stands over them.
+        // The elevation's heights are those of the main part; the L part runs the cap's whole
+        // length, over the end parts too, and the stirrup rises through it.
         const double lPart = std::fabs(g.dLHeight);
         double low = h;
         double high = 0.0;
         double sum = 0.0;
         for (double height : a.restHeights) {
-            const double at = std::min(height + lPart, h);
+            const double at = height + lPart;
             low = std::min(low, at);
             high = std::max(high, at);
             sum += at;
@@ -177,9 +184,9 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         mark.dMaxLength = 2.0 * (skewWidth + high + u) / 1000.0;
     };
     if (rest > 0) {
-        restMark(a.first[0], a.first[1], 2 * rest * (k + 1));
+        restMark(a.first[0], a.first[1], rest * (k + 1));
         if (k == 0 && a.hasSecond)
-            restMark(a.second[0], a.second[1], 2 * rest);
+            restMark(a.second[0], a.second[1], rest);
     }
     return m_nStirrupMarks - before;
 }

@@ -253,16 +253,13 @@ double PlateLabelAngle(const AcGePoint3d& a, const AcGePoint3d& b, int kind, int
     return angle;
 }
 
-// The bends (cm) the differing part of a plate bar holds beyond its drawn length: the top-plate
-// bar's two right angles; the bottom-plate bar's two right angles (whole millimetres) in an
-// abutment cap, else the four bent-up bends of its slopes.
-double PartBends(const CGLGZ_CapDraw& draw, int kind)
+// The bends (cm) the differing part of the top-plate bar holds beyond its drawn length: its two
+// right angles. The bottom-plate bar's detail is the normal-section drawing's alone, whose label
+// reads the part as drawn, like the segments beside it.
+double TopPlatePartBends(const CGLGZ_CapDraw& draw)
 {
     const CHLGZ_MoreInfo& more = draw.m_pDesign->GetMoreInfo();
-    const double right = GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), kQuarterTurn);
-    if (kind == 0)
-        return 2.0 * right / 10.0;
-    return (draw.m_bAbutment ? 2.0 * std::trunc(right) : 4.0 * draw.m_dBendAllowance) / 10.0;
+    return 2.0 * GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), kQuarterTurn) / 10.0;
 }
 
 // The segment labels of a plate bar: every straight segment's length, the part whose length
@@ -297,7 +294,8 @@ void LabelPlateSegments(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind)
             // The range of the part: the bars' lengths less the other segments, with the bends
             // the part holds.
             const double fixed = (v[n - 1].distance - length) * s / 1000.0;
-            CString text = same ? Centimetres(length, s) : draw.VaryingPartLabel(record, fixed, PartBends(draw, kind));
+            const double bends = kind == 0 ? TopPlatePartBends(draw) : 0.0;
+            CString text = same ? Centimetres(length, s) : draw.VaryingPartLabel(record, fixed, bends);
             AcGePoint3d at = middle;
             // A half drawing shows the part up to its middle, halved.
             if (draw.m_bHalfDrawing && (same || style.halveRanges)) {

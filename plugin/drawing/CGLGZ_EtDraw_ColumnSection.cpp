@@ -336,8 +336,10 @@ void CGLGZ_EtDraw::DrawMidSpanBarMark(const ColumnSectionWork& w)
             if (dot.column == c && dot.height < half)
                 heights.push_back(dot.height);
         std::sort(heights.begin(), heights.end());
+        // A stack that reaches past mid-height shows its span rows in none of its lower dots:
+        // the mark goes to the next column that does.
         if (static_cast<int>(heights.size()) <= own)
-            return;
+            continue;
         const AcGePoint3d dot = At(w.xs[c], w.Y(heights[static_cast<size_t>(own)]));
         CString number;
         number.Format(L"%d", bottom);

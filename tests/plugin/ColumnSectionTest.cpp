@@ -310,6 +310,38 @@ TEST_F(ColumnSection, CutsAndStrengtheningRowsOfAColumn)
     }
 }
 
+// The span's bottom strengthening bars are marked once, from the rightmost column whose lower
+// half shows one of them. On a cap so low that column 8's second bottom row (its own plate bar
+// 1, the span 1) stands over mid-height, column 6's row (the span's 1, no plate bar) carries the
+// mark: a level leader to 2 outside the right face, and the circle beyond.
+TEST_F(ColumnSection, TheSpansBottomBarsAreMarkedWhereALowerRowShowsThem)
+{
+    app().docManager().newDocument();
+    CGLGZ_EtDraw draw;
+    Prepare(draw);
+    double bottomPlate = 0.0;
+    const CHLGZ_PierSteelLayer& cut = draw.m_steelLayers[4];
+    for (INT_PTR i = 0; i < cut.aLayers.GetSize(); ++i) {
+        if (cut.aLayers[i].nBar == model.GetMainFace().GetLBLSteel().GetTag())
+            bottomPlate = cut.aLayers[i].dHeight;
+    }
+    ASSERT_GT(bottomPlate, 0.0);
+    // Mid-height halfway between the bottom rows, which stand 34.5 apart.
+    geometry.dMiddleHeight = 2.0 * (bottomPlate + 34.5 / 2.0);
+    DrawSection(draw, 4, 0, origin.y - 22.0);
+    const double lowest = bottom + bottomPlate / s2;
+    int edge = 0, middle = 0, number = 0;
+    draw.StrengtheningMarkNumbers(edge, middle, number);
+    CString text;
+    text.Format(L"%d", number);
+    const std::vector<Text> marks = TextsNamed(std::wstring(text.GetString()));
+    ASSERT_EQ(marks.size(), 1u);
+    const AcGePoint3d centre(right + 2.0 + draw.m_dMarkRadius, lowest, 0.0);
+    EXPECT_TRUE(Same(marks[0].at, centre));
+    EXPECT_TRUE(HasPoint(Circles(L"08-标注", draw.m_dMarkRadius), centre));
+    EXPECT_TRUE(HasSegment(LinesOn(L"08-标注"), P(xs[5], lowest), P(right + 2.0, lowest)));
+}
+
 // Each stirrup runs round the bars of its columns, 0.1 off the dots, one round others a further
 // 0.15 out, its two hooks at the upper left corner; a single leg stands right of its column with
 // a hook at each end; a stirrup naming a column the section has not is left out. The first

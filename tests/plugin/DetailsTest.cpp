@@ -17,6 +17,7 @@
 #include "NumericHelpers.h"
 #include "RebarRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
@@ -213,7 +214,7 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
 // rounded to 0.1) and the allowance of each bend its detail draws as a corner; a welded end of
 // an upper bent-up bar reads the weld with its 2 cm of lap. A plate bar's bends take a right
 // angle's allowance, round(1.29 × 32) = 41 mm: the top-plate bar's two legs, and the sample's
-// bottom-plate bar's legs and slopes (four); a bent-up bar's the allowance of its corner's angle.
+// bottom-plate bar's legs and slopes (four); a bent-up bar's the allowance of each corner's angle.
 TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
 {
     CGLGZ_EtDraw draw;
@@ -263,8 +264,20 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
             bends = (kind == 1 ? 4 : 2) * 4.1;
             EXPECT_EQ(CornerTurns(record.aEntityIds[0]).size(), kind == 1 ? 4u : 2u) << "mark " << record.nNumber;
         } else if (kind >= 4) {
-            for (double turn : CornerTurns(record.aEntityIds[0]))
-                bends += GetBendAllowance(32, 1, turn) / 10.0;
+            // The corners the sample's bent-up bars turn, with their allowances for a 32 mm bar:
+            // the 45 degrees of its bends, trunc(0.45 × 32 + 0.5) = 14 mm; a right angle's
+            // trunc(1.29 × 32 + 0.5) = 41 mm; and a slope rising 2 in 1 (tan(θ/2) = (√5 − 1) / 2):
+            // 21 × 32 × 0.618034 − 10.5 × 32 × 1.107149 = 43.317 mm.
+            const struct {
+                double turn;
+                double cm;
+            } corners[] = { { std::atan(1.0), 1.4 }, { 2.0 * std::atan(1.0), 4.1 }, { std::atan(2.0), 4.3317 } };
+            for (double turn : CornerTurns(record.aEntityIds[0])) {
+                const auto* corner = std::find_if(std::begin(corners), std::end(corners),
+                    [&](const auto& c) { return std::fabs(c.turn - turn) < 1e-6; });
+                ASSERT_NE(corner, std::end(corners)) << "mark " << record.nNumber << " turns " << turn;
+                bends += corner->cm;
+            }
         }
         EXPECT_NEAR(sum, record.dMaxLength * 100.0 + bends, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
         ++checked;
@@ -319,7 +332,11 @@ TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowan
     EXPECT_EQ(ranges, 1);
     EXPECT_NEAR(record.dMinLength, shortest - 0.082, 1e-9);
     EXPECT_NEAR(record.dMaxLength, longest - 0.082, 1e-9);
-    EXPECT_NEAR(record.dAverageLength, top->dAverageLength - 0.082, 1e-9);
+    // Its five bars stand evenly across the width, 1700 between the outer two, and the ends
+    // lean by cot 70° and cot 75° along it: the lengths step evenly, and the mean is midway.
+    const double degree = std::atan(1.0) / 45.0;
+    EXPECT_NEAR(longest - shortest, 1.7 * (1.0 / std::tan(70.0 * degree) - 1.0 / std::tan(75.0 * degree)), 0.002);
+    EXPECT_NEAR(record.dAverageLength, (shortest + longest) / 2.0 - 0.082, 1e-6);
 }
 
 // The stirrups' marks get their mean lengths from the details: the quantity table no longer

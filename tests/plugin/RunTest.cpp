@@ -114,8 +114,9 @@ TEST_F(Run, EndPartsTrimTheOuterSpacingsOfAPierCapAndVanishOnAnAbutment)
     EXPECT_DOUBLE_EQ(abutmentModel.GetSupportDistances()[2], 2200.0);
 }
 
-// Each distance left out clears the layers of its own place: edge top (hundreds), middle top
-// (tens), mid-span bottom (units); the edge column's inner distance clears nothing.
+// Each place's layers are cleared when its bars have no length: edge top (hundreds) when neither
+// the outer nor the inner distance is given, since the bar runs from one to the other across the
+// column; middle top (tens) by the middle columns' distance; mid-span bottom (units) by its own.
 TEST_F(Run, StrengtheningDistancesNotGivenClearTheDigitsOfTheirPlace)
 {
     struct Case {
@@ -124,8 +125,10 @@ TEST_F(Run, StrengtheningDistancesNotGivenClearTheDigitsOfTheirPlace)
         int expected0, expected1;
     } const cases[] = {
         { "all given", 500.0, 300.0, 900.0, 1800.0, 111, 9111 },
-        { "edge outer 0", 0.0, 300.0, 900.0, 1800.0, 11, 9011 },
-        { "edge inner 0", 500.0, 0.0, 900.0, 1800.0, 111, 9111 },
+        { "edge outer 0, inner given", 0.0, 300.0, 900.0, 1800.0, 111, 9111 },
+        { "edge inner 0, outer given", 500.0, 0.0, 900.0, 1800.0, 111, 9111 },
+        { "edge outer and inner 0", 0.0, 0.0, 900.0, 1800.0, 11, 9011 },
+        { "edge outer negative, inner 0", -1.0, 0.0, 900.0, 1800.0, 11, 9011 },
         { "middle 0, mid-span given", 500.0, 300.0, 0.0, 1800.0, 101, 9101 },
         { "mid-span 0, middle given", 500.0, 300.0, 900.0, 0.0, 110, 9110 },
         { "middle and mid-span negative", 500.0, 300.0, -1.0, -1.0, 100, 9100 },

@@ -265,6 +265,61 @@ TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
     EXPECT_TRUE(draw.m_steelCodes.IsEmpty());
 }
 
+// The L section's square end parts fall from 1800 in the middle to 1100 at the ends over 1600:
+// its stirrups there are as high as the elevation draws them between the plate bars, whose
+// bottom one runs the 50 cover square to the slope (50 / cos, 54.58 upright), with the L part's
+// 500 over them. Three stirrups 200, 600 and 1000 from the left end and two 400 and 1200 from the
+// right one make five, each 2 × (704.58 - 0.4375 × its distance) shorter than a whole-height one.
+TEST_F(SkewSections, TheEndPartsStirrupsAreScheduledAtTheElevationsHeights)
+{
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "l-section.glt");
+    ASSERT_DOUBLE_EQ(geometry.dMiddleHeight, 1800.0);
+    ASSERT_DOUBLE_EQ(geometry.dLeftEndHeight, 1100.0);
+    ASSERT_DOUBLE_EQ(geometry.dLeftWidth, 1600.0);
+    ASSERT_DOUBLE_EQ(geometry.dLHeight, 500.0);
+    FillColumnLengths(draw);
+    draw.GroupBarShapes();
+    const double s = draw.m_dScale;
+    const double left = draw.m_lines[2].start.x;
+    const double right = draw.m_lines[3].start.x;
+    for (double x : { 2000.0, 5200.0, 8400.0 })
+        draw.m_dStirrupPositions.append(left + x / s);
+    const double fromLeft[] = { 200.0, 600.0, 1000.0 };
+    const double fromRight[] = { 400.0, 1200.0 };
+    for (double x : fromLeft)
+        draw.m_dLeftEndStirrups.append(left + x / s);
+    for (double x : fromRight)
+        draw.m_dRightEndStirrups.append(right - x / s);
+    const INT_PTR before = draw.m_steelCodes.GetSize();
+    const int added = draw.AddStirrupMarks();
+    const CGLGZ_BtDraw::StirrupArrangement a = draw.MeasureStirrupArrangement();
+    const int ranges = a.repeats == 0 && a.hasSecond ? 2 : 1;
+    ASSERT_EQ(added, 2 * ranges);
+    // Shorter than a whole one by twice the height the slope takes off.
+    const double upright = 50.0 * std::hypot(1600.0, 700.0) / 1600.0;
+    auto shorter = [&](double x) { return 2.0 * (700.0 + upright - 50.0 - 0.4375 * x) / 1000.0; };
+    const double least = shorter(200.0);
+    const double most = shorter(1200.0);
+    const double mean = (shorter(200.0) + shorter(600.0) + shorter(1000.0) + shorter(400.0) + shorter(1200.0)) / 5.0;
+    const CHLGZ_MoreInfo& more = model.GetMoreInfo();
+    const double full = 1800.0 - 100.0 + 500.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+        + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+    const std::wstring range = std::wstring(FormatFixed((full - least * 500.0) / 10.0, -1).GetString()) + L"~"
+        + FormatFixed((full - most * 500.0) / 10.0, -1).GetString();
+    for (int r = 0; r < ranges; ++r) {
+        SCOPED_TRACE(r);
+        const CHLGZ_SteelCode& main = draw.m_steelCodes[before + r];
+        const CHLGZ_SteelCode& end = draw.m_steelCodes[before + ranges + r];
+        EXPECT_EQ(end.nCount, 5 * (r == 0 ? a.repeats + 1 : 1));
+        EXPECT_NEAR(end.dMinLength, main.dAverageLength - least, 1e-9);
+        EXPECT_NEAR(end.dMaxLength, main.dAverageLength - most, 1e-9);
+        EXPECT_NEAR(end.dAverageLength, main.dAverageLength - mean, 1e-9);
+        ASSERT_EQ(end.aTexts.GetSize(), 2);
+        EXPECT_EQ(std::wstring(end.aTexts[1].GetString()), range);
+    }
+}
+
 // The quantity table's rows show each mark's count and length as the grouping gave them.
 TEST_F(SkewSections, QuantityTableRowsFollowTheGroupedCounts)
 {

@@ -907,6 +907,7 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
     counts.rows = 10;
     counts.skewPositions = 3;
     counts.skewStirrups = 2;
+    counts.restStirrups = 2;
     EXPECT_EQ(draw.AddStirrupMarks(counts), 6);
     ASSERT_EQ(draw.m_steelCodes.GetSize(), 7);
     EXPECT_EQ(draw.m_nStirrupMarks, 6);
@@ -938,7 +939,8 @@ TEST_F(SkewStirrupMarksTest, TheSkewedPartsOtherStirrupsTakeTheElevationsHeights
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
     counts.skewPositions = 3;
-    counts.restHeights = { Height() - 600.0, Height() - 300.0, Height() };
+    counts.restStirrups = 6;
+    counts.restHeights = { Height() - 600.0, Height() - 300.0, Height(), Height(), Height() - 300.0, Height() - 600.0 };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
     const std::wstring range = std::wstring(FormatFixed((Height() - 600.0) / 10.0, -1).GetString()) + L"~"
         + FormatFixed(Height() / 10.0, -1).GetString();
