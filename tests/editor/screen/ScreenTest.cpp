@@ -51,6 +51,10 @@ QRgb ReadOnlyCellColour()
   return qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
 }
 
+// The texts of the cells whose value follows from others and takes no input: a mirrored
+// distance and a derived pier spacing.
+bool IsDerivedCellText(const CString& text) { return text == L"M" || text == L"自动"; }
+
 bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
 
 class ScreenTest : public FormsTest {
@@ -134,7 +138,8 @@ protected:
         if (!pane.contains(cell) || grid.GetItemText(row, col).IsEmpty())
           continue;
         ++cells;
-        const QRgb colour = grid.IsCellEditable(row, col) ? kCellColour : ReadOnlyCellColour();
+        const CString text = grid.GetItemText(row, col);
+        const QRgb colour = IsDerivedCellText(text) ? ReadOnlyCellColour() : kCellColour;
         int ink = 0;
         int ground = 0;
         for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
