@@ -246,6 +246,20 @@ void Settle()
   }
 }
 
+// The number typed as the user types it: a click on the cell, its first digit, then the rest
+// into the editor that digit opened; no key that ends the edit.
+void TypeIntoCell(CGridCtrl& grid, int row, int col, const QString& text)
+{
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, col, &cell));
+  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+  Settle();
+}
+
 } // namespace
 
 // The user types a number into a cell of the first pier's top-plate bars and, without Enter,
@@ -260,15 +274,7 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
     GTEST_SKIP() << "no window manager activates the windows on this display";
   ASSERT_TRUE(Choose(111));
   Settle();
-  CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
-  CRect cell;
-  ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
-  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
-  Settle();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
-  Settle();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
-  Settle();
+  TypeIntoCell(*Current<CBentCapFormRBView>()->GetGridCtrl(), 1, 1, QStringLiteral("345"));
   QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/typing-345.png"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
   Settle();
@@ -287,7 +293,6 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
 // with its bar, now the last one.
 TEST_F(ScreenTest, SortFromTheToolBarKeepsTheTypedNumberWithItsBar)
 {
-  OpenSample();
   m_frame->GetWidget()->activateWindow();
   if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
     GTEST_SKIP() << "no window manager activates the windows on this display";
@@ -302,14 +307,7 @@ TEST_F(ScreenTest, SortFromTheToolBarKeepsTheTypedNumberWithItsBar)
   ASSERT_TRUE(Choose(111));
   Settle();
   CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
-  CRect cell;
-  ASSERT_TRUE(grid.GetCellRect(grid.GetFixedRowCount(), 2, &cell));
-  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
-  Settle();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
-  Settle();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
-  Settle();
+  TypeIntoCell(grid, grid.GetFixedRowCount(), 2, QStringLiteral("345"));
   CToolBar& bar = m_frame->GetToolBar();
   auto* tools = qobject_cast<QToolBar*>(bar.GetWidget());
   ASSERT_NE(tools, nullptr);
