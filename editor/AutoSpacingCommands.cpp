@@ -144,7 +144,8 @@ BOOL ApplySideSpacingFormula(CBent_PierInfo& design, const CBent_BasicGeometry& 
 
 void RunAutoSkeletonSpacingCommand(CDesignCommandHost& host, CAutoSkeletonSpacingDialog& dialog)
 {
-    host.StoreCurrentForm();
+    if (!host.StoreCurrentForm())
+        return;
     CBent_PierInfo& design = host.GetDesign();
     CSkeletonSpacingChoice choice(host.GetGeometry().dWidth, design.GetSideCover(),
                                   design.GetMainFace().GetBarColumnCount() - 1);
@@ -159,7 +160,8 @@ void RunAutoSkeletonSpacingCommand(CDesignCommandHost& host, CAutoSkeletonSpacin
 
 void RunAutoSideSpacingCommand(CDesignCommandHost& host, CAutoSideSpacingDialog& dialog)
 {
-    host.StoreCurrentForm();
+    if (!host.StoreCurrentForm())
+        return;
     CBent_PierInfo& design = host.GetDesign();
     CSideSpacingChoice choice(host.GetGeometry().dMiddleHeight, design.GetTopCover(), design.GetBottomCover(),
                               InitialSideSpacingIndex(design, host.GetGeometry()));

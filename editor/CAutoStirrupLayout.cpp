@@ -62,7 +62,8 @@ void CAutoStirrupLayout::ApplyTo(CBent_PierInfo& design) const
 
 void RunAutoStirrupCommand(CDesignCommandHost& host, CAutoStirrupDialog& dialog)
 {
-    host.StoreCurrentForm();
+    if (!host.StoreCurrentForm())
+        return;
     CAutoStirrupLayout layout(host.GetDesign());
     if (!dialog.Run(layout))
         return;

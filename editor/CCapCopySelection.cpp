@@ -123,7 +123,8 @@ void CCapCopySelection::ShowNoFile()
 
 void RunCapCopyCommand(CDesignCommandHost& host, CCapCopyDialog& dialog)
 {
-    host.StoreCurrentForm();
+    if (!host.StoreCurrentForm())
+        return;
     CCapCopySelection selection(host.GetDesign(), host.GetGeometry(), host.GetLoadFactor());
     if (!dialog.Run(selection))
         return;

@@ -20,8 +20,9 @@ public:
     // Code of the category whose form is shown (see CategoryCodes.h).
     virtual int GetCurrentCategory() const = 0;
 
-    // The current form writes its controls into the design.
-    virtual void StoreCurrentForm() = 0;
+    // The current form writes its controls into the design; FALSE when it refused a value (its
+    // box shown, the field focused), and the command stops rather than drop what was typed.
+    virtual BOOL StoreCurrentForm() = 0;
     // The current form shows the design again; edits not yet stored are dropped.
     virtual void ReloadCurrentForm() = 0;
     virtual void SetModified() = 0;

@@ -48,6 +48,9 @@ BOOL ApplyExtendSteelOperation(CBent_ExtendSteel& steel, int operation)
 
 void RunExtendSteelCommand(CDesignCommandHost& host, CExtendSteelChoice& choice)
 {
+    // The reload that shows the change would drop what the form holds unstored.
+    if (!host.StoreCurrentForm())
+        return;
     int operation = kInitialExtendSteelOperation;
     if (!choice.Choose(operation) || !ApplyExtendSteelOperation(host.GetDesign().GetExtendSteel(), operation))
         return;

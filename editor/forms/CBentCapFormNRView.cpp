@@ -143,7 +143,7 @@ int CBentCapFormNRView::LoadData()
     m_chkStrengthening.SetCheck(design.GetStrengtheningSymmetric() ? BST_CHECKED : BST_UNCHECKED);
     // 2. The two counts.
     const int supports = static_cast<int>(design.GetSupportDistances().GetSize());
-    m_cboRowCount.SetCurSel(m_cboRowCount.FindStringExact(-1, Number(design.GetMainFace().GetBarColumnCount())));
+    SelectColumnCount();
     m_cboPierCount.SetCurSel(supports - 1);
     // 3. Equal middle spacings only with more than two piers; 4. the bend-down controls.
     m_chkEqualMiddle.EnableWindow(supports > 2);
@@ -314,11 +314,21 @@ void CBentCapFormNRView::OnPierCountChange()
     NotifyDataChanged();
 }
 
+void CBentCapFormNRView::SelectColumnCount()
+{
+    m_cboRowCount.SetCurSel(m_cboRowCount.FindStringExact(-1, Number(m_pPierInfo->GetMainFace().GetBarColumnCount())));
+}
+
 void CBentCapFormNRView::OnRowCountChange()
 {
     if (!m_pPierInfo)
         return;
-    SaveData();
+    // A value the form refuses keeps the old count (the box shown, the field focused), as the
+    // pier count does: the form's values go in first or the change waits.
+    if (!SaveData()) {
+        SelectColumnCount();
+        return;
+    }
     CString text;
     m_cboRowCount.GetLBText(m_cboRowCount.GetCurSel(), text);
     const int columns = static_cast<int>(ReadLeadingReal(text));

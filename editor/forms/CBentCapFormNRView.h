@@ -37,6 +37,8 @@ private:
     void CreateSymmetryChecks();
     void StoreControls(double weldWidth);
     void StoreSummaryChoices();
+    // The column-count list shows the design's count.
+    void SelectColumnCount();
     void ApplySymmetry();
     void ResizeSupportSpacings(int oldCount, int newCount);
     void RebuildSectionPositions(int oldCount, int newCount);

@@ -1,5 +1,7 @@
 // The bar commands of the elevation-bar form: add, delete and sort, from the menu or the
-// form's context menu.
+// form's context menu. A cell still being typed in belongs to the bar on its row: its text goes
+// in before the bars are read, moved or refilled, and a refused text stops the command with the
+// cell still open.
 #include "CBentCapFormRBView.h"
 
 #include "CMenu.h"
@@ -36,7 +38,7 @@ void CBentCapFormRBView::BarsChanged()
 
 void CBentCapFormRBView::OnDeleteSteel()
 {
-    if (!m_pPierInfo || !m_pGridCtrl)
+    if (!m_pPierInfo || !m_pGridCtrl || !m_pGridCtrl->EndEditing())
         return;
     // A locked pier refuses before the selection counts; an unusable selection does nothing.
     const int bar = OnUpdateDeleteSteel()
@@ -48,7 +50,7 @@ void CBentCapFormRBView::OnDeleteSteel()
 
 void CBentCapFormRBView::OnAddSteel()
 {
-    if (!m_pPierInfo || !m_pGridCtrl)
+    if (!m_pPierInfo || !m_pGridCtrl || !m_pGridCtrl->EndEditing())
         return;
     StoreGrid();
     if (AddElevationBar(*m_pPierInfo, m_view, GetSafeHwnd()))
@@ -57,7 +59,7 @@ void CBentCapFormRBView::OnAddSteel()
 
 void CBentCapFormRBView::OnSortSteel()
 {
-    if (!m_pPierInfo || !m_pGridCtrl)
+    if (!m_pPierInfo || !m_pGridCtrl || !m_pGridCtrl->EndEditing())
         return;
     StoreGrid();
     if (SortElevationBars(*m_pPierInfo, m_view, GetSafeHwnd()))

@@ -258,7 +258,6 @@ int CBentCapSkeletonSketch::AddAtColumn(CPoint point)
   if (!HitTestColumn(point, panel, column))
     return 0;
   int code = m_pDesign->GetExtendSteel().GetCodeAt(column);
-  const int before = code;
   if (IsSkeletonCode(code))
     return 0;
   if (code != 0) {
@@ -275,8 +274,6 @@ int CBentCapSkeletonSketch::AddAtColumn(CPoint point)
     else
       SetPanelDigit(panel, code, 1);
   }
-  if (code == before)
-    return 0;
   StoreCode(column, code);
   return 1;
 }

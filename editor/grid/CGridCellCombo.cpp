@@ -86,6 +86,13 @@ void CGridCellCombo::EndEdit()
   PostMessage(WM_CLOSE);
 }
 
+void CGridCellCombo::Drop()
+{
+  m_bEnded = true;
+  ShowWindow(SW_HIDE);
+  PostMessage(WM_CLOSE);
+}
+
 void CGridCellCombo::OnClose()
 {
   DestroyWindow();
@@ -100,6 +107,7 @@ LRESULT CGridCellCombo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       grid->SetFocus();
     return 0;
   case kEndEditNow: EndEdit(); return 1;
+  case kDropEditNow: Drop(); return 0;
   case WM_GETDLGCODE: return DLGC_WANTALLKEYS;
   case WM_SYSCHAR: return 0;
   default: return CComboBox::WindowProc(message, wParam, lParam);

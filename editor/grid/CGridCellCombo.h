@@ -29,6 +29,8 @@ protected:
 
 private:
   void EndEdit();
+  // kDropEditNow: the edit ends and its text goes nowhere.
+  void Drop();
   // The key ends the edit: the focus goes back to the grid once the key is handled here.
   void EndByKey(UINT nChar);
 

@@ -176,6 +176,14 @@ void CGridCellEdit::EndEdit()
   PostMessage(WM_CLOSE);
 }
 
+void CGridCellEdit::Drop()
+{
+  m_bEnded = true;
+  m_bRefusalPending = false;
+  ShowWindow(SW_HIDE);
+  PostMessage(WM_CLOSE);
+}
+
 void CGridCellEdit::OnClose()
 {
   DestroyWindow();
@@ -191,6 +199,7 @@ LRESULT CGridCellEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
       Refuse();
     return 0;
   case kEndEditNow: return EndNow();
+  case kDropEditNow: Drop(); return 0;
   case kLeaveForGrid:
     if (CWnd* grid = GetParent())
       grid->SetFocus();

@@ -31,6 +31,8 @@ private:
   void EndEdit();
   // kEndEditNow: the text into the cell, or the box of a refused text; 1 when the edit ended.
   LRESULT EndNow();
+  // kDropEditNow: the edit ends and its text goes nowhere.
+  void Drop();
   // The box of a refused text, the focus back in the field.
   void Refuse();
   // The text is no number of a numeric cell (and Esc did not put the first text back).

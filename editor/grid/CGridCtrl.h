@@ -72,6 +72,8 @@ public:
   // Ends an in-place edit before the owner reads the cells: TRUE when there was none or its text
   // went into the cell, FALSE when the editor refused the text (its box shown, the edit on).
   BOOL EndEditing();
+  // Ends an in-place edit without writing its text anywhere.
+  void DropEditing();
 
   // Sizes in pixels; setting a bad index or a negative value fails. Neither setter repaints.
   BOOL SetRowHeight(int row, int height);

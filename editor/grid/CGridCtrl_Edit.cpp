@@ -63,6 +63,12 @@ BOOL CGridCtrl::EndEditing()
   return !editor || editor->SendMessage(kEndEditNow) != 0;
 }
 
+void CGridCtrl::DropEditing()
+{
+  if (CWnd* editor = GetDlgItem(IDC_INPLACE_CONTROL))
+    editor->SendMessage(kDropEditNow);
+}
+
 void CGridCtrl::OnEndEditCell(int nRow, int nCol, CString str)
 {
   if (GetItemText(nRow, nCol) != str) {

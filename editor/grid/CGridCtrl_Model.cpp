@@ -239,6 +239,8 @@ BOOL CGridCtrl::SetFixedColumnCount(int nFixedCols)
 
 BOOL CGridCtrl::DeleteAllItems()
 {
+  // An edit still open would otherwise write its text into whatever cell is later at its place.
+  DropEditing();
   ResetSelectedRange();
   m_arColWidths.clear();
   m_arRowHeights.clear();

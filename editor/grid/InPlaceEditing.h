@@ -14,6 +14,9 @@ inline constexpr UINT kLeaveForGrid = WM_USER + 2;
 // The result is 1 when the text went into the cell, 0 when the editor refused it (its box shown,
 // the edit going on).
 inline constexpr UINT kEndEditNow = WM_USER + 4;
+// Sent by the grid to its in-place editor as the grid's cells go: the edit ends unwritten, since
+// the cell it was typed for is no longer there to take it.
+inline constexpr UINT kDropEditNow = WM_USER + 5;
 
 // Sends the key that types the character to the window's widget, as the user would type it.
 void TypeIntoWindow(CWnd* pWnd, UINT nChar);

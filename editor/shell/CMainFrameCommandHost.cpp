@@ -12,7 +12,7 @@ CString CMainFrameCommandHost::GetPathName() const { return m_frame.GetProject()
 
 int CMainFrameCommandHost::GetCurrentCategory() const { return m_frame.GetCurrentCategory(); }
 
-void CMainFrameCommandHost::StoreCurrentForm() { m_frame.CommitCurrentForm(); }
+BOOL CMainFrameCommandHost::StoreCurrentForm() { return m_frame.CommitCurrentForm() ? TRUE : FALSE; }
 
 // The form shows the design again; what it held unstored is dropped.
 void CMainFrameCommandHost::ReloadCurrentForm()

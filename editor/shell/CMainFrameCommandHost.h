@@ -15,7 +15,7 @@ public:
     double GetLoadFactor() const override;
     CString GetPathName() const override;
     int GetCurrentCategory() const override;
-    void StoreCurrentForm() override;
+    BOOL StoreCurrentForm() override;
     void ReloadCurrentForm() override;
     void SetModified() override;
     void UpdateFrameTitle() override;

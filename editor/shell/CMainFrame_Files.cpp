@@ -1,5 +1,6 @@
 // New, open, save, save as and close, with the one save prompt that guards new, open and
-// close: no command loses a change the user did not agree to drop.
+// close: no command loses a change the user did not agree to drop, and a value a form refuses
+// stops only the saves.
 #include "CMainFrame.h"
 
 #include "CBentCapFileDialog.h"
@@ -15,22 +16,23 @@ const wchar_t* const kDesignFilter = L"盖梁图文件(*.glt)|*.glt||";
 
 BOOL CMainFrame::PromptSave()
 {
-    // 1. The form's values into the data; a value the form refuses stops the command, its box
-    //    shown and the field focused, so that nothing the user typed is dropped unsaid.
-    if (!CommitCurrentForm())
-        return FALSE;
+    // 1. The form's values into the data. A value the form refuses (its box shown, the field
+    //    focused) is a change the user is asked about like any other: it can be thrown away, but
+    //    not saved.
+    const bool stored = CommitCurrentForm() != 0;
     // 2. Nothing changed: nothing to ask.
-    if (!m_Project.m_nModified)
+    if (stored && !m_Project.m_nModified)
         return TRUE;
     // 3. Save the changes first?
     CString text;
     text.Format(L"将文件改动保存到%s？", m_Project.m_strPath.IsEmpty() ? L"无标题" : m_Project.m_strPath.GetString());
     const int answer = MessageBox(m_hWnd, text, L"保存文件", MB_YESNOCANCEL | MB_ICONQUESTION);
-    // 4. Cancel stops; Yes goes on only once the design is saved; No drops the changes.
+    // 4. Cancel stops; Yes goes on only once the design is saved, and a refused value stops it
+    //    again with its box and the field focused; No drops the changes, typed ones included.
     if (answer == IDCANCEL)
         return FALSE;
     if (answer == IDYES)
-        return SaveProject(FALSE) ? TRUE : FALSE;
+        return CommitCurrentForm() && SaveProject(FALSE) ? TRUE : FALSE;
     return TRUE;
 }
 

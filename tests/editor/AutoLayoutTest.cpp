@@ -217,7 +217,12 @@ public:
 
 class SideDialog : public CAutoSideSpacingDialog {
 public:
-    BOOL Run(CSideSpacingChoice&) override { return TRUE; }
+    BOOL Run(CSideSpacingChoice&) override
+    {
+        ++runs;
+        return TRUE;
+    }
+    int runs = 0;
 };
 
 // Five bar columns over a width of 100 with side covers of 5.
@@ -390,6 +395,30 @@ TEST(AutoStirrupTest, ProposalFromTheLegsOfThePresentStirrups)
     EXPECT_EQ(host.stores, 1);
     EXPECT_TRUE(host.modified);
     EXPECT_EQ(host.reloads, 1);
+}
+
+// A value the shown form refuses stops each command before its dialog: the reload that would
+// show the layout would drop what the user typed.
+TEST(AutoLayoutCommandsTest, AFormThatRefusesItsValueStopsTheCommand)
+{
+    FakeCommandHost host = SkeletonHost();
+    AddStirrup(host.design, 1, 4);
+    host.refusesStore = true;
+    SkeletonDialog skeleton;
+    RunAutoSkeletonSpacingCommand(host, skeleton);
+    SideDialog side;
+    RunAutoSideSpacingCommand(host, side);
+    StirrupDialog stirrups(4);
+    RunAutoStirrupCommand(host, stirrups);
+
+    EXPECT_EQ(host.stores, 3);
+    EXPECT_TRUE(skeleton.shown.IsEmpty());
+    EXPECT_EQ(side.runs, 0);
+    EXPECT_EQ(stirrups.openedLegs, -1);
+    EXPECT_TRUE(host.design.GetMoreInfo().GetSkeletonSpacings().IsEmpty());
+    EXPECT_EQ(Stirrups(host.design), (std::vector<std::pair<int, int>>{{1, 4}}));
+    EXPECT_FALSE(host.modified);
+    EXPECT_EQ(host.reloads + host.titleUpdates, 0);
 }
 
 // The open design keeps its stirrups until the layout is applied; a layout the columns do not

@@ -236,3 +236,18 @@ TEST_F(CapCopyTest, CommandMarksAndRefreshesOnOk)
     EXPECT_EQ(host.refreshes, 1);
     EXPECT_EQ(host.design.GetTopCover(), 50);
 }
+
+// The views are refreshed from the design after a copy: a value the shown form refuses stops
+// the command before the dialog, so that the form's other edits are not dropped.
+TEST_F(CapCopyTest, AFormThatRefusesItsValueStopsTheCommand)
+{
+    FakeCommandHost host;
+    ASSERT_EQ(ReadDesign(kExamples / "l-section.glt", host.design, host.geometry), 1);
+    host.design.SetTopCover(1);
+    host.refusesStore = true;
+    CopyDialog ok(kExamples / "sample.glt", TRUE);
+    RunCapCopyCommand(host, ok);
+    EXPECT_EQ(host.design.GetTopCover(), 1);
+    EXPECT_FALSE(host.modified);
+    EXPECT_EQ(host.titleUpdates + host.refreshes, 0);
+}

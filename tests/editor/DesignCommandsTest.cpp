@@ -83,8 +83,25 @@ TEST(ExtendSteelCommandTest, ReloadsSkeletonAndBasicForms)
         host.category = category;
         FixedChoice choice(0);
         RunExtendSteelCommand(host, choice);
+        EXPECT_EQ(host.stores, 1);
         EXPECT_EQ(host.reloads, 1);
     }
+}
+
+// The form shown is reloaded after the change: a value it refuses stops the command before the
+// dialog, so that what the user typed there is not dropped.
+TEST(ExtendSteelCommandTest, AFormThatRefusesItsValueStopsTheCommand)
+{
+    FakeCommandHost host;
+    host.category = 207;
+    host.refusesStore = true;
+    SetCodes(host.design, {1230});
+    FixedChoice choice(0);
+    RunExtendSteelCommand(host, choice);
+    EXPECT_EQ(choice.offered, -1);
+    EXPECT_EQ(Codes(host.design), std::vector<int>{1230});
+    EXPECT_FALSE(host.modified);
+    EXPECT_EQ(host.reloads, 0);
 }
 
 TEST(ExtendSteelCommandTest, CancelChangesNothing)

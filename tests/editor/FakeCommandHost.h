@@ -11,7 +11,11 @@ public:
     double GetLoadFactor() const override { return loadFactor; }
     CString GetPathName() const override { return path; }
     int GetCurrentCategory() const override { return category; }
-    void StoreCurrentForm() override { ++stores; }
+    BOOL StoreCurrentForm() override
+    {
+        ++stores;
+        return refusesStore ? FALSE : TRUE;
+    }
     void ReloadCurrentForm() override { ++reloads; }
     void SetModified() override { modified = true; }
     void UpdateFrameTitle() override { ++titleUpdates; }
@@ -23,6 +27,8 @@ public:
     CString path;
     int category = 0;
     int stores = 0;
+    // The current form refuses what it holds.
+    bool refusesStore = false;
     int reloads = 0;
     bool modified = false;
     int titleUpdates = 0;

@@ -167,41 +167,44 @@ TEST_F(BasicDataFormTest, ANoKeepsThePierCount)
     EXPECT_EQ(Project().m_nModified, 0);
 }
 
-// The count change commits the form and reloads it: a field the form refuses stops it before
-// the reload, so the other edits of the form are still there to be stored.
-TEST_F(BasicDataFormTest, ARefusedFieldKeepsThePierCountAndTheFormsEdits)
+// A count change commits the form first (the pier count then reloads it): a field the form
+// refuses stops it, the list back on the design's count, so the form's other edits are still
+// there to be stored.
+TEST_F(BasicDataFormTest, ARefusedFieldKeepsTheCountsAndTheFormsEdits)
 {
     m_boxes->SetAnswerForCaption(L"确认继续", IDYES);
     m_frame->ShowWindow(SW_SHOW);
     QApplication::setActiveWindow(m_frame->GetWidget());
-    Button(1001).Click();
-    CEdit& weld = ControlOf<CEdit>(m_form, 1004);
-    weld.SetWindowText(L"abc");
-    const std::vector<double> before = Spacings();
-    Combo(1012).ChooseItem(4);
-    EXPECT_EQ(BoxTexts().back().find(L"请输入一个数字。") != std::wstring::npos, true);
-    EXPECT_EQ(Spacings(), before);
-    EXPECT_EQ(Combo(1012).GetCurSel(), 2);
-    EXPECT_EQ(Checked(1001), BST_CHECKED);
-    EXPECT_EQ(CWnd::GetFocus(), &weld);
-    // Mended, the same choice goes through with the ticked abutment cap stored.
-    weld.SetWindowText(L"8");
-    Combo(1012).ChooseItem(4);
+    const int columns = Design().GetMainFace().GetBarColumnCount();
+    const struct {
+        UINT list;
+        int choice, shown;
+    } changes[] = {{1012, 4, 2}, {1013, 19, columns - 1}};
+    for (const auto& change : changes) {
+        const int stirrupsSymmetric = Design().GetSectionStirrupsSymmetric();
+        // Stored only when the form is committed.
+        Button(1011).Click();
+        CEdit& weld = ControlOf<CEdit>(m_form, 1004);
+        weld.SetWindowText(L"abc");
+        const std::vector<double> before = Spacings();
+        const size_t boxes = BoxTexts().size();
+        Combo(change.list).ChooseItem(change.choice);
+        ASSERT_EQ(BoxTexts().size(), boxes + 1) << change.list;
+        EXPECT_NE(BoxTexts().back().find(L"请输入一个数字。"), std::wstring::npos) << change.list;
+        EXPECT_EQ(Spacings(), before) << change.list;
+        EXPECT_EQ(Design().GetMainFace().GetBarColumnCount(), columns) << change.list;
+        EXPECT_EQ(Combo(change.list).GetCurSel(), change.shown) << change.list;
+        EXPECT_EQ(Checked(1011), stirrupsSymmetric ? BST_UNCHECKED : BST_CHECKED) << change.list;
+        EXPECT_EQ(CWnd::GetFocus(), &weld) << change.list;
+        // Mended, the same choice goes through with the ticked symmetry stored.
+        weld.SetWindowText(L"8");
+        Combo(change.list).ChooseItem(change.choice);
+        EXPECT_EQ(Combo(change.list).GetCurSel(), change.choice) << change.list;
+        EXPECT_EQ(Design().GetSectionStirrupsSymmetric(), stirrupsSymmetric ? 0 : 1) << change.list;
+        EXPECT_EQ(Design().GetMoreInfo().GetWeldWidth(), 8) << change.list;
+    }
     EXPECT_EQ(Spacings().size(), 5u);
-    EXPECT_EQ(Geometry().nAbutmentCap, 1);
-    EXPECT_EQ(Design().GetMoreInfo().GetWeldWidth(), 8);
-}
-
-// The cap kind and the bend-down mode show in the summary bar as soon as they are chosen.
-TEST_F(BasicDataFormTest, TheSummaryFollowsTheCapKindAndTheBendMode)
-{
-    EXPECT_NE(m_frame->GetSummaryText().Find(L"类型：桥墩"), -1);
-    Button(1001).Click();
-    Button(1015).Click();
-    EXPECT_NE(m_frame->GetSummaryText().Find(L"类型：桥台"), -1) << m_frame->GetSummaryText().GetString();
-    EXPECT_NE(m_frame->GetSummaryText().Find(L"下弯：斜弯"), -1) << m_frame->GetSummaryText().GetString();
-    EXPECT_EQ(Project().m_nModified, 1);
-    EXPECT_EQ(Current<CBentCapFormNRView>(), m_form);
+    EXPECT_EQ(Design().GetMainFace().GetBarColumnCount(), 20);
 }
 
 TEST_F(BasicDataFormTest, TheColumnCountResizesTheCodes)

@@ -1,6 +1,7 @@
 // The skeleton-arrangement form: the column table of the per-column codes, and the column
 // spacing expression checked against the column count and the cap width.
 #include "CBentCapFormBPView.h"
+#include "CBentCapSkeletonSketch.h"
 #include "FormsTestSupport.h"
 
 #include <QWidget>
@@ -146,16 +147,45 @@ TEST_F(SkeletonArrangementFormTest, AColumnCodeGoesToTheLeftHalfUnderSymmetry)
     EXPECT_EQ(extend.GetCodeAt(1), 0);
 }
 
-// Clicks on the sketch that change no code (here on its lower right quarter, where no panel is)
-// leave the design unmodified.
+// Clicks on the sketch that change no code leave the design unmodified: a left click on a
+// skeleton column (it takes no strengthening bar), a right click on a column without bars, and
+// either on the lower right quarter, where no panel is.
 TEST_F(SkeletonArrangementFormTest, SketchClicksThatChangeNothingLeaveTheDesignUnmodified)
 {
+    Design().SetStrengtheningSymmetric(0);
+    SetCodes({9000, 0, 1213, 1213, 0, 9000});
     auto* form = Show();
+    auto* sketch = dynamic_cast<CBentCapSkeletonSketch*>(FindControl(form, 1046));
+    ASSERT_NE(sketch, nullptr);
+    QWidget* widget = sketch->GetWidget();
+    // A point of the edge piers' panel over the column, in the form's coordinates.
+    auto overColumn = [&](int column) {
+        for (int y = 0; y < widget->height(); ++y)
+            for (int x = 0; x < widget->width(); ++x) {
+                int panel = -1, hit = -1;
+                if (sketch->HitTestColumn(CPoint(x, y), panel, hit) && panel == 0 && hit == column)
+                    return widget->mapTo(form->GetWidget(), QPoint(x, y));
+            }
+        ADD_FAILURE() << "no point over column " << column;
+        return QPoint();
+    };
+    const QPoint lowerRight = widget->mapTo(form->GetWidget(), QPoint(widget->width() * 3 / 4, widget->height() * 3 / 4));
+    const struct {
+        UINT button;
+        QPoint at;
+    } clicks[] = {{WM_LBUTTONDOWN, overColumn(0)},
+                  {WM_RBUTTONDOWN, overColumn(1)},
+                  {WM_LBUTTONDOWN, lowerRight},
+                  {WM_RBUTTONDOWN, lowerRight}};
     Project().m_nModified = 0;
-    QWidget* sketch = FindControl(form, 1046)->GetWidget();
-    const QPoint lowerRight = sketch->mapTo(form->GetWidget(), QPoint(sketch->width() * 3 / 4, sketch->height() * 3 / 4));
-    for (UINT button : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
-        form->SendMessage(button, 0, MAKELPARAM(lowerRight.x(), lowerRight.y()));
-        EXPECT_EQ(Project().m_nModified, 0) << button;
+    for (const auto& click : clicks) {
+        form->SendMessage(click.button, 0, MAKELPARAM(click.at.x(), click.at.y()));
+        EXPECT_EQ(Project().m_nModified, 0) << click.button << " " << click.at.x() << "," << click.at.y();
     }
+    EXPECT_EQ(Design().GetExtendSteel().GetCodeAt(0), 9000);
+    EXPECT_EQ(Design().GetExtendSteel().GetCodeAt(1), 0);
+    // The same place takes a click that changes a code.
+    form->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(clicks[0].at.x(), clicks[0].at.y()));
+    EXPECT_EQ(Design().GetExtendSteel().GetCodeAt(0), 0);
+    EXPECT_EQ(Project().m_nModified, 1);
 }

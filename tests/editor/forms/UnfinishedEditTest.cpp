@@ -58,6 +58,13 @@ protected:
                 if (grid.IsCellEditable(row, col) && grid.GetCell(row, col)->numberCheck)
                     cell = CCellID(row, col);
         EXPECT_TRUE(cell.IsValid());
+        TypeIntoCell(grid, cell, text);
+        return cell;
+    }
+
+    // The text typed into the cell of the shown grid, with no key that ends the edit.
+    static void TypeIntoCell(CGridCtrl& grid, CCellID cell, const QString& text)
+    {
         grid.SetFocusCell(cell);
         grid.SetFocus();
         QTest::keyClicks(grid.GetWidget(), text.left(1));
@@ -66,7 +73,6 @@ protected:
         if (field)
             QTest::keyClicks(field->GetWidget(), text.mid(1));
         Settle();
-        return cell;
     }
 
     CString Title() const
@@ -143,6 +149,61 @@ TEST_F(UnfinishedEditTest, AnEndedCellEditMarksTheDesignAtOnce)
     EXPECT_NE(Title().Find(L'*'), -1) << Title().GetString();
 }
 
+// The bar commands of the tool bar take no focus, so the cell edit is still open when they come:
+// the typed number goes into the bar on its row before the bars are sorted or added to, and a
+// refused text stops the command with the edit going on.
+TEST_F(UnfinishedEditTest, BarCommandsTakeTheCellBeingTypedIntoItsOwnBar)
+{
+    // The first pier's top-plate bars by their left and right distances: out of order by the
+    // left one, each known by its right one.
+    const std::vector<std::pair<double, double>> bars = {{30, 1}, {10, 2}, {20, 3}};
+    auto barsOfThePier = [this] {
+        std::vector<std::pair<double, double>> held;
+        const auto& steels = Design().GetMainFace().GetSupports()[0].GetLPPSteels();
+        for (INT_PTR i = 0; i < steels.GetSize(); ++i)
+            held.emplace_back(steels[i].GetLeftDistance(), steels[i].GetRightDistance());
+        return held;
+    };
+    // A bar added copies the last one.
+    const struct {
+        UINT command;
+        int bar;  // whose right distance is typed
+        const char* typed;
+        std::vector<std::pair<double, double>> after;
+        bool refused;
+    } cases[] = {
+        {ID_SORT_STEEL, 0, "345", {{10, 2}, {20, 3}, {30, 345}}, false},
+        {ID_ADD_STEEL, 2, "345", {{30, 1}, {10, 2}, {20, 345}, {20, 345}}, false},
+        {ID_SORT_STEEL, 0, "12x", bars, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Choose(0));
+        auto& steels = Design().GetMainFace().GetSupports()[0].GetLPPSteels();
+        steels.RemoveAll();
+        for (const auto& [left, right] : bars) {
+            CBent_LPPSteel bar;
+            bar.SetLeftDistance(left);
+            bar.SetRightDistance(right);
+            steels.Add(bar);
+        }
+        ASSERT_TRUE(Choose(111));
+        CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
+        TypeIntoCell(grid, CCellID(grid.GetFixedRowCount() + c.bar, 2), c.typed);
+        const size_t boxes = BoxTexts().size();
+        m_frame->SendMessage(WM_COMMAND, c.command);
+        Settle();
+        EXPECT_EQ(barsOfThePier(), c.after) << c.typed;
+        ASSERT_EQ(BoxTexts().size(), boxes + (c.refused ? 1 : 0)) << c.typed;
+        EXPECT_EQ(grid.GetDlgItem(IDC_INPLACE_CONTROL) != nullptr, c.refused) << c.typed;
+        if (c.refused) {
+            EXPECT_NE(BoxTexts().back().find(L"请输入一个数字。"), std::wstring::npos);
+            // Esc puts the first text back, so the next case starts from a closed edit.
+            QTest::keyClick(grid.GetDlgItem(IDC_INPLACE_CONTROL)->GetWidget(), Qt::Key_Escape);
+            Settle();
+        }
+    }
+}
+
 // A cell that holds no number stops the save: the box, the edit going on, the file as it was.
 TEST_F(UnfinishedEditTest, ACellThatHoldsNoNumberStopsTheSave)
 {
@@ -159,26 +220,46 @@ TEST_F(UnfinishedEditTest, ACellThatHoldsNoNumberStopsTheSave)
     EXPECT_EQ(CWnd::GetFocus(), grid.GetDlgItem(IDC_INPLACE_CONTROL));
 }
 
-// A form that refuses a field stops the file commands before anything is written, dropped or
-// replaced; the field keeps the focus and the form its other edits.
-TEST_F(UnfinishedEditTest, ARefusedFieldStopsTheFileCommands)
+// A value the form refuses stops the saves before anything is written or replaced: Save and
+// Save As at once, New, Open and Close when the user still wants the changes (Cancel, or Yes,
+// which refuses the value again). The field keeps the focus and the form its other edits.
+TEST_F(UnfinishedEditTest, ARefusedFieldStopsTheSaves)
 {
     const std::string before = Bytes(m_copy);
     ASSERT_TRUE(Choose(200));
-    CButton& abutment = ControlOf<CButton>(m_frame->GetCurrentForm(), 1001);
+    // The stirrup symmetry is stored only when the form is committed.
+    CButton& stirrupsSymmetric = ControlOf<CButton>(m_frame->GetCurrentForm(), 1011);
     CEdit& weld = ControlOf<CEdit>(m_frame->GetCurrentForm(), 1004);
-    abutment.Click();
+    const int ticked = stirrupsSymmetric.GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+    stirrupsSymmetric.Click();
     weld.SetWindowText(L"abc");
-    for (const UINT command : {ID_FILE_SAVE_PROJECT, ID_FILE_SAVE_PROJECT_AS, ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT}) {
+    const struct {
+        UINT command;
+        int answer;  // to the save prompt; 0: no prompt
+        std::vector<std::wstring> boxes;
+    } cases[] = {
+        {ID_FILE_SAVE_PROJECT, 0, {L"请输入一个数字。"}},
+        {ID_FILE_SAVE_PROJECT_AS, 0, {L"请输入一个数字。"}},
+        {ID_FILE_NEW, IDCANCEL, {L"请输入一个数字。", L"将文件改动保存到"}},
+        {ID_FILE_OPEN, IDCANCEL, {L"请输入一个数字。", L"将文件改动保存到"}},
+        {ID_APP_EXIT, IDCANCEL, {L"请输入一个数字。", L"将文件改动保存到"}},
+        {ID_APP_EXIT, IDYES, {L"请输入一个数字。", L"将文件改动保存到", L"请输入一个数字。"}},
+        {ID_FILE_NEW, IDYES, {L"请输入一个数字。", L"将文件改动保存到", L"请输入一个数字。"}},
+    };
+    for (const auto& c : cases) {
+        if (c.answer)
+            m_boxes->SetAnswerForCaption(L"保存文件", c.answer);
         const size_t boxes = BoxTexts().size();
-        m_frame->SendMessage(WM_COMMAND, command);
-        ASSERT_NE(m_frame->GetSafeHwnd(), nullptr) << command;
-        ASSERT_EQ(BoxTexts().size(), boxes + 1) << command;
-        EXPECT_NE(BoxTexts().back().find(L"请输入一个数字。"), std::wstring::npos) << command;
-        EXPECT_TRUE(m_dialogs->Dialogs().empty()) << command;
-        EXPECT_EQ(CWnd::GetFocus(), &weld) << command;
-        EXPECT_EQ(abutment.GetCheck(), BST_CHECKED) << command;
-        EXPECT_EQ(Project().m_strPath, Wide(m_copy)) << command;
+        m_frame->SendMessage(WM_COMMAND, c.command);
+        ASSERT_NE(m_frame->GetSafeHwnd(), nullptr) << c.command;
+        ASSERT_EQ(BoxTexts().size(), boxes + c.boxes.size()) << c.command;
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            EXPECT_NE(BoxTexts()[boxes + i].find(c.boxes[i]), std::wstring::npos) << c.command << " " << i;
+        EXPECT_TRUE(m_dialogs->Dialogs().empty()) << c.command;
+        EXPECT_EQ(CWnd::GetFocus(), &weld) << c.command;
+        EXPECT_EQ(TextOf(weld), CString(L"abc")) << c.command;
+        EXPECT_EQ(stirrupsSymmetric.GetCheck(), ticked) << c.command;
+        EXPECT_EQ(Project().m_strPath, Wide(m_copy)) << c.command;
     }
     EXPECT_EQ(Bytes(m_copy), before);
     // Mended, the save takes the whole form.
@@ -186,5 +267,43 @@ TEST_F(UnfinishedEditTest, ARefusedFieldStopsTheFileCommands)
     m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_PROJECT);
     EXPECT_EQ(Project().m_nModified, 0);
     ASSERT_EQ(m_frame->LoadGltFile(Wide(m_copy)), 1);
-    EXPECT_EQ(Geometry().nAbutmentCap, 1);
+    EXPECT_EQ(Design().GetSectionStirrupsSymmetric(), ticked == BST_CHECKED ? 1 : 0);
+    EXPECT_EQ(Design().GetMoreInfo().GetWeldWidth(), 8);
+}
+
+// No to the save prompt throws away what was typed, a value the form refuses included: New
+// starts afresh and Close closes, the file as it was.
+TEST_F(UnfinishedEditTest, ANoToTheSavePromptDropsARefusedField)
+{
+    const std::string before = Bytes(m_copy);
+    m_boxes->SetAnswerForCaption(L"保存文件", IDNO);
+    for (const UINT command : {ID_FILE_NEW, ID_APP_EXIT}) {
+        ASSERT_TRUE(Choose(200));
+        CEdit& weld = ControlOf<CEdit>(m_frame->GetCurrentForm(), 1004);
+        weld.SetWindowText(L"abc");
+        m_frame->SendMessage(WM_COMMAND, command);
+        if (command == ID_FILE_NEW) {
+            ASSERT_NE(m_frame->GetSafeHwnd(), nullptr);
+            EXPECT_TRUE(Project().m_strPath.IsEmpty());
+            EXPECT_EQ(Project().m_nModified, 0);
+            EXPECT_NE(TextOf(ControlOf<CEdit>(m_frame->GetCurrentForm(), 1004)), CString(L"abc"));
+        }
+    }
+    EXPECT_EQ(m_frame->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(Bytes(m_copy), before);
+}
+
+// A cell that holds no number is dropped with the rest on No: the new design's bars are not
+// written by the edit that was open.
+TEST_F(UnfinishedEditTest, ANoToTheSavePromptDropsARefusedCell)
+{
+    TypeIntoBarCell("12x");
+    m_boxes->SetAnswerForCaption(L"保存文件", IDNO);
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_NEW);
+    Settle();
+    EXPECT_NE(BoxTexts().back().find(L"将文件改动保存到"), std::wstring::npos);
+    EXPECT_TRUE(Project().m_strPath.IsEmpty());
+    CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
+    EXPECT_EQ(grid.GetDlgItem(IDC_INPLACE_CONTROL), nullptr);
+    EXPECT_EQ(Project().m_nModified, 0);
 }

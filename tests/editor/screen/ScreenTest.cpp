@@ -5,6 +5,9 @@
 #include "CBentCapFormPLView.h"
 #include "CBentCapFormRBView.h"
 #include "CEdit.h"
+#include "CToolBar.h"
+#include "EditorCommands.h"
+#include "GridDefs.h"
 #include "FormsTestSupport.h"
 #include "MessageBoxDialog.h"
 #include "SystemSettings.h"
@@ -20,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -50,6 +54,10 @@ QRgb ReadOnlyCellColour()
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
   return qRgb(GetRValue(face), GetGValue(face), GetBValue(face));
 }
+
+// The texts of the cells whose value follows from others and takes no input: a mirrored
+// distance and a derived pier spacing.
+bool IsDerivedCellText(const CString& text) { return text == L"M" || text == L"自动"; }
 
 bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
 
@@ -134,7 +142,8 @@ protected:
         if (!pane.contains(cell) || grid.GetItemText(row, col).IsEmpty())
           continue;
         ++cells;
-        const QRgb colour = grid.IsCellEditable(row, col) ? kCellColour : ReadOnlyCellColour();
+        const CString text = grid.GetItemText(row, col);
+        const QRgb colour = IsDerivedCellText(text) ? ReadOnlyCellColour() : kCellColour;
         int ink = 0;
         int ground = 0;
         for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
@@ -237,6 +246,20 @@ void Settle()
   }
 }
 
+// The number typed as the user types it: a click on the cell, its first digit, then the rest
+// into the editor that digit opened; no key that ends the edit.
+void TypeIntoCell(CGridCtrl& grid, int row, int col, const QString& text)
+{
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(row, col, &cell));
+  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), text.left(1));
+  Settle();
+  QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+  Settle();
+}
+
 } // namespace
 
 // The user types a number into a cell of the first pier's top-plate bars and, without Enter,
@@ -251,15 +274,7 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
     GTEST_SKIP() << "no window manager activates the windows on this display";
   ASSERT_TRUE(Choose(111));
   Settle();
-  CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
-  CRect cell;
-  ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
-  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
-  Settle();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
-  Settle();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
-  Settle();
+  TypeIntoCell(*Current<CBentCapFormRBView>()->GetGridCtrl(), 1, 1, QStringLiteral("345"));
   QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/typing-345.png"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
   Settle();
@@ -271,6 +286,45 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
   ASSERT_EQ(m_frame->LoadGltFile(Wide(copy)), 1);
   ASSERT_TRUE(Choose(111));
   EXPECT_EQ(Current<CBentCapFormRBView>()->GetGridCtrl()->GetItemText(1, 1), CString(L"345"));
+}
+
+// The user types a number into the right distance of the first pier's first top-plate bar and,
+// without Enter, presses the sort button of the tool bar, which takes no focus: the number stays
+// with its bar, now the last one.
+TEST_F(ScreenTest, SortFromTheToolBarKeepsTheTypedNumberWithItsBar)
+{
+  m_frame->GetWidget()->activateWindow();
+  if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
+    GTEST_SKIP() << "no window manager activates the windows on this display";
+  auto& steels = Design().GetMainFace().GetSupports()[0].GetLPPSteels();
+  steels.RemoveAll();
+  for (const auto& [left, right] : {std::pair{30.0, 1.0}, std::pair{10.0, 2.0}, std::pair{20.0, 3.0}}) {
+    CBent_LPPSteel bar;
+    bar.SetLeftDistance(left);
+    bar.SetRightDistance(right);
+    steels.Add(bar);
+  }
+  ASSERT_TRUE(Choose(111));
+  Settle();
+  CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
+  TypeIntoCell(grid, grid.GetFixedRowCount(), 2, QStringLiteral("345"));
+  CToolBar& bar = m_frame->GetToolBar();
+  auto* tools = qobject_cast<QToolBar*>(bar.GetWidget());
+  ASSERT_NE(tools, nullptr);
+  QWidget* sort = tools->widgetForAction(bar.GetButtonAction(bar.CommandToIndex(ID_SORT_STEEL)));
+  ASSERT_NE(sort, nullptr);
+  ASSERT_TRUE(sort->isEnabled());
+  QTest::mouseClick(sort, Qt::LeftButton);
+  Settle();
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/sorted-345.png"));
+  ASSERT_EQ(steels.GetSize(), 3);
+  EXPECT_EQ(steels[0].GetRightDistance(), 2);
+  EXPECT_EQ(steels[1].GetRightDistance(), 3);
+  EXPECT_EQ(steels[2].GetLeftDistance(), 30);
+  EXPECT_EQ(steels[2].GetRightDistance(), 345);
+  const int last = grid.GetFixedRowCount() + 2;
+  EXPECT_EQ(grid.GetItemText(last, 2), CString(L"345"));
+  EXPECT_EQ(grid.GetDlgItem(IDC_INPLACE_CONTROL), nullptr);
 }
 
 // A click on another category while the shown form holds a value it refuses: the box, and the

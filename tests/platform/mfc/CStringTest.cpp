@@ -2,6 +2,7 @@
 
 #include "CException.h"
 #include "CLocale.h"
+#include "CommaDecimalLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +136,12 @@ TEST(CStringFormat, DecimalPointIgnoresTheProgramLocale)
 {
     const char* saved = std::setlocale(LC_NUMERIC, nullptr);
     std::string keep = saved ? saved : "C";
-    bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    if (!SetCommaDecimalLocale())
+        GTEST_SKIP() << "no locale with a decimal comma could be installed or built";
     CString s;
     s.Format(L"%.3f", 1.5);
     std::setlocale(LC_NUMERIC, keep.c_str());
-    EXPECT_EQ(s, L"1.500") << (german ? "with de_DE" : "de_DE not installed");
+    EXPECT_EQ(s, L"1.500");
 }
 
 TEST(CString, AppendFormatAndOperators)

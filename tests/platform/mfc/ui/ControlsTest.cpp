@@ -8,6 +8,7 @@
 #include "CStatic.h"
 #include "CTreeCtrl.h"
 #include "NumericField.h"
+#include "../CommaDecimalLocale.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -412,10 +413,14 @@ TEST(NumericFieldTest, DecimalPointIgnoresTheProgramLocale)
 {
   const char* saved = std::setlocale(LC_NUMERIC, nullptr);
   const std::string keep = saved ? saved : "C";
-  const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  if (!SetCommaDecimalLocale())
+    GTEST_SKIP() << "no locale with a decimal comma could be installed or built";
   double value = 0;
   const BOOL parsed = ParseRealText(L"2.5", value);
+  double comma = 0;
+  const BOOL commaParsed = ParseRealText(L"2,5", comma);
   std::setlocale(LC_NUMERIC, keep.c_str());
-  EXPECT_TRUE(parsed) << (german ? "with de_DE" : "de_DE not installed");
+  EXPECT_TRUE(parsed);
   EXPECT_EQ(value, 2.5);
+  EXPECT_FALSE(commaParsed) << comma;
 }
