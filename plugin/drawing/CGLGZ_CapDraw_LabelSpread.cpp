@@ -110,6 +110,8 @@ struct Label {
     // A label kept along a bar's piece may, as a last resort, go as far as a lone text may.
     bool bound = false;
     double reach = 0.0;
+    // The key of its own lines in the placer (a dimension's lines, a callout's leader); 0 none.
+    int owner = 0;
 };
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
@@ -258,6 +260,48 @@ std::vector<Quad> DimensionTextQuads(const AcDbDimension* d)
     return quads;
 }
 
+// The lines of a dimension's block, each as its two ends.
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> DimensionLines(const AcDbDimension* d)
+{
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
+        return lines;
+    for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const AcDbLine* line = AcDbLine::cast(e))
+            lines.emplace_back(line->startPoint(), line->endPoint());
+        e->close();
+    }
+    block->close();
+    return lines;
+}
+
+// A placed callout's leader and shelf, which the texts after it keep clear of.
+void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
+{
+    std::vector<AcDbObjectId> ids = label.moved;
+    ids.push_back(label.leader);
+    for (const AcDbObjectId& id : ids) {
+        AcDbLine* line = nullptr;
+        if (id.isNull() || acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        placer.OccupyLine(line->startPoint(), line->endPoint(), label.owner);
+        line->close();
+    }
+}
+
+// A title's two underlines, drawn under its box and overhanging its ends.
+void OccupyUnderlines(LabelPlacer& placer, const Quad& title)
+{
+    for (const double drop : { kUnderlineDrop / 2.0, kUnderlineDrop }) {
+        placer.OccupyLine(title[0] + AcGeVector3d(-kUnderlineOverhang, -drop, 0.0),
+            title[1] + AcGeVector3d(kUnderlineOverhang, -drop, 0.0), 0);
+    }
+}
+
 // Where the number of a mark stands: a circle's centre, the circle's radius.
 struct MarkCircle {
     AcGePoint3d centre;
@@ -296,6 +340,21 @@ Quad TitleFootprint(const Quad& q)
     return f;
 }
 
+// A group without a leader (a name written character by character down a line) moves whole
+// along its column, by up to its own length either way.
+void AlongColumn(Label& label)
+{
+    if (label.boxes.size() < 2)
+        return;
+    const AcGeVector3d along = Middle(label.boxes.back()) - Middle(label.boxes.front());
+    const double length = along.length();
+    if (length < 1e-9)
+        return;
+    label.direction = along / length;
+    label.least = -length;
+    label.most = length;
+}
+
 // A callout moves whole along its leader, out to a few leader lengths or back to a short one.
 Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
 {
@@ -311,6 +370,10 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
         else if (const AcDbCircle* c = AcDbCircle::cast(e))
             label.boxes.push_back(CircleQuad(c));
         e->close();
+    }
+    if (leaderId.isNull()) {
+        AlongColumn(label);
+        return label;
     }
     AcDbLine* leader = nullptr;
     if (acdbOpenObject(leader, leaderId, AcDb::kForRead) == Acad::eOk) {
@@ -332,38 +395,65 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
-// The label moved the least distance along its line that clears the texts placed. Where its
-// line has no room, a dimension's text stands over or under its line, a lone text steps off
-// its line by little more than its height (a label of a bar's piece, that finds no room there
-// either, goes along past the piece's end); a callout stays.
-void MakeWay(const LabelPlacer& placer, Label& label)
+// The label moved the least distance along its line that clears the texts placed, if any does.
+bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    if (const auto shift = placer.FreeShift(label.boxes, label.direction, label.least, label.most)) {
+    const auto shift = placer.FreeShift(label.boxes, label.direction, label.least, label.most, label.owner);
+    if (shift) {
         Move(label, label.direction * *shift);
         Shift(label, label.direction * *shift);
-        return;
     }
+    return shift.has_value();
+}
+
+// The label moved the least distance along its line that clears the texts placed. Where its
+// line has no room, a dimension's text stands over or under its line, a lone text steps off its
+// line by little more than its height (a label of a bar's piece, that finds no room there
+// either, goes along past the piece's end); a callout stays. Whether it moved.
+bool MakeWay(const LabelPlacer& placer, Label& label)
+{
+    if (SlideAlong(placer, label))
+        return true;
     if (!label.leader.isNull())
-        return;
+        return false;
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
-        if (const auto rise = placer.FreeShift(label.boxes, up, -kOffLineRise * height, kOffLineRise * height)) {
+        const auto rise = placer.FreeShift(label.boxes, up, -kOffLineRise * height, kOffLineRise * height, label.owner);
+        if (rise) {
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
-    } else if (const auto step = placer.FreeShift(label.boxes, up, -kOffLineStep * height, kOffLineStep * height)) {
+        return rise.has_value();
+    }
+    if (const auto step
+        = placer.FreeShift(label.boxes, up, -kOffLineStep * height, kOffLineStep * height, label.owner)) {
         Move(label, up * *step);
         Shift(label, up * *step);
-    } else if (label.bound) {
-        // Past the end of its piece rather than on another text.
-        Label along = label;
-        along.bound = false;
-        along.least = -label.reach, along.most = label.reach;
-        MakeWay(placer, along);
-        label.boxes = along.boxes;
+        return true;
     }
+    if (!label.bound)
+        return false;
+    // Past the end of its piece rather than on another text.
+    Label along = label;
+    along.bound = false;
+    along.least = -label.reach, along.most = label.reach;
+    const bool moved = MakeWay(placer, along);
+    label.boxes = along.boxes;
+    return moved;
+}
+
+// A label on a text or a line makes way; where no place keeps it clear of the lines too, it
+// stands at least off the texts (a text by a line still reads, two texts on each other do not).
+void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
+{
+    if (MakeWay(placer, label) || !placer.Overlaps(label.boxes))
+        return;
+    Label textsOnly = label;
+    textsOnly.owner = LabelPlacer::kTextsOnly;
+    MakeWay(placer, textsOnly);
+    label.boxes = textsOnly.boxes;
 }
 
 } // namespace
@@ -402,12 +492,15 @@ void CGLGZ_CapDraw::SpreadLabels()
         e->close();
     }
     LabelPlacer placer;
+    int owners = 0;
     std::vector<Label> labels;
     std::vector<bool> grouped(m_labelGroups.size(), false);
     for (const AcDbObjectId& id : ids) {
         if (const auto g = groupOf.find(id); g != groupOf.end()) {
-            if (!grouped[g->second])
+            if (!grouped[g->second]) {
                 labels.push_back(CalloutLabel(m_labelGroups[g->second].ids, m_labelGroups[g->second].leader));
+                labels.back().owner = ++owners;
+            }
             grouped[g->second] = true;
             continue;
         }
@@ -415,9 +508,10 @@ void CGLGZ_CapDraw::SpreadLabels()
         if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
             continue;
         if (const auto q = TextQuad(e)) {
-            if (IsTitle(e, m_dTitleHeight))
+            if (IsTitle(e, m_dTitleHeight)) {
                 placer.Occupy(TitleFootprint(*q));
-            else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
+                OccupyUnderlines(placer, *q);
+            } else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
                 placer.Occupy(*q);
             else {
                 labels.push_back(TextLabel(id, *q, TextString(e)));
@@ -427,6 +521,9 @@ void CGLGZ_CapDraw::SpreadLabels()
             Label label;
             label.dimension = id;
             label.boxes = DimensionTextQuads(d);
+            label.owner = ++owners;
+            for (const auto& [a, b] : DimensionLines(d))
+                placer.OccupyLine(a, b, label.owner);
             if (!label.boxes.empty()) {
                 const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
                 label.direction = ReadingDirection(label.boxes.front());
@@ -441,8 +538,24 @@ void CGLGZ_CapDraw::SpreadLabels()
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
-        if (placer.Covers(label.boxes) && !Repeats(label, labels.cbegin(), it))
-            MakeWay(placer, label);
+        if (!Repeats(label, labels.cbegin(), it)) {
+            if (placer.Overlaps(label.boxes) || placer.NearLine(label.boxes, label.owner))
+                MakeWayOrClearTexts(placer, label);
+            else if (placer.Covers(label.boxes))
+                SlideAlong(placer, label);
+        }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+        if (!label.leader.isNull())
+            OccupyCalloutLines(placer, label);
+    }
+    // 4. A label still on a text, once every label has its place, tries again among them all.
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        if (placer.Overlaps(label.boxes) && !Repeats(label, labels.cbegin(), it))
+            MakeWayOrClearTexts(placer, label);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

@@ -1,15 +1,13 @@
-// The sheets of whole drawings as a printed set, read as the eye reads them:
-// every item (a view with its dimensions and labels, a table, a bar detail with
-// its callouts, the notes, the title texts) inside its sheet's inner border,
-// none but the title texts in the title table, no item on another and no text
-// on another; two texts on one line a third of their height apart (or they read
-// as one number), no text that close to a line it does not label (another
-// dimension's lines, a title's underlines, a leader), the characters of a label
-// written one under the other kept together, and no bar detail drawn over
-// another. The corpus is the examples and variants of them made by changing
-// fields; a picture of each design is left in the build tree
-// (tests/plugin/sheets/). Every fault is printed; a design is clean but for the
-// faults its entry still allows, which may only go down.
+// The sheets of whole drawings as a printed set, read as the eye reads them: every item (a view
+// with its dimensions and labels, a table, a bar detail with its callouts, the notes, the title
+// texts) inside its sheet's inner border, none but the title texts in the title table, no item
+// on another and no text on another; two texts on one line a third of their height apart (or
+// they read as one number), no text that close to a line it does not label (another dimension's
+// lines, a title's underlines, a leader), the characters of a label written one under the other
+// kept together, and no bar detail drawn over another. The corpus is the examples and variants
+// of them made by changing fields; a picture of each design is left in the build tree
+// (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
+// entry still allows, which may only go down.
 #include "PluginFixture.h"
 
 #include "AcDbBlockReference.h"
@@ -37,154 +35,143 @@
 namespace {
 
 struct Box {
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  void add(const Box &b) {
-    x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1),
-    y1 = std::max(y1, b.y1);
-  }
-  bool empty() const { return x0 > x1; }
-  bool inside(const Box &b) const {
-    return x0 >= b.x0 - kTol && y0 >= b.y0 - kTol && x1 <= b.x1 + kTol &&
-           y1 <= b.y1 + kTol;
-  }
-  bool overlaps(const Box &b) const {
-    return std::min(x1, b.x1) - std::max(x0, b.x0) > kTol &&
-           std::min(y1, b.y1) - std::max(y0, b.y0) > kTol;
-  }
-  static constexpr double kTol = 0.01;
-};
-
-std::ostream &operator<<(std::ostream &out, const Box &b) {
-  return out << "(" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1
-             << ")";
-}
-
-// A sheet's frame as the title block drawing Support/tk.dxf draws it, relative
-// to its insertion point: the outer border, the inner border and the title
-// table.
-struct Frame {
-  explicit Frame(const AcGePoint3d &p)
-      : outer{p.x - 10.0, p.y - 10.0, p.x + 410.0, p.y + 287.0},
-        inner{p.x + 15.0, p.y - 5.0, p.x + 405.0, p.y + 282.0},
-        title{p.x + 185.0, p.y - 5.0, p.x + 405.0, p.y + 25.0} {}
-  Box outer, inner, title;
-};
-
-// A text's box as its four corners, the string with it, and what owns it: the
-// dimension whose measurement it is, or nothing for a text of its own.
-struct TextBox {
-  std::array<AcGePoint3d, 4> corners;
-  std::wstring text;
-  size_t item = 0;
-  AcDbObjectId id;
-  AcDbObjectId dimension;
-  bool title = false;
-  // The side its line is on, when it is written on one: 1 it stands over its
-  // line, -1 under.
-  int side = 0;
-
-  double Height() const { return corners[0].distanceTo(corners[3]); }
-  AcGeVector3d Direction() const { return (corners[1] - corners[0]).normal(); }
-  AcGePoint3d Middle() const {
-    return corners[0] + (corners[2] - corners[0]) / 2.0;
-  }
-};
-
-// A line a text may be written against: a dimension's own line (owned by the
-// dimension), a title's underline (owned by the title), or a leader or shelf of
-// the labels.
-struct Stroke {
-  AcGePoint3d a, b;
-  AcDbObjectId owner;
-};
-
-// Two convex quadrilaterals overlap when no edge direction of either separates
-// them.
-bool QuadsOverlap(const std::array<AcGePoint3d, 4> &a,
-                  const std::array<AcGePoint3d, 4> &b) {
-  for (const auto *quad : {&a, &b}) {
-    for (size_t i = 0; i < 4; ++i) {
-      const AcGePoint3d &p = (*quad)[i];
-      const AcGePoint3d &q = (*quad)[(i + 1) % 4];
-      const double nx = -(q.y - p.y), ny = q.x - p.x;
-      const double length = std::hypot(nx, ny);
-      if (length < 1e-9)
-        continue;
-      auto span = [&](const std::array<AcGePoint3d, 4> &r) {
-        double lo = 1e300, hi = -1e300;
-        for (const AcGePoint3d &c : r) {
-          const double d = (c.x * nx + c.y * ny) / length;
-          lo = std::min(lo, d), hi = std::max(hi, d);
-        }
-        return std::pair(lo, hi);
-      };
-      const auto [alo, ahi] = span(a);
-      const auto [blo, bhi] = span(b);
-      if (std::min(ahi, bhi) - std::max(alo, blo) <= Box::kTol)
-        return false;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    void add(const Box& b)
+    {
+        x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
     }
-  }
-  return true;
+    bool empty() const { return x0 > x1; }
+    bool inside(const Box& b) const
+    {
+        return x0 >= b.x0 - kTol && y0 >= b.y0 - kTol && x1 <= b.x1 + kTol && y1 <= b.y1 + kTol;
+    }
+    bool overlaps(const Box& b) const
+    {
+        return std::min(x1, b.x1) - std::max(x0, b.x0) > kTol && std::min(y1, b.y1) - std::max(y0, b.y0) > kTol;
+    }
+    static constexpr double kTol = 0.01;
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b)
+{
+    return out << "(" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")";
 }
 
-std::string Narrow(const std::wstring &text) {
-  return QString::fromStdWString(text).toStdString();
+// A sheet's frame as the title block drawing Support/tk.dxf draws it, relative to its
+// insertion point: the outer border, the inner border and the title table.
+struct Frame {
+    explicit Frame(const AcGePoint3d& p)
+        : outer { p.x - 10.0, p.y - 10.0, p.x + 410.0, p.y + 287.0 }
+        , inner { p.x + 15.0, p.y - 5.0, p.x + 405.0, p.y + 282.0 }
+        , title { p.x + 185.0, p.y - 5.0, p.x + 405.0, p.y + 25.0 }
+    {
+    }
+    Box outer, inner, title;
+};
+
+// A text's box as its four corners, the string with it, and what owns it: the dimension whose
+// measurement it is, or nothing for a text of its own.
+struct TextBox {
+    std::array<AcGePoint3d, 4> corners;
+    std::wstring text;
+    size_t item = 0;
+    AcDbObjectId id;
+    AcDbObjectId dimension;
+    bool title = false;
+    // The side its line is on, when it is written on one: 1 it stands over its line, -1 under.
+    int side = 0;
+
+    double Height() const { return corners[0].distanceTo(corners[3]); }
+    AcGeVector3d Direction() const { return (corners[1] - corners[0]).normal(); }
+    AcGePoint3d Middle() const { return corners[0] + (corners[2] - corners[0]) / 2.0; }
+};
+
+// A line a text may be written against: a dimension's own line (owned by the dimension), a
+// title's underline (owned by the title), or a leader or shelf of the labels.
+struct Stroke {
+    AcGePoint3d a, b;
+    AcDbObjectId owner;
+};
+
+// Two convex quadrilaterals overlap when no edge direction of either separates them.
+bool QuadsOverlap(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b)
+{
+    for (const auto* quad : { &a, &b }) {
+        for (size_t i = 0; i < 4; ++i) {
+            const AcGePoint3d& p = (*quad)[i];
+            const AcGePoint3d& q = (*quad)[(i + 1) % 4];
+            const double nx = -(q.y - p.y), ny = q.x - p.x;
+            const double length = std::hypot(nx, ny);
+            if (length < 1e-9)
+                continue;
+            auto span = [&](const std::array<AcGePoint3d, 4>& r) {
+                double lo = 1e300, hi = -1e300;
+                for (const AcGePoint3d& c : r) {
+                    const double d = (c.x * nx + c.y * ny) / length;
+                    lo = std::min(lo, d), hi = std::max(hi, d);
+                }
+                return std::pair(lo, hi);
+            };
+            const auto [alo, ahi] = span(a);
+            const auto [blo, bhi] = span(b);
+            if (std::min(ahi, bhi) - std::max(alo, blo) <= Box::kTol)
+                return false;
+        }
+    }
+    return true;
 }
 
-double PointToSegment(const AcGePoint3d &p, const AcGePoint3d &a,
-                      const AcGePoint3d &b) {
-  const AcGeVector3d ab = b - a;
-  const double t =
-      ab.length() > 0.0
-          ? std::clamp((p - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0)
-          : 0.0;
-  return p.distanceTo(a + ab * t);
+std::string Narrow(const std::wstring& text) { return QString::fromStdWString(text).toStdString(); }
+
+double PointToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const AcGeVector3d ab = b - a;
+    const double t = ab.length() > 0.0 ? std::clamp((p - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
+    return p.distanceTo(a + ab * t);
 }
 
-double Cross(const AcGeVector3d &u, const AcGeVector3d &v) {
-  return u.x * v.y - u.y * v.x;
+double Cross(const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; }
+
+bool SegmentsCross(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d)
+{
+    const double d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+    const double d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+    return ((d1 > 0.0) != (d2 > 0.0)) && ((d3 > 0.0) != (d4 > 0.0));
 }
 
-bool SegmentsCross(const AcGePoint3d &a, const AcGePoint3d &b,
-                   const AcGePoint3d &c, const AcGePoint3d &d) {
-  const double d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
-  const double d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
-  return ((d1 > 0.0) != (d2 > 0.0)) && ((d3 > 0.0) != (d4 > 0.0));
-}
-
-bool InsideQuad(const AcGePoint3d &p, const std::array<AcGePoint3d, 4> &q) {
-  int positive = 0;
-  for (size_t i = 0; i < 4; ++i)
-    positive += Cross(q[(i + 1) % 4] - q[i], p - q[i]) > 0.0 ? 1 : 0;
-  return positive == 0 || positive == 4;
+bool InsideQuad(const AcGePoint3d& p, const std::array<AcGePoint3d, 4>& q)
+{
+    int positive = 0;
+    for (size_t i = 0; i < 4; ++i)
+        positive += Cross(q[(i + 1) % 4] - q[i], p - q[i]) > 0.0 ? 1 : 0;
+    return positive == 0 || positive == 4;
 }
 
 // How far a line keeps from a text's box; 0 when it runs through it.
-double QuadToSegment(const std::array<AcGePoint3d, 4> &q, const AcGePoint3d &a,
-                     const AcGePoint3d &b) {
-  if (InsideQuad(a, q) || InsideQuad(b, q))
-    return 0.0;
-  double nearest = 1e300;
-  for (size_t i = 0; i < 4; ++i) {
-    const AcGePoint3d &p = q[i];
-    const AcGePoint3d &r = q[(i + 1) % 4];
-    if (SegmentsCross(p, r, a, b))
-      return 0.0;
-    nearest = std::min({nearest, PointToSegment(p, a, b),
-                        PointToSegment(a, p, r), PointToSegment(b, p, r)});
-  }
-  return nearest;
+double QuadToSegment(const std::array<AcGePoint3d, 4>& q, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    if (InsideQuad(a, q) || InsideQuad(b, q))
+        return 0.0;
+    double nearest = 1e300;
+    for (size_t i = 0; i < 4; ++i) {
+        const AcGePoint3d& p = q[i];
+        const AcGePoint3d& r = q[(i + 1) % 4];
+        if (SegmentsCross(p, r, a, b))
+            return 0.0;
+        nearest = std::min({ nearest, PointToSegment(p, a, b), PointToSegment(a, p, r), PointToSegment(b, p, r) });
+    }
+    return nearest;
 }
 
 // The stretch a box covers along a unit direction.
-std::pair<double, double> Span(const std::array<AcGePoint3d, 4> &q,
-                               const AcGeVector3d &d) {
-  double lo = 1e300, hi = -1e300;
-  for (const AcGePoint3d &c : q) {
-    const double t = c.x * d.x + c.y * d.y;
-    lo = std::min(lo, t), hi = std::max(hi, t);
-  }
-  return {lo, hi};
+std::pair<double, double> Span(const std::array<AcGePoint3d, 4>& q, const AcGeVector3d& d)
+{
+    double lo = 1e300, hi = -1e300;
+    for (const AcGePoint3d& c : q) {
+        const double t = c.x * d.x + c.y * d.y;
+        lo = std::min(lo, t), hi = std::max(hi, t);
+    }
+    return { lo, hi };
 }
 
 // Texts closer than this part of their height run together to the eye.
@@ -192,781 +179,648 @@ constexpr double kClearance = 1.0 / 3.0;
 
 // What the check found, by kind, with a line for each fault.
 struct Faults {
-  int outside = 0, titleTable = 0, items = 0, texts = 0, tight = 0, lined = 0,
-      broken = 0, nested = 0;
-  std::ostringstream lines;
+    int outside = 0, titleTable = 0, items = 0, texts = 0, tight = 0, lined = 0, broken = 0, nested = 0;
+    std::ostringstream lines;
 };
 
 struct Corpus {
-  const char *name;
-  const char *example;
-  std::function<void(CBent_PierInfo &, CBent_BasicGeometry &)> change;
-  // The faults the drawing still has: outside, in the title table, items on
-  // items, texts on texts, texts run together, texts on lines not theirs,
-  // labels broken, details on details.
-  std::array<int, 8> known{};
+    const char* name;
+    const char* example;
+    std::function<void(CBent_PierInfo&, CBent_BasicGeometry&)> change;
+    // The faults the drawing still has: outside, in the title table, items on items, texts on
+    // texts, texts run together, texts on lines not theirs, labels broken, details on details.
+    std::array<int, 8> known {};
 };
 
 class SheetLayout : public PluginFixture {
 protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_plugin";
-    static char *argv[] = {name, nullptr};
-    gui = HeadlessGui::start(argc, argv);
-  }
-  static void TearDownTestSuite() { gui.reset(); }
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "test_plugin";
+        static char* argv[] = { name, nullptr };
+        gui = HeadlessGui::start(argc, argv);
+    }
+    static void TearDownTestSuite() { gui.reset(); }
 
-  // The design drawn whole (details, tables and notes) by the run.
-  std::vector<DrawnItems::Item> DrawCorpus(const Corpus &c) {
-    app().docManager().newDocument();
-    app().transcript().clear();
-    CBent_PierInfo design;
-    CBent_BasicGeometry geometry;
-    ReadExample(c.example, design, geometry);
-    if (c.change)
-      c.change(design, geometry);
-    CorbeldrawCommand command;
-    EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1) << transcript();
-    return command.m_drawnItems;
-  }
+    // The design drawn whole (details, tables and notes) by the run.
+    std::vector<DrawnItems::Item> DrawCorpus(const Corpus& c)
+    {
+        app().docManager().newDocument();
+        app().transcript().clear();
+        CBent_PierInfo design;
+        CBent_BasicGeometry geometry;
+        ReadExample(c.example, design, geometry);
+        if (c.change)
+            c.change(design, geometry);
+        CorbeldrawCommand command;
+        EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1) << transcript();
+        return command.m_drawnItems;
+    }
 
-  // Labels of the dimension layer that read "0": a length of nothing, which no
-  // label should give.
-  static int ZeroLabels() {
-    int n = 0;
-    for (AcDbObjectId id : modelSpace())
-      if (ReadBack<AcDbText> text(id);
-          text && layerOf(id) == L"08-标注" &&
-          text->textStringConst() == std::wstring(L"0"))
-        ++n;
-    return n;
-  }
+    // Labels of the dimension layer that read "0": a length of nothing, which no label should give.
+    static int ZeroLabels()
+    {
+        int n = 0;
+        for (AcDbObjectId id : modelSpace())
+            if (ReadBack<AcDbText> text(id);
+                text && layerOf(id) == L"08-标注" && text->textStringConst() == std::wstring(L"0"))
+                ++n;
+        return n;
+    }
 
-  // Callouts whose leader (the line rising 5 by 5 to the shelf) starts off
-  // every bar: a callout must point at the bar it names.
-  static int CalloutsOffTheirBars(std::ostringstream &lines) {
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars;
-    std::vector<AcGeCircArc3d> circles;
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> leaders;
-    for (AcDbObjectId id : modelSpace()) {
-      const std::wstring layer = layerOf(id);
-      if (ReadBack<AcDbLine> line(id); line && layer == L"08-标注") {
-        const AcGeVector3d d = line->endPoint() - line->startPoint();
-        if (std::fabs(std::fabs(d.x) - 5.0) < 1e-6 &&
-            std::fabs(d.y - 5.0) < 1e-6)
-          leaders.emplace_back(line->startPoint(), line->endPoint());
-      }
-      if (layer != L"04-钢筋")
-        continue;
-      if (ReadBack<AcDbLine> line(id); line) {
-        bars.emplace_back(line->startPoint(), line->endPoint());
-      } else if (ReadBack<AcDbPolyline> pl(id); pl) {
-        const unsigned int n = pl->numVerts();
-        for (unsigned int i = 0;
-             i + 1 < n || (pl->isClosed() && i < n && n > 2); ++i) {
-          AcGePoint3d a, b;
-          pl->getPointAt(i, a);
-          pl->getPointAt((i + 1) % n, b);
-          bars.emplace_back(a, b);
+    // Callouts whose leader (the line rising 5 by 5 to the shelf) starts off every bar: a
+    // callout must point at the bar it names.
+    static int CalloutsOffTheirBars(std::ostringstream& lines)
+    {
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars;
+        std::vector<AcGeCircArc3d> circles;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> leaders;
+        for (AcDbObjectId id : modelSpace()) {
+            const std::wstring layer = layerOf(id);
+            if (ReadBack<AcDbLine> line(id); line && layer == L"08-标注") {
+                const AcGeVector3d d = line->endPoint() - line->startPoint();
+                if (std::fabs(std::fabs(d.x) - 5.0) < 1e-6 && std::fabs(d.y - 5.0) < 1e-6)
+                    leaders.emplace_back(line->startPoint(), line->endPoint());
+            }
+            if (layer != L"04-钢筋")
+                continue;
+            if (ReadBack<AcDbLine> line(id); line) {
+                bars.emplace_back(line->startPoint(), line->endPoint());
+            } else if (ReadBack<AcDbPolyline> pl(id); pl) {
+                const unsigned int n = pl->numVerts();
+                for (unsigned int i = 0; i + 1 < n || (pl->isClosed() && i < n && n > 2); ++i) {
+                    AcGePoint3d a, b;
+                    pl->getPointAt(i, a);
+                    pl->getPointAt((i + 1) % n, b);
+                    bars.emplace_back(a, b);
+                }
+            } else if (ReadBack<AcDbCircle> circle(id); circle) {
+                circles.emplace_back(circle->center(), AcGeVector3d::kZAxis, circle->radius());
+            }
         }
-      } else if (ReadBack<AcDbCircle> circle(id); circle) {
-        circles.emplace_back(circle->center(), AcGeVector3d::kZAxis,
-                             circle->radius());
-      }
+        int off = 0;
+        for (const auto& [start, end] : leaders) {
+            double nearest = 1e300;
+            for (const auto& [a, b] : bars) {
+                const AcGeVector3d ab = b - a;
+                const double t
+                    = ab.length() > 0.0 ? std::clamp((start - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
+                nearest = std::min(nearest, start.distanceTo(a + ab * t));
+            }
+            for (const AcGeCircArc3d& c : circles)
+                nearest = std::min(nearest, std::fabs(start.distanceTo(c.center()) - c.radius()));
+            if (nearest > 0.05) {
+                ++off;
+                lines << "callout at " << start.x << "," << start.y << " is " << nearest << " off every bar\n";
+            }
+        }
+        return off;
     }
-    int off = 0;
-    for (const auto &[start, end] : leaders) {
-      double nearest = 1e300;
-      for (const auto &[a, b] : bars) {
-        const AcGeVector3d ab = b - a;
-        const double t =
-            ab.length() > 0.0
-                ? std::clamp((start - a).dotProduct(ab) / ab.dotProduct(ab),
-                             0.0, 1.0)
-                : 0.0;
-        nearest = std::min(nearest, start.distanceTo(a + ab * t));
-      }
-      for (const AcGeCircArc3d &c : circles)
-        nearest = std::min(
-            nearest, std::fabs(start.distanceTo(c.center()) - c.radius()));
-      if (nearest > 0.05) {
-        ++off;
-        lines << "callout at " << start.x << "," << start.y << " is " << nearest
-              << " off every bar\n";
-      }
+
+    static std::vector<Frame> Frames()
+    {
+        std::vector<Frame> frames;
+        for (AcDbObjectId id : modelSpace()) {
+            if (ReadBack<AcDbBlockReference> ref(id); ref && layerOf(id) == L"01-图框")
+                frames.emplace_back(ref->position());
+        }
+        return frames;
     }
-    return off;
-  }
 
-  static std::vector<Frame> Frames() {
-    std::vector<Frame> frames;
-    for (AcDbObjectId id : modelSpace()) {
-      if (ReadBack<AcDbBlockReference> ref(id);
-          ref && layerOf(id) == L"01-图框")
-        frames.emplace_back(ref->position());
+    static Box Extents(AcDbObjectId id)
+    {
+        Box box;
+        ReadBack<AcDbEntity> e(id);
+        AcDbExtents ext;
+        if (e && e->getGeomExtents(ext) == Acad::eOk)
+            box = { ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y };
+        return box;
     }
-    return frames;
-  }
 
-  static Box Extents(AcDbObjectId id) {
-    Box box;
-    ReadBack<AcDbEntity> e(id);
-    AcDbExtents ext;
-    if (e && e->getGeomExtents(ext) == Acad::eOk)
-      box = {ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x,
-             ext.maxPoint().y};
-    return box;
-  }
-
-  // A text is taken once, however many items name it (the details of records
-  // that share one drawing hold the same ids).
-  static void AddTextBox(const AcDbEntity *e, std::wstring text, size_t item,
-                         AcDbObjectId dimension, std::vector<TextBox> &out) {
-    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
-    if (!e->getGeCurves(curves, false) || curves.size() != 4)
-      return;
-    if (std::any_of(out.begin(), out.end(),
-                    [&](const TextBox &t) { return t.id == e->objectId(); }))
-      return;
-    TextBox box{{}, std::move(text), item, e->objectId(), dimension};
-    if (const AcDbText *t = AcDbText::cast(e)) {
-      box.title = StyleName(t->textStyle()) == L"BT";
-      box.side = t->verticalMode() == AcDb::kTextBottom ? 1
-                 : t->verticalMode() == AcDb::kTextTop  ? -1
-                                                        : 0;
+    // A text is taken once, however many items name it (the details of records that share one
+    // drawing hold the same ids).
+    static void AddTextBox(
+        const AcDbEntity* e, std::wstring text, size_t item, AcDbObjectId dimension, std::vector<TextBox>& out)
+    {
+        std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+        if (!e->getGeCurves(curves, false) || curves.size() != 4)
+            return;
+        if (std::any_of(out.begin(), out.end(), [&](const TextBox& t) { return t.id == e->objectId(); }))
+            return;
+        TextBox box { {}, std::move(text), item, e->objectId(), dimension };
+        if (const AcDbText* t = AcDbText::cast(e)) {
+            box.title = StyleName(t->textStyle()) == L"BT";
+            box.side = t->verticalMode() == AcDb::kTextBottom ? 1 : t->verticalMode() == AcDb::kTextTop ? -1 : 0;
+        }
+        for (size_t i = 0; i < 4; ++i)
+            box.corners[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
+        out.push_back(box);
     }
-    for (size_t i = 0; i < 4; ++i)
-      box.corners[i] =
-          static_cast<const AcGeLineSeg3d *>(curves[i].get())->startPoint();
-    out.push_back(box);
-  }
 
-  static std::wstring StyleName(AcDbObjectId styleId) {
-    AcDbTextStyleTableRecord *style = nullptr;
-    if (acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk)
-      return {};
-    const ACHAR *name = nullptr;
-    style->getName(name);
-    std::wstring result = name != nullptr ? name : L"";
-    style->close();
-    return result;
-  }
-
-  // A string the database handed over as a copy of its own, freed once taken.
-  static std::wstring TakeString(ACHAR *copy) {
-    std::wstring text = copy != nullptr ? copy : L"";
-    acutDelString(copy);
-    return text;
-  }
-
-  // The texts of an entity: itself, or the texts of a dimension's block (and
-  // its lines).
-  static void CollectTexts(AcDbObjectId id, size_t item,
-                           std::vector<TextBox> &out,
-                           std::vector<Stroke> &strokes,
-                           AcDbObjectId dimension = {}) {
-    if (ReadBack<AcDbText> t(id); t) {
-      AddTextBox(t.operator->(), TakeString(t->textString()), item, dimension,
-                 out);
-    } else if (ReadBack<AcDbMText> m(id); m) {
-      AddTextBox(m.operator->(), TakeString(m->contents()), item, dimension,
-                 out);
-    } else if (ReadBack<AcDbLine> line(id); line && !dimension.isNull()) {
-      strokes.push_back({line->startPoint(), line->endPoint(), dimension});
-    } else if (ReadBack<AcDbDimension> d(id); d) {
-      AcDbBlockTableRecord *block = nullptr;
-      if (std::any_of(strokes.begin(), strokes.end(),
-                      [&](const Stroke &s) { return s.owner == id; }) ||
-          acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
-        return;
-      for (const AcDbObjectId &inner : block->entityIds())
-        if (!inner.isErased())
-          CollectTexts(inner, item, out, strokes, id);
-      block->close();
+    static std::wstring StyleName(AcDbObjectId styleId)
+    {
+        AcDbTextStyleTableRecord* style = nullptr;
+        if (acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk)
+            return {};
+        const ACHAR* name = nullptr;
+        style->getName(name);
+        std::wstring result = name != nullptr ? name : L"";
+        style->close();
+        return result;
     }
-  }
 
-  // The lines of model space the labels are written against: a title's two
-  // underlines (the title's own), the leaders and shelves of the labels (owned
-  // by no text).
-  static void CollectStrokes(const std::vector<TextBox> &texts,
-                             std::vector<Stroke> &strokes) {
-    for (AcDbObjectId id : modelSpace()) {
-      ReadBack<AcDbLine> line(id);
-      if (!line)
-        continue;
-      const AcGePoint3d a = line->startPoint(), b = line->endPoint();
-      const std::wstring layer = layerOf(id);
-      if (layer == L"08-标注") {
-        strokes.push_back({a, b, {}});
-        continue;
-      }
-      if (std::fabs(a.y - b.y) > 1e-6)
-        continue;
-      for (const TextBox &t : texts) {
-        if (!t.title)
-          continue;
-        const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
-        const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
-        if (a.y < y0 && a.y > y0 - 2.5 &&
-            std::fabs(std::min(a.x, b.x) - (x0 - 1.0)) < 0.05 &&
-            std::fabs(std::max(a.x, b.x) - (x1 + 1.0)) < 0.05)
-          strokes.push_back({a, b, t.id});
-      }
+    // A string the database handed over as a copy of its own, freed once taken.
+    static std::wstring TakeString(ACHAR* copy)
+    {
+        std::wstring text = copy != nullptr ? copy : L"";
+        acutDelString(copy);
+        return text;
     }
-  }
 
-  static size_t SheetOf(const Box &box, const std::vector<Frame> &frames) {
-    const double cx = (box.x0 + box.x1) / 2.0, cy = (box.y0 + box.y1) / 2.0;
-    size_t best = 0;
-    double bestDistance = 1e300;
-    for (size_t i = 0; i < frames.size(); ++i) {
-      const Box &o = frames[i].outer;
-      const double dx = std::max({o.x0 - cx, 0.0, cx - o.x1}),
-                   dy = std::max({o.y0 - cy, 0.0, cy - o.y1});
-      if (std::hypot(dx, dy) < bestDistance)
-        bestDistance = std::hypot(dx, dy), best = i;
+    // The texts of an entity: itself, or the texts of a dimension's block (and its lines).
+    static void CollectTexts(AcDbObjectId id, size_t item, std::vector<TextBox>& out, std::vector<Stroke>& strokes,
+        AcDbObjectId dimension = {})
+    {
+        if (ReadBack<AcDbText> t(id); t) {
+            AddTextBox(t.operator->(), TakeString(t->textString()), item, dimension, out);
+        } else if (ReadBack<AcDbMText> m(id); m) {
+            AddTextBox(m.operator->(), TakeString(m->contents()), item, dimension, out);
+        } else if (ReadBack<AcDbLine> line(id); line && !dimension.isNull()) {
+            strokes.push_back({ line->startPoint(), line->endPoint(), dimension });
+        } else if (ReadBack<AcDbDimension> d(id); d) {
+            AcDbBlockTableRecord* block = nullptr;
+            if (std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) { return s.owner == id; })
+                || acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
+                return;
+            for (const AcDbObjectId& inner : block->entityIds())
+                if (!inner.isErased())
+                    CollectTexts(inner, item, out, strokes, id);
+            block->close();
+        }
     }
-    return best;
-  }
 
-  // The layout check of the drawing in the database.
-  static Faults Check(const std::vector<DrawnItems::Item> &drawn) {
-    Faults f;
-    const std::vector<Frame> frames = Frames();
-    if (frames.empty()) {
-      f.lines << "no sheet frame\n";
-      ++f.outside;
-      return f;
+    // The lines of model space the labels are written against: a title's two underlines (the
+    // title's own), the leaders and shelves of the labels (owned by no text).
+    static void CollectStrokes(const std::vector<TextBox>& texts, std::vector<Stroke>& strokes)
+    {
+        for (AcDbObjectId id : modelSpace()) {
+            ReadBack<AcDbLine> line(id);
+            if (!line)
+                continue;
+            const AcGePoint3d a = line->startPoint(), b = line->endPoint();
+            const std::wstring layer = layerOf(id);
+            if (layer == L"08-标注") {
+                strokes.push_back({ a, b, {} });
+                continue;
+            }
+            if (std::fabs(a.y - b.y) > 1e-6)
+                continue;
+            for (const TextBox& t : texts) {
+                if (!t.title)
+                    continue;
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                if (a.y < y0 && a.y > y0 - 2.5 && std::fabs(std::min(a.x, b.x) - (x0 - 1.0)) < 0.05
+                    && std::fabs(std::max(a.x, b.x) - (x1 + 1.0)) < 0.05)
+                    strokes.push_back({ a, b, t.id });
+            }
+        }
     }
-    struct Placed {
-      std::string name;
-      Box box;
-      size_t sheet = 0;
-    };
-    std::vector<Placed> items;
-    std::vector<TextBox> texts;
-    std::vector<Stroke> strokes;
-    for (const DrawnItems::Item &item : drawn) {
-      const std::wstring name = item.name.GetString();
-      if (name.empty() || name == L"图框")
-        continue;
-      Placed placed{Narrow(name), {}, 0};
-      for (const AcDbObjectId &id : item.ids) {
-        placed.box.add(Extents(id));
-        CollectTexts(id, items.size(), texts, strokes);
-      }
-      if (placed.box.empty())
-        continue;
-      placed.sheet = SheetOf(placed.box, frames);
-      items.push_back(placed);
-    }
-    for (const Placed &item : items) {
-      const Frame &frame = frames[item.sheet];
-      if (!item.box.inside(frame.inner)) {
-        ++f.outside;
-        f.lines << "outside sheet " << item.sheet + 1 << ": " << item.name
-                << " " << item.box << "\n";
-      }
-      if (item.name.rfind("图标", 0) != 0 && item.box.overlaps(frame.title)) {
-        ++f.titleTable;
-        f.lines << "in title table, sheet " << item.sheet + 1 << ": "
-                << item.name << " " << item.box << "\n";
-      }
-    }
-    // The details' leftovers (span centre lines through the hung details) stand
-    // with them.
-    for (size_t i = 0; i < items.size(); ++i)
-      for (size_t j = i + 1; j < items.size(); ++j) {
-        if (items[i].name == "大样" || items[j].name == "大样" ||
-            !items[i].box.overlaps(items[j].box))
-          continue;
-        ++f.items;
-        f.lines << "items overlap: " << items[i].name << " " << items[i].box
-                << " and " << items[j].name << " " << items[j].box << "\n";
-      }
-    for (size_t i = 0; i < texts.size(); ++i)
-      for (size_t j = i + 1; j < texts.size(); ++j) {
-        if (!QuadsOverlap(texts[i].corners, texts[j].corners))
-          continue;
-        ++f.texts;
-        f.lines << "texts overlap: \"" << Narrow(texts[i].text) << "\" at ("
-                << texts[i].corners[0].x << ", " << texts[i].corners[0].y
-                << ") and \"" << Narrow(texts[j].text) << "\" at ("
-                << texts[j].corners[0].x << ", " << texts[j].corners[0].y
-                << ")\n";
-      }
-    CollectStrokes(texts, strokes);
-    TextsRunTogether(texts, f);
-    TextsOnLines(texts, strokes, f);
-    LabelsBroken(texts, f);
-    DetailsOnDetails(drawn, f);
-    return f;
-  }
 
-  // Two texts read along one direction on one line, closer than a third of the
-  // lower one's height, read as one (texts that overlap are counted as such
-  // already).
-  static void TextsRunTogether(const std::vector<TextBox> &texts, Faults &f) {
-    for (size_t i = 0; i < texts.size(); ++i)
-      for (size_t j = i + 1; j < texts.size(); ++j) {
-        const TextBox &a = texts[i], &b = texts[j];
-        const AcGeVector3d d = a.Direction();
-        if (std::fabs(Cross(d, b.Direction())) > 0.02 ||
-            d.dotProduct(b.Direction()) < 0.0)
-          continue;
+    static size_t SheetOf(const Box& box, const std::vector<Frame>& frames)
+    {
+        const double cx = (box.x0 + box.x1) / 2.0, cy = (box.y0 + box.y1) / 2.0;
+        size_t best = 0;
+        double bestDistance = 1e300;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const Box& o = frames[i].outer;
+            const double dx = std::max({ o.x0 - cx, 0.0, cx - o.x1 }), dy = std::max({ o.y0 - cy, 0.0, cy - o.y1 });
+            if (std::hypot(dx, dy) < bestDistance)
+                bestDistance = std::hypot(dx, dy), best = i;
+        }
+        return best;
+    }
+
+    // The layout check of the drawing in the database.
+    static Faults Check(const std::vector<DrawnItems::Item>& drawn)
+    {
+        Faults f;
+        const std::vector<Frame> frames = Frames();
+        if (frames.empty()) {
+            f.lines << "no sheet frame\n";
+            ++f.outside;
+            return f;
+        }
+        struct Placed {
+            std::string name;
+            Box box;
+            size_t sheet = 0;
+        };
+        std::vector<Placed> items;
+        std::vector<TextBox> texts;
+        std::vector<Stroke> strokes;
+        for (const DrawnItems::Item& item : drawn) {
+            const std::wstring name = item.name.GetString();
+            if (name.empty() || name == L"图框")
+                continue;
+            Placed placed { Narrow(name), {}, 0 };
+            for (const AcDbObjectId& id : item.ids) {
+                placed.box.add(Extents(id));
+                CollectTexts(id, items.size(), texts, strokes);
+            }
+            if (placed.box.empty())
+                continue;
+            placed.sheet = SheetOf(placed.box, frames);
+            items.push_back(placed);
+        }
+        for (const Placed& item : items) {
+            const Frame& frame = frames[item.sheet];
+            if (!item.box.inside(frame.inner)) {
+                ++f.outside;
+                f.lines << "outside sheet " << item.sheet + 1 << ": " << item.name << " " << item.box << "\n";
+            }
+            if (item.name.rfind("图标", 0) != 0 && item.box.overlaps(frame.title)) {
+                ++f.titleTable;
+                f.lines << "in title table, sheet " << item.sheet + 1 << ": " << item.name << " " << item.box << "\n";
+            }
+        }
+        // The details' leftovers (span centre lines through the hung details) stand with them.
+        for (size_t i = 0; i < items.size(); ++i)
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                if (items[i].name == "大样" || items[j].name == "大样" || !items[i].box.overlaps(items[j].box))
+                    continue;
+                ++f.items;
+                f.lines << "items overlap: " << items[i].name << " " << items[i].box << " and " << items[j].name << " "
+                        << items[j].box << "\n";
+            }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                if (!QuadsOverlap(texts[i].corners, texts[j].corners))
+                    continue;
+                ++f.texts;
+                f.lines << "texts overlap: \"" << Narrow(texts[i].text) << "\" at (" << texts[i].corners[0].x << ", "
+                        << texts[i].corners[0].y << ") and \"" << Narrow(texts[j].text) << "\" at ("
+                        << texts[j].corners[0].x << ", " << texts[j].corners[0].y << ")\n";
+            }
+        CollectStrokes(texts, strokes);
+        TextsRunTogether(texts, f);
+        TextsOnLines(texts, strokes, f);
+        LabelsBroken(texts, f);
+        DetailsOnDetails(drawn, f);
+        return f;
+    }
+
+    // Two texts read along one direction on one line, closer than a third of the lower one's
+    // height, read as one (texts that overlap are counted as such already).
+    static void TextsRunTogether(const std::vector<TextBox>& texts, Faults& f)
+    {
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const TextBox &a = texts[i], &b = texts[j];
+                const AcGeVector3d d = a.Direction();
+                if (std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+                    continue;
+                const AcGeVector3d n(-d.y, d.x, 0.0);
+                const double h = std::min(a.Height(), b.Height());
+                const auto [an0, an1] = Span(a.corners, n);
+                const auto [bn0, bn1] = Span(b.corners, n);
+                if (std::min(an1, bn1) - std::max(an0, bn0) < h / 2.0)
+                    continue;
+                const auto [ad0, ad1] = Span(a.corners, d);
+                const auto [bd0, bd1] = Span(b.corners, d);
+                const double gap = std::max(bd0 - ad1, ad0 - bd1);
+                if (gap <= Box::kTol || gap >= kClearance * h)
+                    continue;
+                ++f.tight;
+                f.lines << "texts run together: \"" << Narrow(a.text) << "\" and \"" << Narrow(b.text) << "\" " << gap
+                        << " apart at (" << a.corners[0].x << ", " << a.corners[0].y << ")\n";
+            }
+    }
+
+    // Whether a lone text stands on the line as its label: the line runs along the text and
+    // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
+    // at the text (a section mark's stroke, a leader of a fan).
+    static bool Labels(const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes)
+    {
+        if (QuadToSegment(t.corners, s.a, s.a) < t.Height() || QuadToSegment(t.corners, s.b, s.b) < t.Height())
+            return true;
+        // A text written on one side of its line: every piece of line along it on that side.
+        const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
+        if (t.side != 0 && std::fabs(Cross((s.b - s.a).normal(), t.Direction())) < 0.02
+            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0)
+            return true;
+        auto along = [&](const Stroke& line) {
+            const AcGeVector3d l = line.b - line.a;
+            if (l.length() < 1e-9 || std::fabs(Cross(l.normal(), t.Direction())) > 0.02)
+                return false;
+            const auto [t0, t1] = Span(t.corners, t.Direction());
+            const double u0
+                = std::min(line.a.asVector().dotProduct(t.Direction()), line.b.asVector().dotProduct(t.Direction()));
+            const double u1
+                = std::max(line.a.asVector().dotProduct(t.Direction()), line.b.asVector().dotProduct(t.Direction()));
+            return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1
+                && PointToSegment(t.Middle(), line.a, line.b) < t.Height();
+        };
+        if (along(s))
+            return true;
+        return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& other) {
+            return other.owner.isNull()
+                && (other.a.distanceTo(s.a) < 1e-6 || other.a.distanceTo(s.b) < 1e-6 || other.b.distanceTo(s.a) < 1e-6
+                    || other.b.distanceTo(s.b) < 1e-6)
+                && along(other);
+        });
+    }
+
+    // Whether the line lies on the line of the text's own dimension (the next dimension of a
+    // chain, which reads as one line with it).
+    static bool OnOwnDimensionLine(const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes)
+    {
+        const AcGeVector3d d = (s.b - s.a).normal();
         const AcGeVector3d n(-d.y, d.x, 0.0);
-        const double h = std::min(a.Height(), b.Height());
-        const auto [an0, an1] = Span(a.corners, n);
-        const auto [bn0, bn1] = Span(b.corners, n);
-        if (std::min(an1, bn1) - std::max(an0, bn0) < h / 2.0)
-          continue;
-        const auto [ad0, ad1] = Span(a.corners, d);
-        const auto [bd0, bd1] = Span(b.corners, d);
-        const double gap = std::max(bd0 - ad1, ad0 - bd1);
-        if (gap <= Box::kTol || gap >= kClearance * h)
-          continue;
-        ++f.tight;
-        f.lines << "texts run together: \"" << Narrow(a.text) << "\" and \""
-                << Narrow(b.text) << "\" " << gap << " apart at ("
-                << a.corners[0].x << ", " << a.corners[0].y << ")\n";
-      }
-  }
-
-  // Whether a lone text stands on the line as its label: the line runs along
-  // the text and under or over it (a shelf, a segment's line), leads to such a
-  // line (its leader), or ends at the text (a section mark's stroke, a leader
-  // of a fan).
-  static bool Labels(const TextBox &t, const Stroke &s,
-                     const std::vector<Stroke> &strokes) {
-    if (QuadToSegment(t.corners, s.a, s.a) < t.Height() ||
-        QuadToSegment(t.corners, s.b, s.b) < t.Height())
-      return true;
-    // A text written on one side of its line: every piece of line along it on
-    // that side.
-    const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
-    if (t.side != 0 &&
-        std::fabs(Cross((s.b - s.a).normal(), t.Direction())) < 0.02 &&
-        (s.a - t.Middle()).dotProduct(up) * t.side < 0.0)
-      return true;
-    auto along = [&](const Stroke &line) {
-      const AcGeVector3d l = line.b - line.a;
-      if (l.length() < 1e-9 ||
-          std::fabs(Cross(l.normal(), t.Direction())) > 0.02)
-        return false;
-      const auto [t0, t1] = Span(t.corners, t.Direction());
-      const double u0 = std::min(line.a.asVector().dotProduct(t.Direction()),
-                                 line.b.asVector().dotProduct(t.Direction()));
-      const double u1 = std::max(line.a.asVector().dotProduct(t.Direction()),
-                                 line.b.asVector().dotProduct(t.Direction()));
-      return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1 &&
-             PointToSegment(t.Middle(), line.a, line.b) < t.Height();
-    };
-    if (along(s))
-      return true;
-    return std::any_of(strokes.begin(), strokes.end(),
-                       [&](const Stroke &other) {
-                         return other.owner.isNull() &&
-                                (other.a.distanceTo(s.a) < 1e-6 ||
-                                 other.a.distanceTo(s.b) < 1e-6 ||
-                                 other.b.distanceTo(s.a) < 1e-6 ||
-                                 other.b.distanceTo(s.b) < 1e-6) &&
-                                along(other);
-                       });
-  }
-
-  // Whether the line lies on the line of the text's own dimension (the next
-  // dimension of a chain, which reads as one line with it).
-  static bool OnOwnDimensionLine(const TextBox &t, const Stroke &s,
-                                 const std::vector<Stroke> &strokes) {
-    const AcGeVector3d d = (s.b - s.a).normal();
-    const AcGeVector3d n(-d.y, d.x, 0.0);
-    return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke &own) {
-      return own.owner == t.dimension &&
-             std::fabs(Cross((own.b - own.a).normal(), d)) < 1e-6 &&
-             std::fabs((own.a - s.a).dotProduct(n)) < 0.01;
-    });
-  }
-
-  // A text closer than a third of its height to a line that is not its own:
-  // another dimension's line, another title's underline, a leader or shelf it
-  // is not written on.
-  static void TextsOnLines(const std::vector<TextBox> &texts,
-                           const std::vector<Stroke> &strokes, Faults &f) {
-    std::set<AcDbObjectId> titles;
-    for (const TextBox &t : texts)
-      if (t.title)
-        titles.insert(t.id);
-    for (const TextBox &t : texts) {
-      const AcDbObjectId own = t.dimension.isNull() ? t.id : t.dimension;
-      for (const Stroke &s : strokes) {
-        if (s.owner == own ||
-            QuadToSegment(t.corners, s.a, s.b) >= kClearance * t.Height())
-          continue;
-        if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes))
-          continue;
-        // A title's scale stands at its underlines' end.
-        if (t.title && titles.count(s.owner) != 0)
-          continue;
-        if (!t.dimension.isNull() && OnOwnDimensionLine(t, s, strokes))
-          continue;
-        ++f.lined;
-        f.lines << "text on a line: \"" << Narrow(t.text) << "\" at ("
-                << t.corners[0].x << ", " << t.corners[0].y
-                << ") and the line (" << s.a.x << ", " << s.a.y << ")-("
-                << s.b.x << ", " << s.b.y << ")\n";
-      }
+        return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& own) {
+            return own.owner == t.dimension && std::fabs(Cross((own.b - own.a).normal(), d)) < 1e-6
+                && std::fabs((own.a - s.a).dotProduct(n)) < 0.01;
+        });
     }
-  }
 
-  // A name written character by character down a line ("盖梁跨径中心线") is one
-  // label: each character under the one before, in one column, a small step
-  // apart.
-  static void LabelsBroken(const std::vector<TextBox> &texts, Faults &f) {
-    static const std::wstring kName = L"盖梁跨径中心线";
-    std::vector<bool> claimed(texts.size(), false);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      if (texts[i].text != kName.substr(0, 1))
-        continue;
-      size_t at = i;
-      claimed[i] = true;
-      bool whole = true;
-      for (size_t k = 1; k < kName.size() && whole; ++k) {
-        const TextBox &before = texts[at];
-        const double h = before.Height();
-        whole = false;
-        for (size_t j = 0; j < texts.size(); ++j) {
-          const AcGeVector3d step = before.Middle() - texts[j].Middle();
-          if (!claimed[j] && texts[j].text == kName.substr(k, 1) &&
-              std::fabs(step.x) < h / 2.0 && step.y > 0.0 && step.y < 3.0 * h) {
-            claimed[j] = true, at = j, whole = true;
-            break;
-          }
+    // A text closer than a third of its height to a line that is not its own: another
+    // dimension's line, another title's underline, a leader or shelf it is not written on.
+    static void TextsOnLines(const std::vector<TextBox>& texts, const std::vector<Stroke>& strokes, Faults& f)
+    {
+        std::set<AcDbObjectId> titles;
+        for (const TextBox& t : texts)
+            if (t.title)
+                titles.insert(t.id);
+        for (const TextBox& t : texts) {
+            const AcDbObjectId own = t.dimension.isNull() ? t.id : t.dimension;
+            for (const Stroke& s : strokes) {
+                if (s.owner == own || QuadToSegment(t.corners, s.a, s.b) >= kClearance * t.Height())
+                    continue;
+                if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes))
+                    continue;
+                // A title's scale stands at its underlines' end.
+                if (t.title && titles.count(s.owner) != 0)
+                    continue;
+                if (!t.dimension.isNull() && OnOwnDimensionLine(t, s, strokes))
+                    continue;
+                ++f.lined;
+                f.lines << "text on a line: \"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", "
+                        << t.corners[0].y << ") and the line (" << s.a.x << ", " << s.a.y << ")-(" << s.b.x << ", "
+                        << s.b.y << ")\n";
+            }
         }
-      }
-      if (!whole) {
-        ++f.broken;
-        f.lines << "label broken: \"" << Narrow(kName) << "\" from ("
-                << texts[i].corners[0].x << ", " << texts[i].corners[0].y
-                << ")\n";
-      }
     }
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (!claimed[i] && texts[i].text.size() == 1 &&
-          kName.find(texts[i].text) != std::wstring::npos &&
-          texts[i].dimension.isNull()) {
-        ++f.broken;
-        f.lines << "label character astray: \"" << Narrow(texts[i].text)
-                << "\" at (" << texts[i].corners[0].x << ", "
-                << texts[i].corners[0].y << ")\n";
-      }
-  }
 
-  // A bar detail is a picture of one bar: the shape of one (its polylines on
-  // the bar layer) does not reach over most of another's.
-  static void DetailsOnDetails(const std::vector<DrawnItems::Item> &drawn,
-                               Faults &f) {
-    struct Shape {
-      Box box;
-      std::string detail;
-    };
-    std::vector<Shape> shapes;
-    std::set<AcDbObjectId> seen;
-    for (const DrawnItems::Item &item : drawn) {
-      const std::wstring name = item.name.GetString();
-      if (name.rfind(L"大样", 0) != 0)
-        continue;
-      for (const AcDbObjectId &id : item.ids)
-        if (ReadBack<AcDbPolyline> pl(id);
-            pl && layerOf(id) == L"04-钢筋" && seen.insert(id).second)
-          shapes.push_back({Extents(id), Narrow(name)});
+    // A name written character by character down a line ("盖梁跨径中心线") is one label: each
+    // character under the one before, in one column, a small step apart.
+    static void LabelsBroken(const std::vector<TextBox>& texts, Faults& f)
+    {
+        static const std::wstring kName = L"盖梁跨径中心线";
+        std::vector<bool> claimed(texts.size(), false);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].text != kName.substr(0, 1))
+                continue;
+            size_t at = i;
+            claimed[i] = true;
+            bool whole = true;
+            for (size_t k = 1; k < kName.size() && whole; ++k) {
+                const TextBox& before = texts[at];
+                const double h = before.Height();
+                whole = false;
+                for (size_t j = 0; j < texts.size(); ++j) {
+                    const AcGeVector3d step = before.Middle() - texts[j].Middle();
+                    if (!claimed[j] && texts[j].text == kName.substr(k, 1) && std::fabs(step.x) < h / 2.0
+                        && step.y > 0.0 && step.y < 3.0 * h) {
+                        claimed[j] = true, at = j, whole = true;
+                        break;
+                    }
+                }
+            }
+            if (!whole) {
+                ++f.broken;
+                f.lines << "label broken: \"" << Narrow(kName) << "\" from (" << texts[i].corners[0].x << ", "
+                        << texts[i].corners[0].y << ")\n";
+            }
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (!claimed[i] && texts[i].text.size() == 1 && kName.find(texts[i].text) != std::wstring::npos
+                && texts[i].dimension.isNull()) {
+                ++f.broken;
+                f.lines << "label character astray: \"" << Narrow(texts[i].text) << "\" at (" << texts[i].corners[0].x
+                        << ", " << texts[i].corners[0].y << ")\n";
+            }
     }
-    auto area = [](const Box &b) {
-      return std::max(b.x1 - b.x0, 0.0) * std::max(b.y1 - b.y0, 0.0);
-    };
-    for (size_t i = 0; i < shapes.size(); ++i)
-      for (size_t j = i + 1; j < shapes.size(); ++j) {
-        const Box &a = shapes[i].box, &b = shapes[j].box;
-        const Box common{std::max(a.x0, b.x0), std::max(a.y0, b.y0),
-                         std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-        if (common.empty() ||
-            area(common) <= 0.5 * std::min(area(a), area(b)) ||
-            std::min(area(a), area(b)) <= 0.0)
-          continue;
-        ++f.nested;
-        f.lines << "details on details: " << shapes[i].detail << " " << a
-                << " and " << shapes[j].detail << " " << b << "\n";
-      }
-  }
 
-  static void Picture(const char *name) {
-    const std::filesystem::path folder =
-        std::filesystem::path(CORBEL_BINARY_DIR) / "sheets";
-    std::filesystem::create_directories(folder);
-    DrawingRenderer::Options options;
-    std::wstring error;
-    const std::string file = (folder / (std::string(name) + ".png")).string();
-    EXPECT_TRUE(DrawingRenderer::renderFile(
-        db(), std::wstring(file.begin(), file.end()), options, &error))
-        << name;
-    // A closer look, sheet by sheet, when asked for (CORBEL_SHEET_PICTURES
-    // set).
-    if (std::getenv("CORBEL_SHEET_PICTURES") == nullptr)
-      return;
-    const std::vector<Frame> frames = Frames();
-    for (size_t i = 0; i < frames.size(); ++i) {
-      const Box &o = frames[i].outer;
-      options.useWindow = true;
-      options.window[0] = o.x0, options.window[1] = o.y0,
-      options.window[2] = o.x1, options.window[3] = o.y1;
-      const std::string sheet =
-          (folder / (std::string(name) + "-" + std::to_string(i + 1) + ".png"))
-              .string();
-      EXPECT_TRUE(DrawingRenderer::renderFile(
-          db(), std::wstring(sheet.begin(), sheet.end()), options, &error))
-          << name;
+    // A bar detail is a picture of one bar: the shape of one (its polylines on the bar layer)
+    // does not reach over most of another's.
+    static void DetailsOnDetails(const std::vector<DrawnItems::Item>& drawn, Faults& f)
+    {
+        struct Shape {
+            Box box;
+            std::string detail;
+        };
+        std::vector<Shape> shapes;
+        std::set<AcDbObjectId> seen;
+        for (const DrawnItems::Item& item : drawn) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0)
+                continue;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋" && seen.insert(id).second)
+                    shapes.push_back({ Extents(id), Narrow(name) });
+        }
+        auto area = [](const Box& b) { return std::max(b.x1 - b.x0, 0.0) * std::max(b.y1 - b.y0, 0.0); };
+        for (size_t i = 0; i < shapes.size(); ++i)
+            for (size_t j = i + 1; j < shapes.size(); ++j) {
+                const Box &a = shapes[i].box, &b = shapes[j].box;
+                const Box common { std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                    std::min(a.y1, b.y1) };
+                if (common.empty() || area(common) <= 0.5 * std::min(area(a), area(b))
+                    || std::min(area(a), area(b)) <= 0.0)
+                    continue;
+                ++f.nested;
+                f.lines << "details on details: " << shapes[i].detail << " " << a << " and " << shapes[j].detail << " "
+                        << b << "\n";
+            }
     }
-  }
 
-  static std::unique_ptr<QGuiApplication> gui;
+    static void Picture(const char* name)
+    {
+        const std::filesystem::path folder = std::filesystem::path(CORBEL_BINARY_DIR) / "sheets";
+        std::filesystem::create_directories(folder);
+        DrawingRenderer::Options options;
+        std::wstring error;
+        const std::string file = (folder / (std::string(name) + ".png")).string();
+        EXPECT_TRUE(DrawingRenderer::renderFile(db(), std::wstring(file.begin(), file.end()), options, &error)) << name;
+        // A closer look, sheet by sheet, when asked for (CORBEL_SHEET_PICTURES set).
+        if (std::getenv("CORBEL_SHEET_PICTURES") == nullptr)
+            return;
+        const std::vector<Frame> frames = Frames();
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const Box& o = frames[i].outer;
+            options.useWindow = true;
+            options.window[0] = o.x0, options.window[1] = o.y0, options.window[2] = o.x1, options.window[3] = o.y1;
+            const std::string sheet = (folder / (std::string(name) + "-" + std::to_string(i + 1) + ".png")).string();
+            EXPECT_TRUE(DrawingRenderer::renderFile(db(), std::wstring(sheet.begin(), sheet.end()), options, &error))
+                << name;
+        }
+    }
+
+    static std::unique_ptr<QGuiApplication> gui;
 };
 
 std::unique_ptr<QGuiApplication> SheetLayout::gui;
 
-void Whole(CBent_PierInfo &d, CBent_BasicGeometry &) {
-  d.SetGeneralSymmetric(0);
-}
-void Mode(CBent_PierInfo &d, int mode) {
-  d.GetMoreInfo().SetBendDownMode(mode);
-}
-void OtherMode(CBent_PierInfo &d, CBent_BasicGeometry &) {
-  d.GetMoreInfo().SetBendDownMode(1 - d.GetMoreInfo().GetBendDownMode());
+void Whole(CBent_PierInfo& d, CBent_BasicGeometry&) { d.SetGeneralSymmetric(0); }
+void Mode(CBent_PierInfo& d, int mode) { d.GetMoreInfo().SetBendDownMode(mode); }
+void OtherMode(CBent_PierInfo& d, CBent_BasicGeometry&)
+{
+    d.GetMoreInfo().SetBendDownMode(1 - d.GetMoreInfo().GetBendDownMode());
 }
 // Both ends skewed by the angle (degrees off square).
-void Skew(CBent_BasicGeometry &g, double skew) {
-  g.dLeftAngle = g.dRightAngle = 90.0 - skew;
-}
-// Nine column sections: every place the supports give, then the first ones
-// again.
-void NineSections(CBent_PierInfo &d) {
-  const int places = 2 * static_cast<int>(d.GetSupportDistances().GetSize());
-  d.GetSectionPositions().RemoveAll();
-  for (int i = 0; i < 9; ++i)
-    d.GetSectionPositions().Add(1 + i % (places - 1));
+void Skew(CBent_BasicGeometry& g, double skew) { g.dLeftAngle = g.dRightAngle = 90.0 - skew; }
+// Nine column sections: every place the supports give, then the first ones again.
+void NineSections(CBent_PierInfo& d)
+{
+    const int places = 2 * static_cast<int>(d.GetSupportDistances().GetSize());
+    d.GetSectionPositions().RemoveAll();
+    for (int i = 0; i < 9; ++i)
+        d.GetSectionPositions().Add(1 + i % (places - 1));
 }
 // The cap and its spans longer or shorter by the factor.
-void Stretch(CBent_PierInfo &d, CBent_BasicGeometry &g, double factor) {
-  g.dLength *= factor;
-  for (INT_PTR i = 0; i < d.GetSupportDistances().GetSize(); ++i)
-    d.GetSupportDistances()[i] *= factor;
+void Stretch(CBent_PierInfo& d, CBent_BasicGeometry& g, double factor)
+{
+    g.dLength *= factor;
+    for (INT_PTR i = 0; i < d.GetSupportDistances().GetSize(); ++i)
+        d.GetSupportDistances()[i] *= factor;
 }
-// n supports over the same stretch as the example's: the first where it was,
-// the others evenly up to where its last stood (one alone halfway); each face
-// with as many; the column sections that would name no place left out.
-void Supports(CBent_PierInfo &d, int n) {
-  CArray<double, const double &> &distances = d.GetSupportDistances();
-  double reach = 0.0;
-  for (INT_PTR i = 1; i < distances.GetSize(); ++i)
-    reach += distances[i];
-  const double first = distances[0];
-  distances.RemoveAll();
-  distances.Add(n == 1 ? first + reach / 2.0 : first);
-  for (int i = 1; i < n; ++i)
-    distances.Add(reach / (n - 1));
-  d.GetMainFace().SetSupportCount(n);
-  d.GetEndFace().SetSupportCount(n);
-  for (INT_PTR i = 0; i < d.GetFaceList().GetSize(); ++i)
-    d.GetFaceList()[i].SetSupportCount(n);
-  CArray<int, const int &> &sections = d.GetSectionPositions();
-  for (INT_PTR i = sections.GetSize() - 1; i >= 0; --i)
-    if (sections[i] >= 2 * n)
-      sections.RemoveAt(i);
+// n supports over the same stretch as the example's: the first where it was, the others evenly
+// up to where its last stood (one alone halfway); each face with as many; the column sections
+// that would name no place left out.
+void Supports(CBent_PierInfo& d, int n)
+{
+    CArray<double, const double&>& distances = d.GetSupportDistances();
+    double reach = 0.0;
+    for (INT_PTR i = 1; i < distances.GetSize(); ++i)
+        reach += distances[i];
+    const double first = distances[0];
+    distances.RemoveAll();
+    distances.Add(n == 1 ? first + reach / 2.0 : first);
+    for (int i = 1; i < n; ++i)
+        distances.Add(reach / (n - 1));
+    d.GetMainFace().SetSupportCount(n);
+    d.GetEndFace().SetSupportCount(n);
+    for (INT_PTR i = 0; i < d.GetFaceList().GetSize(); ++i)
+        d.GetFaceList()[i].SetSupportCount(n);
+    CArray<int, const int&>& sections = d.GetSectionPositions();
+    for (INT_PTR i = sections.GetSize() - 1; i >= 0; --i)
+        if (sections[i] >= 2 * n)
+            sections.RemoveAt(i);
 }
-void NoStrengthening(CBent_PierInfo &d) {
-  CBent_ExtendSteel &steel = d.GetExtendSteel();
-  for (INT_PTR i = 0; i < steel.GetCodes().GetSize(); ++i)
-    steel.GetCodes()[i] = steel.GetCodes()[i] / 1000 * 1000;
-  steel.SetFurtherValue1(0);
-  steel.SetFurtherValue2(0);
-  steel.SetFurtherValue3(0);
+void NoStrengthening(CBent_PierInfo& d)
+{
+    CBent_ExtendSteel& steel = d.GetExtendSteel();
+    for (INT_PTR i = 0; i < steel.GetCodes().GetSize(); ++i)
+        steel.GetCodes()[i] = steel.GetCodes()[i] / 1000 * 1000;
+    steel.SetFurtherValue1(0);
+    steel.SetFurtherValue2(0);
+    steel.SetFurtherValue3(0);
 }
 
-// The examples, the sample (pier, three supports), the square pier cap (two
-// supports), the abutment (four supports) and the L section (two supports), in
-// both modes, half and whole, skewed from 0 to 45 degrees, with nine column
-// sections, on 1 to 9 supports, longer and shorter, with and without
-// strengthening bars. A square cap is drawn in skew sections only (the normal
-// sections refuse it), so no square variant is drawn in mode 0.
+// The examples, the sample (pier, three supports), the square pier cap (two supports), the
+// abutment (four supports) and the L section (two supports), in both modes, half and whole,
+// skewed from 0 to 45 degrees, with nine column sections, on 1 to 9 supports, longer and
+// shorter, with and without strengthening bars. A square cap is drawn in skew sections only (the normal sections refuse
+// it), so no square variant is drawn in mode 0.
 const Corpus kCorpus[] = {
-    {"sample", "sample.glt", {}, {0, 0, 0, 0, 33, 39, 0, 4}},
-    {"square-two-columns",
-     "square-two-columns.glt",
-     {},
-     {0, 0, 0, 0, 28, 49, 14, 0}},
-    {"abutment", "abutment.glt", {}, {0, 0, 0, 0, 55, 81, 7, 0}},
-    {"l-section", "l-section.glt", {}, {0, 0, 0, 0, 28, 37, 14, 0}},
-    {"sample-whole", "sample.glt", Whole, {0, 0, 0, 0, 33, 39, 0, 4}},
-    {"abutment-whole", "abutment.glt", Whole, {0, 0, 0, 0, 107, 96, 0, 0}},
-    {"sample-mode1", "sample.glt", OtherMode, {0, 0, 0, 0, 46, 81, 0, 0}},
-    {"abutment-mode0", "abutment.glt", OtherMode, {0, 0, 0, 0, 28, 21, 4, 4}},
-    {"square-whole",
-     "square-two-columns.glt",
-     Whole,
-     {0, 0, 0, 0, 50, 56, 0, 0}},
-    {"l-section-whole", "l-section.glt", Whole, {0, 0, 0, 0, 52, 54, 0, 0}},
-    {"l-section-skew15-mode0",
-     "l-section.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Mode(d, 0), Skew(g, 15.0);
-     },
-     {0, 0, 0, 0, 10, 64, 0, 6}},
-    {"square-skew15-mode0",
-     "square-two-columns.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Mode(d, 0), Skew(g, 15.0);
-     },
-     {0, 0, 0, 0, 11, 22, 0, 5}},
-    {"sample-skew45",
-     "sample.glt",
-     [](CBent_PierInfo &, CBent_BasicGeometry &g) { Skew(g, 45.0); },
-     {0, 0, 0, 0, 37, 43, 0, 5}},
-    {"sample-skew30-mode1",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Mode(d, 1), Skew(g, 30.0);
-     },
-     {0, 0, 0, 0, 45, 79, 0, 0}},
-    {"sample-skew0-mode1",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Mode(d, 1), Skew(g, 0.0);
-     },
-     {0, 0, 0, 0, 47, 79, 0, 0}},
-    {"abutment-skew45-mode0",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Mode(d, 0), Skew(g, 45.0);
-     },
-     {0, 0, 0, 0, 46, 29, 4, 4}},
-    {"abutment-skew0",
-     "abutment.glt",
-     [](CBent_PierInfo &, CBent_BasicGeometry &g) { Skew(g, 0.0); },
-     {0, 0, 0, 0, 54, 76, 7, 0}},
-    {"sample-nine-sections",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) { NineSections(d); },
-     {0, 0, 0, 0, 39, 42, 0, 4}},
-    {"sample-nine-sections-mode1",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) {
-       NineSections(d), Mode(d, 1);
-     },
-     {0, 0, 0, 0, 52, 139, 0, 0}},
-    {"abutment-nine-sections-mode0",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) {
-       NineSections(d), Mode(d, 0);
-     },
-     {0, 0, 0, 0, 32, 21, 4, 4}},
-    {"abutment-nine-sections-whole",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       NineSections(d), Whole(d, g);
-     },
-     {0, 0, 0, 0, 111, 142, 0, 0}},
-    // 1.6 times as long: at the design's own scale 1:50 the plan would be wider
-    // than a sheet, so the drawing takes the next standard scale at which it
-    // fits.
-    {"sample-long",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) { Stretch(d, g, 1.6); },
-     {0, 0, 0, 0, 65, 49, 0, 4}},
-    {"sample-long-mode1",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Stretch(d, g, 1.6), Mode(d, 1);
-     },
-     {0, 0, 0, 0, 41, 86, 0, 0}},
-    {"abutment-long-whole-mode0",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0);
-     },
-     {0, 0, 0, 0, 27, 24, 4, 5}},
-    {"square-short",
-     "square-two-columns.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) { Stretch(d, g, 0.7); },
-     {0, 0, 0, 0, 26, 55, 14, 0}},
-    {"sample-1-support",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) { Supports(d, 1); },
-     {0, 0, 0, 0, 5, 22, 0, 6}},
-    {"sample-2-supports-mode1",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) {
-       Supports(d, 2), Mode(d, 1);
-     },
-     {0, 0, 0, 0, 30, 63, 14, 0}},
-    {"sample-5-supports",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) { Supports(d, 5); },
-     {0, 0, 0, 0, 159, 156, 0, 3}},
-    {"abutment-6-supports-whole",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &g) {
-       Supports(d, 6), Whole(d, g);
-     },
-     {0, 0, 0, 0, 160, 161, 0, 0}},
-    // Nine supports over the sample's length at its scale 1:50: the skeleton
-    // detail's bar marks, lengths and spacing chains have no room left beside
-    // one another.
-    {"sample-9-supports-mode1",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) {
-       Supports(d, 9), Mode(d, 1);
-     },
-     {0, 0, 0, 40, 99, 476, 0, 0}},
-    {"abutment-9-supports-mode0",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) {
-       Supports(d, 9), Mode(d, 0);
-     },
-     {0, 0, 0, 0, 65, 69, 0, 1}},
-    {"sample-no-strengthening",
-     "sample.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) { NoStrengthening(d); },
-     {0, 0, 0, 0, 33, 39, 0, 4}},
-    {"abutment-no-strengthening-mode0",
-     "abutment.glt",
-     [](CBent_PierInfo &d, CBent_BasicGeometry &) {
-       NoStrengthening(d), Mode(d, 0);
-     },
-     {0, 0, 0, 0, 27, 21, 4, 4}},
+    { "sample", "sample.glt", {}, { 0, 0, 0, 0, 33, 39, 0, 4 } },
+    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 28, 49, 14, 0 } },
+    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 55, 81, 7, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 28, 37, 14, 0 } },
+    { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 33, 39, 0, 4 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 107, 96, 0, 0 } },
+    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 46, 81, 0, 0 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 28, 21, 4, 4 } },
+    { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 50, 56, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 52, 54, 0, 0 } },
+    { "l-section-skew15-mode0", "l-section.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 10, 64, 0, 6 } },
+    { "square-skew15-mode0", "square-two-columns.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 11, 22, 0, 5 } },
+    { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
+        { 0, 0, 0, 0, 37, 43, 0, 5 } },
+    { "sample-skew30-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); },
+        { 0, 0, 0, 0, 45, 79, 0, 0 } },
+    { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
+        { 0, 0, 0, 0, 47, 79, 0, 0 } },
+    { "abutment-skew45-mode0", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 46, 29, 4, 4 } },
+    { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
+        { 0, 0, 0, 0, 54, 76, 7, 0 } },
+    { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
+        { 0, 0, 0, 0, 39, 42, 0, 4 } },
+    { "sample-nine-sections-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 52, 139, 0, 0 } },
+    { "abutment-nine-sections-mode0", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 32, 21, 4, 4 } },
+    { "abutment-nine-sections-whole", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); },
+        { 0, 0, 0, 0, 111, 142, 0, 0 } },
+    // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
+    // the drawing takes the next standard scale at which it fits.
+    { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
+        { 0, 0, 0, 0, 65, 49, 0, 4 } },
+    { "sample-long-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); },
+        { 0, 0, 0, 0, 41, 86, 0, 0 } },
+    { "abutment-long-whole-mode0", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
+        { 0, 0, 0, 0, 27, 24, 4, 5 } },
+    { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
+        { 0, 0, 0, 0, 26, 55, 14, 0 } },
+    { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
+        { 0, 0, 0, 0, 5, 22, 0, 6 } },
+    { "sample-2-supports-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 30, 63, 14, 0 } },
+    { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
+        { 0, 0, 0, 0, 159, 156, 0, 3 } },
+    { "abutment-6-supports-whole", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); },
+        { 0, 0, 0, 0, 160, 161, 0, 0 } },
+    // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
+    // lengths and spacing chains have no room left beside one another.
+    { "sample-9-supports-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 40, 99, 476, 0, 0 } },
+    { "abutment-9-supports-mode0", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 65, 69, 0, 1 } },
+    { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
+        { 0, 0, 0, 0, 33, 39, 0, 4 } },
+    { "abutment-no-strengthening-mode0", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 27, 21, 4, 4 } },
+
 };
 
-TEST_F(SheetLayout,
-       NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart) {
-  for (const Corpus &c : kCorpus) {
-    SCOPED_TRACE(c.name);
-    const std::vector<DrawnItems::Item> items = DrawCorpus(c);
-    const Faults f = Check(items);
-    Picture(c.name);
-    std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable
-              << " in the title table, " << f.items << " items on items, "
-              << f.texts << " texts on texts, " << f.tight << " run together, "
-              << f.lined << " on lines, " << f.broken << " labels broken, "
-              << f.nested << " details on details\n"
-              << f.lines.str();
-    const std::array<int, 8> found{f.outside, f.titleTable, f.items,  f.texts,
-                                   f.tight,   f.lined,      f.broken, f.nested};
-    for (size_t k = 0; k < found.size(); ++k)
-      EXPECT_LE(found[k], c.known[k]) << "fault kind " << k;
-    EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
-                                  "one point labelled as a segment)";
-    std::ostringstream callouts;
-    EXPECT_EQ(CalloutsOffTheirBars(callouts), 0) << callouts.str();
-  }
+TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const Faults f = Check(items);
+        Picture(c.name);
+        std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
+                  << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
+                  << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details\n"
+                  << f.lines.str();
+        const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
+            f.nested };
+        for (size_t k = 0; k < found.size(); ++k)
+            EXPECT_LE(found[k], c.known[k]) << "fault kind " << k;
+        EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
+                                      "one point labelled as a segment)";
+        std::ostringstream callouts;
+        EXPECT_EQ(CalloutsOffTheirBars(callouts), 0) << callouts.str();
+    }
 }
 
 } // namespace
