@@ -96,6 +96,14 @@ bool ExtentsApart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
     return ea.hi.x < eb.lo.x || eb.hi.x < ea.lo.x || ea.hi.y < eb.lo.y || eb.hi.y < ea.lo.y;
 }
 
+// A box read along a line's direction.
+bool Parallel(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line)
+{
+    const AcGeVector3d a = box[1] - box[0], b = line[1] - line[0];
+    return a.length() > 1e-9 && b.length() > 1e-9
+        && std::fabs(a.x * b.y - a.y * b.x) < kParallel * a.length() * b.length();
+}
+
 // Two lines (as their two-point boxes) along one straight line: the next dimension of a chain.
 bool OnOneLine(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
 {
@@ -220,6 +228,11 @@ std::optional<double> LabelPlacer::FreeShift(
         for (const Quad* line : lines)
             if (const auto i = BlockedShifts(box, *line, direction, Clearance(box)))
                 blocked.push_back(*i);
+        // A text may stand close by its own line, never across it.
+        for (const Line& line : m_lines)
+            if (owner > 0 && line.owner == owner && Parallel(box, line.quad))
+                if (const auto i = BlockedShifts(box, line.quad, direction, 0.0))
+                    blocked.push_back(*i);
     }
     // The shifts worth trying: none, the range's ends and the ends of every blocked stretch.
     std::vector<double> candidates { 0.0, least, most };

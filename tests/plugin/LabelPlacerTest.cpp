@@ -108,4 +108,30 @@ TEST(LabelPlacer, TextsOnOneLineKeepAThirdOfTheirHeightApart)
     EXPECT_FALSE(tiny.Covers({ Rect(1.7, 0, 2.5, 0.9) }));
 }
 
+// A dimension's text stands 0.375 over its own line; the next dimension of its chain runs on
+// along the same line; the line of the row over it must keep a third of the text's height.
+TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
+{
+    const AcGePoint3d a(0, 0, 0), b(10, 0, 0), c(20, 0, 0);
+    LabelPlacer placer;
+    placer.OccupyLine(a, b, 1);
+    placer.OccupyLine(b, c, 2);
+    const Quad text = Rect(3, 0.375, 12, 2.875);
+    EXPECT_FALSE(placer.NearLine({ text }, 1)) << "its own line and the one it runs on into";
+    EXPECT_TRUE(placer.NearLine({ text }, 3)) << "another label's text on those lines";
+    placer.OccupyLine(AcGePoint3d(0, 3.5, 0), AcGePoint3d(20, 3.5, 0), 4);
+    EXPECT_TRUE(placer.NearLine({ text }, 1)) << "the next row's line 0.625 over a text 2.5 high";
+    EXPECT_FALSE(placer.NearLine({ Rect(3, 0.375, 12, 2.6) }, 1)) << "0.9 under it is clear";
+    // The least way down clears the row over it; sent further down, the text does not stand
+    // across its own line: it goes past it whole or not at all.
+    const std::optional<double> least = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, 0, 1);
+    ASSERT_TRUE(least.has_value());
+    EXPECT_NEAR(*least, 3.5 - 2.5 / 3.0 - 2.875, 1e-9);
+    const std::optional<double> down = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, -0.5, 1);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_NEAR(*down, -2.875, 1e-9);
+    // A text that may stand by any line sees none.
+    EXPECT_FALSE(placer.NearLine({ text }, LabelPlacer::kTextsOnly));
+}
+
 } // namespace
