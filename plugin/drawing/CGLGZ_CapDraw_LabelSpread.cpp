@@ -49,6 +49,8 @@ constexpr double kUnderlineOverhang = 1.0;
 // How far a dimension's text may stand off its line, over or under it, when its line has no
 // room (a title may stand close over the line), in text heights.
 constexpr double kOffLineRise = 4.0;
+// How far a title may go up to clear the lines over its view, in title heights.
+constexpr double kTitleLift = 4.0;
 // How many times the rows of dimensions are gone over for one moved out to clear the next.
 constexpr int kRowRounds = 4;
 // Dimension lines this close across are on one straight line.
@@ -570,6 +572,77 @@ Quad TitleFootprint(const Quad& q)
     return f;
 }
 
+// A title with what was drawn with it: its two underlines and the scale after them.
+std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_t at)
+{
+    std::vector<AcDbObjectId> group { ids[at] };
+    for (size_t k = at + 1; k < ids.size() && k <= at + 3; ++k) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, ids[k], AcDb::kForRead) != Acad::eOk)
+            break;
+        const bool part = k < at + 3
+            ? AcDbLine::cast(e) != nullptr
+            : AcDbText::cast(e) != nullptr && StyleName(AcDbText::cast(e)->textStyle()) == L"BT";
+        e->close();
+        if (!part)
+            break;
+        group.push_back(ids[k]);
+    }
+    return group;
+}
+
+// A title that a dimension's line runs through or close by goes up, with its underlines and its
+// scale, the least way that clears the lines and the texts there, out to a few title heights;
+// its view stays under it.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
+{
+    LabelPlacer placer;
+    std::vector<std::pair<size_t, Quad>> titles;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const auto q = TextQuad(e)) {
+            if (IsTitle(e, titleHeight))
+                titles.emplace_back(i, *q);
+            else
+                placer.Occupy(*q);
+        } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
+            for (const auto& [a, b] : DimensionLines(d))
+                placer.OccupyLine(a, b, 0);
+            for (const Quad& q : DimensionTextQuads(d))
+                placer.Occupy(q);
+        }
+        e->close();
+    }
+    for (const auto& [at, quad] : titles) {
+        const std::vector<AcDbObjectId> group = TitleGroup(ids, at);
+        std::vector<Quad> boxes { TitleFootprint(quad) };
+        for (size_t k = 1; k < group.size(); ++k) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, group[k], AcDb::kForRead) != Acad::eOk)
+                continue;
+            if (const auto q = TextQuad(e))
+                boxes.push_back(*q);
+            e->close();
+        }
+        for (const Quad& box : boxes)
+            placer.Vacate(box);
+        if (placer.NearLine(boxes, 0)) {
+            const AcGeVector3d up(0.0, 1.0, 0.0);
+            const double height = quad[0].distanceTo(quad[3]);
+            if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0)) {
+                for (const AcDbObjectId& id : group)
+                    Translate(id, up * *lift);
+                for (Quad& box : boxes)
+                    box = LabelPlacer::Shifted(box, up * *lift);
+            }
+        }
+        for (const Quad& box : boxes)
+            placer.Occupy(box);
+    }
+}
+
 // A group without a leader (a name written character by character down a line) moves whole
 // along its column, by up to its own length either way.
 void AlongColumn(Label& label)
@@ -703,6 +776,7 @@ void CGLGZ_CapDraw::SpreadLabels()
     }
     space->close();
     ClearDimensionRows(ids);
+    LiftTitles(ids, m_dTitleHeight);
     std::map<AcDbObjectId, size_t> groupOf;
     for (size_t g = 0; g < m_labelGroups.size(); ++g)
         for (const AcDbObjectId& id : m_labelGroups[g].ids)
