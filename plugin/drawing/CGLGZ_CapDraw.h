@@ -315,8 +315,10 @@ public:
     AcGeDoubleArray m_dDetailAxes;
     double m_dDetailMiddle = 0.0;
     // "盖梁跨径中心线" one character a text down the right of a span's centre line at x, the first
-    // 1.5 label heights under its top, spread evenly to its bottom.
-    void WriteSpanCentreText(double x, double top, double bottom);
+    // 1.5 label heights under its top, spread evenly to its bottom (each under its point when
+    // `below`); the characters a little more than a line apart and no more than a line and a
+    // half, so that they read as one word, and moved by the label pass as one.
+    AcDbObjectIdArray WriteSpanCentreText(double x, double top, double bottom, int below = 0);
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's

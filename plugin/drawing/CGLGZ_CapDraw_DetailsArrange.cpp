@@ -11,6 +11,9 @@
 namespace {
 
 constexpr double kHangStep = 8.0;
+// A hung bar deeper than the step goes this far under the whole of the one before: each detail
+// is the picture of one bar, not drawn into another's bends.
+constexpr double kHangClearance = 3.0;
 constexpr double kKindOneGap = 6.0;
 constexpr double kTableHalfWidth = 47.0;
 constexpr double kTableWidth = 94.0;
@@ -32,12 +35,14 @@ void CGLGZ_CapDraw::JoinDetail(int target, int member, const AcGePoint3d& corner
     CopyIdList(t, m);
 }
 
-void CGLGZ_CapDraw::HangDetails(int reference, int kindOne, const std::vector<int>& upper, const std::vector<int>& lower)
+void CGLGZ_CapDraw::HangDetails(
+    int reference, int kindOne, const std::vector<int>& upper, const std::vector<int>& lower)
 {
     CHLGZ_SteelCode& ref = m_steelCodes[reference];
     if (ref.aFurtherPoints.length() < 3)
         return;
-    // Each bent-up bar 8 under the one before, all under the top-plate bar's run.
+    // Each bent-up bar 8 under the one before (clear of it when it is deeper), all under the
+    // top-plate bar's run.
     double level = ref.aFurtherPoints[2].y;
     for (const std::vector<int>* list : { &upper, &lower }) {
         for (int i : *list) {
@@ -46,7 +51,7 @@ void CGLGZ_CapDraw::HangDetails(int reference, int kindOne, const std::vector<in
                 continue;
             MoveEntities(record, AcGePoint3d(0.0, record.ptMax.y, 0.0), AcGePoint3d(0.0, level, 0.0));
             CopyIdList(ref, record);
-            level -= kHangStep;
+            level = std::min(level - kHangStep, record.ptMin.y - kHangClearance);
             MarkPlaced(record);
         }
     }
@@ -96,13 +101,8 @@ void CGLGZ_CapDraw::DrawSpanCentreLines(int reference, int kindOne)
     MavUtils::selectLayer(L"13-中心");
     DrawLine(AcGePoint3d(x, top, 0.0), AcGePoint3d(x, low, 0.0), &id);
     ref.aEntityIds.append(id);
-    const double h = m_dLabelHeight;
-    const double step = (top - low - 2.0 * h) / 7.0;
-    const wchar_t* const characters[7] = { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" };
-    for (int i = 0; i < 7; ++i) {
-        AddLabelText(id, AcGePoint3d(x + h, top - 1.5 * h - i * step, 0.0), characters[i], 1, 0.0, 0);
-        ref.aEntityIds.append(id);
-    }
+    for (const AcDbObjectId& character : WriteSpanCentreText(x, top, low, 1))
+        ref.aEntityIds.append(character);
 }
 
 AcGePoint3d CGLGZ_CapDraw::HalfPlanTablePoint() const

@@ -7,6 +7,7 @@
 #include "LabelPlacer.h"
 #include "ShapePieces.h"
 
+#include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbBlockTableRecordIterator.h"
 #include "AcDbCircle.h"
@@ -16,6 +17,7 @@
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
+#include "AcDbRotatedDimension.h"
 #include "AcDbText.h"
 #include "AcDbTextStyleTableRecord.h"
 #include "AcGeLineSeg3d.h"
@@ -47,6 +49,14 @@ constexpr double kUnderlineOverhang = 1.0;
 // How far a dimension's text may stand off its line, over or under it, when its line has no
 // room (a title may stand close over the line), in text heights.
 constexpr double kOffLineRise = 4.0;
+// How far a title may go up to clear the lines over its view, in title heights.
+constexpr double kTitleLift = 4.0;
+// How many times the rows of dimensions are gone over for one moved out to clear the next.
+constexpr int kRowRounds = 4;
+// Dimension lines this close across are on one straight line.
+constexpr double kSameLine = 0.01;
+// What a row moved out keeps beyond the least clearance, so that it is not measured as short.
+constexpr double kRowMargin = 0.05;
 // Two labels whose reading directions differ by less than about a degree read the same way.
 constexpr double kSameDirection = 0.9998;
 // How far a lone text may step off its line when its line has no room, in text heights.
@@ -110,6 +120,8 @@ struct Label {
     // A label kept along a bar's piece may, as a last resort, go as far as a lone text may.
     bool bound = false;
     double reach = 0.0;
+    // The key of its own lines in the placer (a dimension's lines, a callout's leader); 0 none.
+    int owner = 0;
 };
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
@@ -258,6 +270,270 @@ std::vector<Quad> DimensionTextQuads(const AcDbDimension* d)
     return quads;
 }
 
+// The lines of a dimension's block, each as its two ends.
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> DimensionLines(const AcDbDimension* d)
+{
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
+        return lines;
+    for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const AcDbLine* line = AcDbLine::cast(e))
+            lines.emplace_back(line->startPoint(), line->endPoint());
+        e->close();
+    }
+    block->close();
+    return lines;
+}
+
+// A placed callout's leader and shelf, which the texts after it keep clear of.
+void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
+{
+    std::vector<AcDbObjectId> ids = label.moved;
+    ids.push_back(label.leader);
+    for (const AcDbObjectId& id : ids) {
+        AcDbLine* line = nullptr;
+        if (id.isNull() || acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        placer.OccupyLine(line->startPoint(), line->endPoint(), label.owner);
+        line->close();
+    }
+}
+
+// A title's two underlines, drawn under its box and overhanging its ends.
+void OccupyUnderlines(LabelPlacer& placer, const Quad& title)
+{
+    for (const double drop : { kUnderlineDrop / 2.0, kUnderlineDrop }) {
+        placer.OccupyLine(title[0] + AcGeVector3d(-kUnderlineOverhang, -drop, 0.0),
+            title[1] + AcGeVector3d(kUnderlineOverhang, -drop, 0.0), 0);
+    }
+}
+
+// A row of dimensions as the eye meets it: its texts and the pieces of its dimension line (the
+// lines of its block that run along its texts).
+struct DimensionRow {
+    std::vector<AcDbObjectId> ids;
+    std::vector<Quad> texts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> line;
+    // Every line of its blocks, the extension lines too.
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> strokes;
+};
+
+DimensionRow ReadDimensionRow(AcDbObjectId id)
+{
+    DimensionRow row { { id }, {}, {}, {} };
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
+        return row;
+    row.texts = DimensionTextQuads(d);
+    if (!row.texts.empty()) {
+        const AcGeVector3d along = ReadingDirection(row.texts.front());
+        row.strokes = DimensionLines(d);
+        for (const auto& [a, b] : row.strokes) {
+            const AcGeVector3d piece = b - a;
+            if (piece.length() > 1e-9 && std::fabs(piece.x * along.y - piece.y * along.x) < 1e-6 * piece.length())
+                row.line.emplace_back(a, b);
+        }
+    }
+    d->close();
+    return row;
+}
+
+// Dimensions whose lines run on from one another along one straight line (a chain) are one row.
+bool OneChain(const DimensionRow& a, const DimensionRow& b)
+{
+    if (a.line.empty() || b.line.empty())
+        return false;
+    const AcGeVector3d along = (a.line.front().second - a.line.front().first).normal();
+    const AcGeVector3d other = (b.line.front().second - b.line.front().first).normal();
+    const AcGeVector3d normal(-along.y, along.x, 0.0);
+    if (std::fabs(along.x * other.y - along.y * other.x) > 1e-6
+        || std::fabs((b.line.front().first - a.line.front().first).dotProduct(normal)) > kSameLine)
+        return false;
+    auto span = [&](const DimensionRow& row) {
+        double lo = 1e300, hi = -1e300;
+        for (const auto& [p, q] : row.line)
+            for (const AcGePoint3d& end : { p, q })
+                lo = std::min(lo, end.asVector().dotProduct(along)),
+                hi = std::max(hi, end.asVector().dotProduct(along));
+        return std::pair(lo, hi);
+    };
+    const auto [alo, ahi] = span(a);
+    const auto [blo, bhi] = span(b);
+    return std::max(alo, blo) <= std::min(ahi, bhi) + kSameLine;
+}
+
+// The dimensions of one row read again.
+DimensionRow ReadChain(const std::vector<AcDbObjectId>& ids)
+{
+    DimensionRow chain;
+    for (const AcDbObjectId& id : ids) {
+        const DimensionRow row = ReadDimensionRow(id);
+        chain.ids.push_back(id);
+        chain.texts.insert(chain.texts.end(), row.texts.begin(), row.texts.end());
+        chain.line.insert(chain.line.end(), row.line.begin(), row.line.end());
+        chain.strokes.insert(chain.strokes.end(), row.strokes.begin(), row.strokes.end());
+    }
+    return chain;
+}
+
+// The rows of the dimensions: each dimension's own, joined into chains.
+std::vector<DimensionRow> ReadRows(const std::vector<AcDbObjectId>& ids)
+{
+    std::vector<DimensionRow> rows;
+    for (const AcDbObjectId& id : ids) {
+        DimensionRow row = ReadDimensionRow(id);
+        for (auto it = rows.begin(); it != rows.end();) {
+            if (!OneChain(*it, row)) {
+                ++it;
+                continue;
+            }
+            row.ids.insert(row.ids.end(), it->ids.begin(), it->ids.end());
+            row.texts.insert(row.texts.end(), it->texts.begin(), it->texts.end());
+            row.line.insert(row.line.end(), it->line.begin(), it->line.end());
+            row.strokes.insert(row.strokes.end(), it->strokes.begin(), it->strokes.end());
+            it = rows.erase(it);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// How far the line of `outer` must go out for the texts of `inner` under it to keep their
+// clearance: the texts stand between their own line and the outer row's, which runs along over
+// them. Zero when it is clear or is no row beyond them.
+double RowClearance(const DimensionRow& inner, const DimensionRow& outer, AcGeVector3d& out)
+{
+    if (inner.line.empty() || outer.line.empty())
+        return 0.0;
+    const AcGeVector3d along = ReadingDirection(inner.texts.front());
+    const AcGeVector3d normal(-along.y, along.x, 0.0);
+    const AcGeVector3d outerAlong = (outer.line.front().second - outer.line.front().first).normal();
+    if (std::fabs(outerAlong.x * along.y - outerAlong.y * along.x) > 1e-6)
+        return 0.0;
+    const double own = inner.line.front().first.asVector().dotProduct(normal);
+    const double beyond = outer.line.front().first.asVector().dotProduct(normal);
+    double needed = 0.0;
+    for (const Quad& text : inner.texts) {
+        const double middle = Middle(text).asVector().dotProduct(normal);
+        // The outer row stands on the texts' side of their line, further out than their middle.
+        const double side = middle > own ? 1.0 : -1.0;
+        if ((beyond - middle) * side <= 0.0 || (beyond - own) * side <= 0.0)
+            continue;
+        double lo = 1e300, hi = -1e300, far = -1e300;
+        for (const AcGePoint3d& c : text) {
+            const double u = c.asVector().dotProduct(along);
+            lo = std::min(lo, u), hi = std::max(hi, u);
+            far = std::max(far, c.asVector().dotProduct(normal) * side);
+        }
+        const bool over = std::any_of(outer.line.begin(), outer.line.end(), [&](const auto& piece) {
+            const double u0 = piece.first.asVector().dotProduct(along), u1 = piece.second.asVector().dotProduct(along);
+            return std::max(u0, u1) > lo && std::min(u0, u1) < hi;
+        });
+        const double clearance = LabelPlacer::Clearance(text) + kRowMargin;
+        if (over && far + clearance - beyond * side > needed) {
+            needed = far + clearance - beyond * side;
+            out = normal * side;
+        }
+    }
+    return needed;
+}
+
+// A dimension's line moved, its text with it.
+void MoveDimensionLine(AcDbObjectId id, const AcGeVector3d& by)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, id, AcDb::kForWrite) != Acad::eOk)
+        return;
+    if (AcDbRotatedDimension* rotated = AcDbRotatedDimension::cast(d))
+        rotated->setDimLinePoint(rotated->dimLinePoint() + by);
+    else if (AcDbAlignedDimension* aligned = AcDbAlignedDimension::cast(d))
+        aligned->setDimLinePoint(aligned->dimLinePoint() + by);
+    if (!d->isUsingDefaultTextPosition())
+        d->setTextPosition(d->textPosition() + by);
+    d->close();
+}
+
+// An outer row's dimension lines moved out, their texts with them.
+void MoveDimensionLine(const std::vector<AcDbObjectId>& ids, const AcGeVector3d& by)
+{
+    for (const AcDbObjectId& id : ids)
+        MoveDimensionLine(id, by);
+}
+
+// How crowded a row stands: the texts (the lone texts and every other row's) its lines come
+// within their clearance of, and its own texts that come on another text or another row's line.
+int TextsCrowded(const DimensionRow& row, const std::vector<Quad>& lone, const std::vector<DimensionRow>& rows)
+{
+    LabelPlacer line;
+    for (const auto& [a, b] : row.strokes)
+        line.OccupyLine(a, b, 0);
+    LabelPlacer others;
+    for (const Quad& text : lone)
+        others.Occupy(text);
+    for (const DimensionRow& other : rows)
+        if (other.ids != row.ids) {
+            for (const Quad& text : other.texts)
+                others.Occupy(text);
+            for (const auto& [a, b] : other.line)
+                others.OccupyLine(a, b, 0);
+        }
+    int crowded = 0;
+    for (const Quad& text : lone)
+        crowded += line.NearLine({ text }, 0) ? 1 : 0;
+    for (const DimensionRow& other : rows)
+        if (other.ids != row.ids)
+            for (const Quad& text : other.texts)
+                crowded += line.NearLine({ text }, 0) ? 1 : 0;
+    for (const Quad& text : row.texts)
+        crowded += others.Covers({ text }) || others.NearLine({ text }, 0) ? 1 : 0;
+    return crowded;
+}
+
+// Rows of dimensions stacked over one another keep the texts of each clear of the next row's
+// line: a row whose line runs along through or close over the texts of the row inside it moves
+// out, and the rows beyond it after it; a row that would come on more texts out there stays.
+void ClearDimensionRows(const std::vector<AcDbObjectId>& ids)
+{
+    std::vector<AcDbObjectId> dimensions;
+    std::vector<Quad> lone;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (AcDbRotatedDimension::cast(e) != nullptr || AcDbAlignedDimension::cast(e) != nullptr)
+            dimensions.push_back(id);
+        if (const auto q = TextQuad(e))
+            lone.push_back(*q);
+        e->close();
+    }
+    std::vector<DimensionRow> rows = ReadRows(dimensions);
+    for (int round = 0; round < kRowRounds; ++round) {
+        bool moved = false;
+        for (const DimensionRow& inner : rows)
+            for (DimensionRow& outer : rows) {
+                AcGeVector3d out;
+                const double needed = &inner == &outer ? 0.0 : RowClearance(inner, outer, out);
+                if (needed <= 1e-9)
+                    continue;
+                const int before = TextsCrowded(outer, lone, rows);
+                MoveDimensionLine(outer.ids, out * needed);
+                const DimensionRow after = ReadChain(outer.ids);
+                if (TextsCrowded(after, lone, rows) > before) {
+                    MoveDimensionLine(outer.ids, out * -needed);
+                    continue;
+                }
+                outer = after;
+                moved = true;
+            }
+        if (!moved)
+            break;
+    }
+}
+
 // Where the number of a mark stands: a circle's centre, the circle's radius.
 struct MarkCircle {
     AcGePoint3d centre;
@@ -296,6 +572,92 @@ Quad TitleFootprint(const Quad& q)
     return f;
 }
 
+// A title with what was drawn with it: its two underlines and the scale after them.
+std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_t at)
+{
+    std::vector<AcDbObjectId> group { ids[at] };
+    for (size_t k = at + 1; k < ids.size() && k <= at + 3; ++k) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, ids[k], AcDb::kForRead) != Acad::eOk)
+            break;
+        const bool part = k < at + 3
+            ? AcDbLine::cast(e) != nullptr
+            : AcDbText::cast(e) != nullptr && StyleName(AcDbText::cast(e)->textStyle()) == L"BT";
+        e->close();
+        if (!part)
+            break;
+        group.push_back(ids[k]);
+    }
+    return group;
+}
+
+// A title that a dimension's line runs through or close by goes up, with its underlines and its
+// scale, the least way that clears the lines and the texts there, out to a few title heights;
+// its view stays under it.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
+{
+    LabelPlacer placer;
+    std::vector<std::pair<size_t, Quad>> titles;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const auto q = TextQuad(e)) {
+            if (IsTitle(e, titleHeight))
+                titles.emplace_back(i, *q);
+            else
+                placer.Occupy(*q);
+        } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
+            for (const auto& [a, b] : DimensionLines(d))
+                placer.OccupyLine(a, b, 0);
+            for (const Quad& q : DimensionTextQuads(d))
+                placer.Occupy(q);
+        }
+        e->close();
+    }
+    for (const auto& [at, quad] : titles) {
+        const std::vector<AcDbObjectId> group = TitleGroup(ids, at);
+        std::vector<Quad> boxes { TitleFootprint(quad) };
+        for (size_t k = 1; k < group.size(); ++k) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, group[k], AcDb::kForRead) != Acad::eOk)
+                continue;
+            if (const auto q = TextQuad(e))
+                boxes.push_back(*q);
+            e->close();
+        }
+        for (const Quad& box : boxes)
+            placer.Vacate(box);
+        if (placer.NearLine(boxes, 0)) {
+            const AcGeVector3d up(0.0, 1.0, 0.0);
+            const double height = quad[0].distanceTo(quad[3]);
+            if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0)) {
+                for (const AcDbObjectId& id : group)
+                    Translate(id, up * *lift);
+                for (Quad& box : boxes)
+                    box = LabelPlacer::Shifted(box, up * *lift);
+            }
+        }
+        for (const Quad& box : boxes)
+            placer.Occupy(box);
+    }
+}
+
+// A group without a leader (a name written character by character down a line) moves whole
+// along its column, by up to its own length either way.
+void AlongColumn(Label& label)
+{
+    if (label.boxes.size() < 2)
+        return;
+    const AcGeVector3d along = Middle(label.boxes.back()) - Middle(label.boxes.front());
+    const double length = along.length();
+    if (length < 1e-9)
+        return;
+    label.direction = along / length;
+    label.least = -length;
+    label.most = length;
+}
+
 // A callout moves whole along its leader, out to a few leader lengths or back to a short one.
 Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
 {
@@ -311,6 +673,10 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
         else if (const AcDbCircle* c = AcDbCircle::cast(e))
             label.boxes.push_back(CircleQuad(c));
         e->close();
+    }
+    if (leaderId.isNull()) {
+        AlongColumn(label);
+        return label;
     }
     AcDbLine* leader = nullptr;
     if (acdbOpenObject(leader, leaderId, AcDb::kForRead) == Acad::eOk) {
@@ -332,38 +698,65 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
-// The label moved the least distance along its line that clears the texts placed. Where its
-// line has no room, a dimension's text stands over or under its line, a lone text steps off
-// its line by little more than its height (a label of a bar's piece, that finds no room there
-// either, goes along past the piece's end); a callout stays.
-void MakeWay(const LabelPlacer& placer, Label& label)
+// The label moved the least distance along its line that clears the texts placed, if any does.
+bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    if (const auto shift = placer.FreeShift(label.boxes, label.direction, label.least, label.most)) {
+    const auto shift = placer.FreeShift(label.boxes, label.direction, label.least, label.most, label.owner);
+    if (shift) {
         Move(label, label.direction * *shift);
         Shift(label, label.direction * *shift);
-        return;
     }
+    return shift.has_value();
+}
+
+// The label moved the least distance along its line that clears the texts placed. Where its
+// line has no room, a dimension's text stands over or under its line, a lone text steps off its
+// line by little more than its height (a label of a bar's piece, that finds no room there
+// either, goes along past the piece's end); a callout stays. Whether it moved.
+bool MakeWay(const LabelPlacer& placer, Label& label)
+{
+    if (SlideAlong(placer, label))
+        return true;
     if (!label.leader.isNull())
-        return;
+        return false;
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
-        if (const auto rise = placer.FreeShift(label.boxes, up, -kOffLineRise * height, kOffLineRise * height)) {
+        const auto rise = placer.FreeShift(label.boxes, up, -kOffLineRise * height, kOffLineRise * height, label.owner);
+        if (rise) {
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
-    } else if (const auto step = placer.FreeShift(label.boxes, up, -kOffLineStep * height, kOffLineStep * height)) {
+        return rise.has_value();
+    }
+    if (const auto step
+        = placer.FreeShift(label.boxes, up, -kOffLineStep * height, kOffLineStep * height, label.owner)) {
         Move(label, up * *step);
         Shift(label, up * *step);
-    } else if (label.bound) {
-        // Past the end of its piece rather than on another text.
-        Label along = label;
-        along.bound = false;
-        along.least = -label.reach, along.most = label.reach;
-        MakeWay(placer, along);
-        label.boxes = along.boxes;
+        return true;
     }
+    if (!label.bound)
+        return false;
+    // Past the end of its piece rather than on another text.
+    Label along = label;
+    along.bound = false;
+    along.least = -label.reach, along.most = label.reach;
+    const bool moved = MakeWay(placer, along);
+    label.boxes = along.boxes;
+    return moved;
+}
+
+// A label on a text or a line makes way; where no place keeps it clear of the lines too, it
+// stands at least off the texts (a text by a line still reads, two texts on each other do not).
+void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
+{
+    if (MakeWay(placer, label) || !placer.Overlaps(label.boxes))
+        return;
+    Label textsOnly = label;
+    textsOnly.owner = LabelPlacer::kTextsOnly;
+    MakeWay(placer, textsOnly);
+    label.boxes = textsOnly.boxes;
 }
 
 } // namespace
@@ -383,6 +776,8 @@ void CGLGZ_CapDraw::SpreadLabels()
             ids.push_back(id);
     }
     space->close();
+    ClearDimensionRows(ids);
+    LiftTitles(ids, m_dTitleHeight);
     std::map<AcDbObjectId, size_t> groupOf;
     for (size_t g = 0; g < m_labelGroups.size(); ++g)
         for (const AcDbObjectId& id : m_labelGroups[g].ids)
@@ -403,12 +798,15 @@ void CGLGZ_CapDraw::SpreadLabels()
         e->close();
     }
     LabelPlacer placer;
+    int owners = 0;
     std::vector<Label> labels;
     std::vector<bool> grouped(m_labelGroups.size(), false);
     for (const AcDbObjectId& id : ids) {
         if (const auto g = groupOf.find(id); g != groupOf.end()) {
-            if (!grouped[g->second])
+            if (!grouped[g->second]) {
                 labels.push_back(CalloutLabel(m_labelGroups[g->second].ids, m_labelGroups[g->second].leader));
+                labels.back().owner = ++owners;
+            }
             grouped[g->second] = true;
             continue;
         }
@@ -416,9 +814,10 @@ void CGLGZ_CapDraw::SpreadLabels()
         if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
             continue;
         if (const auto q = TextQuad(e)) {
-            if (IsTitle(e, m_dTitleHeight))
+            if (IsTitle(e, m_dTitleHeight)) {
                 placer.Occupy(TitleFootprint(*q));
-            else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
+                OccupyUnderlines(placer, *q);
+            } else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
                 placer.Occupy(*q);
             else {
                 labels.push_back(TextLabel(id, *q, TextString(e)));
@@ -428,6 +827,9 @@ void CGLGZ_CapDraw::SpreadLabels()
             Label label;
             label.dimension = id;
             label.boxes = DimensionTextQuads(d);
+            label.owner = ++owners;
+            for (const auto& [a, b] : DimensionLines(d))
+                placer.OccupyLine(a, b, label.owner);
             if (!label.boxes.empty()) {
                 const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
                 label.direction = ReadingDirection(label.boxes.front());
@@ -442,8 +844,29 @@ void CGLGZ_CapDraw::SpreadLabels()
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
-        if (placer.Covers(label.boxes) && !Repeats(label, labels.cbegin(), it))
-            MakeWay(placer, label);
+        if (!Repeats(label, labels.cbegin(), it)) {
+            if (placer.Overlaps(label.boxes) || placer.NearLine(label.boxes, label.owner))
+                MakeWayOrClearTexts(placer, label);
+            else if (placer.Covers(label.boxes))
+                SlideAlong(placer, label);
+        }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+        if (!label.leader.isNull())
+            OccupyCalloutLines(placer, label);
+    }
+    // 4. A label still on a text or too close to one on its line, once every label has its
+    // place, tries again among them all.
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        if (!Repeats(label, labels.cbegin(), it)) {
+            if (placer.Overlaps(label.boxes))
+                MakeWayOrClearTexts(placer, label);
+            else if (placer.Covers(label.boxes))
+                SlideAlong(placer, label);
+        }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

@@ -13,6 +13,9 @@ constexpr double kLevel = 1e-9;
 // Abscissas this close are one; a point this close right of a half detail's middle is on it.
 constexpr double kSameX = 1e-6;
 const wchar_t* const kSpanCentreText[7] = { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" };
+// The step between the characters of a name written down a line, in label heights.
+constexpr double kNameStepLeast = 1.2;
+constexpr double kNameStepMost = 1.5;
 
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 
@@ -245,13 +248,18 @@ int CGLGZ_CapDraw::ComputeSpanLimits(
     return 1;
 }
 
-void CGLGZ_CapDraw::WriteSpanCentreText(double x, double top, double bottom)
+AcDbObjectIdArray CGLGZ_CapDraw::WriteSpanCentreText(double x, double top, double bottom, int below)
 {
     const double h = m_dLabelHeight;
+    const double step = std::clamp((top - bottom - 2.0 * h) / 7.0, kNameStepLeast * h, kNameStepMost * h);
+    LabelGroup name;
     for (int i = 0; i < 7; ++i) {
         AcDbObjectId id;
-        AddLabelText(id, At(x + h, top - 1.5 * h - i * (top - bottom - 2.0 * h) / 7.0), kSpanCentreText[i], 0, 0.0, 0);
+        AddLabelText(id, At(x + h, top - 1.5 * h - i * step), kSpanCentreText[i], below, 0.0, 0);
+        name.ids.append(id);
     }
+    m_labelGroups.push_back(name);
+    return name.ids;
 }
 
 std::vector<double> CGLGZ_CapDraw::DistinctAbscissas(std::vector<double> xs)

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Two texts whose baselines differ by less than about a degree read along one line.
+constexpr double kParallel = 0.02;
+
 // The unit normals of a box's edges (those of opposite edges twice), without the edges too
 // short to have one.
 struct EdgeNormals {
@@ -93,6 +96,24 @@ bool ExtentsApart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
     return ea.hi.x < eb.lo.x || eb.hi.x < ea.lo.x || ea.hi.y < eb.lo.y || eb.hi.y < ea.lo.y;
 }
 
+// A box read along a line's direction.
+bool Parallel(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line)
+{
+    const AcGeVector3d a = box[1] - box[0], b = line[1] - line[0];
+    return a.length() > 1e-9 && b.length() > 1e-9
+        && std::fabs(a.x * b.y - a.y * b.x) < kParallel * a.length() * b.length();
+}
+
+// Two lines (as their two-point boxes) along one straight line: the next dimension of a chain.
+bool OnOneLine(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
+{
+    const AcGeVector3d da = a[1] - a[0], db = b[1] - b[0];
+    if (da.length() < 1e-9 || db.length() < 1e-9)
+        return false;
+    const AcGeVector3d n = AcGeVector3d(-da.y, da.x, 0.0) / da.length();
+    return std::fabs(n.x * db.x + n.y * db.y) < 1e-6 * db.length() && std::fabs((b[0] - a[0]).dotProduct(n)) < 0.01;
+}
+
 bool IsPoint(const LabelPlacer::Quad& q)
 {
     return std::all_of(q.begin(), q.end(), [&](const AcGePoint3d& c) { return c.x == q[0].x && c.y == q[0].y; });
@@ -118,7 +139,60 @@ LabelPlacer::Quad LabelPlacer::Shifted(const Quad& box, const AcGeVector3d& by)
     return moved;
 }
 
-bool LabelPlacer::Covers(const std::vector<Quad>& boxes) const
+double LabelPlacer::Clearance(const Quad& box) { return std::max(kGap, box[0].distanceTo(box[3]) / 3.0); }
+
+bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
+{
+    const AcGeVector3d da = a[1] - a[0], db = b[1] - b[0];
+    if (da.length() < 1e-9 || db.length() < 1e-9)
+        return false;
+    const AcGeVector3d d = da / da.length();
+    if (std::fabs(d.x * db.y - d.y * db.x) > kParallel * db.length())
+        return false;
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double height = std::min(a[0].distanceTo(a[3]), b[0].distanceTo(b[3]));
+    const auto [an0, an1] = Span(a, n);
+    const auto [bn0, bn1] = Span(b, n);
+    if (std::min(an1, bn1) - std::max(an0, bn0) < height / 2.0)
+        return false;
+    const auto [ad0, ad1] = Span(a, d);
+    const auto [bd0, bd1] = Span(b, d);
+    return std::max(bd0 - ad1, ad0 - bd1) < std::max(kGap, height / 3.0);
+}
+
+void LabelPlacer::OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int owner)
+{
+    m_lines.push_back({ { a, b, b, a }, owner });
+}
+
+std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
+{
+    std::vector<const Quad*> own;
+    if (owner == kTextsOnly)
+        return own;
+    for (const Line& line : m_lines)
+        if (owner != 0 && line.owner == owner)
+            own.push_back(&line.quad);
+    std::vector<const Quad*> foreign;
+    for (const Line& line : m_lines)
+        if ((owner == 0 || line.owner != owner)
+            && std::none_of(own.begin(), own.end(), [&](const Quad* o) { return OnOneLine(*o, line.quad); }))
+            foreign.push_back(&line.quad);
+    return foreign;
+}
+
+bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner) const
+{
+    const std::vector<const Quad*> lines = ForeignLines(owner);
+    for (const Quad& box : boxes)
+        for (const Quad* line : lines)
+            if (const auto i = BlockedShifts(box, *line, AcGeVector3d(1.0, 0.0, 0.0), Clearance(box));
+                i && i->lo < 0.0 && i->hi > 0.0)
+                return true;
+    return false;
+}
+
+bool LabelPlacer::Overlaps(const std::vector<Quad>& boxes) const
 {
     for (const Quad& box : boxes)
         for (const Quad& placed : m_occupied)
@@ -127,14 +201,39 @@ bool LabelPlacer::Covers(const std::vector<Quad>& boxes) const
     return false;
 }
 
-std::optional<double> LabelPlacer::FreeShift(
-    const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least, double most) const
+void LabelPlacer::Vacate(const Quad& box)
 {
-    std::vector<Interval> blocked;
+    if (const auto it = std::find(m_occupied.begin(), m_occupied.end(), box); it != m_occupied.end())
+        m_occupied.erase(it);
+}
+
+bool LabelPlacer::Covers(const std::vector<Quad>& boxes) const
+{
     for (const Quad& box : boxes)
         for (const Quad& placed : m_occupied)
-            if (const auto i = BlockedShifts(box, placed, direction, kGap))
+            if (Overlap(box, placed) || RunTogether(box, placed))
+                return true;
+    return false;
+}
+
+std::optional<double> LabelPlacer::FreeShift(
+    const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least, double most, int owner) const
+{
+    std::vector<Interval> blocked;
+    const std::vector<const Quad*> lines = ForeignLines(owner);
+    for (const Quad& box : boxes) {
+        for (const Quad& placed : m_occupied)
+            if (const auto i = BlockedShifts(box, placed, direction, Clearance(box)))
                 blocked.push_back(*i);
+        for (const Quad* line : lines)
+            if (const auto i = BlockedShifts(box, *line, direction, Clearance(box)))
+                blocked.push_back(*i);
+        // A text may stand close by its own line, never across it.
+        for (const Line& line : m_lines)
+            if (owner > 0 && line.owner == owner && Parallel(box, line.quad))
+                if (const auto i = BlockedShifts(box, line.quad, direction, 0.0))
+                    blocked.push_back(*i);
+    }
     // The shifts worth trying: none, the range's ends and the ends of every blocked stretch.
     std::vector<double> candidates { 0.0, least, most };
     for (const Interval& i : blocked)

@@ -15,22 +15,48 @@ public:
     // A text's box as its four corners in order round it (a convex quadrilateral).
     using Quad = std::array<AcGePoint3d, 4>;
 
-    // Texts closer than this (a quarter of a label's height or so) run into one another.
+    // Texts closer than this run into one another, however small they are.
     static constexpr double kGap = 0.6;
 
     void Occupy(const Quad& box) { m_occupied.push_back(box); }
-    // Whether any of the boxes covers a box already placed.
+    // The owner of a text that may stand by any line.
+    static constexpr int kTextsOnly = -1;
+
+    // A line the texts keep their clearance from, all but those of its owner (0: no label), who
+    // may also stand on any line running on from one of its own.
+    void OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int owner);
+    // Whether any of the boxes, the owner's, comes within its clearance of a line not the
+    // owner's.
+    bool NearLine(const std::vector<Quad>& boxes, int owner) const;
+    // Whether any of the boxes covers a box already placed, or stands on one line with one
+    // closer than their clearance (the two would read as one text).
     bool Covers(const std::vector<Quad>& boxes) const;
-    // The shift along the unit direction, between least and most and the smallest in size,
-    // that keeps the boxes (moving together) kGap clear of every box placed; none when every
+    // Whether any of the boxes shares area with a box already placed.
+    bool Overlaps(const std::vector<Quad>& boxes) const;
+    // A box placed taken away again (one equal to it).
+    void Vacate(const Quad& box);
+    // The shift along the unit direction, between least and most and the smallest in size, that
+    // keeps the boxes (moving together) their clearance from every box placed; none when every
     // shift in that range leaves one of them too close.
     std::optional<double> FreeShift(
-        const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least, double most) const;
+        const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least, double most, int owner = 0) const;
 
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
+    // How far a text keeps from the others: a third of its height, kGap at the least.
+    static double Clearance(const Quad& box);
+    // Whether two texts read along one line closer than the smaller one's clearance.
+    static bool RunTogether(const Quad& a, const Quad& b);
 
 private:
+    struct Line {
+        Quad quad;
+        int owner;
+    };
+    // The lines the owner's texts keep clear of.
+    std::vector<const Quad*> ForeignLines(int owner) const;
+
     std::vector<Quad> m_occupied;
+    std::vector<Line> m_lines;
 };

@@ -188,7 +188,8 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
         bool onSheet = false;
         for (const AcGePoint3d& o : draw.m_ptsSheetOrigins) {
             const Box sheet { o.x - 20.0, o.y, o.x + 400.0, o.y + 277.0 };
-            const Box titleBlock { o.x + 200.0, o.y, o.x + 400.0, o.y + 30.0 };
+            // The title table as the title block draws it (Support/tk.dxf).
+            const Box titleBlock { o.x + 185.0, o.y - 5.0, o.x + 405.0, o.y + 25.0 };
             const Box& b = boxes[i];
             onSheet = onSheet || (b.x0 >= sheet.x0 && b.x1 <= sheet.x1 && b.y0 >= sheet.y0 && b.y1 <= sheet.y1);
             EXPECT_FALSE(b.Overlaps(titleBlock)) << "mark " << numbers[i];

@@ -26,7 +26,8 @@ Quad Diamond(double cx, double cy)
 }
 
 const double kRoot2 = std::sqrt(2.0);
-const double kGap = LabelPlacer::kGap;
+// The texts of these cases are 2 high: they keep a third of that from each other.
+const double kGap = 2.0 / 3.0;
 
 struct ShiftCase {
     const char* name;
@@ -48,21 +49,20 @@ TEST(LabelPlacer, TheLeastShiftAlongTheLineThatClearsThePlacedTexts)
             kGap - 0.1 },
         { "over the right end goes right", { Rect(0, 0, 10, 2) }, { Rect(8, 0, 12, 2) }, x, -20, 20, 2 + kGap },
         { "over the left end goes left", { Rect(0, 0, 10, 2) }, { Rect(-2, 0, 3, 2) }, x, -20, 20, -3 - kGap },
-        { "no room between two: past the nearer", { Rect(0, 0, 10, 2), Rect(12.5, 0, 20, 2) }, { Rect(7, 0, 11, 2) },
-            x, -20, 20, -11 - kGap },
-        { "room between two", { Rect(0, 0, 10, 2), Rect(16, 0, 20, 2) }, { Rect(8, 0, 12, 2) }, x, -20, 20,
-            2 + kGap },
+        { "no room between two: past the nearer", { Rect(0, 0, 10, 2), Rect(12.5, 0, 20, 2) }, { Rect(7, 0, 11, 2) }, x,
+            -20, 20, -11 - kGap },
+        { "room between two", { Rect(0, 0, 10, 2), Rect(16, 0, 20, 2) }, { Rect(8, 0, 12, 2) }, x, -20, 20, 2 + kGap },
         { "along a slope it clears on the nearer side", { Rect(0, 0, 2, 2) }, { Rect(0.5, 0, 2.5, 2) }, slope, -20, 20,
             (1.5 + kGap) * kRoot2 },
         { "out of reach", { Rect(0, 0, 10, 2) }, { Rect(4, 0, 6, 2) }, x, -3, 3, std::nullopt },
         { "the reach's end when it clears", { Rect(0, 0, 10, 2) }, { Rect(8, 0, 12, 2) }, x, 0, 2 + kGap, 2 + kGap },
         { "moving across a text's line", { Rect(0, 0, 10, 2) }, { Rect(2, 1, 5, 3) }, up, -10, 10, 1 + kGap },
-        { "moving along a text that spans the way stays blocked", { Rect(-50, 0, 50, 2) }, { Rect(2, 1, 5, 3) }, x,
-            -20, 20, std::nullopt },
+        { "moving along a text that spans the way stays blocked", { Rect(-50, 0, 50, 2) }, { Rect(2, 1, 5, 3) }, x, -20,
+            20, std::nullopt },
         { "boxes moving as one: the last to clear decides", { Rect(0, 0, 10, 2) },
             { Rect(8, 0, 12, 2), Rect(3, -3, 9, 1) }, up, -10, 10, -2 - kGap },
-        { "turned boxes clear by their edges, not their extents", { Diamond(0, 0) }, { Rect(1.2, 1.2, 3, 3) }, x,
-            -10, 10, 0.0 },
+        { "turned boxes clear by their edges, not their extents", { Diamond(0, 0) }, { Rect(1.2, 1.2, 3, 3) }, x, -10,
+            10, 0.0 },
     };
     for (const ShiftCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +87,51 @@ TEST(LabelPlacer, OverlapIsOfTheBoxesThemselves)
     placer.Occupy(Rect(0, 0, 2, 2));
     EXPECT_TRUE(placer.Covers({ Rect(5, 5, 6, 6), Rect(1, 1, 3, 3) }));
     EXPECT_FALSE(placer.Covers({ Rect(5, 5, 6, 6) }));
+}
+
+TEST(LabelPlacer, TextsOnOneLineKeepAThirdOfTheirHeightApart)
+{
+    LabelPlacer placer;
+    placer.Occupy(Rect(0, 0, 6, 3));
+    // "20" then "10" half a unit on: read as "2010".
+    EXPECT_TRUE(placer.Covers({ Rect(6.5, 0, 10, 3) }));
+    EXPECT_FALSE(placer.Covers({ Rect(7.1, 0, 10, 3) }));
+    // A smaller text beside it keeps a third of its own height.
+    EXPECT_TRUE(placer.Covers({ Rect(6.5, 1, 9, 2.5) }));
+    EXPECT_FALSE(placer.Covers({ Rect(6.7, 1, 9, 2.5) }));
+    // The next line of texts, as close, is no run of one line.
+    EXPECT_FALSE(placer.Covers({ Rect(0, 3.5, 6, 6.5) }));
+    // Tiny texts still keep the least gap.
+    LabelPlacer tiny;
+    tiny.Occupy(Rect(0, 0, 1, 0.9));
+    EXPECT_TRUE(tiny.Covers({ Rect(1.5, 0, 2.5, 0.9) }));
+    EXPECT_FALSE(tiny.Covers({ Rect(1.7, 0, 2.5, 0.9) }));
+}
+
+// A dimension's text stands 0.375 over its own line; the next dimension of its chain runs on
+// along the same line; the line of the row over it must keep a third of the text's height.
+TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
+{
+    const AcGePoint3d a(0, 0, 0), b(10, 0, 0), c(20, 0, 0);
+    LabelPlacer placer;
+    placer.OccupyLine(a, b, 1);
+    placer.OccupyLine(b, c, 2);
+    const Quad text = Rect(3, 0.375, 12, 2.875);
+    EXPECT_FALSE(placer.NearLine({ text }, 1)) << "its own line and the one it runs on into";
+    EXPECT_TRUE(placer.NearLine({ text }, 3)) << "another label's text on those lines";
+    placer.OccupyLine(AcGePoint3d(0, 3.5, 0), AcGePoint3d(20, 3.5, 0), 4);
+    EXPECT_TRUE(placer.NearLine({ text }, 1)) << "the next row's line 0.625 over a text 2.5 high";
+    EXPECT_FALSE(placer.NearLine({ Rect(3, 0.375, 12, 2.6) }, 1)) << "0.9 under it is clear";
+    // The least way down clears the row over it; sent further down, the text does not stand
+    // across its own line: it goes past it whole or not at all.
+    const std::optional<double> least = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, 0, 1);
+    ASSERT_TRUE(least.has_value());
+    EXPECT_NEAR(*least, 3.5 - 2.5 / 3.0 - 2.875, 1e-9);
+    const std::optional<double> down = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, -0.5, 1);
+    ASSERT_TRUE(down.has_value());
+    EXPECT_NEAR(*down, -2.875, 1e-9);
+    // A text that may stand by any line sees none.
+    EXPECT_FALSE(placer.NearLine({ text }, LabelPlacer::kTextsOnly));
 }
 
 } // namespace

@@ -1,9 +1,13 @@
-// The sheets of whole drawings as a printed set: every item (a view with its dimensions and
-// labels, a table, a bar detail with its callouts, the notes, the title texts) inside its
-// sheet's inner border, none but the title texts in the title table, no item on another and
-// no text on another. The corpus is the examples and variants of them made by changing fields;
-// a picture of each design is left in the build tree (tests/plugin/sheets/). Every fault is
-// printed; a design is clean but for the faults its entry still allows, which may only go down.
+// The sheets of whole drawings as a printed set, read as the eye reads them: every item (a view
+// with its dimensions and labels, a table, a bar detail with its callouts, the notes, the title
+// texts) inside its sheet's inner border, none but the title texts in the title table, no item
+// on another and no text on another; two texts on one line a third of their height apart (or
+// they read as one number), no text that close to a line it does not label (another dimension's
+// lines, a title's underlines, a leader), the characters of a label written one under the other
+// kept together, and no bar detail drawn over another. The corpus is the examples and variants
+// of them made by changing fields; a picture of each design is left in the build tree
+// (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
+// entry still allows, which may only go down.
 // The same corpus, with variants of its own, is read as a checker reads a schedule: every number
 // a view shows has one row and one detail, every row is shown, its arithmetic holds, half and
 // whole drawings give one schedule, bars of differing lengths show their average, and every set
@@ -11,13 +15,14 @@
 #include "PluginFixture.h"
 
 #include "AcDbBlockReference.h"
+#include "AcDbCircle.h"
 #include "AcDbDimension.h"
+#include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
-#include "AcDbCircle.h"
-#include "AcDbLine.h"
-#include "AcGeCircArc3d.h"
 #include "AcDbText.h"
+#include "AcDbTextStyleTableRecord.h"
+#include "AcGeCircArc3d.h"
 #include "AcGeLineSeg3d.h"
 #include "DrawingRenderer.h"
 #include "HeadlessGui.h"
@@ -42,7 +47,10 @@ struct Box {
         x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
     }
     bool empty() const { return x0 > x1; }
-    bool inside(const Box& b) const { return x0 >= b.x0 - kTol && y0 >= b.y0 - kTol && x1 <= b.x1 + kTol && y1 <= b.y1 + kTol; }
+    bool inside(const Box& b) const
+    {
+        return x0 >= b.x0 - kTol && y0 >= b.y0 - kTol && x1 <= b.x1 + kTol && y1 <= b.y1 + kTol;
+    }
     bool overlaps(const Box& b) const
     {
         return std::min(x1, b.x1) - std::max(x0, b.x0) > kTol && std::min(y1, b.y1) - std::max(y0, b.y0) > kTol;
@@ -67,12 +75,28 @@ struct Frame {
     Box outer, inner, title;
 };
 
-// A text's box as its four corners, the string with it.
+// A text's box as its four corners, the string with it, and what owns it: the dimension whose
+// measurement it is, or nothing for a text of its own.
 struct TextBox {
     std::array<AcGePoint3d, 4> corners;
     std::wstring text;
     size_t item = 0;
     AcDbObjectId id;
+    AcDbObjectId dimension;
+    bool title = false;
+    // The side its line is on, when it is written on one: 1 it stands over its line, -1 under.
+    int side = 0;
+
+    double Height() const { return corners[0].distanceTo(corners[3]); }
+    AcGeVector3d Direction() const { return (corners[1] - corners[0]).normal(); }
+    AcGePoint3d Middle() const { return corners[0] + (corners[2] - corners[0]) / 2.0; }
+};
+
+// A line a text may be written against: a dimension's own line (owned by the dimension), a
+// title's underline (owned by the title), or a leader or shelf of the labels.
+struct Stroke {
+    AcGePoint3d a, b;
+    AcDbObjectId owner;
 };
 
 // Two convex quadrilaterals overlap when no edge direction of either separates them.
@@ -103,14 +127,65 @@ bool QuadsOverlap(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoin
     return true;
 }
 
-std::string Narrow(const std::wstring& text)
+std::string Narrow(const std::wstring& text) { return QString::fromStdWString(text).toStdString(); }
+
+double PointToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b)
 {
-    return QString::fromStdWString(text).toStdString();
+    const AcGeVector3d ab = b - a;
+    const double t = ab.length() > 0.0 ? std::clamp((p - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
+    return p.distanceTo(a + ab * t);
 }
+
+double Cross(const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; }
+
+bool SegmentsCross(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d)
+{
+    const double d1 = Cross(b - a, c - a), d2 = Cross(b - a, d - a);
+    const double d3 = Cross(d - c, a - c), d4 = Cross(d - c, b - c);
+    return ((d1 > 0.0) != (d2 > 0.0)) && ((d3 > 0.0) != (d4 > 0.0));
+}
+
+bool InsideQuad(const AcGePoint3d& p, const std::array<AcGePoint3d, 4>& q)
+{
+    int positive = 0;
+    for (size_t i = 0; i < 4; ++i)
+        positive += Cross(q[(i + 1) % 4] - q[i], p - q[i]) > 0.0 ? 1 : 0;
+    return positive == 0 || positive == 4;
+}
+
+// How far a line keeps from a text's box; 0 when it runs through it.
+double QuadToSegment(const std::array<AcGePoint3d, 4>& q, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    if (InsideQuad(a, q) || InsideQuad(b, q))
+        return 0.0;
+    double nearest = 1e300;
+    for (size_t i = 0; i < 4; ++i) {
+        const AcGePoint3d& p = q[i];
+        const AcGePoint3d& r = q[(i + 1) % 4];
+        if (SegmentsCross(p, r, a, b))
+            return 0.0;
+        nearest = std::min({ nearest, PointToSegment(p, a, b), PointToSegment(a, p, r), PointToSegment(b, p, r) });
+    }
+    return nearest;
+}
+
+// The stretch a box covers along a unit direction.
+std::pair<double, double> Span(const std::array<AcGePoint3d, 4>& q, const AcGeVector3d& d)
+{
+    double lo = 1e300, hi = -1e300;
+    for (const AcGePoint3d& c : q) {
+        const double t = c.x * d.x + c.y * d.y;
+        lo = std::min(lo, t), hi = std::max(hi, t);
+    }
+    return { lo, hi };
+}
+
+// Texts closer than this part of their height run together to the eye.
+constexpr double kClearance = 1.0 / 3.0;
 
 // What the check found, by kind, with a line for each fault.
 struct Faults {
-    int outside = 0, titleTable = 0, items = 0, texts = 0;
+    int outside = 0, titleTable = 0, items = 0, texts = 0, tight = 0, lined = 0, broken = 0, nested = 0;
     std::ostringstream lines;
 };
 
@@ -118,8 +193,9 @@ struct Corpus {
     const char* name;
     const char* example;
     std::function<void(CBent_PierInfo&, CBent_BasicGeometry&)> change;
-    // The faults the drawing still has: outside, in the title table, items on items, texts on texts.
-    std::array<int, 4> known {};
+    // The faults the drawing still has: outside, in the title table, items on items, texts on
+    // texts, texts run together, texts on lines not theirs, labels broken, details on details.
+    std::array<int, 8> known {};
 };
 
 class SheetLayout : public PluginFixture {
@@ -153,7 +229,8 @@ protected:
     {
         int n = 0;
         for (AcDbObjectId id : modelSpace())
-            if (ReadBack<AcDbText> text(id); text && layerOf(id) == L"08-标注" && text->textStringConst() == std::wstring(L"0"))
+            if (ReadBack<AcDbText> text(id);
+                text && layerOf(id) == L"08-标注" && text->textStringConst() == std::wstring(L"0"))
                 ++n;
         return n;
     }
@@ -193,7 +270,8 @@ protected:
             double nearest = 1e300;
             for (const auto& [a, b] : bars) {
                 const AcGeVector3d ab = b - a;
-                const double t = ab.length() > 0.0 ? std::clamp((start - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
+                const double t
+                    = ab.length() > 0.0 ? std::clamp((start - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
                 nearest = std::min(nearest, start.distanceTo(a + ab * t));
             }
             for (const AcGeCircArc3d& c : circles)
@@ -228,17 +306,34 @@ protected:
 
     // A text is taken once, however many items name it (the details of records that share one
     // drawing hold the same ids).
-    static void AddTextBox(const AcDbEntity* e, std::wstring text, size_t item, std::vector<TextBox>& out)
+    static void AddTextBox(
+        const AcDbEntity* e, std::wstring text, size_t item, AcDbObjectId dimension, std::vector<TextBox>& out)
     {
         std::vector<std::unique_ptr<AcGeCurve3d>> curves;
         if (!e->getGeCurves(curves, false) || curves.size() != 4)
             return;
         if (std::any_of(out.begin(), out.end(), [&](const TextBox& t) { return t.id == e->objectId(); }))
             return;
-        TextBox box { {}, std::move(text), item, e->objectId() };
+        TextBox box { {}, std::move(text), item, e->objectId(), dimension };
+        if (const AcDbText* t = AcDbText::cast(e)) {
+            box.title = StyleName(t->textStyle()) == L"BT";
+            box.side = t->verticalMode() == AcDb::kTextBottom ? 1 : t->verticalMode() == AcDb::kTextTop ? -1 : 0;
+        }
         for (size_t i = 0; i < 4; ++i)
             box.corners[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
         out.push_back(box);
+    }
+
+    static std::wstring StyleName(AcDbObjectId styleId)
+    {
+        AcDbTextStyleTableRecord* style = nullptr;
+        if (acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk)
+            return {};
+        const ACHAR* name = nullptr;
+        style->getName(name);
+        std::wstring result = name != nullptr ? name : L"";
+        style->close();
+        return result;
     }
 
     // A string the database handed over as a copy of its own, freed once taken.
@@ -249,21 +344,53 @@ protected:
         return text;
     }
 
-    // The texts of an entity: itself, or the texts of a dimension's block.
-    static void CollectTexts(AcDbObjectId id, size_t item, std::vector<TextBox>& out)
+    // The texts of an entity: itself, or the texts of a dimension's block (and its lines).
+    static void CollectTexts(AcDbObjectId id, size_t item, std::vector<TextBox>& out, std::vector<Stroke>& strokes,
+        AcDbObjectId dimension = {})
     {
         if (ReadBack<AcDbText> t(id); t) {
-            AddTextBox(t.operator->(), TakeString(t->textString()), item, out);
+            AddTextBox(t.operator->(), TakeString(t->textString()), item, dimension, out);
         } else if (ReadBack<AcDbMText> m(id); m) {
-            AddTextBox(m.operator->(), TakeString(m->contents()), item, out);
+            AddTextBox(m.operator->(), TakeString(m->contents()), item, dimension, out);
+        } else if (ReadBack<AcDbLine> line(id); line && !dimension.isNull()) {
+            strokes.push_back({ line->startPoint(), line->endPoint(), dimension });
         } else if (ReadBack<AcDbDimension> d(id); d) {
             AcDbBlockTableRecord* block = nullptr;
-            if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
+            if (std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) { return s.owner == id; })
+                || acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
                 return;
             for (const AcDbObjectId& inner : block->entityIds())
                 if (!inner.isErased())
-                    CollectTexts(inner, item, out);
+                    CollectTexts(inner, item, out, strokes, id);
             block->close();
+        }
+    }
+
+    // The lines of model space the labels are written against: a title's two underlines (the
+    // title's own), the leaders and shelves of the labels (owned by no text).
+    static void CollectStrokes(const std::vector<TextBox>& texts, std::vector<Stroke>& strokes)
+    {
+        for (AcDbObjectId id : modelSpace()) {
+            ReadBack<AcDbLine> line(id);
+            if (!line)
+                continue;
+            const AcGePoint3d a = line->startPoint(), b = line->endPoint();
+            const std::wstring layer = layerOf(id);
+            if (layer == L"08-标注") {
+                strokes.push_back({ a, b, {} });
+                continue;
+            }
+            if (std::fabs(a.y - b.y) > 1e-6)
+                continue;
+            for (const TextBox& t : texts) {
+                if (!t.title)
+                    continue;
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                if (a.y < y0 && a.y > y0 - 2.5 && std::fabs(std::min(a.x, b.x) - (x0 - 1.0)) < 0.05
+                    && std::fabs(std::max(a.x, b.x) - (x1 + 1.0)) < 0.05)
+                    strokes.push_back({ a, b, t.id });
+            }
         }
     }
 
@@ -298,6 +425,7 @@ protected:
         };
         std::vector<Placed> items;
         std::vector<TextBox> texts;
+        std::vector<Stroke> strokes;
         for (const DrawnItems::Item& item : drawn) {
             const std::wstring name = item.name.GetString();
             if (name.empty() || name == L"图框")
@@ -305,7 +433,7 @@ protected:
             Placed placed { Narrow(name), {}, 0 };
             for (const AcDbObjectId& id : item.ids) {
                 placed.box.add(Extents(id));
-                CollectTexts(id, items.size(), texts);
+                CollectTexts(id, items.size(), texts, strokes);
             }
             if (placed.box.empty())
                 continue;
@@ -341,7 +469,186 @@ protected:
                         << texts[i].corners[0].y << ") and \"" << Narrow(texts[j].text) << "\" at ("
                         << texts[j].corners[0].x << ", " << texts[j].corners[0].y << ")\n";
             }
+        CollectStrokes(texts, strokes);
+        TextsRunTogether(texts, f);
+        TextsOnLines(texts, strokes, f);
+        LabelsBroken(texts, f);
+        DetailsOnDetails(drawn, f);
         return f;
+    }
+
+    // Two texts read along one direction on one line, closer than a third of the lower one's
+    // height, read as one (texts that overlap are counted as such already).
+    static void TextsRunTogether(const std::vector<TextBox>& texts, Faults& f)
+    {
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const TextBox &a = texts[i], &b = texts[j];
+                const AcGeVector3d d = a.Direction();
+                if (std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+                    continue;
+                const AcGeVector3d n(-d.y, d.x, 0.0);
+                const double h = std::min(a.Height(), b.Height());
+                const auto [an0, an1] = Span(a.corners, n);
+                const auto [bn0, bn1] = Span(b.corners, n);
+                if (std::min(an1, bn1) - std::max(an0, bn0) < h / 2.0)
+                    continue;
+                const auto [ad0, ad1] = Span(a.corners, d);
+                const auto [bd0, bd1] = Span(b.corners, d);
+                const double gap = std::max(bd0 - ad1, ad0 - bd1);
+                if (gap <= Box::kTol || gap >= kClearance * h)
+                    continue;
+                ++f.tight;
+                f.lines << "texts run together: \"" << Narrow(a.text) << "\" and \"" << Narrow(b.text) << "\" " << gap
+                        << " apart at (" << a.corners[0].x << ", " << a.corners[0].y << ")\n";
+            }
+    }
+
+    // Whether a lone text stands on the line as its label: the line runs along the text and
+    // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
+    // at the text (a section mark's stroke, a leader of a fan).
+    static bool Labels(const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes)
+    {
+        if (QuadToSegment(t.corners, s.a, s.a) < t.Height() || QuadToSegment(t.corners, s.b, s.b) < t.Height())
+            return true;
+        // A text written on one side of its line: every piece of line along it on that side.
+        const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
+        if (t.side != 0 && std::fabs(Cross((s.b - s.a).normal(), t.Direction())) < 0.02
+            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0)
+            return true;
+        auto along = [&](const Stroke& line) {
+            const AcGeVector3d l = line.b - line.a;
+            if (l.length() < 1e-9 || std::fabs(Cross(l.normal(), t.Direction())) > 0.02)
+                return false;
+            const auto [t0, t1] = Span(t.corners, t.Direction());
+            const double u0
+                = std::min(line.a.asVector().dotProduct(t.Direction()), line.b.asVector().dotProduct(t.Direction()));
+            const double u1
+                = std::max(line.a.asVector().dotProduct(t.Direction()), line.b.asVector().dotProduct(t.Direction()));
+            return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1
+                && PointToSegment(t.Middle(), line.a, line.b) < t.Height();
+        };
+        if (along(s))
+            return true;
+        return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& other) {
+            return other.owner.isNull()
+                && (other.a.distanceTo(s.a) < 1e-6 || other.a.distanceTo(s.b) < 1e-6 || other.b.distanceTo(s.a) < 1e-6
+                    || other.b.distanceTo(s.b) < 1e-6)
+                && along(other);
+        });
+    }
+
+    // Whether the line lies on the line of the text's own dimension (the next dimension of a
+    // chain, which reads as one line with it).
+    static bool OnOwnDimensionLine(const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes)
+    {
+        const AcGeVector3d d = (s.b - s.a).normal();
+        const AcGeVector3d n(-d.y, d.x, 0.0);
+        return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& own) {
+            return own.owner == t.dimension && std::fabs(Cross((own.b - own.a).normal(), d)) < 1e-6
+                && std::fabs((own.a - s.a).dotProduct(n)) < 0.01;
+        });
+    }
+
+    // A text closer than a third of its height to a line that is not its own: another
+    // dimension's line, another title's underline, a leader or shelf it is not written on.
+    static void TextsOnLines(const std::vector<TextBox>& texts, const std::vector<Stroke>& strokes, Faults& f)
+    {
+        std::set<AcDbObjectId> titles;
+        for (const TextBox& t : texts)
+            if (t.title)
+                titles.insert(t.id);
+        for (const TextBox& t : texts) {
+            const AcDbObjectId own = t.dimension.isNull() ? t.id : t.dimension;
+            for (const Stroke& s : strokes) {
+                if (s.owner == own || QuadToSegment(t.corners, s.a, s.b) >= kClearance * t.Height())
+                    continue;
+                if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes))
+                    continue;
+                // A title's scale stands at its underlines' end.
+                if (t.title && titles.count(s.owner) != 0)
+                    continue;
+                if (!t.dimension.isNull() && OnOwnDimensionLine(t, s, strokes))
+                    continue;
+                ++f.lined;
+                f.lines << "text on a line: \"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", "
+                        << t.corners[0].y << ") and the line (" << s.a.x << ", " << s.a.y << ")-(" << s.b.x << ", "
+                        << s.b.y << ")\n";
+            }
+        }
+    }
+
+    // A name written character by character down a line ("盖梁跨径中心线") is one label: each
+    // character under the one before, in one column, a small step apart.
+    static void LabelsBroken(const std::vector<TextBox>& texts, Faults& f)
+    {
+        static const std::wstring kName = L"盖梁跨径中心线";
+        std::vector<bool> claimed(texts.size(), false);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].text != kName.substr(0, 1))
+                continue;
+            size_t at = i;
+            claimed[i] = true;
+            bool whole = true;
+            for (size_t k = 1; k < kName.size() && whole; ++k) {
+                const TextBox& before = texts[at];
+                const double h = before.Height();
+                whole = false;
+                for (size_t j = 0; j < texts.size(); ++j) {
+                    const AcGeVector3d step = before.Middle() - texts[j].Middle();
+                    if (!claimed[j] && texts[j].text == kName.substr(k, 1) && std::fabs(step.x) < h / 2.0
+                        && step.y > 0.0 && step.y < 3.0 * h) {
+                        claimed[j] = true, at = j, whole = true;
+                        break;
+                    }
+                }
+            }
+            if (!whole) {
+                ++f.broken;
+                f.lines << "label broken: \"" << Narrow(kName) << "\" from (" << texts[i].corners[0].x << ", "
+                        << texts[i].corners[0].y << ")\n";
+            }
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (!claimed[i] && texts[i].text.size() == 1 && kName.find(texts[i].text) != std::wstring::npos
+                && texts[i].dimension.isNull()) {
+                ++f.broken;
+                f.lines << "label character astray: \"" << Narrow(texts[i].text) << "\" at (" << texts[i].corners[0].x
+                        << ", " << texts[i].corners[0].y << ")\n";
+            }
+    }
+
+    // A bar detail is a picture of one bar: the shape of one (its polylines on the bar layer)
+    // does not reach over most of another's.
+    static void DetailsOnDetails(const std::vector<DrawnItems::Item>& drawn, Faults& f)
+    {
+        struct Shape {
+            Box box;
+            std::string detail;
+        };
+        std::vector<Shape> shapes;
+        std::set<AcDbObjectId> seen;
+        for (const DrawnItems::Item& item : drawn) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0)
+                continue;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋" && seen.insert(id).second)
+                    shapes.push_back({ Extents(id), Narrow(name) });
+        }
+        auto area = [](const Box& b) { return std::max(b.x1 - b.x0, 0.0) * std::max(b.y1 - b.y0, 0.0); };
+        for (size_t i = 0; i < shapes.size(); ++i)
+            for (size_t j = i + 1; j < shapes.size(); ++j) {
+                const Box &a = shapes[i].box, &b = shapes[j].box;
+                const Box common { std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                    std::min(a.y1, b.y1) };
+                if (common.empty() || area(common) <= 0.5 * std::min(area(a), area(b))
+                    || std::min(area(a), area(b)) <= 0.0)
+                    continue;
+                ++f.nested;
+                f.lines << "details on details: " << shapes[i].detail << " " << a << " and " << shapes[j].detail << " "
+                        << b << "\n";
+            }
     }
 
     static void Picture(const char* name)
@@ -361,7 +668,8 @@ protected:
             options.useWindow = true;
             options.window[0] = o.x0, options.window[1] = o.y0, options.window[2] = o.x1, options.window[3] = o.y1;
             const std::string sheet = (folder / (std::string(name) + "-" + std::to_string(i + 1) + ".png")).string();
-            EXPECT_TRUE(DrawingRenderer::renderFile(db(), std::wstring(sheet.begin(), sheet.end()), options, &error)) << name;
+            EXPECT_TRUE(DrawingRenderer::renderFile(db(), std::wstring(sheet.begin(), sheet.end()), options, &error))
+                << name;
         }
     }
 
@@ -432,61 +740,72 @@ void NoStrengthening(CBent_PierInfo& d)
 // shorter, with and without strengthening bars. A square cap is drawn in skew sections only (the normal sections refuse
 // it), so no square variant is drawn in mode 0.
 const Corpus kCorpus[] = {
-    { "sample", "sample.glt", {} },
-    { "square-two-columns", "square-two-columns.glt", {} },
-    { "abutment", "abutment.glt", {} },
-    { "l-section", "l-section.glt", {} },
-    { "sample-whole", "sample.glt", Whole },
-    { "abutment-whole", "abutment.glt", Whole },
-    { "sample-mode1", "sample.glt", OtherMode },
-    { "abutment-mode0", "abutment.glt", OtherMode },
-    { "square-whole", "square-two-columns.glt", Whole },
-    { "l-section-whole", "l-section.glt", Whole },
+    { "sample", "sample.glt", {}, { 0, 0, 0, 0, 13, 11, 0, 1 } },
+    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 9, 30, 0, 0 } },
+    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 25, 42, 0, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 10, 24, 0, 0 } },
+    { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 13, 11, 0, 1 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 53, 55, 0, 0 } },
+    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 23, 47, 0, 0 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 14, 5, 0, 1 } },
+    { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 10, 39, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 15, 37, 0, 0 } },
     { "l-section-skew15-mode0", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 1, 51, 0, 1 } },
     { "square-skew15-mode0", "square-two-columns.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); } },
-    { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); } },
-    { "sample-skew30-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); } },
-    { "sample-skew0-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 8, 9, 0, 1 } },
+    { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
+        { 0, 0, 0, 0, 5, 13, 0, 1 } },
+    { "sample-skew30-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); },
+        { 0, 0, 0, 0, 20, 46, 0, 0 } },
+    { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
+        { 0, 0, 0, 0, 23, 50, 0, 0 } },
     { "abutment-skew45-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); } },
-    { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); } },
-    { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 26, 6, 0, 1 } },
+    { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
+        { 0, 0, 0, 0, 27, 44, 0, 0 } },
+    { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
+        { 0, 0, 0, 0, 15, 13, 0, 1 } },
     { "sample-nine-sections-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 24, 94, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 18, 5, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 55, 91, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
-    { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); } },
+    { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
+        { 0, 0, 0, 0, 28, 12, 0, 1 } },
     { "sample-long-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); },
+        { 0, 0, 0, 0, 12, 56, 0, 0 } },
     { "abutment-long-whole-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); } },
-    { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); } },
-    { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
+        { 0, 0, 0, 0, 5, 5, 0, 1 } },
+    { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
+        { 0, 0, 0, 0, 9, 32, 0, 0 } },
+    { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
+        { 0, 0, 0, 0, 2, 6, 0, 1 } },
     { "sample-2-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); } },
-    { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 11, 36, 0, 0 } },
+    { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
+        { 0, 0, 0, 0, 62, 51, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 68, 103, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have no room left beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 40 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 37, 34, 346, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); } },
-    { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 27, 31, 0, 1 } },
+    { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
+        { 0, 0, 0, 0, 13, 11, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 14, 5, 0, 1 } },
+
 };
 
-TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndNoTextOnAText)
+TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
@@ -494,13 +813,15 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndNoTextOnAText)
         const Faults f = Check(items);
         Picture(c.name);
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
-                  << " items on items, " << f.texts << " texts on texts\n"
+                  << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
+                  << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details\n"
                   << f.lines.str();
-        EXPECT_LE(f.outside, c.known[0]);
-        EXPECT_LE(f.titleTable, c.known[1]);
-        EXPECT_LE(f.items, c.known[2]);
-        EXPECT_LE(f.texts, c.known[3]);
-        EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on one point labelled as a segment)";
+        const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
+            f.nested };
+        for (size_t k = 0; k < found.size(); ++k)
+            EXPECT_LE(found[k], c.known[k]) << "fault kind " << k;
+        EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
+                                      "one point labelled as a segment)";
         std::ostringstream callouts;
         EXPECT_EQ(CalloutsOffTheirBars(callouts), 0) << callouts.str();
     }
