@@ -478,9 +478,6 @@ public:
     struct ColumnSectionCut {
         int atColumn = 0;
         int endColumn = 0;
-        // The further rows count only while the design's switch of their group is on (the
-        // normal-section drawing); the skew sections count them from the codes alone.
-        int bySwitches = 1;
     };
     ColumnSectionCut ClassifyColumnSection(int code) const;
     // The rows of strengthening bars (its own plate bars included) of a bar column at the cut,

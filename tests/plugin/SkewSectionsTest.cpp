@@ -885,14 +885,18 @@ TEST_F(SkewColumnSections, DifferingColumnsShowTheBarsMarksAndAgreeingOnesALette
     }
 }
 
-// The strengthening rows of a column come from its code alone, whatever the design's switches:
-// at an end support its own bar and the hundreds digit at the top, between supports its own bar
-// and the units digit at the bottom. The top callout takes every column with a hundreds or a
-// tens digit at a support, the bottom callout those with a units digit between supports.
+// The strengthening rows of a column: its own bar at both faces, and the digit of the place
+// while the plan has bars there (the design gives that place's bars a length): at an end
+// support the hundreds digit at the top, between supports the units digit at the bottom.
+// Without the lengths a digit stands for no bar: no dot and no mark cell (the mark would read
+// "0"). The top callout takes every column
+// with a hundreds or a tens digit at a support, the bottom callout those with a units digit
+// between supports.
 TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
 {
     struct Case {
         int support;
+        bool lengths;
         int extraDots[2];
         bool topPoint[2];
         bool bottomPoint[2];
@@ -900,22 +904,27 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
     // Two supports: support number 1 is an end support, 0 lies between them. Column 1 is coded
     // 1213, column 3 0021.
     const Case cases[] = {
-        { 1, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
-        { 0, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
+        { 1, true, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
+        { 0, true, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
+        { 1, false, { 1 + 1, 0 }, { true, true }, { true, false } },
+        { 0, false, { 1 + 1, 0 }, { true, false }, { true, true } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.support);
+        SCOPED_TRACE(c.lengths);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+        Prepare(draw, "square-two-columns.glt", [&c](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
             CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
             for (int k = 0; k < steel.GetCodes().length(); ++k)
                 steel.GetCodes()[k] = 0;
             steel.GetCodes()[1] = 1213;
             steel.GetCodes()[3] = 21;
-            steel.SetEdgeTopSwitch(0);
-            steel.SetMiddleTopSwitch(0);
-            steel.SetBottomSwitch(0);
+            const double length = c.lengths ? 1500.0 : 0.0;
+            steel.SetEdgeOuterDistance(length);
+            steel.SetEdgeInnerDistance(length);
+            steel.SetMiddlePierDistance(length);
+            steel.SetMidSpanDistance(length);
         });
         ASSERT_EQ(model.GetMainFace().GetSupports().GetSize(), 2);
         ASSERT_GT(draw.m_steelLayers.GetSize(), 1);
@@ -969,6 +978,8 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
             EXPECT_EQ(near(topXs, xs[column]), c.topPoint[k]);
             EXPECT_EQ(near(bottomXs, xs[column]), c.bottomPoint[k]);
         }
+        for (const Text& t : TextsDrawn())
+            EXPECT_NE(t.text, L"0") << t.at.x << " " << t.at.y;
     }
 }
 
