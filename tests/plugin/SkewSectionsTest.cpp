@@ -763,17 +763,19 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarsAreChainedFromItsAxisToTheNext)
 // where the columns' spans agree, and the measured length without the span table.
 TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpans)
 {
+    // The example's two supports stand 2150 mm from the ends of its 9800 mm cap, 5500 mm apart,
+    // and the first support's bottom bar stops 1000 mm inside each: 3500 mm long, 350 cm; the
+    // span after the support 50 mm shorter to 100 mm longer across the columns gives 345~360 cm.
     struct Case {
         const char* name;
         std::vector<double> least;
         std::vector<double> most;
-        double shorter;
-        double longer;
+        const wchar_t* text;
     };
     const Case cases[] = {
-        { "no table", {}, {}, 0.0, 0.0 },
-        { "alike", { 0.0, 0.0, 0.0 }, { 0.0, 0.0, 0.0 }, 0.0, 0.0 },
-        { "differing", { 0.0, -0.05, 0.0 }, { 0.0, 0.1, 0.0 }, -50.0, 100.0 },
+        { "no table", {}, {}, L"" },
+        { "alike", { 0.0, 0.0, 0.0 }, { 0.0, 0.0, 0.0 }, L"350" },
+        { "differing", { 0.0, -0.05, 0.0 }, { 0.0, 0.1, 0.0 }, L"345~360" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -794,15 +796,7 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
         const auto& bars = model.GetMainFace().GetSupports()[0].GetLPMSteels();
         ASSERT_GT(bars.GetSize(), 0);
         const AcGePoint3dArray& p = bars[0].GetFirstPoints();
-        const double length = std::fabs(p.last().x - p.first().x) * draw.m_dScale;
-        std::wstring expected;
-        if (c.least.empty())
-            expected = L"";
-        else if (c.shorter == c.longer)
-            expected = std::wstring(FormatFixed(length / 10.0, 0).GetString());
-        else
-            expected = std::wstring(FormatFixed((length + c.shorter) / 10.0, -1).GetString()) + L"~"
-                + FormatFixed((length + c.longer) / 10.0, -1).GetString();
+        const std::wstring expected = c.text;
         int found = 0;
         for (AcDbObjectId id : Drawn())
             if (ReadBack<AcDbAlignedDimension> d(id); d && d->xLine1Point().y < draw.m_dDetailBottom
