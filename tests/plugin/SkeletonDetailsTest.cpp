@@ -194,10 +194,11 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
         ASSERT_EQ(title.size(), 1u);
         EXPECT_TRUE(title[0].isEqualTo(origin));
         EXPECT_EQ(TextsAt(L"（1：50）").size(), 3u) << "the section view's and the two details'";
-        // The cap's top 14 under the title, so that the upper dimension chain (4 over the top
-        // bars) keeps clear of the title's underline; the centre lines 6 over it and 5 under the
-        // underside.
-        const double top = origin.y - 14.0;
+        // The outline lifted by the origin less the section view's title point, plus 12: the
+        // section view's outline top lies 24 and the L part's height under its title, so the
+        // cap's top is 12 and the L part's height under the detail's title. The centre lines 6
+        // over it and 5 under the underside.
+        const double top = origin.y - 12.0 - geometry.dLHeight / s;
         int centres = 0;
         for (AcDbObjectId id : entitiesOf<AcDbLine>()) {
             ReadBack<AcDbLine> line(id);
@@ -336,7 +337,7 @@ TEST_F(SkeletonDetails, AHalfDrawingGivesRangesAndTheSpansCentreLine)
     ASSERT_EQ(title.size(), 1u);
     EXPECT_NEAR(title[0].x, origin.x - geometry.dLength / s / 4.0, kTol);
     const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0;
-    const double top = origin.y - 14.0;
+    const double top = origin.y - 12.0 - geometry.dLHeight / s;
     std::vector<double> xs;
     for (AcDbObjectId id : entitiesOf<AcDbLine>()) {
         ReadBack<AcDbLine> line(id);
