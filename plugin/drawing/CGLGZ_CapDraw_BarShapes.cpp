@@ -426,6 +426,11 @@ private:
     // supports trimmed, then the bar drawn.
     void Finish(CHLGZ_BASSteel& bar, bool start, bool end, bool trim) const
     {
+        ShapeEnds(bar, start, end, trim);
+        Draw(bar);
+    }
+    void ShapeEnds(CHLGZ_BASSteel& bar, bool start, bool end, bool trim) const
+    {
         CGLGZ_CapDraw::BarEndRequest request;
         request.bar = &bar;
         request.plate = k.plate;
@@ -440,6 +445,9 @@ private:
         }
         if (trim)
             m_draw.TrimShortBarEnds(&bar);
+    }
+    void Draw(CHLGZ_BASSteel& bar) const
+    {
         if (bar.GetFirstPoints().length() >= 2 || bar.GetSecondPoints().length() >= 2)
             bar.DrawPolylines(k.w);
     }
@@ -639,7 +647,13 @@ private:
         }
         if (hasRight)
             AppendOuterLeg(points, radii, ends.back(), true);
-        Finish(bar, hasLeft, hasRight, false);
+        ShapeEnds(bar, hasLeft, hasRight, false);
+        if (k.endsOnePointEarlier && k.endsOnePointEarlier(bar) && points.length() > 2) {
+            points.removeLast();
+            if (!radii.isEmpty())
+                radii.removeLast();
+        }
+        Draw(bar);
     }
 
     void ShapeConnectedUpperBars(int j, double minLeft, double minRight)
