@@ -14,6 +14,8 @@ CHLGZ_FaceInfo& CHLGZ_FaceInfo::operator=(const CBent_FaceInfo& design)
 void CHLGZ_FaceInfo::Reset()
 {
     m_nBarColumnCount = 0;
+    m_dTopPlateRun = 0.0;
+    m_dBottomPlateRun = 0.0;
     m_LTLSteel.Reset();
     m_LBLSteel.Reset();
     m_aLUTSteels.RemoveAll();

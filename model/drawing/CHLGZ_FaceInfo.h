@@ -49,6 +49,13 @@ public:
     int GetBarColumnCount() const { return m_nBarColumnCount; }
     void SetBarColumnCount(int n) { m_nBarColumnCount = n; }
 
+    // A skeleton kind's plate bars measured along the cap (mm): the top-plate bar's run between
+    // its legs and the bottom-plate bar's bottom; 0 until the kind's shapes are measured.
+    double GetTopPlateRun() const { return m_dTopPlateRun; }
+    void SetTopPlateRun(double length) { m_dTopPlateRun = length; }
+    double GetBottomPlateRun() const { return m_dBottomPlateRun; }
+    void SetBottomPlateRun(double length) { m_dBottomPlateRun = length; }
+
     // Sets the column text of both plate records, every whole-elevation bar and every bar of
     // every support; the stirrups keep theirs.
     void SetColumnText(const CString& text);
@@ -63,4 +70,6 @@ private:
     CArray<CHLGZ_PoleInfo, const CHLGZ_PoleInfo&> m_aSupports;
     CArray<CHLGZ_PAFSteel, const CHLGZ_PAFSteel&> m_aStirrups;
     int m_nBarColumnCount = 0;
+    double m_dTopPlateRun = 0.0;
+    double m_dBottomPlateRun = 0.0;
 };

@@ -105,7 +105,6 @@ void CGLGZ_BtDraw::MeasureSkewSection(SkewSectionWork& w)
     const int columns = m_pDesign->GetMainFace().GetBarColumnCount();
     // 1. The cut; 2. the most strengthening rows over the columns.
     b.cut = ClassifyColumnSection(w.support);
-    b.cut.bySwitches = 0;
     for (int c = 0; c < columns; ++c) {
         int top = 0;
         int bottom = 0;

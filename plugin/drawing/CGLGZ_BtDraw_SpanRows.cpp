@@ -105,20 +105,33 @@ void CGLGZ_BtDraw::AppendSpanOffsets(
     }
 }
 
-// Whether a support bar runs out at the cap's left (or right) end rather than bending down in
-// the span: its end lies nearer the end face than the end support's axis.
+// Whether a support bar runs out at the cap's left (or right) end rather than into a span, read
+// from its point list alone. A leg into a span ends on the bars of the other face, level with
+// the other leg of a bar that falls (rises) into the spans on both sides; a leg into an end
+// part stops where that part's underside has risen, so the higher of the two ends is the one at
+// the cap's end. With both ends at one height the end segments are compared: a leg into a span
+// climbs toward the support (the first segment rises to the right, the last falls to the
+// right, each the other's mirror), while an end shaped at the cap's end runs level or turns
+// away from the support. Heights and slope signs are compared to kEndTolerance drawing units,
+// far below a bar's diameter at any scale, so that points built on one level count as one.
 int CGLGZ_BtDraw::ReachesCapEnd(const AcGePoint3dArray& points, int right) const
 {
-    if (points.isEmpty() || m_lines.GetSize() < 5)
+    constexpr double kEndTolerance = 1e-6;
+    const int n = points.length();
+    if (n < 2)
         return 0;
-    if (right) {
-        const double face = m_lines[3].start.x;
-        const double axis = m_lines[m_lines.GetSize() - 1].end.x;
-        return points.last().x > axis && face - points.last().x < points.last().x - axis;
-    }
-    const double face = m_lines[2].start.x;
-    const double axis = m_lines[4].end.x;
-    return points.first().x < axis && points.first().x - face < axis - points.first().x;
+    const AcGePoint3d& nearEnd = right ? points[n - 1] : points[0];
+    const AcGePoint3d& farEnd = right ? points[0] : points[n - 1];
+    if (nearEnd.y > farEnd.y + kEndTolerance)
+        return 1;
+    if (nearEnd.y < farEnd.y - kEndTolerance)
+        return 0;
+    // The end segment read from the bar's end toward the support.
+    const AcGePoint3d& inner = right ? points[n - 2] : points[1];
+    const double along = right ? nearEnd.x - inner.x : inner.x - nearEnd.x;
+    const double rise = inner.y - nearEnd.y;
+    const bool climbsToSupport = along > kEndTolerance && rise > kEndTolerance;
+    return climbsToSupport ? 0 : 1;
 }
 
 int CGLGZ_BtDraw::ComputeSpanRows()

@@ -399,9 +399,9 @@ public:
     // One line a stirrup position, and their spacings over the cap.
     void DrawElevationStirrups();
     // The stirrups of an end part stand over the bent bottom-plate bar, their heights varying:
-    // the shortest and the longest of each end are dimensioned on their lines.
+    // the shortest and the longest of each end get callouts on their lines.
     void DrawEndPartStirrupHeights();
-    void DrawEndPartStirrupHeights(const AcGeDoubleArray& positions, double inward);
+    void DrawEndPartStirrupHeights(const AcGeDoubleArray& positions);
     // Where the vertical at x crosses a drawn bar's segments, the highest or the lowest crossing;
     // 0 when it crosses none.
     static int BarCrossing(const AcGePoint3dArray& bar, double x, bool highest, AcGePoint3d& crossing);
@@ -481,9 +481,6 @@ public:
     struct ColumnSectionCut {
         int atColumn = 0;
         int endColumn = 0;
-        // The further rows count only while the design's switch of their group is on (the
-        // normal-section drawing); the skew sections count them from the codes alone.
-        int bySwitches = 1;
     };
     ColumnSectionCut ClassifyColumnSection(int code) const;
     // The rows of strengthening bars (its own plate bars included) of a bar column at the cut,

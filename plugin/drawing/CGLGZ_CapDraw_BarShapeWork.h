@@ -18,6 +18,9 @@ struct CGLGZ_CapDraw::BarShapeWork {
     const CArray<LineInfo, const LineInfo&>* lines = nullptr;
     AcGePoint3d crown;
     std::function<int(const BarEndRequest&, int atEnd)> shapeEnd;
+    // Whether an upper bent-up bar of the whole elevation, its ends finished, ends one point
+    // earlier before it is drawn (a skeleton kind's rule; none in the elevation).
+    std::function<bool(const CHLGZ_LUTSteel&)> endsOnePointEarlier;
 
     // Supports, scale and the lengths of the shapes in drawing units: d the skeleton bars' outer
     // diameter, w the weld length, p the top-plate bar's leg, r the bend radius, ct the

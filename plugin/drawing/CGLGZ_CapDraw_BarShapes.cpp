@@ -373,9 +373,10 @@ private:
 
     // The hump of a lower bar over support j between the run end before it and the run start
     // after it: the two legs meet (bend type 0, value the bend radius), or are joined by a straight
-    // piece between the points of the legs that rise ct times the way from the run up to the
-    // value's height above the underside (at 45 degrees that height itself; legs that meet below
-    // those points make a sharp hump where they meet).
+    // piece between the points where the legs reach the value's height above the underside (legs
+    // that meet below that height make a sharp hump where they meet). A leg of direction (ct, 1)
+    // rises h over the way |(ct, 1)| x h; a further factor ct would stop the hump short of the
+    // design height at every angle but 45 degrees (at 60 degrees 42 % short), so it is not taken.
     void AppendHump(AcGePoint3dArray& points, AcGeDoubleArray& radii, const AcGePoint3d& before,
         const AcGePoint3d& after, int bendType, double value, int j) const
     {
@@ -392,9 +393,9 @@ private:
         const double h1 = level - before.y;
         const double h2 = level - after.y;
         const AcGePoint3d p1
-            = CGLGZ_CapDraw::PointAlongLine(before, At(before.x + k.ct, before.y + 1.0), along * h1 * k.ct);
+            = CGLGZ_CapDraw::PointAlongLine(before, At(before.x + k.ct, before.y + 1.0), along * h1);
         const AcGePoint3d p2
-            = CGLGZ_CapDraw::PointAlongLine(after, At(after.x - k.ct, after.y + 1.0), along * h2 * k.ct);
+            = CGLGZ_CapDraw::PointAlongLine(after, At(after.x - k.ct, after.y + 1.0), along * h2);
         if (h1 > 0.0 && h2 > 0.0 && p1.x < p2.x) {
             AppendNew(points, radii, p1);
             AppendNew(points, radii, p2);
@@ -425,6 +426,11 @@ private:
     // supports trimmed, then the bar drawn.
     void Finish(CHLGZ_BASSteel& bar, bool start, bool end, bool trim) const
     {
+        ShapeEnds(bar, start, end, trim);
+        Draw(bar);
+    }
+    void ShapeEnds(CHLGZ_BASSteel& bar, bool start, bool end, bool trim) const
+    {
         CGLGZ_CapDraw::BarEndRequest request;
         request.bar = &bar;
         request.plate = k.plate;
@@ -439,6 +445,9 @@ private:
         }
         if (trim)
             m_draw.TrimShortBarEnds(&bar);
+    }
+    void Draw(CHLGZ_BASSteel& bar) const
+    {
         if (bar.GetFirstPoints().length() >= 2 || bar.GetSecondPoints().length() >= 2)
             bar.DrawPolylines(k.w);
     }
@@ -638,7 +647,13 @@ private:
         }
         if (hasRight)
             AppendOuterLeg(points, radii, ends.back(), true);
-        Finish(bar, hasLeft, hasRight, false);
+        ShapeEnds(bar, hasLeft, hasRight, false);
+        if (k.endsOnePointEarlier && k.endsOnePointEarlier(bar) && points.length() > 2) {
+            points.removeLast();
+            if (!radii.isEmpty())
+                radii.removeLast();
+        }
+        Draw(bar);
     }
 
     void ShapeConnectedUpperBars(int j, double minLeft, double minRight)

@@ -45,7 +45,10 @@ CGLGZ_CapDraw::ColumnSectionCut CGLGZ_CapDraw::ClassifyColumnSection(int code) c
 
 // A column with its own plate bars has them at both faces; the strengthening bars lie where the
 // plan draws them: over the end columns (hundreds digit), over the middle ones (tens digit),
-// and at the bottom in the spans (units digit), each only while its switch is on.
+// and at the bottom in the spans (units digit), each only while its switch is on. The switch is
+// on only where its group has a length (and, for the middle columns, there are middle columns):
+// a digit without it stands for no bar, which the plan neither draws, counts nor numbers, so a
+// section that counted it would show dots and marks of bars that do not exist.
 void CGLGZ_CapDraw::CountStrengtheningRows(int column, const ColumnSectionCut& cut, int& top, int& bottom) const
 {
     top = 0;
@@ -60,11 +63,11 @@ void CGLGZ_CapDraw::CountStrengtheningRows(int column, const ColumnSectionCut& c
     top = own;
     bottom = own;
     if (cut.atColumn) {
-        if (cut.endColumn && (!cut.bySwitches || steel.GetEdgeTopSwitch()))
+        if (cut.endColumn && steel.GetEdgeTopSwitch())
             top += GetCodeDigit(code, TRUE);
-        else if (!cut.endColumn && (!cut.bySwitches || steel.GetMiddleTopSwitch()))
+        else if (!cut.endColumn && steel.GetMiddleTopSwitch())
             top += GetCodeDigit(code, FALSE);
-    } else if (!cut.bySwitches || steel.GetBottomSwitch()) {
+    } else if (steel.GetBottomSwitch()) {
         bottom += GetCodeUnits(code);
     }
 }

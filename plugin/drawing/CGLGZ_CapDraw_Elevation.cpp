@@ -290,21 +290,21 @@ void CGLGZ_CapDraw::DrawElevationStirrups()
 
 void CGLGZ_CapDraw::DrawEndPartStirrupHeights()
 {
-    DrawEndPartStirrupHeights(m_dLeftEndStirrups, 1.0);
+    DrawEndPartStirrupHeights(m_dLeftEndStirrups);
     // The right end part of a half drawing lies beyond its cut.
     if (!m_bHalfDrawing)
-        DrawEndPartStirrupHeights(m_dRightEndStirrups, -1.0);
+        DrawEndPartStirrupHeights(m_dRightEndStirrups);
 }
 
 // The vertical at each end-part position crosses the drawn top-plate and bottom-plate bars; the
 // distance between the two crossings is the height there. The least starts at -1 and the
 // greatest at 1000, each standing for "none yet" until the first height replaces it (kept
 // literally, -1 would stay the least and 1000 the greatest of any drawing). The shortest and the
-// longest are dimensioned on their own lines, the dimension line 3 toward the cap's middle; a
-// bottom that does not rise over the end part gives one height, and no dimension.
-void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions, double inward)
+// longest each get a callout of their own, a one-gap chain up the position's vertical at the
+// callout size; a bottom that does not rise over the end part gives one height, and no callout.
+void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
 {
-    constexpr double kTextSize = 3.0;
+    constexpr double kCalloutSize = 3.0;
     constexpr double kSameHeight = 1e-6;
     // The bars as the elevation draws them: their shapes' point lists, which their polylines
     // follow (the polylines themselves may have been redrawn for the kind the views show).
@@ -335,8 +335,12 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions, 
     if (least < 0.0 || most - least < kSameHeight)
         return;
     SelectDimStyle(m_dScale);
-    DrawDimension(leastAt[0], leastAt[1], 0.0, inward * kTextSize, nullptr, L"");
-    DrawDimension(mostAt[0], mostAt[1], 0.0, inward * kTextSize, nullptr, L"");
+    for (const AcGePoint3d* at : { leastAt, mostAt }) {
+        AcGePoint2dArray chain;
+        chain.append(AcGePoint2d(at[0].x, at[0].y));
+        chain.append(AcGePoint2d(at[1].x, at[1].y));
+        DrawRebarCallout2d(chain, 0.0, kCalloutSize, 0, 0, nullptr, 0);
+    }
 }
 
 int CGLGZ_CapDraw::BarCrossing(const AcGePoint3dArray& bar, double x, bool highest, AcGePoint3d& crossing)

@@ -23,13 +23,11 @@ using Lines = CArray<LineInfo, const LineInfo&>;
 using Work = CGLGZ_CapDraw::BarShapeWork;
 
 constexpr double kSameX = 1e-6;
-// Detail layout in drawing units: the cap's top under the detail's title (room for the title's
-// underlines and the dimension texts over the top bars; an outline lifted only 12 over the
-// section view's title point, 24 over that view's outline top, puts the upper dimension chain
-// over the detail's own title), the centre lines' reach over and under the cap, the pitch of
-// the dimension rows under the skeleton, the leader arrows' scale and their rise over the chain
+// Detail layout in drawing units: the outline's lift over the detail's origin, from the section
+// view's title point, the centre lines' reach over and under the cap, the pitch of the
+// dimension rows under the skeleton, the leader arrows' scale and their rise over the chain
 // along the bottom.
-constexpr double kTopUnderTitle = 14.0;
+constexpr double kLiftOverBase = 12.0;
 constexpr double kCentreOver = 6.0;
 constexpr double kCentreUnder = 5.0;
 constexpr double kRowPitch = 5.0;
@@ -138,8 +136,11 @@ size_t NearestIndex(const std::vector<double>& xs, double x)
 
 double CGLGZ_EtDraw::SkeletonBaseOrdinate() const
 {
-    // The top of the section view's outline, which the details' outlines are copied from.
-    return m_ptOutlineOrigin.y;
+    // The title point of the section view whose outline the details copy: its outline top lies
+    // 24 and the L part's height below it, so a detail lifted 12 over its own title point keeps
+    // its cage under its title.
+    const double lh = m_pGeometry != nullptr && m_dScale > 0.0 ? m_pGeometry->dLHeight / m_dScale : 0.0;
+    return m_ptOutlineOrigin.y + 24.0 + lh;
 }
 
 AcGePoint2d CGLGZ_EtDraw::SkeletonKindExtents(int kind) const
@@ -308,7 +309,7 @@ AcGePoint3d CGLGZ_EtDraw::SkeletonDetailOrigin(int group)
 
 AcGeVector3d CGLGZ_EtDraw::SkeletonDetailOffset(const AcGePoint3d& origin) const
 {
-    return AcGeVector3d(0.0, origin.y - SkeletonBaseOrdinate() - kTopUnderTitle, 0.0);
+    return AcGeVector3d(0.0, origin.y - SkeletonBaseOrdinate() + kLiftOverBase, 0.0);
 }
 
 int CGLGZ_EtDraw::FirstColumnOfKind(int kind) const

@@ -13,7 +13,7 @@
 #include <set>
 
 int CGLGZ_EtDraw::BuildSkeletonBarShapes(
-    const CArray<LineInfo, const LineInfo&>& lines, CHLGZ_FaceInfo& face, [[maybe_unused]] int endType, int draw)
+    const CArray<LineInfo, const LineInfo&>& lines, CHLGZ_FaceInfo& face, int endType, int draw)
 {
     if (m_pDesign == nullptr || lines.GetSize() < 4 || m_lines.GetSize() < 4)
         return 0;
@@ -25,6 +25,12 @@ int CGLGZ_EtDraw::BuildSkeletonBarShapes(
         m_ptOutlineOrigin.x + dx, m_ptOutlineOrigin.y + lines[2].start.y - m_lines[2].start.y, m_ptOutlineOrigin.z);
     work.shapeEnd = [this](const BarEndRequest& request, int atEnd) {
         return atEnd ? ShapeBarEndOpposite(request) : ShapeBarEnd(request);
+    };
+    // A column of end type 1 lacks the last bent-up bar at its end: in its kind the upper bar
+    // that the planning trimmed to the kind's ends stops one point earlier, its last point (the
+    // foot of its last leg) dropped with its radius.
+    work.endsOnePointEarlier = [this, endType](const CHLGZ_LUTSteel& bar) {
+        return endType == 1 && m_nTrimmedBar != 0 && bar.GetTag() == m_nTrimmedBar;
     };
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
     const double outer = GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
@@ -46,6 +52,16 @@ int CGLGZ_EtDraw::BuildSkeletonBarShapes(
 
 void CGLGZ_EtDraw::MeasureSkeletonShapes(CHLGZ_FaceInfo& face)
 {
+    // The plate bars' runs along the cap: the top-plate bar between its legs (points 0 and 4),
+    // the bottom-plate bar along its bottom (C0 to C1, points 2 and 3, or B0 to B1, points 1
+    // and 2, of an abutment cap).
+    const AcGePoint3dArray& top = face.GetLTLSteel().GetFirstPoints();
+    const AcGePoint3dArray& bottom = face.GetLBLSteel().GetFirstPoints();
+    const int from = m_bAbutment ? 1 : 2;
+    if (top.length() >= 5)
+        face.SetTopPlateRun(std::fabs(top[4].x - top[0].x) * m_dScale);
+    if (bottom.length() > from + 1)
+        face.SetBottomPlateRun(std::fabs(bottom[from + 1].x - bottom[from].x) * m_dScale);
     CArray<CHLGZ_LUTSteel, const CHLGZ_LUTSteel&>& bars = face.GetLUTSteels();
     for (INT_PTR b = 0; b < bars.GetSize(); ++b) {
         CHLGZ_LUTSteel& bar = bars[b];

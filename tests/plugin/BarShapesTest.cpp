@@ -287,36 +287,28 @@ TEST_F(BarShapes, BentUpBarsBendAtTheBendAngle)
             }
         }
         EXPECT_GT(inclined, 10);
-        // The sample's lower bar of the whole elevation, height 350 mm: over every support each leg
-        // ends where it has risen cot a times the way from its run to 350 mm above the underside
-        // (the whole way at 45 degrees, 0.577 of it at 60), and the two ends are joined.
+        // The sample's lower bar of the whole elevation, height 350 mm: over every support its legs
+        // rise at the bend angle until they are 350 mm above the underside at the axis, and a level
+        // piece at that height joins them, at 60 degrees as at 45.
         const CHLGZ_LUBSteel& lower = face.GetLUBSteels()[0];
         ASSERT_NE(lower.GetBendDownParameter(), 0);
-        const double ct = 1.0 / slope;
         const AcGePoint3dArray& p = lower.GetFirstPoints();
         for (int j = 0; j < face.GetSupports().GetSize(); ++j) {
+            ASSERT_NEAR(lower.GetPointZAt(j), 350.0, kTol);
             const double axis = draw.m_lines[4 + j].end.x;
-            const double level = draw.m_lines[4 + j].end.y + lower.GetPointZAt(j) / s;
+            const double level = draw.m_lines[4 + j].end.y + 350.0 / s;
             int over = 0;
-            // The legs' ends are checked from the runs they rise from; at an outer support the
-            // bar's end shape takes the place of its run on that side.
-            auto riseAt = [&](const AcGePoint3d& run, const AcGePoint3d& end) {
-                return std::fabs(std::fabs((end.y - run.y) / (end.x - run.x)) - slope) < 1e-6;
-            };
-            for (int i = 0; i + 1 < p.length(); ++i) {
+            for (int i = 1; i + 2 < p.length(); ++i) {
                 if (!(p[i].x < axis && p[i + 1].x > axis))
                     continue;
-                int checked = 0;
-                int right = 0;
-                if (i >= 1 && riseAt(p[i - 1], p[i])) {
-                    ++checked;
-                    right += std::fabs(p[i].y - (p[i - 1].y + (level - p[i - 1].y) * ct)) < kTol;
-                }
-                if (i + 2 < p.length() && riseAt(p[i + 2], p[i + 1])) {
-                    ++checked;
-                    right += std::fabs(p[i + 1].y - (p[i + 2].y + (level - p[i + 2].y) * ct)) < kTol;
-                }
-                over += checked > 0 && right == checked;
+                ++over;
+                EXPECT_NEAR(p[i].y, level, kTol) << "support " << j;
+                EXPECT_NEAR(p[i + 1].y, level, kTol) << "support " << j;
+                // At an outer support the bar's end shape takes the place of the run on that side.
+                if (j == 0 || j + 1 == face.GetSupports().GetSize())
+                    continue;
+                EXPECT_NEAR((p[i].y - p[i - 1].y) / (p[i].x - p[i - 1].x), slope, 1e-6) << "support " << j;
+                EXPECT_NEAR((p[i + 1].y - p[i + 2].y) / (p[i + 2].x - p[i + 1].x), slope, 1e-6) << "support " << j;
             }
             EXPECT_EQ(over, 1) << "support " << j;
         }

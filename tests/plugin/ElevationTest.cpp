@@ -25,22 +25,6 @@ constexpr double kTol = 1e-6;
 
 AcGePoint3d P(double x, double y) { return AcGePoint3d(x, y, 0.0); }
 
-// The highest (lowest) level of a bar's sloped or level pieces over x.
-double LevelOn(const AcGePoint3dArray& bar, double x, bool highest)
-{
-    double level = highest ? -1e300 : 1e300;
-    for (int i = 0; i + 1 < bar.length(); ++i) {
-        const AcGePoint3d& a = bar[i];
-        const AcGePoint3d& b = bar[i + 1];
-        if (std::fabs(a.x - b.x) < 1e-12 || x < std::min(a.x, b.x) || x > std::max(a.x, b.x))
-            continue;
-        const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-        level = highest ? std::max(level, y) : std::min(level, y);
-    }
-    return level;
-}
-
-
 } // namespace
 
 class Elevation : public DrawingDesignFixture, protected ElevationLines {
@@ -217,45 +201,50 @@ TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
 
 // Over an end part the bottom-plate bar is bent, and the stirrups there vary in height: at each
 // position the height is the vertical distance between the drawn top-plate and bottom-plate
-// bars, and the shortest and the longest of each end are dimensioned on their own lines, the
-// dimension line 3 toward the middle. A flat bottom (abutment cap) gets none.
+// bars, and the shortest and the longest of each end get a callout up their own line, its
+// dimension line 3 to the right of it. A flat bottom (abutment cap) gets none.
 TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
 {
+    // The sample: 1600 high, its ends 1000 high and 1800 long, covers 50, ends skewed to 70
+    // degrees. At 300 and 900 mm from an end face the underside lies 1000 + 600 x 300 / 1800 =
+    // 1100 and 1300 under the top; the bottom-plate bar's leg stands over it by its shift along
+    // the cap, 50 / sin 70 / sin b (tan b = 1 / 3, sin b = 1 / sqrt 10), times tan b, and the
+    // top-plate bar 50 under the top.
+    const double overUnderside = 50.0 * std::sqrt(10.0) / std::sin(70.0 * 3.1415926535 / 180.0) / 3.0;
+    const double shortest = 1100.0 - 50.0 - overUnderside;
+    const double longest = 1300.0 - 50.0 - overUnderside;
     for (const char* example : { "sample.glt", "abutment.glt" }) {
         SCOPED_TRACE(example);
         app().docManager().newDocument();
         CGLGZ_EtDraw draw;
         Prepare(example, draw);
+        const double left = draw.m_lines[2].start.x;
+        const double right = draw.m_lines[3].start.x;
+        const std::vector<double> xs[2] = { { left + 900.0 / s, left + 300.0 / s }, { right - 300.0 / s, right - 900.0 / s } };
+        for (int end = 0; end < 2; ++end) {
+            AcGeDoubleArray& list = end == 0 ? draw.m_dLeftEndStirrups : draw.m_dRightEndStirrups;
+            list.setLogicalLength(0);
+            for (double x : xs[end])
+                list.append(x);
+        }
         ASSERT_EQ(draw.DrawElevation(), 1);
         for (int end = 0; end < 2; ++end) {
-            const AcGeDoubleArray& list = end == 0 ? draw.m_dLeftEndStirrups : draw.m_dRightEndStirrups;
-            const double inward = end == 0 ? 3.0 : -3.0;
-            const AcGePoint3dArray& topBar = model.GetMainFace().GetLTLSteel().GetFirstPoints();
-            const AcGePoint3dArray& bottomBar = model.GetMainFace().GetLBLSteel().GetFirstPoints();
-            double least = 1e300, most = -1e300, xLeast = 0.0, xMost = 0.0;
-            for (int i = 0; i < list.length(); ++i) {
-                const double h = (LevelOn(topBar, list[i], true) - LevelOn(bottomBar, list[i], false)) * s;
-                if (h < least)
-                    least = h, xLeast = list[i];
-                if (h > most)
-                    most = h, xMost = list[i];
-            }
-            std::vector<double> measured;
+            SCOPED_TRACE(end);
+            std::vector<std::pair<double, double>> measured;
             for (const Dim& d : Dims())
-                if (std::fabs(d.x1.x - d.x2.x) < kTol && std::fabs(d.line.x - d.x1.x - inward) < kTol)
-                    for (double x : { xLeast, xMost })
+                if (std::fabs(d.x1.x - d.x2.x) < kTol && std::fabs(d.line.x - d.x1.x - 3.0) < kTol)
+                    for (double x : xs[end])
                         if (std::fabs(d.x1.x - x) < kTol)
-                            measured.push_back(std::fabs(d.x2.y - d.x1.y) * s);
+                            measured.emplace_back(std::fabs(std::fabs(x - (end == 0 ? left : right)) * s - 300.0) < 1e-6
+                                    ? shortest : longest,
+                                std::fabs(d.x2.y - d.x1.y) * s);
             if (draw.m_bAbutment) {
                 EXPECT_TRUE(measured.empty());
                 continue;
             }
-            ASSERT_FALSE(list.isEmpty());
-            ASSERT_GT(most - least, 1.0);
             ASSERT_EQ(measured.size(), 2u);
-            std::sort(measured.begin(), measured.end());
-            EXPECT_NEAR(measured[0], least, 1e-6);
-            EXPECT_NEAR(measured[1], most, 1e-6);
+            for (const auto& [expected, drawn] : measured)
+                EXPECT_NEAR(drawn, expected, 1e-6);
         }
     }
 }

@@ -194,10 +194,11 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
         ASSERT_EQ(title.size(), 1u);
         EXPECT_TRUE(title[0].isEqualTo(origin));
         EXPECT_EQ(TextsAt(L"（1：50）").size(), 3u) << "the section view's and the two details'";
-        // The cap's top 14 under the title, so that the upper dimension chain (4 over the top
-        // bars) keeps clear of the title's underline; the centre lines 6 over it and 5 under the
-        // underside.
-        const double top = origin.y - 14.0;
+        // The outline lifted by the origin less the section view's title point, plus 12: the
+        // section view's outline top lies 24 and the L part's height under its title, so the
+        // cap's top is 12 and the L part's height under the detail's title. The centre lines 6
+        // over it and 5 under the underside.
+        const double top = origin.y - 12.0 - geometry.dLHeight / s;
         int centres = 0;
         for (AcDbObjectId id : entitiesOf<AcDbLine>()) {
             ReadBack<AcDbLine> line(id);
@@ -336,7 +337,7 @@ TEST_F(SkeletonDetails, AHalfDrawingGivesRangesAndTheSpansCentreLine)
     ASSERT_EQ(title.size(), 1u);
     EXPECT_NEAR(title[0].x, origin.x - geometry.dLength / s / 4.0, kTol);
     const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0;
-    const double top = origin.y - 14.0;
+    const double top = origin.y - 12.0 - geometry.dLHeight / s;
     std::vector<double> xs;
     for (AcDbObjectId id : entitiesOf<AcDbLine>()) {
         ReadBack<AcDbLine> line(id);
@@ -594,4 +595,65 @@ TEST_F(SkeletonDetails, TheColumnTableMeasuresAlongEveryColumn)
     AcGeDoubleArray table;
     AcGeDoubleArray positions;
     EXPECT_EQ(draw.ComputeColumnPositions(table, positions, 0), 0);
+}
+
+// A kind's upper bars by the end type of its column: the bar the planning trimmed (13 in the
+// sample) has 12 points, two at each bent-up end, two a run over each of the three supports
+// and one where the legs of each of the two spans meet; a column lacking the last bent-up bar
+// (end type 1) ends it one point earlier, at the foot of its last leg. The other upper bar keeps
+// its 13 points. The plate bars' runs along the cap: the top-plate bar's between its legs, the
+// end cover and a diameter (34.5) inside each end; the bottom-plate bar's between the corners
+// where its bottom, 50 over the underside, meets the legs that follow the end parts' undersides
+// (1800 long, rising 600) shifted 50 / sin 70 / sin b along the cap (tan b = 1 / 3): 12600 -
+// 2 x (1800 + 50 sqrt 10 / sin 70 - 3 x 50).
+TEST_F(SkeletonDetails, AColumnLackingTheLastBentUpBarEndsTheTrimmedBarAPointEarlier)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt");
+    draw.ShapeShownSkeletonKind();
+    ASSERT_EQ(draw.m_nTrimmedBar, 13);
+    const Lines lines = draw.SkeletonKindLines(0, draw.SkeletonDetailOffset(draw.m_ptsDetailOrigins[0]));
+    const double bottomRun
+        = 12600.0 - 2.0 * (1800.0 + 50.0 * std::sqrt(10.0) / std::sin(70.0 * 3.1415926535 / 180.0) - 150.0);
+    const double topRun = (lines[3].start.x - lines[2].start.x) * s - 2.0 * (50.0 + 34.5);
+    struct Case {
+        int endType;
+        int trimmedPoints;
+    };
+    AcGePoint3dArray full;
+    for (const Case& c : { Case { 0, 12 }, Case { 1, 11 }, Case { 2, 12 } }) {
+        SCOPED_TRACE(c.endType);
+        CHLGZ_FaceInfo face = draw.m_faces[0];
+        ASSERT_EQ(draw.BuildSkeletonBarShapes(lines, face, c.endType, 0), 1);
+        draw.MeasureSkeletonShapes(face);
+        const CHLGZ_LUTSteel& trimmed = face.GetLUTSteels()[0];
+        const CHLGZ_LUTSteel& other = face.GetLUTSteels()[1];
+        ASSERT_EQ(trimmed.GetTag(), 13);
+        EXPECT_EQ(trimmed.GetFirstPoints().length(), c.trimmedPoints);
+        EXPECT_EQ(trimmed.GetFirstRadii().length(), c.trimmedPoints);
+        EXPECT_EQ(other.GetFirstPoints().length(), 13);
+        EXPECT_EQ(other.GetFirstRadii().length(), 13);
+        if (c.endType == 0)
+            full = trimmed.GetFirstPoints();
+        for (int i = 0; i < trimmed.GetFirstPoints().length() && i < full.length(); ++i)
+            EXPECT_TRUE(trimmed.GetFirstPoints()[i].isEqualTo(full[i])) << i;
+        EXPECT_NEAR(face.GetTopPlateRun(), topRun, 1e-6);
+        EXPECT_NEAR(face.GetBottomPlateRun(), bottomRun, 1e-6);
+    }
+}
+
+// An abutment cap's bottom-plate bar is the upright U: its run along the cap is its bottom, the
+// end cover (50) inside each end face's foot.
+TEST_F(SkeletonDetails, AnAbutmentKindsBottomPlateRunIsItsBottom)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "abutment.glt", BendDownInNormalSections);
+    draw.ShapeShownSkeletonKind();
+    ASSERT_EQ(draw.m_bAbutment, 1);
+    ASSERT_GT(draw.m_faces.GetSize(), 0);
+    const Lines lines = draw.SkeletonKindLines(0, draw.SkeletonDetailOffset(draw.m_ptsDetailOrigins[0]));
+    CHLGZ_FaceInfo face = draw.m_faces[0];
+    ASSERT_EQ(draw.BuildSkeletonBarShapes(lines, face, 0, 0), 1);
+    draw.MeasureSkeletonShapes(face);
+    EXPECT_NEAR(face.GetBottomPlateRun(), (lines[3].end.x - lines[2].end.x) * s - 2.0 * 50.0, 1e-6);
 }

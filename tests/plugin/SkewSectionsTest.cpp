@@ -818,17 +818,19 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarsAreChainedFromItsAxisToTheNext)
 // where the columns' spans agree, and the measured length without the span table.
 TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpans)
 {
+    // The example's two supports stand 2150 mm from the ends of its 9800 mm cap, 5500 mm apart,
+    // and the first support's bottom bar stops 1000 mm inside each: 3500 mm long, 350 cm; the
+    // span after the support 50 mm shorter to 100 mm longer across the columns gives 345~360 cm.
     struct Case {
         const char* name;
         std::vector<double> least;
         std::vector<double> most;
-        double shorter;
-        double longer;
+        const wchar_t* text;
     };
     const Case cases[] = {
-        { "no table", {}, {}, 0.0, 0.0 },
-        { "alike", { 0.0, 0.0, 0.0 }, { 0.0, 0.0, 0.0 }, 0.0, 0.0 },
-        { "differing", { 0.0, -0.05, 0.0 }, { 0.0, 0.1, 0.0 }, -50.0, 100.0 },
+        { "no table", {}, {}, L"" },
+        { "alike", { 0.0, 0.0, 0.0 }, { 0.0, 0.0, 0.0 }, L"350" },
+        { "differing", { 0.0, -0.05, 0.0 }, { 0.0, 0.1, 0.0 }, L"345~360" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -849,15 +851,7 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
         const auto& bars = model.GetMainFace().GetSupports()[0].GetLPMSteels();
         ASSERT_GT(bars.GetSize(), 0);
         const AcGePoint3dArray& p = bars[0].GetFirstPoints();
-        const double length = std::fabs(p.last().x - p.first().x) * draw.m_dScale;
-        std::wstring expected;
-        if (c.least.empty())
-            expected = L"";
-        else if (c.shorter == c.longer)
-            expected = std::wstring(FormatFixed(length / 10.0, 0).GetString());
-        else
-            expected = std::wstring(FormatFixed((length + c.shorter) / 10.0, -1).GetString()) + L"~"
-                + FormatFixed((length + c.longer) / 10.0, -1).GetString();
+        const std::wstring expected = c.text;
         int found = 0;
         for (AcDbObjectId id : Drawn())
             if (ReadBack<AcDbAlignedDimension> d(id); d && d->xLine1Point().y < draw.m_dDetailBottom
@@ -940,14 +934,18 @@ TEST_F(SkewColumnSections, DifferingColumnsShowTheBarsMarksAndAgreeingOnesALette
     }
 }
 
-// The strengthening rows of a column come from its code alone, whatever the design's switches:
-// at an end support its own bar and the hundreds digit at the top, between supports its own bar
-// and the units digit at the bottom. The top callout takes every column with a hundreds or a
-// tens digit at a support, the bottom callout those with a units digit between supports.
+// The strengthening rows of a column: its own bar at both faces, and the digit of the place
+// while the plan has bars there (the design gives that place's bars a length): at an end
+// support the hundreds digit at the top, between supports the units digit at the bottom.
+// Without the lengths a digit stands for no bar: no dot and no mark cell (the mark would read
+// "0"). The top callout takes every column
+// with a hundreds or a tens digit at a support, the bottom callout those with a units digit
+// between supports.
 TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
 {
     struct Case {
         int support;
+        bool lengths;
         int extraDots[2];
         bool topPoint[2];
         bool bottomPoint[2];
@@ -955,22 +953,27 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
     // Two supports: support number 1 is an end support, 0 lies between them. Column 1 is coded
     // 1213, column 3 0021.
     const Case cases[] = {
-        { 1, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
-        { 0, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
+        { 1, true, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
+        { 0, true, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
+        { 1, false, { 1 + 1, 0 }, { true, true }, { true, false } },
+        { 0, false, { 1 + 1, 0 }, { true, false }, { true, true } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.support);
+        SCOPED_TRACE(c.lengths);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+        Prepare(draw, "square-two-columns.glt", [&c](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
             CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
             for (int k = 0; k < steel.GetCodes().length(); ++k)
                 steel.GetCodes()[k] = 0;
             steel.GetCodes()[1] = 1213;
             steel.GetCodes()[3] = 21;
-            steel.SetEdgeTopSwitch(0);
-            steel.SetMiddleTopSwitch(0);
-            steel.SetBottomSwitch(0);
+            const double length = c.lengths ? 1500.0 : 0.0;
+            steel.SetEdgeOuterDistance(length);
+            steel.SetEdgeInnerDistance(length);
+            steel.SetMiddlePierDistance(length);
+            steel.SetMidSpanDistance(length);
         });
         ASSERT_EQ(model.GetMainFace().GetSupports().GetSize(), 2);
         ASSERT_GT(draw.m_steelLayers.GetSize(), 1);
@@ -1024,6 +1027,8 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
             EXPECT_EQ(near(topXs, xs[column]), c.topPoint[k]);
             EXPECT_EQ(near(bottomXs, xs[column]), c.bottomPoint[k]);
         }
+        for (const Text& t : TextsDrawn())
+            EXPECT_NE(t.text, L"0") << t.at.x << " " << t.at.y;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 class SkewSpanRows : public SkewDrawFixture {
 protected:
@@ -103,33 +104,37 @@ TEST_F(SkewSpanRows, SpanDifferencesOutsideTheMatrixThrow)
     EXPECT_THROW(CGLGZ_BtDraw::GetSpanDifferences(list, matrix, reference, 2), std::invalid_argument);
 }
 
-// A support bar runs out at the cap's end when its end lies nearer the end face than the end
-// support's axis; one that bends down in the end span does not.
-TEST_F(SkewSpanRows, SupportBarsReachTheCapEndsNearTheEndFaces)
+// A support bar runs out at the cap's end where that end stands higher than the other (a leg
+// into an end part stops on its risen underside, one into a span on the bars below), or, with
+// both ends at one height, where its end segment does not climb toward the support (a level or
+// turned end rather than a leg into a span).
+TEST_F(SkewSpanRows, SupportBarsReachTheCapEndsByTheirEndsHeightsAndSlopes)
 {
     CGLGZ_BtDraw draw;
-    auto line = [](double x) { return LineInfo { AcGePoint3d(x, 10.0, 0.0), AcGePoint3d(x, 0.0, 0.0) }; };
-    for (double x : { 0.0, 0.0, 0.0, 100.0, 30.0, 70.0 })
-        draw.m_lines.Add(line(x));
     struct Case {
-        double first;
-        double last;
+        const char* name;
+        std::vector<AcGePoint3d> points;
         int left;
         int right;
     };
+    auto P = [](double x, double y) { return AcGePoint3d(x, y, 0.0); };
     const Case cases[] = {
-        { 5.0, 95.0, 1, 1 },
-        { 20.0, 80.0, 0, 0 },
-        { 14.0, 86.0, 1, 1 },
-        { 40.0, 60.0, 0, 0 },
+        { "legs into both spans", { P(20, 5), P(30, 9), P(70, 9), P(80, 5) }, 0, 0 },
+        { "left leg into the end part", { P(5, 7), P(25, 9), P(75, 9), P(80, 5) }, 1, 0 },
+        { "right leg into the end part", { P(20, 5), P(25, 9), P(70, 9), P(95, 7) }, 0, 1 },
+        { "ends turned up at both cap ends", { P(0, 4), P(2, 3), P(50, 3), P(98, 3), P(100, 4) }, 1, 1 },
+        { "a level bar", { P(5, 9), P(95, 9) }, 1, 1 },
+        { "legs into both spans, a level end piece left", { P(15, 9), P(20, 5), P(30, 9), P(70, 9), P(80, 5) }, 1, 0 },
+        { "a difference under the tolerance", { P(20, 5.0000001), P(30, 9), P(70, 9), P(80, 5) }, 0, 0 },
+        { "one point", { P(20, 5) }, 0, 0 },
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         AcGePoint3dArray points;
-        points.append(AcGePoint3d(c.first, 5.0, 0.0));
-        points.append(AcGePoint3d(50.0, 9.0, 0.0));
-        points.append(AcGePoint3d(c.last, 5.0, 0.0));
-        EXPECT_EQ(draw.ReachesCapEnd(points, 0), c.left) << c.first;
-        EXPECT_EQ(draw.ReachesCapEnd(points, 1), c.right) << c.last;
+        for (const AcGePoint3d& p : c.points)
+            points.append(p);
+        EXPECT_EQ(draw.ReachesCapEnd(points, 0), c.left);
+        EXPECT_EQ(draw.ReachesCapEnd(points, 1), c.right);
     }
     EXPECT_EQ(draw.ReachesCapEnd(AcGePoint3dArray(), 0), 0);
 }
