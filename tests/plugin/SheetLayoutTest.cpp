@@ -831,7 +831,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-short", { 0, 0, 2, 0, 0, 0, 0, 1 } },
-    { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 2 } },
+    { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "sample-5-supports", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 1, 0, 0, 0, 0, 1 } },
