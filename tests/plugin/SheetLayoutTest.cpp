@@ -795,12 +795,18 @@ const Corpus kScheduleCorpus[] = {
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
-// - rows shown in no view: the elevation marks a bent-up bar on its runs at the bend angle only,
-//   and a half drawing marks nothing right of its middle, where bars with marks of their own may
-//   stand; the L part's end-part stirrups stand in no view; caps on many supports leave further
-//   bars unmarked, not yet traced;
-// - a number skipped: the second of the two marks kept after the grouped bars holds no bars in
-//   these designs, and the skew drawings number their stirrup kinds after a further one.
+// - rows shown in no view: a half drawing marks nothing right of its middle, where the bars at
+//   the last support that the grouping gives marks of their own stand (square-two-columns 9,
+//   abutment 15 and 16, l-section 9, abutment-skew0, square-short, sample-2-supports-mode1 9:
+//   their whole drawings mark them); the L part's stirrups that the bar tables count themselves
+//   (l-section 21 to 23) stand in no view; bars at the supports that neither drawing marks
+//   (abutment-mode0 17, abutment-skew45-mode0 16, sample-5-supports 30, and further ones on
+//   caps on many supports), not yet traced;
+// - a number skipped: the grouping numbers its two closing marks one after the other, after
+//   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
+//   second holds none in these designs; an L section's plan also makes a stirrup kind of the
+//   stirrups round the L part, which the bar tables count under marks of their own, so its
+//   number holds no bars (l-section 18).
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
