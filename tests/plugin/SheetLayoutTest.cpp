@@ -796,9 +796,8 @@ const Corpus kScheduleCorpus[] = {
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
 // - rows shown in no view: a half drawing marks nothing right of its middle, where the bars at
-//   the last support that the grouping gives marks of their own stand (square-two-columns 9,
-//   abutment 15 and 16, l-section 9, abutment-skew0, square-short, sample-2-supports-mode1 9:
-//   their whole drawings mark them); the L part's stirrups that the bar tables count themselves
+//   the last support that the grouping gives marks of their own stand (abutment 15 and 16,
+//   abutment-skew0, square-short 13: their whole drawings mark them); the L part's stirrups that the bar tables count themselves
 //   (l-section 21 to 23) stand in no view; bars at the supports that neither drawing marks
 //   (abutment-mode0 17, abutment-skew45-mode0 16, sample-5-supports 30, and further ones on
 //   caps on many supports), not yet traced;
@@ -813,9 +812,9 @@ struct ScheduleAllowance {
 };
 const ScheduleAllowance kScheduleAllowances[] = {
     { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-two-columns", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment", { 0, 0, 2, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 4, 0, 0, 0, 0, 2 } },
+    { "l-section", { 0, 0, 3, 0, 0, 0, 0, 2 } },
     { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -836,9 +835,9 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-long", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-short", { 0, 0, 2, 0, 0, 0, 0, 1 } },
+    { "square-short", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-2-supports-mode1", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-5-supports", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "sample-9-supports-mode1", { 0, 0, 7, 0, 0, 0, 0, 1 } },
