@@ -795,12 +795,15 @@ const Corpus kScheduleCorpus[] = {
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
-// - rows shown in no view: a half drawing marks nothing right of its middle, where the bars at
-//   the last support that the grouping gives marks of their own stand (abutment 15 and 16,
-//   abutment-skew0, square-short 13: their whole drawings mark them); the L part's stirrups that the bar tables count themselves
-//   (l-section 21 to 23) stand in no view; bars at the supports that neither drawing marks
-//   (abutment-mode0 17, abutment-skew45-mode0 16, sample-5-supports 30, and further ones on
-//   caps on many supports), not yet traced;
+// - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
+//   last support with marks of their own stand; their whole drawings mark them. In abutment and
+//   abutment-skew0, 15 and 16 are the mirror images of 11 and 13 read from their other end:
+//   the shape comparison gives no likeness for a list whose first step is vertical against one
+//   whose first step is not, so the grouping keeps two numbers (square-short 13 not yet traced).
+//   The L part's stirrups that the bar tables count themselves (l-section 21 to 23) stand in no
+//   view; bars at the supports that neither drawing marks (abutment-mode0 17,
+//   abutment-skew45-mode0 16, sample-5-supports 30, and further ones on caps on many supports)
+//   are not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
