@@ -133,8 +133,10 @@ void CGLGZ_CapDraw::ReportStrengtheningBars()
     steel.SetMiddleTopSwitch(0);
     steel.SetBottomSwitch(0);
     m_nStrengtheningMode = 0;
-    // 4. Mid-span bottom.
-    if (bottom > 0.0 && bottomLayers > 0) {
+    // 4. Mid-span bottom, on a cap with a span: a cap on one column has none to strengthen, and
+    // a group reserved for it would leave its number out of the schedule.
+    const int supports = m_pSupports != nullptr ? m_pSupports->length() : 0;
+    if (supports > 1 && bottom > 0.0 && bottomLayers > 0) {
         m_nStrengtheningMode = 1;
         steel.SetBottomSwitch(1);
     }
@@ -144,7 +146,7 @@ void CGLGZ_CapDraw::ReportStrengtheningBars()
         steel.SetEdgeTopSwitch(1);
     }
     // 6. Middle-column top, one group with the edge columns' when they are the same.
-    if (m_pSupports != nullptr && m_pSupports->length() > 2 && middle > 0.0 && middleLayers > 0) {
+    if (supports > 2 && middle > 0.0 && middleLayers > 0) {
         steel.SetMiddleTopSwitch(1);
         if (!(steel.GetEdgeTopSwitch() && sameAsEdge))
             ++m_nStrengtheningMode;

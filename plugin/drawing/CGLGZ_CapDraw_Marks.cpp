@@ -257,8 +257,11 @@ void CGLGZ_CapDraw::DrawBarMarks(const Lines& lines, const CHLGZ_FaceInfo& face,
             const AcGePoint3dArray& pts = bar.GetFirstPoints();
             if (pts.isEmpty())
                 continue;
-            const AcGePoint3d at(
-                (pts.first().x + pts.last().x) / 2.0 + aside, (pts.first().y + pts.last().y) / 2.0, 0.0);
+            AcGePoint3d at((pts.first().x + pts.last().x) / 2.0 + aside, (pts.first().y + pts.last().y) / 2.0, 0.0);
+            // A bar across the cut of a half drawing is marked as far aside in the drawn half: it
+            // is marked nowhere else.
+            if (marks.Clipped(at, true) && std::min(pts.first().x, pts.last().x) < middle)
+                at.x = 2.0 * middle - at.x;
             marks.Write(at, bar.GetFirstMarkText(), 0, 0.0, true);
         }
         for (int i = 0; i < support.GetLPTSteels().GetSize(); ++i) {

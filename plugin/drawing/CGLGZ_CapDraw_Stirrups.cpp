@@ -44,11 +44,12 @@ struct StirrupRule {
     }
 
     // The positions from the start rightward up to the end; the start itself even beyond the
-    // end when it is the middle stirrup.
+    // end when it is the middle stirrup. A step reaching the end counts as reaching it however
+    // the drawing's place and scale round it.
     std::vector<double> StepRight(double start, double end, bool keepStart) const
     {
         std::vector<double> right;
-        for (double w = start; w <= end || (keepStart && right.empty()); w += StepAt(w))
+        for (double w = start; w <= end + reach || (keepStart && right.empty()); w += StepAt(w))
             right.push_back(w);
         return right;
     }
@@ -150,8 +151,10 @@ int CGLGZ_CapDraw::LayoutStirrupPositions(const AcGePoint3d& q1, const AcGePoint
     MirrorInFront(rule.StepRight(m + rule.StepAt(m) / 2.0, q, false), m, false, layoutB);
     // 7. B when its first stirrup comes nearer to the left end. A half drawing takes the layout
     // of the whole drawing and shows its left half: one cap has one layout of its stirrups,
-    // whichever way it is drawn.
-    const bool takeB = !layoutB.isEmpty() && std::fabs(layoutB[0] - k) < std::fabs(layoutA[0] - k);
+    // whichever way it is drawn. First stirrups as near as the rounding of the drawing's place
+    // and scale can tell keep A, so that neither decides between them.
+    const bool takeB
+        = !layoutB.isEmpty() && std::fabs(layoutB[0] - k) < std::fabs(layoutA[0] - k) - rule.reach;
     positions = takeB ? layoutB : layoutA;
     return 1;
 }

@@ -256,6 +256,46 @@ TEST_F(BarMarks, AMarkOnTheMiddleOfACutViewMovesIntoTheDrawnHalf)
     }
 }
 
+// A support's bottom bar is marked one and a half characters right of its middle; in a view cut
+// at its middle a bar across the cut whose mark would fall right of it is marked as far left of
+// its middle instead (it has no other mark), a bar wholly right of the cut not at all.
+TEST_F(BarMarks, ABottomBarAcrossTheCutIsMarkedInTheDrawnHalf)
+{
+    struct Case {
+        const char* name;
+        double from, to;
+        int clipped;
+        double aside; // the mark's x from the bar's middle, in characters; 0: no mark
+    };
+    const Case cases[] = {
+        { "across the cut", 40.0, 60.0, 1, -1.5 },
+        { "across the cut, the view whole", 40.0, 60.0, 0, 1.5 },
+        { "wholly left, its mark left of the cut", 30.0, 40.0, 1, 1.5 },
+        { "wholly right", 55.0, 65.0, 1, 0.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        Prepare(draw);
+        Lines lines;
+        for (double x : { 0.0, 100.0, 50.0, 50.0, 30.0, 70.0 })
+            lines.Add(LineInfo { AcGePoint3d(x, 20.0, 0.0), AcGePoint3d(x, 0.0, 0.0) });
+        CHLGZ_FaceInfo face;
+        face.GetSupports().SetSize(1);
+        face.GetSupports()[0].GetLPMSteels().SetSize(1);
+        SetBar(face.GetSupports()[0].GetLPMSteels()[0], L"9", { { c.from, 2.0, 0.0 }, { c.to, 2.0, 0.0 } });
+        draw.m_bClipAtMiddle = c.clipped;
+        draw.DrawBarMarks(lines, face, 0);
+        const std::vector<DrawnLabel> drawn = LabelsOf(L"N9");
+        ASSERT_EQ(drawn.size(), c.aside != 0.0 ? 1u : 0u);
+        if (c.aside != 0.0) {
+            const double character = draw.m_dLabelHeight * draw.m_dWidthFactor;
+            EXPECT_NEAR(drawn[0].alignment.x, (c.from + c.to) / 2.0 + c.aside * character, 1e-9);
+        }
+    }
+}
+
 TEST_F(BarMarks, BentUpBarsAreMarkedAlongTheirInnerSlopesAtTheBendAngle)
 {
     const double r3 = std::sqrt(3.0);

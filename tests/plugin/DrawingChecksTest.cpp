@@ -171,8 +171,10 @@ TEST_F(DrawingChecksTest, StrengtheningReportSetsTheSwitchesAndTheNumberOfGroups
             L"加强钢筋设置:边柱顶有,中柱顶有,跨中底有,\n" },
         { "from the left end, skew sections", true, 3, 2, { 1500, 1500, 1500, 2000 }, 2, 1, 1, 1, 1, 0, 1500,
             L"加强钢筋设置:边柱顶有,中柱顶有,跨中底有,顶板边中柱相同\n" },
-        { "from the left end without supports", false, 0, 2, { 1500, 1500, 1500, 2000 }, 2, 1, 0, 1, 0, 1, 300,
-            L"加强钢筋设置:边柱顶有,中柱顶无,跨中底有,\n" },
+        { "one support has no span", false, 1, 0, { 1500, 1200, 1600, 2000 }, 1, 1, 0, 0, 0, 0, 1500,
+            L"加强钢筋设置:边柱顶有,中柱顶无,跨中底无,\n" },
+        { "from the left end without supports", false, 0, 2, { 1500, 1500, 1500, 2000 }, 1, 1, 0, 0, 0, 1, 300,
+            L"加强钢筋设置:边柱顶有,中柱顶无,跨中底无,\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -578,6 +578,36 @@ TEST_F(StirrupLayout, DensifiedAtTheColumnsAndSymmetric)
     EXPECT_EQ(half, Steps(0, 1100, 100));
 }
 
+// Layouts A and B whose first stirrups stand as near to the left end take A, a stirrup at the
+// middle, wherever the drawing stands and at whatever scale it is drawn, half or whole: columns
+// at 120 and 480 of 600 with zones of 100 about them lead both to the end.
+TEST_F(StirrupLayout, FirstStirrupsAsNearTakeTheMiddleStirrupAtEveryScale)
+{
+    CHLGZ_MoreInfo& more = model.GetMoreInfo();
+    more.SetStirrupSpacing(100);
+    more.SetDenseStirrupSpacing(50);
+    more.SetDensifyInPierRanges(1);
+    more.SetDenseRangeEdgeOuter(100);
+    more.SetDenseRangeEdgeInner(100);
+    const std::vector<double> expected { 0, 50, 100, 150, 200, 300, 400, 450, 500, 550, 600 };
+    for (double scale : { 1.0, 50.0, 62.5, 150.0, 550.0, 600.0 }) {
+        for (double left : { 0.0, 24.092015, 29.092015, 74.104184 }) {
+            for (int half : { 0, 1 }) {
+                SCOPED_TRACE(::testing::Message() << "1:" << scale << " from " << left << (half ? " half" : " whole"));
+                draw.m_dScale = scale;
+                draw.m_bHalfDrawing = half;
+                draw.m_lines.SetSize(4);
+                for (double x : { 120.0, 480.0 })
+                    draw.m_lines.Add({ P(left + x / scale, 10.0), P(left + x / scale, 0.0) });
+                const std::vector<double> got = Layout(left, left + 600.0 / scale);
+                ASSERT_EQ(got.size(), expected.size());
+                for (size_t i = 0; i < got.size(); ++i)
+                    EXPECT_NEAR((got[i] - left) * scale, expected[i], 1e-6) << i;
+            }
+        }
+    }
+}
+
 // A square left end of an abutment cap gets a stirrup on its end when the last step left more
 // than 0.7 of a spacing; the skew-section drawing moves the last one there otherwise.
 TEST_F(StirrupLayout, SquareAbutmentEnd)

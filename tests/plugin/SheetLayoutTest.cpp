@@ -1060,6 +1060,10 @@ protected:
             for (const ScheduleRow& r : s.rows)
                 if (std::find(twin.rows.begin(), twin.rows.end(), r) == twin.rows.end())
                     rows += L" " + r.mark + L" (" + r.length + L" × " + r.count + L")";
+            rows += L" against";
+            for (const ScheduleRow& r : twin.rows)
+                if (std::find(s.rows.begin(), s.rows.end(), r) == s.rows.end())
+                    rows += L" " + r.mark + L" (" + r.length + L" × " + r.count + L")";
             fault(kHalfAndWholeDiffer, s.total + L" against " + twin.total + L", rows" + rows);
         }
         // A whole drawing's first sheet may go without; every other sheet has its notes.
@@ -1112,58 +1116,64 @@ const Corpus kScheduleCorpus[] = {
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
-// - rows shown in no view: the elevation marks a bent-up bar on its runs at the bend angle only,
-//   and a half drawing marks nothing right of its middle, where bars with marks of their own may
-//   stand; the L part's end-part stirrups stand in no view; caps on many supports leave further
-//   bars unmarked, not yet traced;
-// - half and whole differ, ranges without 平均: the stirrups (layouts of a half and a whole
-//   drawing, plan stirrup kinds whose lengths differ, end-part stirrup heights);
-// - a number skipped: the second of the two marks kept after the grouped bars holds no bars in
-//   these designs, and the skew drawings number their stirrup kinds after a further one.
+// - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
+//   last support with marks of their own stand; their whole drawings mark them. In abutment and
+//   abutment-skew0, 15 and 16 are the mirror images of 11 and 13 read from their other end:
+//   the shape comparison gives no likeness for a list whose first step is vertical against one
+//   whose first step is not, so the grouping keeps two numbers (square-short 13 not yet traced).
+//   The L part's stirrups that the bar tables count themselves (l-section 21 to 23) stand in no
+//   view; bars at the supports that neither drawing marks (abutment-mode0 17,
+//   abutment-skew45-mode0 16, sample-5-supports 30, and further ones on caps on many supports)
+//   are not yet traced;
+// - a number skipped: the grouping numbers its two closing marks one after the other, after
+//   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
+//   second holds none in these designs; an L section's plan also makes a stirrup kind of the
+//   stirrups round the L part, which the bar tables count under marks of their own, so its
+//   number holds no bars (l-section 18).
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
 };
 const ScheduleAllowance kScheduleAllowances[] = {
-    { "sample", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "square-two-columns", { 0, 0, 1, 0, 0, 2, 0, 1 } },
+    { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment", { 0, 0, 2, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 4, 0, 1, 1, 0, 2 } },
-    { "sample-whole", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "l-section", { 0, 0, 3, 0, 0, 0, 0, 2 } },
+    { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
-    { "square-whole", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "l-section-whole", { 0, 0, 3, 0, 0, 1, 0, 2 } },
-    { "l-section-skew15-mode0", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "square-skew15-mode0", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-skew45", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-skew0-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-section-whole", { 0, 0, 3, 0, 0, 0, 0, 2 } },
+    { "l-section-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-skew0-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-skew45-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "abutment-skew0", { 0, 0, 2, 0, 0, 0, 0, 1 } },
-    { "sample-nine-sections", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-nine-sections-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-nine-sections", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-nine-sections-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-long", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-long-mode1", { 0, 0, 0, 0, 1, 2, 0, 1 } },
+    { "sample-long", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-short", { 0, 0, 2, 0, 0, 2, 0, 1 } },
-    { "sample-1-support", { 0, 0, 0, 0, 0, 2, 0, 2 } },
-    { "sample-2-supports-mode1", { 0, 0, 1, 0, 0, 2, 0, 1 } },
-    { "sample-5-supports", { 0, 0, 1, 0, 0, 2, 0, 1 } },
+    { "square-short", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-5-supports", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 1, 0, 0, 0, 0, 1 } },
-    { "sample-9-supports-mode1", { 0, 0, 7, 0, 0, 2, 0, 1 } },
+    { "sample-9-supports-mode1", { 0, 0, 7, 0, 0, 0, 0, 1 } },
     { "abutment-9-supports-mode0", { 0, 0, 8, 0, 0, 0, 0, 1 } },
-    { "sample-no-strengthening", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
-    { "strengthened-everywhere", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "strengthened-everywhere-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-scale150", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "abutment-scale550", { 0, 0, 2, 0, 1, 0, 0, 1 } },
-    { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "strengthened-everywhere-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-scale150", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-scale550", { 0, 0, 2, 0, 0, 0, 0, 1 } },
+    { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
 };
 
 } // namespace
