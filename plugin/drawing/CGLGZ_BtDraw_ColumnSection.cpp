@@ -300,8 +300,12 @@ void CGLGZ_BtDraw::DrawSkewSectionCallouts(const SkewSectionWork& w)
         const bool removed = c < m_bSkeletonColumn.length() && m_bSkeletonColumn[c];
         const int code = c < steel.GetCodeCount() ? steel.GetCodeAt(c) : 0;
         const bool own = IsStrengthenedCode(code) != 0;
-        const bool topRows = b.cut.atColumn && (GetCodeDigit(code, TRUE) >= 1 || GetCodeDigit(code, FALSE) >= 1);
-        const bool bottomRows = !b.cut.atColumn && GetCodeUnits(code) >= 1;
+        // A digit whose switch is off stands for no bar (see CountStrengtheningRows): it calls
+        // for no callout either.
+        const bool topRows = b.cut.atColumn
+            && ((steel.GetEdgeTopSwitch() && GetCodeDigit(code, TRUE) >= 1)
+                || (steel.GetMiddleTopSwitch() && GetCodeDigit(code, FALSE) >= 1));
+        const bool bottomRows = !b.cut.atColumn && steel.GetBottomSwitch() && GetCodeUnits(code) >= 1;
         if (removed || own || topRows)
             top.append(AcGePoint2d(b.xs[c], b.top));
         if (removed || own || bottomRows)

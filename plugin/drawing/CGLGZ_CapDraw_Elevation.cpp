@@ -301,11 +301,12 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights()
 // greatest at 1000, each standing for "none yet" until the first height replaces it (kept
 // literally, -1 would stay the least and 1000 the greatest of any drawing). The shortest and the
 // longest each get a callout of their own, a one-gap chain up the position's vertical at the
-// callout size; a bottom that does not rise over the end part gives one height, and no callout.
+// callout size; where both are taken at one position the one callout stands for both, not two
+// written over each other.
 void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
 {
     constexpr double kCalloutSize = 3.0;
-    constexpr double kSameHeight = 1e-6;
+    constexpr double kSamePlace = 1e-6;
     // The bars as the elevation draws them: their shapes' point lists, which their polylines
     // follow (the polylines themselves may have been redrawn for the kind the views show).
     const CHLGZ_FaceInfo& face = m_pDesign->GetMainFace();
@@ -332,10 +333,13 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
             mostAt[1] = upper;
         }
     }
-    if (least < 0.0 || most - least < kSameHeight)
+    if (least < 0.0)
         return;
     SelectDimStyle(m_dScale);
+    const bool onePlace = leastAt[0].distanceTo(mostAt[0]) < kSamePlace && leastAt[1].distanceTo(mostAt[1]) < kSamePlace;
     for (const AcGePoint3d* at : { leastAt, mostAt }) {
+        if (at == mostAt && onePlace)
+            break;
         AcGePoint2dArray chain;
         chain.append(AcGePoint2d(at[0].x, at[0].y));
         chain.append(AcGePoint2d(at[1].x, at[1].y));

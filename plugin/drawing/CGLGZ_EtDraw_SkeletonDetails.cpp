@@ -136,9 +136,12 @@ size_t NearestIndex(const std::vector<double>& xs, double x)
 
 double CGLGZ_EtDraw::SkeletonBaseOrdinate() const
 {
-    // The title point of the section view whose outline the details copy: its outline top lies
-    // 24 and the L part's height below it, so a detail lifted 12 over its own title point keeps
-    // its cage under its title.
+    // The lines are lifted by (origin y - this ordinate) + 12. Taken as the outline's own origin
+    // (its top), that lift puts the cage's top 12 over the detail's origin, which is where its
+    // title stands: the cage and its upper dimension chain would be drawn over their own title.
+    // The ordinate is taken as the title point of the section view whose outline the details
+    // copy (24 and the L part's height over the outline's top), so the cage keeps the same place
+    // under its own title that the section's outline keeps under the section's title.
     const double lh = m_pGeometry != nullptr && m_dScale > 0.0 ? m_pGeometry->dLHeight / m_dScale : 0.0;
     return m_ptOutlineOrigin.y + 24.0 + lh;
 }

@@ -202,7 +202,8 @@ TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
 // Over an end part the bottom-plate bar is bent, and the stirrups there vary in height: at each
 // position the height is the vertical distance between the drawn top-plate and bottom-plate
 // bars, and the shortest and the longest of each end get a callout up their own line, its
-// dimension line 3 to the right of it. A flat bottom (abutment cap) gets none.
+// dimension line 3 to the right of it. Over a flat bottom (abutment cap) the shortest and the
+// longest are the first position's one height: one callout, not two written on each other.
 TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
 {
     // The sample: 1600 high, its ends 1000 high and 1800 long, covers 50, ends skewed to 70
@@ -239,7 +240,7 @@ TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
                                     ? shortest : longest,
                                 std::fabs(d.x2.y - d.x1.y) * s);
             if (draw.m_bAbutment) {
-                EXPECT_TRUE(measured.empty());
+                EXPECT_EQ(measured.size(), 1u);
                 continue;
             }
             ASSERT_EQ(measured.size(), 2u);

@@ -331,12 +331,13 @@ TEST_F(MainView, StirrupKindsAndLines)
         double firstSpacing;
         double fourthSpacing;
         int kinds;
+        double firstWidth; // mm over the first stirrup's columns
     };
     const double hook = GetHookLength(12, 1, 90, 0.0);
     const Case cases[] = {
-        { "none", {}, 212.5, 212.5, 0 },
-        { "single leg beside an equal closed one", { { 1, 2 }, { 1, -1 } }, hook, 212.5, 2 },
-        { "widths a ten-millionth apart", { { 1, 3 }, { 3, 5 } }, 212.5, 212.5 + 1e-7, 1 },
+        { "none", {}, 212.5, 212.5, 0, 0.0 },
+        { "single leg beside an equal closed one", { { 1, 2 }, { 1, -1 } }, hook, 212.5, 2, hook },
+        { "widths a ten-millionth apart", { { 1, 3 }, { 3, 5 } }, 212.5, 212.5 + 1e-7, 1, 2 * 212.5 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -384,7 +385,7 @@ TEST_F(MainView, StirrupKindsAndLines)
         // The laid-out stirrups at each position over the first stirrup's columns.
         const std::vector<Segment> bars = LinesOn(L"04-钢筋");
         const double low = ColumnY(draw, c.stirrups[0].first - 1);
-        const double width = draw.SumColumnSpacings(c.stirrups[0].second, c.stirrups[0].first) / s;
+        const double width = c.firstWidth / s;
         for (int i = 0; i < n; ++i) {
             const double x = draw.m_dStirrupPositions[i];
             EXPECT_TRUE(HasSegment(bars, P(x, low), P(x, low + width))) << x;

@@ -937,10 +937,10 @@ TEST_F(SkewColumnSections, DifferingColumnsShowTheBarsMarksAndAgreeingOnesALette
 // The strengthening rows of a column: its own bar at both faces, and the digit of the place
 // while the plan has bars there (the design gives that place's bars a length): at an end
 // support the hundreds digit at the top, between supports the units digit at the bottom.
-// Without the lengths a digit stands for no bar: no dot and no mark cell (the mark would read
-// "0"). The top callout takes every column
-// with a hundreds or a tens digit at a support, the bottom callout those with a units digit
-// between supports.
+// Without the lengths a digit stands for no bar: no dot, no mark cell (the mark would read "0")
+// and no callout point. The top callout takes every column with a hundreds or a tens digit at a
+// support, the bottom callout those with a units digit between supports, a column with its own
+// bars in both.
 TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
 {
     struct Case {
@@ -953,10 +953,11 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
     // Two supports: support number 1 is an end support, 0 lies between them. Column 1 is coded
     // 1213, column 3 0021.
     const Case cases[] = {
-        { 1, true, { 1 + 2 + 1, 0 }, { true, true }, { true, false } },
+        // Two supports have no middle column, so the tens digit stands for no bar there.
+        { 1, true, { 1 + 2 + 1, 0 }, { true, false }, { true, false } },
         { 0, true, { 1 + 1 + 3, 1 }, { true, false }, { true, true } },
-        { 1, false, { 1 + 1, 0 }, { true, true }, { true, false } },
-        { 0, false, { 1 + 1, 0 }, { true, false }, { true, true } },
+        { 1, false, { 1 + 1, 0 }, { true, false }, { true, false } },
+        { 0, false, { 1 + 1, 0 }, { true, false }, { true, false } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.support);
