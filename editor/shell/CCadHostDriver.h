@@ -20,7 +20,7 @@ public:
     ~CCadHostDriver();
 
     // Connects to the running host, or starts one and connects to it: $CORBEL_CADHOST when set
-    // (and then only it), else cadhost beside the editor, in the build tree's host folder, or
+    // (and then only it, whether or not it is there), else cadhost beside the editor, in the build tree's host folder, or
     // on the PATH. Reads the host's version. FALSE when no host could be bound; a host started
     // that ends before it serves is given up as soon as it has ended.
     BOOL AttachRunning();
@@ -28,8 +28,10 @@ public:
     BOOL IsAttached() const;
     // The program started when no host ran (empty when none was found).
     const CString& GetProgram() const { return m_strProgram; }
-    // Whether the last binding started the program and it ended before it served.
-    BOOL HostEndedAtStart() const { return m_bEndedAtStart; }
+    // What went wrong when the last binding started the program, for the user; empty when the
+    // program started and served, or none was found: a program named that could not be started
+    // at all, or one that ended before it served.
+    CString GetStartFailure() const;
 
     // The version the host reported at binding; empty when not bound.
     const CString& GetVersion() const { return m_strVersion; }
@@ -65,4 +67,5 @@ private:
     bool m_bReceiving = false;
     bool m_bCommandRunning = false;
     BOOL m_bEndedAtStart = FALSE;
+    BOOL m_bNotStarted = FALSE;
 };
