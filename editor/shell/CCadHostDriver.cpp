@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopedValueRollback>
@@ -157,7 +158,7 @@ QJsonObject CCadHostDriver::Receive(int msecs, bool outcome)
     return {};
 }
 
-BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing)
+BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing, const QRect& beside)
 {
     if (!IsAttached())
         return FALSE;
@@ -166,6 +167,8 @@ BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing)
                         {QStringLiteral("line"), ToQString(commandLine)}};
     if (inNewDrawing)
         request.insert(QStringLiteral("drawing"), QStringLiteral("new"));
+    if (!beside.isEmpty())
+        request.insert(QStringLiteral("beside"), QJsonArray{beside.x(), beside.y(), beside.width(), beside.height()});
     CadHostLink::send(*m_socket, request);
     m_bCommandRunning = Receive(kReplyMsecs, false).value(QStringLiteral("taken")).toBool();
     // An outcome read with the reply, or behind it, waits for the editor's messages.

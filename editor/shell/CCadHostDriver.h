@@ -8,6 +8,7 @@
 #include "WinDef.h"
 
 #include <QJsonObject>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -37,7 +38,8 @@ public:
     const CString& GetVersion() const { return m_strVersion; }
     // Sends the command line to the host's current drawing, or to a drawing of its own, and
     // returns once the host has taken it; FALSE when the host is gone or did not take it.
-    BOOL SendCommand(const CString& commandLine, bool inNewDrawing = false);
+    // `beside`, the sender's window frame on the screen, is where the host's window keeps clear of.
+    BOOL SendCommand(const CString& commandLine, bool inNewDrawing = false, const QRect& beside = {});
     // Waits up to `msecs` for the outcome of the last command line sent: "finished", "ran",
     // "drawn", "document", "entities", the "boxes" the host showed and what the command
     // "printed". Empty when none came.

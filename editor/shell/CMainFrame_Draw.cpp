@@ -10,6 +10,7 @@
 #include "WinUser.h"
 
 #include <QJsonArray>
+#include <QWidget>
 
 namespace {
 
@@ -93,7 +94,8 @@ void CMainFrame::OnDrawInAcad()
         if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandle(self)))
             frame->OnDrawFinished(outcome);
     });
-    if (host.SendCommand(L"BC_NOUI ", true) || (host.AttachRunning() && host.SendCommand(L"BC_NOUI ", true))) {
+    const QRect frame = GetOuterWidget()->window()->frameGeometry();
+    if (host.SendCommand(L"BC_NOUI ", true, frame) || (host.AttachRunning() && host.SendCommand(L"BC_NOUI ", true, frame))) {
         m_bDrawing = TRUE;
         m_bDrawnUnsaved = m_Project.m_nModified ? TRUE : FALSE;
         m_wndStatusBar.SetPaneText(kMessagePane, L"正在绘图……");
