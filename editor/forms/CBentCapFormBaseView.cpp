@@ -75,10 +75,13 @@ void CBentCapFormBaseView::NotifyEdited()
         frame->SendMessage(WM_FORM_EDITED);
 }
 
+// The title's mark comes with the first change, whether a field, a sketch or a command made it.
 void CBentCapFormBaseView::MarkModified()
 {
-    if (m_pProject)
-        m_pProject->m_nModified = 1;
+    if (!m_pProject || m_pProject->m_nModified)
+        return;
+    m_pProject->m_nModified = 1;
+    NotifyEdited();
 }
 
 void CBentCapFormBaseView::UpdateInt(int& stored, int value)

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopedValueRollback>
@@ -30,14 +31,13 @@ bool IsProgram(const QString& path)
 
 QString FindProgram()
 {
-    QStringList places;
-    if (qEnvironmentVariableIsSet("CORBEL_CADHOST")) {
-        places << qEnvironmentVariable("CORBEL_CADHOST");
-    } else {
-        const QString here = QCoreApplication::applicationDirPath();
-        places << here + QStringLiteral("/cadhost") << here + QStringLiteral("/../host/cadhost")
-               << QStringLiteral(CORBEL_BUILD_DIR "/host/cadhost") << QStandardPaths::findExecutable("cadhost");
-    }
+    // The program named is the one to start, even when it is not there to be started.
+    const QString named = qEnvironmentVariable("CORBEL_CADHOST");
+    if (!named.isEmpty())
+        return QFileInfo(named).absoluteFilePath();
+    const QString here = QCoreApplication::applicationDirPath();
+    const QStringList places{here + QStringLiteral("/cadhost"), here + QStringLiteral("/../host/cadhost"),
+                             QStringLiteral(CORBEL_BUILD_DIR "/host/cadhost"), QStandardPaths::findExecutable("cadhost")};
     for (const QString& place : places)
         if (!place.isEmpty() && IsProgram(place))
             return QFileInfo(place).absoluteFilePath();
@@ -108,10 +108,15 @@ BOOL CCadHostDriver::Connect()
 BOOL CCadHostDriver::StartHost()
 {
     m_bEndedAtStart = FALSE;
+    m_bNotStarted = FALSE;
     m_strProgram = FromQString(FindProgram());
-    qint64 pid = 0;
-    if (m_strProgram.IsEmpty() || !QProcess::startDetached(ToQString(m_strProgram), {}, QString(), &pid))
+    if (m_strProgram.IsEmpty())
         return FALSE;
+    qint64 pid = 0;
+    if (!IsProgram(ToQString(m_strProgram)) || !QProcess::startDetached(ToQString(m_strProgram), {}, QString(), &pid)) {
+        m_bNotStarted = TRUE;
+        return FALSE;
+    }
     const QDeadlineTimer deadline(kStartMsecs);
     while (!deadline.hasExpired()) {
         if (Connect())
@@ -123,6 +128,15 @@ BOOL CCadHostDriver::StartHost()
         QThread::msleep(100);
     }
     return FALSE;
+}
+
+CString CCadHostDriver::GetStartFailure() const
+{
+    if (m_bNotStarted)
+        return L"绘图主程序无法启动";
+    if (m_bEndedAtStart)
+        return L"绘图主程序启动后随即退出";
+    return {};
 }
 
 QJsonObject CCadHostDriver::Receive(int msecs, bool outcome)
@@ -144,7 +158,7 @@ QJsonObject CCadHostDriver::Receive(int msecs, bool outcome)
     return {};
 }
 
-BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing)
+BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing, const QRect& beside)
 {
     if (!IsAttached())
         return FALSE;
@@ -153,6 +167,8 @@ BOOL CCadHostDriver::SendCommand(const CString& commandLine, bool inNewDrawing)
                         {QStringLiteral("line"), ToQString(commandLine)}};
     if (inNewDrawing)
         request.insert(QStringLiteral("drawing"), QStringLiteral("new"));
+    if (!beside.isEmpty())
+        request.insert(QStringLiteral("beside"), QJsonArray{beside.x(), beside.y(), beside.width(), beside.height()});
     CadHostLink::send(*m_socket, request);
     m_bCommandRunning = Receive(kReplyMsecs, false).value(QStringLiteral("taken")).toBool();
     // An outcome read with the reply, or behind it, waits for the editor's messages.

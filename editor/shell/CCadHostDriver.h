@@ -8,6 +8,7 @@
 #include "WinDef.h"
 
 #include <QJsonObject>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     ~CCadHostDriver();
 
     // Connects to the running host, or starts one and connects to it: $CORBEL_CADHOST when set
-    // (and then only it), else cadhost beside the editor, in the build tree's host folder, or
+    // (and then only it, whether or not it is there), else cadhost beside the editor, in the build tree's host folder, or
     // on the PATH. Reads the host's version. FALSE when no host could be bound; a host started
     // that ends before it serves is given up as soon as it has ended.
     BOOL AttachRunning();
@@ -28,14 +29,17 @@ public:
     BOOL IsAttached() const;
     // The program started when no host ran (empty when none was found).
     const CString& GetProgram() const { return m_strProgram; }
-    // Whether the last binding started the program and it ended before it served.
-    BOOL HostEndedAtStart() const { return m_bEndedAtStart; }
+    // What went wrong when the last binding started the program, for the user; empty when the
+    // program started and served, or none was found: a program named that could not be started
+    // at all, or one that ended before it served.
+    CString GetStartFailure() const;
 
     // The version the host reported at binding; empty when not bound.
     const CString& GetVersion() const { return m_strVersion; }
     // Sends the command line to the host's current drawing, or to a drawing of its own, and
     // returns once the host has taken it; FALSE when the host is gone or did not take it.
-    BOOL SendCommand(const CString& commandLine, bool inNewDrawing = false);
+    // `beside`, the sender's window frame on the screen, is where the host's window keeps clear of.
+    BOOL SendCommand(const CString& commandLine, bool inNewDrawing = false, const QRect& beside = {});
     // Waits up to `msecs` for the outcome of the last command line sent: "finished", "ran",
     // "drawn", "document", "entities", the "boxes" the host showed and what the command
     // "printed". Empty when none came.
@@ -65,4 +69,5 @@ private:
     bool m_bReceiving = false;
     bool m_bCommandRunning = false;
     BOOL m_bEndedAtStart = FALSE;
+    BOOL m_bNotStarted = FALSE;
 };

@@ -58,8 +58,8 @@ int CCorbeldeskApp::GetAcadVersionCode(CCadHostDriver* driver)
     return AcadVersionCode(bound.GetVersion());
 }
 
-// A host program that ends as soon as it is started is reported at once, and the editor starts
-// without a host: what the user has to edit is not kept from them, and the draw command says
+// A host program that cannot be started, or ends as soon as it is started, is reported at once,
+// and the editor starts without a host: what the user has to edit is not kept from them, and the draw command says
 // there is no host.
 BOOL CCorbeldeskApp::CheckAcadVersion()
 {
@@ -68,8 +68,8 @@ BOOL CCorbeldeskApp::CheckAcadVersion()
         m_nAcadAccepted = 1;
         return TRUE;
     }
-    if (m_HostDriver.HostEndedAtStart()) {
-        MessageBox(nullptr, L"绘图主程序启动后随即退出，本次无法绘图：" + m_HostDriver.GetProgram(), L"平台错误",
+    if (const CString failure = m_HostDriver.GetStartFailure(); !failure.IsEmpty()) {
+        MessageBox(nullptr, failure + L"，本次无法绘图：" + m_HostDriver.GetProgram(), L"平台错误",
                    MB_ICONINFORMATION);
         return TRUE;
     }

@@ -254,6 +254,7 @@ LRESULT CMainFrame::OnSetDrawScale(WPARAM wParam, LPARAM lParam)
     else
         m_Project.m_PierInfo.SetSectionScale(value > 0 ? value : 40.0);
     m_Project.m_nModified = 1;
+    ClearDrawOutcome();
     UpdateFrameTitle();
     return 0;
 }

@@ -52,6 +52,8 @@ public:
     // available again.
     void OnDrawFinished(const QJsonObject& outcome);
     BOOL IsDrawing() const { return m_bDrawing; }
+    // An edit of the design: the status bar no longer says how the last draw ended.
+    void ClearDrawOutcome();
 
     CBentCapProject& GetProject() { return m_Project; }
     CBentCapStatusBar& GetStatusBar() { return m_wndStatusBar; }
@@ -93,6 +95,9 @@ private:
     int m_nCurrentCategory = -1;
     // A draw the host has taken and not yet finished.
     BOOL m_bDrawing = FALSE;
+    // The design held changes not saved when the running draw began.
+    BOOL m_bDrawnUnsaved = FALSE;
+    BOOL m_bDrawOutcomeShown = FALSE;
 
     // The category tree, the forms and the information view (CMainFrame_Forms.cpp).
 public:

@@ -21,7 +21,11 @@ void CMainFrameCommandHost::ReloadCurrentForm()
         form->LoadData();
 }
 
-void CMainFrameCommandHost::SetModified() { m_frame.GetProject().m_nModified = 1; }
+void CMainFrameCommandHost::SetModified()
+{
+    m_frame.GetProject().m_nModified = 1;
+    m_frame.ClearDrawOutcome();
+}
 
 void CMainFrameCommandHost::UpdateFrameTitle()
 {

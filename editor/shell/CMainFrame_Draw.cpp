@@ -10,6 +10,7 @@
 #include "WinUser.h"
 
 #include <QJsonArray>
+#include <QWidget>
 
 namespace {
 
@@ -32,7 +33,7 @@ QString NothingDrawnReason(const QJsonObject& outcome)
     return {};
 }
 
-CString DrawOutcomeText(const QJsonObject& outcome)
+CString HostOutcomeText(const QJsonObject& outcome)
 {
     if (outcome.value(QStringLiteral("gone")).toBool())
         return L"绘图主程序已退出，绘图未完成";
@@ -48,6 +49,17 @@ CString DrawOutcomeText(const QJsonObject& outcome)
     if (reason.isEmpty())
         return L"绘图结束，未生成图形，详见绘图主程序的命令行";
     return L"绘图结束，未生成图形：" + FromQString(reason);
+}
+
+// The host draws the file as last saved: a user who edited since is told the changes are not
+// in the drawing.
+CString DrawOutcomeText(const QJsonObject& outcome, BOOL bUnsavedEdits)
+{
+    CString text = HostOutcomeText(outcome);
+    const bool hostRan = !outcome.value(QStringLiteral("gone")).toBool() && !outcome.value(QStringLiteral("busy")).toBool();
+    if (bUnsavedEdits && hostRan)
+        text += L"（所绘为已保存的文件，未保存的修改不在图中）";
+    return text;
 }
 
 } // namespace
@@ -82,21 +94,33 @@ void CMainFrame::OnDrawInAcad()
         if (auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandle(self)))
             frame->OnDrawFinished(outcome);
     });
-    if (host.SendCommand(L"BC_NOUI ", true) || (host.AttachRunning() && host.SendCommand(L"BC_NOUI ", true))) {
+    const QRect frame = GetOuterWidget()->window()->frameGeometry();
+    if (host.SendCommand(L"BC_NOUI ", true, frame) || (host.AttachRunning() && host.SendCommand(L"BC_NOUI ", true, frame))) {
         m_bDrawing = TRUE;
+        m_bDrawnUnsaved = m_Project.m_nModified ? TRUE : FALSE;
         m_wndStatusBar.SetPaneText(kMessagePane, L"正在绘图……");
         UpdateCmdUI();
         return;
     }
     host.SetResultHandler(nullptr);
-    MessageBox(m_hWnd,
-               (host.HostEndedAtStart() ? L"绘图主程序启动后随即退出：" : L"无法连接绘图主程序：") + host.GetProgram(),
-               L"平台错误", MB_ICONINFORMATION);
+    const CString failure = host.GetStartFailure();
+    MessageBox(m_hWnd, (failure.IsEmpty() ? CString(L"无法连接绘图主程序") : failure) + L"：" + host.GetProgram(), L"平台错误",
+               MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnDrawFinished(const QJsonObject& outcome)
 {
     m_bDrawing = FALSE;
-    m_wndStatusBar.SetPaneText(kMessagePane, DrawOutcomeText(outcome));
+    m_wndStatusBar.SetPaneText(kMessagePane, DrawOutcomeText(outcome, m_bDrawnUnsaved));
+    m_bDrawOutcomeShown = TRUE;
     UpdateCmdUI();
+}
+
+// How the last draw ended stops standing in the status bar once the design it drew is edited.
+void CMainFrame::ClearDrawOutcome()
+{
+    if (!m_bDrawOutcomeShown || m_bDrawing)
+        return;
+    m_bDrawOutcomeShown = FALSE;
+    m_wndStatusBar.SetPaneText(kMessagePane, L"");
 }

@@ -103,6 +103,7 @@ LRESULT CMainFrame::OnDataChanged(WPARAM, LPARAM)
 
 LRESULT CMainFrame::OnFormEdited(WPARAM, LPARAM)
 {
+    ClearDrawOutcome();
     UpdateFrameTitle();
     UpdateSummaryBar();
     m_wndInfoPane.FillMessageList();

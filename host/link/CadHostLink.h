@@ -10,7 +10,9 @@
 // "drawn" tells whether the drawing gained entities, "document" and "entities" name the drawing
 // the command ran in and what it holds, "printed" is what the command wrote on the command line.
 // With "drawing":"new" in the request the command runs in a drawing of its own: a new one beside
-// those open, or the current one while it is untitled, untouched and empty.
+// those open, or the current one while it is untitled, untouched and empty. With
+// "beside":[x,y,width,height], the sender's window frame on the screen, the host's window that
+// comes forward over it moves beside it where the screen has room.
 // A command line sent while another one runs, or while a dialog of the host is open, gets
 // {"finished":true,"ran":false,"busy":true}.
 // A request the host does not know gets {"error":"..."}.

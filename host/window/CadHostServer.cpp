@@ -1,5 +1,7 @@
 #include "CadHostServer.h"
 
+#include <QJsonArray>
+
 #include "CadHostLink.h"
 
 #include <QLocalServer>
@@ -64,10 +66,13 @@ void CadHostServer::answer(QLocalSocket* socket, const QJsonObject& request)
     } else if (kind == QStringLiteral("command")) {
         const QString line = request.value(QStringLiteral("line")).toString();
         const bool newDrawing = request.value(QStringLiteral("drawing")).toString() == QStringLiteral("new");
+        const QJsonArray frame = request.value(QStringLiteral("beside")).toArray();
+        const QRect beside = frame.size() == 4 ? QRect(frame[0].toInt(), frame[1].toInt(), frame[2].toInt(), frame[3].toInt())
+                                               : QRect();
         CadHostLink::send(*socket, {{QStringLiteral("taken"), true}});
         QPointer<QLocalSocket> asker(socket);
-        QTimer::singleShot(0, [this, asker, line, newDrawing] {
-            const QJsonObject result = mHandlers.command(line, newDrawing);
+        QTimer::singleShot(0, [this, asker, line, newDrawing, beside] {
+            const QJsonObject result = mHandlers.command(line, newDrawing, beside);
             if (asker && asker->state() == QLocalSocket::ConnectedState)
                 CadHostLink::send(*asker, result);
         });

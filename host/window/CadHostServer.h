@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -18,8 +19,9 @@ public:
     struct Handlers {
         // {"document":..., "entities":...}
         std::function<QJsonObject()> document;
-        // Runs the command line, in a new drawing when asked, and tells how it went.
-        std::function<QJsonObject(const QString& line, bool newDrawing)> command;
+        // Runs the command line, in a new drawing when asked, and tells how it went; `beside`
+        // is the sender's window frame on the screen (empty when not given).
+        std::function<QJsonObject(const QString& line, bool newDrawing, const QRect& beside)> command;
     };
 
     explicit CadHostServer(Handlers handlers);

@@ -9,6 +9,7 @@
 #include "HostApplication.h"
 #include "HostPaths.h"
 #include "MessageBoxService.h"
+#include "WindowBeside.h"
 #include "aced.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSplitter>
@@ -68,7 +70,9 @@ CadHostWindow::CadHostWindow()
       mSplit(new QSplitter(Qt::Vertical)),
       mBoxes(this, !Offscreen(), &HostApplication::instance().transcript().stream()),
       mServer({[this] { return describeDocument(); },
-               [this](const QString& line, bool newDrawing) { return runEditorCommand(line, newDrawing); }}),
+               [this](const QString& line, bool newDrawing, const QRect& beside) {
+                   return runEditorCommand(line, newDrawing, beside);
+               }}),
       mPreviousBoxes(SetMessageBoxAnswerer(&mBoxes))
 {
     mTranscript->setReadOnly(true);
@@ -192,20 +196,25 @@ QJsonObject CadHostWindow::describeDocument() const
             {QStringLiteral("entities"), static_cast<qint64>(CadHostSession::modelSpaceCount(Host().database()))}};
 }
 
-QJsonObject CadHostWindow::runCommandLine(const QString& line) { return run(line, false, false); }
+QJsonObject CadHostWindow::runCommandLine(const QString& line) { return run(line, false, false, {}); }
 
-QJsonObject CadHostWindow::runEditorCommand(const QString& line, bool newDrawing) { return run(line, true, newDrawing); }
+QJsonObject CadHostWindow::runEditorCommand(const QString& line, bool newDrawing, const QRect& beside)
+{
+    return run(line, true, newDrawing, beside);
+}
 
 // A command line that comes while a box of the running command, or a dialog of the window,
 // waits is refused, not nested. The user's view stays where it was, but for a drawing that was
 // empty and now has something to show.
-QJsonObject CadHostWindow::run(const QString& line, bool fromEditor, bool newDrawing)
+QJsonObject CadHostWindow::run(const QString& line, bool fromEditor, bool newDrawing, const QRect& beside)
 {
     if (mRunning || QApplication::activeModalWidget() != nullptr)
         return {{QStringLiteral("finished"), true}, {QStringLiteral("ran"), false}, {QStringLiteral("busy"), true}};
     const QScopedValueRollback<bool> running(mRunning, true);
-    if (fromEditor)
+    if (fromEditor) {
+        keepBeside(beside);
         comeForward();
+    }
     AcApDocument* previous = Current();
     const bool made = newDrawing && !mDocuments.pristine(previous);
     if (made) {
@@ -264,6 +273,23 @@ void CadHostWindow::comeForward()
     show();
     raise();
     activateWindow();
+}
+
+// The frame goes where WindowBeside puts it; the window's own size is the frame's less the
+// window manager's decoration.
+void CadHostWindow::keepBeside(const QRect& other)
+{
+    if (other.isEmpty() || isMaximized() || isFullScreen())
+        return;
+    const QScreen* shown = QGuiApplication::screenAt(other.center());
+    if (!shown)
+        shown = screen();
+    const QRect frame = frameGeometry();
+    const QRect placed = WindowBeside::place(frame, other, shown->availableGeometry());
+    if (placed == frame)
+        return;
+    move(placed.topLeft());
+    resize(placed.size() - (frame.size() - size()));
 }
 
 int CadHostWindow::commandLineHeight() const { return mSplit->sizes().value(1); }

@@ -37,7 +37,8 @@ public:
     // A command line the editor sent: the window comes forward, the command runs (in a drawing
     // of its own when asked), and a run that draws nothing leaves no drawing of its own behind
     // and shows the command line that says why.
-    QJsonObject runEditorCommand(const QString& line, bool newDrawing);
+    // Sent with the editor's window frame, the window first moves beside it where it covered it.
+    QJsonObject runEditorCommand(const QString& line, bool newDrawing, const QRect& beside = {});
     QJsonObject describeDocument() const;
     bool openDrawing(const QString& path);
     // Closes the drawing, asking first whether to save changes; false when the user cancelled.
@@ -54,7 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QJsonObject run(const QString& line, bool fromEditor, bool newDrawing);
+    QJsonObject run(const QString& line, bool fromEditor, bool newDrawing, const QRect& beside);
     // Runs the command's name with the rest as its answers; whether it ran.
     bool runWords(const QString& line);
     void buildMenus();
@@ -64,6 +65,7 @@ private:
     // The tabs, the title and the command line.
     void showState();
     void comeForward();
+    void keepBeside(const QRect& other);
     void showCommandLine();
     void activate(int tab);
     // A new document, or a file opened, in place of the current one while it is pristine.

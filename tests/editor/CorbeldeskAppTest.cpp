@@ -71,38 +71,39 @@ TEST_F(CorbeldeskAppTest, StartsFromAnEmptyRegistry)
     EXPECT_EQ(CurGltFile(), L"");
 }
 
-TEST_F(CorbeldeskAppTest, WithoutTheHostTheEditorDoesNotStart)
+// A host program that cannot be started, or ends as soon as it is started: the editor says so,
+// naming the program, once it has ended, not after the time a host is given to start, and opens
+// without a host; drawing is then refused.
+TEST_F(CorbeldeskAppTest, AHostThatCannotStartIsReportedAndTheEditorStaysOpen)
 {
-    setenv("CORBEL_CADHOST", (m_dir / "no-such-host").c_str(), 1);
-    CCorbeldeskApp app;
-    EXPECT_FALSE(app.InitInstance());
-    EXPECT_EQ(app.m_nAcadAccepted, 0);
-    EXPECT_EQ(app.GetMainFrame(), nullptr);
-    ASSERT_EQ(m_boxes->Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes->Boxes()[0].caption, L"Veltra国标盖梁设计绘图系统");
-    EXPECT_EQ(m_boxes->Boxes()[0].text, L"请先启动AutoCAD再启动本程序，要求AutoCAD版本为2007~2009！");
-    EXPECT_EQ(m_boxes->Boxes()[0].owner, nullptr);
-}
-
-// A host program that ends as soon as it is started: the editor says so once it has ended, not
-// after the time a host is given to start, and opens without a host; drawing is then refused.
-TEST_F(CorbeldeskAppTest, AHostThatEndsAtOnceIsReportedAndTheEditorStaysOpen)
-{
-    setenv("CORBEL_CADHOST", "/bin/false", 1);
-    CCorbeldeskApp app;
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(app.InitInstance());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
-    EXPECT_EQ(app.m_nAcadAccepted, 0);
-    ASSERT_NE(app.GetMainFrame(), nullptr);
-    EXPECT_TRUE(app.GetMainFrame()->IsWindowVisible());
-    ASSERT_EQ(m_boxes->Boxes().size(), 1u);
-    EXPECT_EQ(m_boxes->Boxes()[0].caption, L"平台错误");
-    EXPECT_EQ(m_boxes->Boxes()[0].text, L"绘图主程序启动后随即退出，本次无法绘图：/bin/false");
-    app.GetMainFrame()->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
-    ASSERT_EQ(m_boxes->Boxes().size(), 2u);
-    EXPECT_EQ(m_boxes->Boxes()[1].text, L"系统目前没有关联AutoCAD，无法绘图，请先启动AutoCAD，然后重启本系统！");
-    app.ExitInstance();
+    const std::string missing = (m_dir / "no-such-host").string();
+    const struct {
+        std::string program;
+        CString box;
+    } cases[] = {
+        {missing, L"绘图主程序无法启动，本次无法绘图：" + Wide(missing)},
+        {m_dir.string(), L"绘图主程序无法启动，本次无法绘图：" + Wide(m_dir)},
+        {"/bin/false", L"绘图主程序启动后随即退出，本次无法绘图：/bin/false"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const std::size_t before = m_boxes->Boxes().size();
+        setenv("CORBEL_CADHOST", c.program.c_str(), 1);
+        CCorbeldeskApp app;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+        EXPECT_EQ(app.m_nAcadAccepted, 0);
+        ASSERT_NE(app.GetMainFrame(), nullptr);
+        EXPECT_TRUE(app.GetMainFrame()->IsWindowVisible());
+        ASSERT_EQ(m_boxes->Boxes().size(), before + 1);
+        EXPECT_EQ(m_boxes->Boxes()[before].caption, L"平台错误");
+        EXPECT_EQ(m_boxes->Boxes()[before].text, c.box);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+        ASSERT_EQ(m_boxes->Boxes().size(), before + 2);
+        EXPECT_EQ(m_boxes->Boxes()[before + 1].text, L"系统目前没有关联AutoCAD，无法绘图，请先启动AutoCAD，然后重启本系统！");
+        app.ExitInstance();
+    }
 }
 
 // The release is the one the bound host reports: too old gives the second box, newer than the

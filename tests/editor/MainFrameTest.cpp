@@ -317,7 +317,8 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     EXPECT_FALSE(std::getline(commands, line)) << "sent again while the host drew: " << line;
     EXPECT_FALSE(fs::exists(m_dir / "drawn.dxf"));
 
-    // A host gone since start-up, with none to bind again, is reported, not passed over.
+    // A host gone since start-up, whose program cannot be started again, is reported, not
+    // passed over.
     app.m_HostDriver.Detach();
     fs::create_directories(m_dir / "elsewhere");
     setenv("XDG_RUNTIME_DIR", (m_dir / "elsewhere").c_str(), 1);
@@ -325,7 +326,7 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
     ASSERT_EQ(m_boxes->Boxes().size(), 3u);
     EXPECT_EQ(m_boxes->Boxes()[2].caption, L"平台错误");
-    EXPECT_EQ(m_boxes->Boxes()[2].text, L"无法连接绘图主程序：");
+    EXPECT_EQ(m_boxes->Boxes()[2].text, L"绘图主程序无法启动：" + Wide(m_dir / "no-such-host"));
 
     // A host program that ends as soon as it starts is reported once it has ended.
     setenv("CORBEL_CADHOST", "/bin/false", 1);
@@ -372,4 +373,36 @@ TEST_F(MainFrameTest, TheStatusBarSaysHowTheDrawEnded)
         EXPECT_EQ(m_frame->GetStatusBar().GetPaneText(0), c.text);
         EXPECT_FALSE(m_frame->IsDrawing());
     }
+}
+
+// The host draws the file as saved: a draw begun with changes not saved says they are not in
+// the drawing, and the outcome leaves the status bar once the design is edited again.
+TEST_F(MainFrameTest, ADrawOfAChangedDesignSaysTheChangesAreNotDrawn)
+{
+    CCorbeldeskApp app;
+    ASSERT_TRUE(app.CheckAcadVersion());
+    m_dialogs->QueueFileName(Wide(m_dir / "drawn.glt"));
+    m_frame->SendMessage(WM_COMMAND, ID_FILE_SAVE_PROJECT);
+    CBentCapStatusBar& status = m_frame->GetStatusBar();
+    const auto drawAndWait = [&] {
+        m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
+        for (int i = 0; i < 500 && m_frame->IsDrawing(); ++i)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        ASSERT_FALSE(m_frame->IsDrawing());
+    };
+    drawAndWait();
+    EXPECT_EQ(status.GetPaneText(0), L"绘图结束，未生成图形，详见绘图主程序的命令行");
+
+    SetScale(1, 75);
+    EXPECT_EQ(status.GetPaneText(0), L"");
+    drawAndWait();
+    EXPECT_EQ(status.GetPaneText(0),
+              L"绘图结束，未生成图形，详见绘图主程序的命令行（所绘为已保存的文件，未保存的修改不在图中）");
+    // A host that went says only that: nothing was drawn from either.
+    m_frame->OnDrawFinished({{"finished", true}, {"gone", true}});
+    EXPECT_EQ(status.GetPaneText(0), L"绘图主程序已退出，绘图未完成");
+
+    SetScale(0, 45);
+    EXPECT_EQ(status.GetPaneText(0), L"");
+    EXPECT_EQ(Title(), L"Veltra盖梁绘图系统->drawn.glt* [" + Wide(m_dir) + L"]");
 }

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -443,4 +444,50 @@ TEST_F(ScreenTest, TheNumberBoxShowsItsWholeCaption)
   if (titleBar <= 0)
     GTEST_SKIP() << "no window manager frames the windows on this display";
   EXPECT_GE(width, caption + 6 * titleBar);
+}
+
+// A click on the cell already chosen opens its field with the caret after the text, nothing
+// selected, so what is typed goes on the end; a click on another cell and typing replaces the
+// text. The open field shows as a framed box with its caret, the difference the user sees.
+TEST_F(ScreenTest, AClickOnTheChosenCellOpensItsFieldAtTheEnd)
+{
+  m_frame->GetWidget()->activateWindow();
+  if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
+    GTEST_SKIP() << "no window manager activates the windows on this display";
+  ASSERT_TRUE(Choose(209));
+  Settle();
+  CGridCtrl& grid = *Current<CBentCapFormPLView>()->GetGridCtrl();
+  const CString before = grid.GetItemText(1, 1);
+  ASSERT_FALSE(before.IsEmpty());
+  ASSERT_FALSE(IsDerivedCellText(before));
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(1, 1, &cell));
+  const QPoint centre(cell.CenterPoint().x, cell.CenterPoint().y);
+  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, centre);
+  Settle();
+  EXPECT_EQ(grid.GetFocusCell(), CCellID(1, 1));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "a first click opens no field";
+
+  // Late enough after the first click to be no double click.
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  QTest::mouseClick(grid.GetWidget(), Qt::LeftButton, {}, centre);
+  Settle();
+  auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(field, nullptr) << "a click on the chosen cell opens its field";
+  EXPECT_TRUE(field->isVisible());
+  EXPECT_EQ(field->text(), QString::fromWCharArray(before.GetString()));
+  EXPECT_FALSE(field->hasSelectedText());
+  EXPECT_EQ(field->cursorPosition(), before.GetLength());
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/chosen-cell-field.png"));
+  QTest::keyClicks(field, QStringLiteral("5"));
+  QTest::keyClick(field, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(grid.GetItemText(1, 1), before + L"5");
+
+  // Another cell, then a number: the number is the whole text.
+  ASSERT_FALSE(IsDerivedCellText(grid.GetItemText(1, 2)));
+  TypeIntoCell(grid, 1, 2, QStringLiteral("230"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(grid.GetItemText(1, 2), CString(L"230"));
 }

@@ -173,10 +173,14 @@ TEST_F(HostScreenTest, EachDrawIsADrawingOfItsOwnAndAlike)
     const QImage two = Screen();
     two.save(QStringLiteral(CORBEL_SCREEN_DIR "/second.png"));
 
-    // The host in front, its drawing area the same sheets in the same places both times: the
-    // middle of its window, below the tabs and above the command line.
+    // The host in front, beside the editor, its drawing area the same sheets in the same places
+    // both times: the middle of its window, below the tabs and above the command line.
     const QRect host = HostWindow();
     ASSERT_GT(host.width(), 400) << "the host's window is not on the screen";
+    // Beside the editor, not over it: the screen has room right of the editor's window.
+    const QRect editor = Frame().GetOuterWidget()->window()->frameGeometry();
+    EXPECT_FALSE(host.intersects(editor)) << "host at " << host.x() << "," << host.y() << " " << host.width() << "x"
+                                          << host.height() << ", editor right edge " << editor.right();
     const QRect drawing(host.left() + host.width() / 10, host.top() + host.height() / 4, host.width() * 8 / 10,
                         host.height() * 2 / 5);
     const QImage area = one.copy(drawing);
