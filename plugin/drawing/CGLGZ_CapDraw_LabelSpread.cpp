@@ -631,9 +631,9 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
     return group;
 }
 
-// A title that a dimension's line runs through or close by goes up, with its underlines and its
-// scale, the least way that clears the lines and the texts there, out to a few title heights;
-// its view stays under it.
+// A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
+// goes up, with its underlines and its scale, the least way that clears the lines and the texts
+// there, out to a few title heights; its view stays under it.
 void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
 {
     LabelPlacer placer;
@@ -652,6 +652,8 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
                 placer.OccupyLine(a, b, 0);
             for (const Quad& q : DimensionTextQuads(d))
                 placer.Occupy(q);
+        } else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注")) {
+            placer.OccupyLine(line->startPoint(), line->endPoint(), 0);
         }
         e->close();
     }
