@@ -144,11 +144,16 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 // A straight piece of a bar, from a to b.
 using Segment = ShapePiece;
 
+bool OnLayer(const AcDbEntity* e, const wchar_t* name)
+{
+    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
+    return layer != nullptr && std::wstring(layer.get()) == name;
+}
+
 // The straight pieces of the bars (lines and polylines of the bar layer).
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out)
 {
-    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
-    if (layer == nullptr || std::wstring(layer.get()) != L"04-钢筋")
+    if (!OnLayer(e, L"04-钢筋"))
         return;
     if (const AcDbLine* line = AcDbLine::cast(e)) {
         out.push_back({ line->startPoint(), line->endPoint() });
@@ -309,6 +314,41 @@ void OccupyUnderlines(LabelPlacer& placer, const Quad& title)
     for (const double drop : { kUnderlineDrop / 2.0, kUnderlineDrop }) {
         placer.OccupyLine(title[0] + AcGeVector3d(-kUnderlineOverhang, -drop, 0.0),
             title[1] + AcGeVector3d(kUnderlineOverhang, -drop, 0.0), 0);
+    }
+}
+
+// Whether a point lies by a text's box, within the text's height of it.
+bool ByBox(const Quad& box, const AcGePoint3d& p)
+{
+    const AcGeVector3d along = box[1] - box[0], across = box[3] - box[0];
+    const double length = along.length(), height = across.length();
+    if (length < 1e-9 || height < 1e-9)
+        return false;
+    const double u = (p - box[0]).dotProduct(along / length), v = (p - box[0]).dotProduct(across / height);
+    return u >= -height && u <= length + height && v >= -height && v <= 2.0 * height;
+}
+
+// The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
+// keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
+// the end of its stroke.
+void OccupyMarkLines(LabelPlacer& placer, const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines,
+    std::vector<Label>& labels, int& owners)
+{
+    for (const auto& [a, b] : lines) {
+        int owner = 0;
+        for (Label& label : labels) {
+            if (!label.dimension.isNull() || !label.leader.isNull())
+                continue;
+            const bool by = std::any_of(label.boxes.begin(), label.boxes.end(),
+                [&](const Quad& box) { return ByBox(box, a) || ByBox(box, b); });
+            if (!by)
+                continue;
+            if (label.owner == 0)
+                label.owner = ++owners;
+            owner = label.owner;
+            break;
+        }
+        placer.OccupyLine(a, b, owner);
     }
 }
 
@@ -591,9 +631,9 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
     return group;
 }
 
-// A title that a dimension's line runs through or close by goes up, with its underlines and its
-// scale, the least way that clears the lines and the texts there, out to a few title heights;
-// its view stays under it.
+// A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
+// goes up, with its underlines and its scale, the least way that clears the lines and the texts
+// there, out to a few title heights; its view stays under it.
 void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
 {
     LabelPlacer placer;
@@ -612,6 +652,8 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
                 placer.OccupyLine(a, b, 0);
             for (const Quad& q : DimensionTextQuads(d))
                 placer.Occupy(q);
+        } else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注")) {
+            placer.OccupyLine(line->startPoint(), line->endPoint(), 0);
         }
         e->close();
     }
@@ -787,12 +829,21 @@ void CGLGZ_CapDraw::SpreadLabels()
     const std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> markLines;
+    // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
+    std::set<AcDbObjectId> details;
+    for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
+        for (const AcDbObjectId& id : m_steelCodes[i].aEntityIds)
+            details.insert(id);
     for (const AcDbObjectId& id : ids) {
         AcDbEntity* e = nullptr;
         if (groupOf.count(id) != 0 || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
             continue;
         if (const AcDbCircle* circle = AcDbCircle::cast(e))
             circles.push_back({ circle->center(), circle->radius() });
+        else if (const AcDbLine* line = AcDbLine::cast(e);
+                 line != nullptr && OnLayer(e, L"08-标注") && details.count(id) == 0)
+            markLines.emplace_back(line->startPoint(), line->endPoint());
         else
             AddBarSegments(e, segments);
         e->close();
@@ -839,6 +890,7 @@ void CGLGZ_CapDraw::SpreadLabels()
         }
         e->close();
     }
+    OccupyMarkLines(placer, markLines, labels, owners);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });

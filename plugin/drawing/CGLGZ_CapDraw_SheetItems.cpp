@@ -266,12 +266,15 @@ std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::KeepItemsInPlace(SheetSpace& sp
 
 void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>& movers)
 {
-    // Each item moved follows the one moved before it in reading order; where nothing follows
-    // it on the sheets, it takes any free place before a new sheet is opened for it.
+    // Each item moved follows the one moved before it in reading order, unless its own place
+    // comes after that one already (the one before went back to an earlier sheet): it then
+    // looks on from its own row. Where nothing follows it on the sheets, it takes any free
+    // place before a new sheet is opened for it.
     std::optional<SheetSpace::Box> previous;
     for (const Loose& item : movers) {
         const int own = space.SheetOf(item.box);
-        auto place = space.FindPlace(item.box, own, previous);
+        const bool followed = previous && !space.After(item.box, *previous);
+        auto place = space.FindPlace(item.box, own, followed ? previous : std::nullopt);
         if (!place)
             place = space.FindPlace(item.box, 0);
         const bool fitsASheet = item.box.Width() + 2.0 * SheetSpace::kMargin <= kInnerRight - kInnerLeft

@@ -222,11 +222,13 @@ std::optional<double> LabelPlacer::FreeShift(
     std::vector<Interval> blocked;
     const std::vector<const Quad*> lines = ForeignLines(owner);
     for (const Quad& box : boxes) {
+        // A shift to the very edge of a clearance would leave the text a rounding short of it.
+        const double clearance = Clearance(box) + kRoundingMargin;
         for (const Quad& placed : m_occupied)
-            if (const auto i = BlockedShifts(box, placed, direction, Clearance(box)))
+            if (const auto i = BlockedShifts(box, placed, direction, clearance))
                 blocked.push_back(*i);
         for (const Quad* line : lines)
-            if (const auto i = BlockedShifts(box, *line, direction, Clearance(box)))
+            if (const auto i = BlockedShifts(box, *line, direction, clearance))
                 blocked.push_back(*i);
         // A text may stand close by its own line, never across it.
         for (const Line& line : m_lines)

@@ -17,6 +17,8 @@ public:
 
     // Texts closer than this run into one another, however small they are.
     static constexpr double kGap = 0.6;
+    // What a text moved clear of another keeps beyond its clearance.
+    static constexpr double kRoundingMargin = 0.001;
 
     void Occupy(const Quad& box) { m_occupied.push_back(box); }
     // The owner of a text that may stand by any line.

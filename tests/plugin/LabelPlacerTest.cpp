@@ -26,8 +26,9 @@ Quad Diamond(double cx, double cy)
 }
 
 const double kRoot2 = std::sqrt(2.0);
-// The texts of these cases are 2 high: they keep a third of that from each other.
-const double kGap = 2.0 / 3.0;
+// The texts of these cases are 2 high: a text moved keeps a third of that from the others,
+// and the margin beyond it.
+const double kGap = 2.0 / 3.0 + LabelPlacer::kRoundingMargin;
 
 struct ShiftCase {
     const char* name;
@@ -126,7 +127,7 @@ TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
     // across its own line: it goes past it whole or not at all.
     const std::optional<double> least = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, 0, 1);
     ASSERT_TRUE(least.has_value());
-    EXPECT_NEAR(*least, 3.5 - 2.5 / 3.0 - 2.875, 1e-9);
+    EXPECT_NEAR(*least, 3.5 - (2.5 / 3.0 + LabelPlacer::kRoundingMargin) - 2.875, 1e-9);
     const std::optional<double> down = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, -0.5, 1);
     ASSERT_TRUE(down.has_value());
     EXPECT_NEAR(*down, -2.875, 1e-9);

@@ -367,8 +367,10 @@ protected:
     }
 
     // The lines of model space the labels are written against: a title's two underlines (the
-    // title's own), the leaders and shelves of the labels (owned by no text).
-    static void CollectStrokes(const std::vector<TextBox>& texts, std::vector<Stroke>& strokes)
+    // title's own), the leaders and shelves of the labels (owned by no text); and apart from
+    // them the frame lines of the tables.
+    static void CollectStrokes(
+        const std::vector<TextBox>& texts, std::vector<Stroke>& strokes, std::vector<Stroke>& frames)
     {
         for (AcDbObjectId id : modelSpace()) {
             ReadBack<AcDbLine> line(id);
@@ -378,6 +380,10 @@ protected:
             const std::wstring layer = layerOf(id);
             if (layer == L"08-标注") {
                 strokes.push_back({ a, b, {} });
+                continue;
+            }
+            if (layer == L"05-表格") {
+                frames.push_back({ a, b, {} });
                 continue;
             }
             if (std::fabs(a.y - b.y) > 1e-6)
@@ -469,9 +475,10 @@ protected:
                         << texts[i].corners[0].y << ") and \"" << Narrow(texts[j].text) << "\" at ("
                         << texts[j].corners[0].x << ", " << texts[j].corners[0].y << ")\n";
             }
-        CollectStrokes(texts, strokes);
+        std::vector<Stroke> tables;
+        CollectStrokes(texts, strokes, tables);
         TextsRunTogether(texts, f);
-        TextsOnLines(texts, strokes, f);
+        TextsOnLines(texts, strokes, tables, f);
         LabelsBroken(texts, f);
         DetailsOnDetails(drawn, f);
         return f;
@@ -550,9 +557,33 @@ protected:
         });
     }
 
+    // Whether a table's frame line along the text, within its height, runs between the text and
+    // the line: a table's header reads inside its frame whatever stands outside it.
+    static bool FramedFrom(const TextBox& t, const Stroke& s, const std::vector<Stroke>& frames)
+    {
+        const AcGeVector3d d = t.Direction();
+        const AcGeVector3d n(-d.y, d.x, 0.0);
+        auto level = [&](const Stroke& line) { return (line.a - t.Middle()).dotProduct(n); };
+        auto parallel = [&](const Stroke& line) {
+            const AcGeVector3d l = line.b - line.a;
+            return l.length() > 1e-9 && std::fabs(Cross(l.normal(), d)) < 0.02;
+        };
+        if (!parallel(s))
+            return false;
+        const double mid = t.Middle().asVector().dotProduct(d);
+        return std::any_of(frames.begin(), frames.end(), [&](const Stroke& frame) {
+            if (!parallel(frame) || level(frame) * level(s) <= 0.0
+                || std::fabs(level(frame)) >= std::fabs(level(s)) || std::fabs(level(frame)) >= t.Height())
+                return false;
+            const double u0 = frame.a.asVector().dotProduct(d), u1 = frame.b.asVector().dotProduct(d);
+            return std::min(u0, u1) <= mid && mid <= std::max(u0, u1);
+        });
+    }
+
     // A text closer than a third of its height to a line that is not its own: another
     // dimension's line, another title's underline, a leader or shelf it is not written on.
-    static void TextsOnLines(const std::vector<TextBox>& texts, const std::vector<Stroke>& strokes, Faults& f)
+    static void TextsOnLines(
+        const std::vector<TextBox>& texts, const std::vector<Stroke>& strokes, const std::vector<Stroke>& frames, Faults& f)
     {
         std::set<AcDbObjectId> titles;
         for (const TextBox& t : texts)
@@ -569,6 +600,8 @@ protected:
                 if (t.title && titles.count(s.owner) != 0)
                     continue;
                 if (!t.dimension.isNull() && OnOwnDimensionLine(t, s, strokes))
+                    continue;
+                if (t.dimension.isNull() && FramedFrom(t, s, frames))
                     continue;
                 ++f.lined;
                 f.lines << "text on a line: \"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", "
@@ -740,68 +773,70 @@ void NoStrengthening(CBent_PierInfo& d)
 // shorter, with and without strengthening bars. A square cap is drawn in skew sections only (the normal sections refuse
 // it), so no square variant is drawn in mode 0.
 const Corpus kCorpus[] = {
-    { "sample", "sample.glt", {}, { 0, 0, 0, 0, 13, 11, 0, 1 } },
-    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 9, 30, 0, 0 } },
-    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 25, 42, 0, 0 } },
-    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 10, 24, 0, 0 } },
-    { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 13, 11, 0, 1 } },
-    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 53, 55, 0, 0 } },
-    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 23, 47, 0, 0 } },
-    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 14, 5, 0, 1 } },
-    { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 10, 39, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 15, 37, 0, 0 } },
+    { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 8, 0, 0 } },
+    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 16, 0, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 8, 0, 0 } },
+    { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 19, 0, 0 } },
+    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 12, 0, 0 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 17, 0, 0 } },
     { "l-section-skew15-mode0", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 1, 51, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 44, 0, 1 } },
     { "square-skew15-mode0", "square-two-columns.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 8, 9, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
-        { 0, 0, 0, 0, 5, 13, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); },
-        { 0, 0, 0, 0, 20, 46, 0, 0 } },
+        { 0, 0, 0, 0, 0, 12, 0, 0 } },
     { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
-        { 0, 0, 0, 0, 23, 50, 0, 0 } },
+        { 0, 0, 0, 0, 0, 12, 0, 0 } },
     { "abutment-skew45-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 26, 6, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
-        { 0, 0, 0, 0, 27, 44, 0, 0 } },
+        { 0, 0, 0, 0, 0, 16, 0, 0 } },
     { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
-        { 0, 0, 0, 0, 15, 13, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-nine-sections-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 24, 94, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 12, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 18, 5, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 55, 91, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 20, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
-        { 0, 0, 0, 0, 28, 12, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); },
-        { 0, 0, 0, 0, 12, 56, 0, 0 } },
+        { 0, 0, 0, 0, 0, 11, 0, 0 } },
     { "abutment-long-whole-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
-        { 0, 0, 0, 0, 5, 5, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
-        { 0, 0, 0, 0, 9, 32, 0, 0 } },
+        { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
-        { 0, 0, 0, 0, 2, 6, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 11, 36, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 11, 0, 0 } },
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
-        { 0, 0, 0, 0, 62, 51, 0, 1 } },
+        { 0, 0, 0, 0, 0, 23, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 68, 103, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 72, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have no room left beside one another.
+    // The skeleton detail between nine supports has more texts than room: which of them find a
+    // place apart turns on where its title and the labels around it stand.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 37, 34, 346, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 38, 5, 284, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 27, 31, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 17, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
-        { 0, 0, 0, 0, 13, 11, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 14, 5, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
 
 };
 
