@@ -181,7 +181,7 @@ protected:
 //   sections has none), and a half drawing marks nothing right of its middle, where bars with
 //   marks of their own may stand (square and L section 9, abutment 15 and 16);
 // - of the stirrups the bar tables add for an L part, the sections mark the two that run round
-//   it; the stirrups of its skewed end part (L section 21 to 23) stand in no view.
+//   it, each under its own number; those of its end parts (L section 22 and 23) stand in no view.
 // Every number has its detail.
 struct ExampleNumbers {
     const char* name;
@@ -193,7 +193,7 @@ const ExampleNumbers kExamples[] = {
     { "sample", { {}, {} }, { {}, {} } },
     { "square-two-columns", { {}, {} }, { {}, { L"9" } } },
     { "abutment", { {}, { L"17" } }, { {}, { L"15", L"16" } } },
-    { "l-section", { {}, {} }, { {}, { L"9", L"21", L"22", L"23" } } },
+    { "l-section", { {}, {} }, { {}, { L"9", L"22", L"23" } } },
 };
 
 TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)

@@ -1121,8 +1121,9 @@ const Corpus kScheduleCorpus[] = {
 //   abutment-skew0, 15 and 16 are the mirror images of 11 and 13 read from their other end:
 //   the shape comparison gives no likeness for a list whose first step is vertical against one
 //   whose first step is not, so the grouping keeps two numbers (square-short 13 not yet traced).
-//   The L part's stirrups that the bar tables count themselves (l-section 21 to 23) stand in no
-//   view; bars at the supports that neither drawing marks (abutment-mode0 17,
+//   The stirrups of the end parts that go round the L part (l-section 22 and 23) are marks of
+//   the bar tables of their own, which no view's marks name: the sections cut the cap where it
+//   is whole; bars at the supports that neither drawing marks (abutment-mode0 17,
 //   abutment-skew45-mode0 16, sample-5-supports 30, and further ones on caps on many supports)
 //   are not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
@@ -1138,13 +1139,13 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment", { 0, 0, 2, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 3, 0, 0, 0, 0, 2 } },
+    { "l-section", { 0, 0, 2, 0, 0, 0, 0, 2 } },
     { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
     { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section-whole", { 0, 0, 3, 0, 0, 0, 0, 2 } },
+    { "l-section-whole", { 0, 0, 2, 0, 0, 0, 0, 2 } },
     { "l-section-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
