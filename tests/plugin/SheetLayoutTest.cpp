@@ -1119,9 +1119,11 @@ const Corpus kScheduleCorpus[] = {
 // - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
 //   last support with marks of their own stand; their whole drawings mark them. The stirrups of
 //   the end parts that go round the L part (l-section 22 and 23) are marks of the bar tables of
-//   their own, which no view's marks name: the sections cut the cap where it is whole; bars at
-//   the supports that neither drawing marks (sample-5-supports 30, abutment-6-supports-whole 19,
-//   and further ones on caps on many supports) are not yet traced;
+//   their own, which no view's marks name: the sections cut the cap where it is whole. The
+//   mid-span strengthening bars of caps put on more supports than their design has
+//   (sample-5-supports 30, abutment-6-supports-whole 19, sample-9-supports-mode1 38) stand in
+//   none of the design's column sections; why, and the further rows of the caps on nine
+//   supports, is not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
