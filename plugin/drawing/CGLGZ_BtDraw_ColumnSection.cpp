@@ -385,6 +385,19 @@ void CGLGZ_BtDraw::DrawStirrupKey(const SkewSectionWork& w)
     }
 }
 
+// The second L-part stirrup shares the first one's number only where the tables give it no mark
+// of its own: a second stirrup over other columns than the first, with the first not repeated,
+// is scheduled under the next number, whatever column it starts at.
+int CGLGZ_BtDraw::LPartStirrupOffset(int stirrup, bool sameStart) const
+{
+    if (stirrup == 0)
+        return 1;
+    const StirrupArrangement a = MeasureStirrupArrangement();
+    if (a.repeats == 0 && a.hasSecond)
+        return 2;
+    return sameStart ? 1 : 2;
+}
+
 // 14. The first two stirrups of the section run up round the L part's bars, from over its
 // top bars down to under the bottom bars, marked with the numbers the bar tables give them
 // after the last mark (one number when both start at the same column); a key row over the L
@@ -415,7 +428,7 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
         MavUtils::selectLayer(L"04-钢筋");
         AcDbObjectId id;
         m_entityLib.createPolyline(points, true, id);
-        const int number = last + (i == 0 || lo == firstStart ? 1 : 2);
+        const int number = last + LPartStirrupOffset(static_cast<int>(i), lo == firstStart);
         if (i == 0)
             firstStart = lo;
         CString text;

@@ -39,23 +39,28 @@ int CGLGZ_CapDraw::IsSameShape(const AcGePoint3dArray& a, const AcGePoint3dArray
     // 1. Shapes of one point or of different counts.
     if (a.length() < 2 || b.length() != a.length())
         return 0;
-    // 2. Forward: leading vertical steps leave the orientation open and are not compared.
+    // 2. Forward: leading vertical steps leave the orientation open and are not compared. A
+    // vertical step against one that is not fails the forward pass only: a bar that starts with
+    // its hook is the bar that ends with it read backwards, which the backward pass finds.
     int first = 0;
     int s = 0;
+    bool forward = true;
     for (; first + 1 < a.length(); ++first) {
         const double dxA = Step(a, first, false).x;
         const double dxB = Step(b, first, false).x;
         if (Same(dxA, 0.0) && Same(dxB, 0.0))
             continue;
-        if (Same(dxA, 0.0) || Same(dxB, 0.0))
-            return 0;
+        forward = !Same(dxA, 0.0) && !Same(dxB, 0.0);
         s = dxA * dxB > 0.0 ? 1 : -1;
         break;
     }
-    if (s == 0 || StepsAgree(a, b, s, false, first))
+    if (s == 0 || (forward && StepsAgree(a, b, s, false, first)))
         return s;
-    // 3. Backward: B read from its other end.
-    s = Step(a, 0, false).x * Step(b, 0, true).x > 0.0 ? 1 : -1;
+    // 3. Backward: B read from its other end, the orientation that of the first steps across.
+    int across = 0;
+    while (across + 2 < a.length() && Same(Step(a, across, false).x, 0.0))
+        ++across;
+    s = Step(a, across, false).x * Step(b, across, true).x > 0.0 ? 1 : -1;
     return StepsAgree(a, b, s, true, 0) ? s : 0;
 }
 

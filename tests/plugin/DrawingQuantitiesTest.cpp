@@ -177,11 +177,10 @@ protected:
 
 // The numbers each drawing may leave without a mark in a view, because the marks of the views
 // leave them out, and why:
-// - the elevation marks a bent-up bar on its runs at the bend angle only (abutment 17 in normal
-//   sections has none), and a half drawing marks nothing right of its middle, where bars with
-//   marks of their own may stand (square and L section 9, abutment 15 and 16);
+// - a half drawing marks nothing right of its middle, where bars with marks of their own may
+//   stand (square and L section 9);
 // - of the stirrups the bar tables add for an L part, the sections mark the two that run round
-//   it; the stirrups of its skewed end part (L section 21 to 23) stand in no view.
+//   it, each under its own number; those of its end parts (L section 22 and 23) stand in no view.
 // Every number has its detail.
 struct ExampleNumbers {
     const char* name;
@@ -192,8 +191,8 @@ struct ExampleNumbers {
 const ExampleNumbers kExamples[] = {
     { "sample", { {}, {} }, { {}, {} } },
     { "square-two-columns", { {}, {} }, { {}, { L"9" } } },
-    { "abutment", { {}, { L"17" } }, { {}, { L"15", L"16" } } },
-    { "l-section", { {}, {} }, { {}, { L"9", L"21", L"22", L"23" } } },
+    { "abutment", { {}, {} }, { {}, {} } },
+    { "l-section", { {}, {} }, { {}, { L"9", L"22", L"23" } } },
 };
 
 TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)

@@ -1152,14 +1152,13 @@ const Corpus kScheduleCorpus[] = {
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
 // - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
-//   last support with marks of their own stand; their whole drawings mark them. In abutment and
-//   abutment-skew0, 15 and 16 are the mirror images of 11 and 13 read from their other end:
-//   the shape comparison gives no likeness for a list whose first step is vertical against one
-//   whose first step is not, so the grouping keeps two numbers (square-short 13 not yet traced).
-//   The L part's stirrups that the bar tables count themselves (l-section 21 to 23) stand in no
-//   view; bars at the supports that neither drawing marks (abutment-mode0 17,
-//   abutment-skew45-mode0 16, sample-5-supports 30, and further ones on caps on many supports)
-//   are not yet traced;
+//   last support with marks of their own stand; their whole drawings mark them. The stirrups of
+//   the end parts that go round the L part (l-section 22 and 23) are marks of the bar tables of
+//   their own, which no view's marks name: the sections cut the cap where it is whole. The
+//   mid-span strengthening bars of caps put on more supports than their design has
+//   (sample-5-supports 30, abutment-6-supports-whole 19, sample-9-supports-mode1 38) stand in
+//   none of the design's column sections; why, and the further rows of the caps on nine
+//   supports, is not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
@@ -1172,29 +1171,29 @@ struct ScheduleAllowance {
 const ScheduleAllowance kScheduleAllowances[] = {
     { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment", { 0, 0, 2, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 3, 0, 0, 0, 0, 2 } },
+    { "abutment", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-section", { 0, 0, 2, 0, 0, 0, 0, 2 } },
     { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "abutment-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section-whole", { 0, 0, 3, 0, 0, 0, 0, 2 } },
+    { "l-section-whole", { 0, 0, 2, 0, 0, 0, 0, 2 } },
     { "l-section-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew0-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-skew45-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
-    { "abutment-skew0", { 0, 0, 2, 0, 0, 0, 0, 1 } },
+    { "abutment-skew45-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-skew0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-nine-sections", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-nine-sections-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-nine-sections-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "abutment-nine-sections-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-short", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "square-short", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-5-supports", { 0, 0, 1, 0, 0, 0, 0, 1 } },
@@ -1202,12 +1201,12 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-9-supports-mode1", { 0, 0, 7, 0, 0, 0, 0, 1 } },
     { "abutment-9-supports-mode0", { 0, 0, 8, 0, 0, 0, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-no-strengthening-mode0", { 0, 0, 1, 0, 0, 0, 0, 1 } },
+    { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-scale150", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-scale550", { 0, 0, 2, 0, 0, 0, 0, 1 } },
+    { "abutment-scale550", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
 };
 
