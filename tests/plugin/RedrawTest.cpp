@@ -45,8 +45,12 @@ protected:
                 s.extents = Rounded(box);
             if (ReadBack<AcDbText> t(id); t)
                 s.text = t->textStringConst();
-            else if (ReadBack<AcDbMText> m(id); m)
-                s.text = m->contents();
+            else if (ReadBack<AcDbMText> m(id); m) {
+                // The contents come as a copy the caller frees.
+                ACHAR* contents = m->contents();
+                s.text = contents;
+                acutDelString(contents);
+            }
             seen.push_back(s);
         }
         return seen;
