@@ -874,3 +874,39 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
         EXPECT_FALSE(drawn.rows.empty());
     }
 }
+
+namespace {
+
+// A set read sheet by sheet: a sheet after the first whose lower half stays empty while a later
+// sheet is full (its items reach into its lowest quarter) is sent back: the later sheet's items
+// belong in that room.
+TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        // The height of each sheet's lowest item over its inner border.
+        std::vector<double> lowest(frames.size(), 1e300);
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name.empty() || name == L"图框" || name.rfind(L"图标", 0) == 0 || name.rfind(L"注", 0) == 0)
+                continue;
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            if (box.empty())
+                continue;
+            const size_t sheet = SheetOf(box, frames);
+            lowest[sheet] = std::min(lowest[sheet], box.y0 - frames[sheet].inner.y0);
+        }
+        const double height = frames.empty() ? 0.0 : frames[0].inner.y1 - frames[0].inner.y0;
+        for (size_t s = 1; s < frames.size(); ++s)
+            for (size_t later = s + 1; later < frames.size(); ++later)
+                EXPECT_FALSE(lowest[s] > height / 2.0 && lowest[later] < height / 4.0)
+                    << "sheet " << s + 1 << " empty " << lowest[s] << " up from its bottom, sheet " << later + 1
+                    << " full to " << lowest[later];
+    }
+}
+
+} // namespace
