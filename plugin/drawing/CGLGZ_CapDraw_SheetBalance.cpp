@@ -64,6 +64,9 @@ void CGLGZ_CapDraw::BalanceSheets()
     std::stable_partition(tableLast.begin(), tableLast.end(), [](const Loose& item) { return !IsQuantityTable(item.name); });
     const FlowEnd before = FlowItems(space, movers, k, last, false);
     const FlowEnd after = FlowItems(space, tableLast, k, last, false);
+    // Evening the sheets out never takes a sheet more than the set has.
+    if (std::min(before, after).sheet >= space.SheetCount())
+        return;
     FlowItems(space, after < before ? tableLast : movers, k, last, true);
     DropSheetsWithoutItems();
 }
