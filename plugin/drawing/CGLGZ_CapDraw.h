@@ -151,7 +151,12 @@ public:
     FlowEnd FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k, std::optional<SheetSpace::Box> previous, bool move);
     // The kind of a bar detail (its bars' diameter) from its item's name; -1 for other items.
     int DetailKind(const CString& name) const;
+    // A box of no size at the top left of sheet k.
     SheetSpace::Box SheetStart(int k) const;
+    // The first free place for the box from sheet k on, when it lies on a sheet before the box
+    // given's.
+    std::optional<std::pair<double, double>> RoomOnEarlierSheet(
+        const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const;
     void DropSheetsWithoutItems();
     static bool IsNotes(const CString& name);
     // The series an item's name places it in; empty for an item alone.

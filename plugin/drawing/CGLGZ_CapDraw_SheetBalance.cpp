@@ -75,15 +75,17 @@ CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vec
     std::optional<SheetSpace::Box> previous, bool move)
 {
     // Each item after the one before it, but the first detail of a kind in the first free room
-    // from the sheet on; where none follows it, any free place on the last sheet, else a new
-    // sheet (counted only, when nothing is moved).
+    // of a sheet before the one before it; where none follows it, any free place on the last
+    // sheet, else a new sheet (counted only, when nothing is moved).
     FlowEnd end { 0, 0.0 };
     int kind = -1;
     for (const Loose& item : movers) {
         const int itemKind = DetailKind(item.name);
         const bool opensKind = itemKind >= 0 && itemKind != kind;
         kind = itemKind >= 0 ? itemKind : kind;
-        auto place = space.FindPlace(item.box, k, opensKind ? SheetStart(k) : previous);
+        auto place = opensKind ? RoomOnEarlierSheet(space, item.box, k, previous) : std::nullopt;
+        if (!place)
+            place = space.FindPlace(item.box, k, previous);
         if (!place)
             place = space.FindPlace(item.box, space.SheetCount() - 1);
         if (!place && move)
@@ -103,6 +105,15 @@ CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vec
             end.area += BoxArea(*previous);
     }
     return end;
+}
+
+std::optional<std::pair<double, double>> CGLGZ_CapDraw::RoomOnEarlierSheet(
+    const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const
+{
+    const auto place = space.FindPlace(box, k, SheetStart(k));
+    if (!place || !previous || space.SheetOf(box.MovedTo(place->first, place->second)) >= space.SheetOf(*previous))
+        return std::nullopt;
+    return place;
 }
 
 SheetSpace::Box CGLGZ_CapDraw::SheetStart(int k) const
@@ -137,18 +148,20 @@ int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<L
     std::vector<double> covered(sheets, 0.0);
     std::vector<double> freeUnder(sheets, room.Height());
     std::vector<bool> any(sheets, false);
-    bool detailsOnFirst = false;
+    std::vector<bool> details(sheets, false);
     for (const Loose& item : items) {
         const size_t s = static_cast<size_t>(space.SheetOf(item.box));
         covered[s] += BoxArea(item.box);
         freeUnder[s] = std::min(freeUnder[s], item.box.y0 - SheetArea(m_ptsSheetOrigins[static_cast<int>(s)]).y0);
         any[s] = true;
-        detailsOnFirst = detailsOnFirst || (s == 0 && DetailMarkOf(item.name));
+        details[s] = details[s] || DetailMarkOf(item.name).has_value();
     }
     for (size_t s = 1; s < sheets; ++s) {
         const bool mostlyEmpty = covered[s] < kMostlyEmptyCover * roomArea || freeUnder[s] > kMostlyEmptyUnder * room.Height();
         const bool itemsAfter = std::find(any.begin() + static_cast<long>(s) + 1, any.end(), true) != any.end();
-        if (mostlyEmpty && (itemsAfter || (s == 1 && detailsOnFirst)))
+        // Details split between the first sheet and the second read as one run on the second.
+        const bool split = s == 1 && details[0] && details[1];
+        if ((mostlyEmpty && (itemsAfter || (s == 1 && details[0]))) || split)
             return static_cast<int>(s);
     }
     return -1;
