@@ -135,7 +135,8 @@ public:
     // the order of their marks; the sheets left with only their notes go.
     void BalanceSheets();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
-    // second sheet, the first holds bar details); -1 when there is none.
+    // second sheet, the first holds bar details); the second sheet also when the bar details
+    // stand on the first and on later ones; -1 when there is none.
     int MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const;
     // The items other than bar details in reading order (sheet by sheet, top down, left to
     // right), then the bar details in the order of their marks.

@@ -159,8 +159,8 @@ int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<L
     for (size_t s = 1; s < sheets; ++s) {
         const bool mostlyEmpty = covered[s] < kMostlyEmptyCover * roomArea || freeUnder[s] > kMostlyEmptyUnder * room.Height();
         const bool itemsAfter = std::find(any.begin() + static_cast<long>(s) + 1, any.end(), true) != any.end();
-        // Details split between the first sheet and the second read as one run on the second.
-        const bool split = s == 1 && details[0] && details[1];
+        // Details split between the first sheet and later ones read as one run from the second.
+        const bool split = s == 1 && details[0] && std::find(details.begin() + 1, details.end(), true) != details.end();
         if ((mostlyEmpty && (itemsAfter || (s == 1 && details[0]))) || split)
             return static_cast<int>(s);
     }

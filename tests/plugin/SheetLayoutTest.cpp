@@ -909,4 +909,56 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
     }
 }
 
+// The bar details of one diameter read in the order of their marks from sheet to sheet: a mark
+// never stands on a later sheet than a higher one of its diameter. Checked on the examples whose
+// details the packing leaves on more than one sheet (the packing of the others may still set a
+// detail of a kind on a sheet after higher marks of it).
+TEST_F(SheetLayout, DetailsOfOneDiameterRunInMarkOrderFromSheetToSheet)
+{
+    const std::set<std::string> checked { "l-section", "l-section-whole", "abutment-whole", "square-two-columns",
+        "square-whole", "abutment", "abutment-9-supports-mode0" };
+    for (const Corpus& c : kCorpus) {
+        if (checked.count(c.name) == 0)
+            continue;
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        struct Detail {
+            std::wstring name;
+            int mark = 0;
+            bool primed = false;
+            std::wstring diameter;
+            size_t sheet = 0;
+        };
+        std::vector<Detail> details;
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+                continue;
+            Detail d { name, std::stoi(name.substr(2)), name.back() == L'\'', L"", 0 };
+            Box box;
+            for (const AcDbObjectId& id : item.ids) {
+                box.add(Extents(id));
+                // The callout's count and diameter, "count&diameter".
+                if (ReadBack<AcDbText> t(id); t) {
+                    const std::wstring text = TakeString(t->textString());
+                    const size_t amp = text.find(L'&');
+                    if (amp != std::wstring::npos && amp > 0 && std::iswdigit(text[0]))
+                        d.diameter = text.substr(amp + 1);
+                }
+            }
+            if (box.empty() || d.diameter.empty())
+                continue;
+            d.sheet = SheetOf(box, frames);
+            details.push_back(d);
+        }
+        for (const Detail& a : details)
+            for (const Detail& b : details)
+                EXPECT_FALSE(a.diameter == b.diameter && std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed)
+                    && a.sheet > b.sheet)
+                    << Narrow(a.name) << " on sheet " << a.sheet + 1 << " after " << Narrow(b.name) << " on sheet "
+                    << b.sheet + 1;
+    }
+}
+
 } // namespace
