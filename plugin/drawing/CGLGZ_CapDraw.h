@@ -26,6 +26,8 @@
 #include "SheetSpace.h"
 #include "LineInfo.h"
 
+#include <optional>
+#include <tuple>
 #include <vector>
 
 // The defaults in which the two drawings differ.
@@ -122,6 +124,42 @@ public:
     // The items that fit where their steps put them take their places; the others are returned.
     std::vector<Loose> KeepItemsInPlace(SheetSpace& space, const std::vector<Loose>& items);
     void PlaceMovedItems(SheetSpace& space, const std::vector<Loose>& movers);
+    // The sheets with their title tables taken, and the items on them; the notes are taken and
+    // not returned.
+    SheetSpace SheetsWithTitleTables() const;
+    std::vector<Loose> CollectItems(SheetSpace& space) const;
+    // A new sheet with its notes for an item that finds no room; its index.
+    int OpenSettlingSheet(SheetSpace& space);
+    // Where a sheet after the first is left mostly empty while later sheets hold items, the
+    // items of the later sheets flow into its free room one after another, the bar details in
+    // the order of their marks; the sheets left with only their notes go.
+    void BalanceSheets();
+    // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
+    // second sheet, the first holds bar details); the second sheet also when the bar details
+    // stand on the first and on later ones; -1 when there is none.
+    int MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const;
+    // The items other than bar details in reading order (sheet by sheet, top down, left to
+    // right), then the bar details in the order of their marks.
+    static void OrderForReading(const SheetSpace& space, std::vector<Loose>& items);
+    // Where a flow of items ends: its last sheet and the area its items take there.
+    struct FlowEnd {
+        int sheet;
+        double area;
+        bool operator<(const FlowEnd& other) const { return std::tie(sheet, area) < std::tie(other.sheet, other.area); }
+    };
+    // The items set one after another from the given sheet on, after the box given; with move
+    // clear only where they would end.
+    FlowEnd FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k, std::optional<SheetSpace::Box> previous, bool move);
+    // The kind of a bar detail (its bars' diameter) from its item's name; -1 for other items.
+    int DetailKind(const CString& name) const;
+    // A box of no size at the top left of sheet k.
+    SheetSpace::Box SheetStart(int k) const;
+    // The first free place for the box from sheet k on, when it lies on a sheet before the box
+    // given's.
+    std::optional<std::pair<double, double>> RoomOnEarlierSheet(
+        const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const;
+    void DropSheetsWithoutItems();
+    static bool IsNotes(const CString& name);
     // The series an item's name places it in; empty for an item alone.
     static CString SeriesOf(const CString& name);
     void WriteTitleBlockTexts(const AcGePoint3d& sheet);

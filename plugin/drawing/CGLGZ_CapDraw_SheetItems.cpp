@@ -22,12 +22,12 @@ constexpr double kInnerTop = 282.0;
 constexpr double kTitleTableLeft = 165.0;
 constexpr double kTitleTableTop = 25.0;
 
-bool IsNotes(const CString& name) { return name.GetLength() > 0 && name[0] == L'注'; }
-
 // The items drawn as one series, each named by the series and its number or letter.
 const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 
 } // namespace
+
+bool CGLGZ_CapDraw::IsNotes(const CString& name) { return name.GetLength() > 0 && name[0] == L'注'; }
 
 CString CGLGZ_CapDraw::SeriesOf(const CString& name)
 {
@@ -77,15 +77,18 @@ void CGLGZ_CapDraw::MoveIds(const AcDbObjectIdArray& ids, const AcGeVector3d& sh
     }
 }
 
-void CGLGZ_CapDraw::SettleItems()
+SheetSpace CGLGZ_CapDraw::SheetsWithTitleTables() const
 {
-    if (m_ptsSheetOrigins.isEmpty())
-        return;
     SheetSpace space;
     for (int i = 0; i < m_ptsSheetOrigins.length(); ++i) {
         space.AddSheet(SheetArea(m_ptsSheetOrigins[i]));
         space.Take(TitleTable(m_ptsSheetOrigins[i]));
     }
+    return space;
+}
+
+std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::CollectItems(SheetSpace& space) const
+{
     // The notes keep their places by the title block.
     std::vector<Loose> items;
     for (const DrawnItems::Item& item : m_drawnItems.Collect()) {
@@ -97,9 +100,19 @@ void CGLGZ_CapDraw::SettleItems()
         else
             items.push_back({ item.ids, box, item.name });
     }
+    return items;
+}
+
+void CGLGZ_CapDraw::SettleItems()
+{
+    if (m_ptsSheetOrigins.isEmpty())
+        return;
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> items = CollectItems(space);
     const std::vector<Loose> movers = KeepItemsInPlace(space, items);
     PlaceMovedItems(space, movers);
     MergeSparseSheets();
+    BalanceSheets();
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()
@@ -111,11 +124,7 @@ void CGLGZ_CapDraw::MergeSparseSheets()
     // one place with their notes (a long bar list shifts the third sheet's), and the last sheet
     // goes.
     for (int k = 1; k < m_ptsSheetOrigins.length();) {
-        SheetSpace space;
-        for (int i = 0; i < m_ptsSheetOrigins.length(); ++i) {
-            space.AddSheet(SheetArea(m_ptsSheetOrigins[i]));
-            space.Take(TitleTable(m_ptsSheetOrigins[i]));
-        }
+        SheetSpace space = SheetsWithTitleTables();
         std::vector<Placed> placed;
         bool notesBefore = false;
         for (const DrawnItems::Item& item : m_drawnItems.Collect()) {
@@ -279,17 +288,8 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
             place = space.FindPlace(item.box, 0);
         const bool fitsASheet = item.box.Width() + 2.0 * SheetSpace::kMargin <= kInnerRight - kInnerLeft
             && item.box.Height() + 2.0 * SheetSpace::kMargin <= kInnerTop - kInnerBottom;
-        if (!place && fitsASheet) {
-            // A new sheet, with its notes, for what has no room on the others.
-            const int first = m_ptsSheetOrigins.length();
-            const AcGePoint3d origin = NextViewOrigin();
-            space.AddSheet(SheetArea(origin));
-            space.Take(TitleTable(origin));
-            SheetSpace::Box notes;
-            if (ExtentsOf(DrawNotesFrom(first), notes))
-                space.Take(notes);
-            place = space.FindPlace(item.box, first);
-        }
+        if (!place && fitsASheet)
+            place = space.FindPlace(item.box, OpenSettlingSheet(space));
         if (!place) {
             space.Take(item.box);
             continue;
@@ -300,4 +300,17 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
         space.Take(moved);
         previous = moved;
     }
+}
+
+int CGLGZ_CapDraw::OpenSettlingSheet(SheetSpace& space)
+{
+    // A new sheet, with its notes, for what has no room on the others.
+    const int first = m_ptsSheetOrigins.length();
+    const AcGePoint3d origin = NextViewOrigin();
+    space.AddSheet(SheetArea(origin));
+    space.Take(TitleTable(origin));
+    SheetSpace::Box notes;
+    if (ExtentsOf(DrawNotesFrom(first), notes))
+        space.Take(notes);
+    return first;
 }

@@ -1239,3 +1239,91 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
         EXPECT_FALSE(drawn.rows.empty());
     }
 }
+
+namespace {
+
+// A set read sheet by sheet: a sheet after the first whose lower half stays empty while a later
+// sheet is full (its items reach into its lowest quarter) is sent back: the later sheet's items
+// belong in that room.
+TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        // The height of each sheet's lowest item over its inner border.
+        std::vector<double> lowest(frames.size(), 1e300);
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name.empty() || name == L"图框" || name.rfind(L"图标", 0) == 0 || name.rfind(L"注", 0) == 0)
+                continue;
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            if (box.empty())
+                continue;
+            const size_t sheet = SheetOf(box, frames);
+            lowest[sheet] = std::min(lowest[sheet], box.y0 - frames[sheet].inner.y0);
+        }
+        const double height = frames.empty() ? 0.0 : frames[0].inner.y1 - frames[0].inner.y0;
+        for (size_t s = 1; s < frames.size(); ++s)
+            for (size_t later = s + 1; later < frames.size(); ++later)
+                EXPECT_FALSE(lowest[s] > height / 2.0 && lowest[later] < height / 4.0)
+                    << "sheet " << s + 1 << " empty " << lowest[s] << " up from its bottom, sheet " << later + 1
+                    << " full to " << lowest[later];
+    }
+}
+
+// The bar details of one diameter read in the order of their marks from sheet to sheet: a mark
+// never stands on a later sheet than a higher one of its diameter. Checked on the examples whose
+// details the packing leaves on more than one sheet (the packing of the others may still set a
+// detail of a kind on a sheet after higher marks of it).
+TEST_F(SheetLayout, DetailsOfOneDiameterRunInMarkOrderFromSheetToSheet)
+{
+    const std::set<std::string> checked { "l-section", "l-section-whole", "abutment-whole", "square-two-columns",
+        "square-whole", "abutment", "abutment-9-supports-mode0" };
+    for (const Corpus& c : kCorpus) {
+        if (checked.count(c.name) == 0)
+            continue;
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        struct Detail {
+            std::wstring name;
+            int mark = 0;
+            bool primed = false;
+            std::wstring diameter;
+            size_t sheet = 0;
+        };
+        std::vector<Detail> details;
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+                continue;
+            Detail d { name, std::stoi(name.substr(2)), name.back() == L'\'', L"", 0 };
+            Box box;
+            for (const AcDbObjectId& id : item.ids) {
+                box.add(Extents(id));
+                // The callout's count and diameter, "count&diameter".
+                if (ReadBack<AcDbText> t(id); t) {
+                    const std::wstring text = TakeString(t->textString());
+                    const size_t amp = text.find(L'&');
+                    if (amp != std::wstring::npos && amp > 0 && std::iswdigit(text[0]))
+                        d.diameter = text.substr(amp + 1);
+                }
+            }
+            if (box.empty() || d.diameter.empty())
+                continue;
+            d.sheet = SheetOf(box, frames);
+            details.push_back(d);
+        }
+        for (const Detail& a : details)
+            for (const Detail& b : details)
+                EXPECT_FALSE(a.diameter == b.diameter && std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed)
+                    && a.sheet > b.sheet)
+                    << Narrow(a.name) << " on sheet " << a.sheet + 1 << " after " << Narrow(b.name) << " on sheet "
+                    << b.sheet + 1;
+    }
+}
+
+} // namespace

@@ -175,7 +175,9 @@ TEST_F(SkewViews, AWholeDrawingHasItsSkeletonDetailOnTheSecondSheet)
 }
 
 // The quantity table of a whole abutment goes under the hung details only where it stays clear
-// of the notes and inside the sheet; else it takes a sheet of its own.
+// of the notes and inside the sheet; else it takes a sheet of its own. Where the items of the
+// sheets are evened out, it may stand lower, left of the notes (they take the sheet's right
+// 95 over its bottom 54).
 TEST_F(SkewViews, TheQuantityTableStaysOnItsSheetClearOfTheNotes)
 {
     CGLGZ_BtDraw draw;
@@ -189,10 +191,13 @@ TEST_F(SkewViews, TheQuantityTableStaysOnItsSheetClearOfTheNotes)
             continue;
         ++lines;
         bool inside = false;
-        for (const AcGePoint3d& o : draw.m_ptsSheetOrigins)
+        for (const AcGePoint3d& o : draw.m_ptsSheetOrigins) {
+            const double low = std::min(line->startPoint().y, line->endPoint().y);
+            const bool leftOfNotes = std::max(line->startPoint().x, line->endPoint().x) <= o.x + 380.0 - 95.0;
             inside = inside
-                || (std::min(line->startPoint().y, line->endPoint().y) >= o.y + 54.0 - 1e-6
+                || (low >= (leftOfNotes ? o.y : o.y + 54.0) - 1e-6
                     && std::max(line->startPoint().y, line->endPoint().y) <= o.y + CGLGZ_CapDraw::kSheetHeight);
+        }
         EXPECT_TRUE(inside) << line->startPoint().x << "," << line->startPoint().y << " - " << line->endPoint().x
                             << "," << line->endPoint().y;
     }

@@ -1,0 +1,201 @@
+// Sheets read in order without a mostly empty sheet before a full one: the items of the later
+// sheets flow up into the free room, the bar details in the order of their marks.
+#include "CGLGZ_CapDraw.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cwchar>
+#include <cwctype>
+#include <tuple>
+
+namespace {
+
+// A sheet reads as mostly empty when its items cover less than the first share of its room
+// (inside the frame, outside the title table), or leave more than the second share of its
+// height free under them.
+constexpr double kMostlyEmptyCover = 0.25;
+constexpr double kMostlyEmptyUnder = 0.5;
+
+double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
+
+// A bar detail's mark (number, primed) from its item's name; none for any other item.
+std::optional<std::pair<long, bool>> DetailMarkOf(const CString& name)
+{
+    static const CString kDetail = L"大样";
+    if (name.Find(kDetail) != 0 || name.GetLength() <= kDetail.GetLength())
+        return std::nullopt;
+    const wchar_t* mark = name.GetString() + kDetail.GetLength();
+    if (!std::iswdigit(static_cast<wint_t>(*mark)))
+        return std::nullopt;
+    return std::pair(std::wcstol(mark, nullptr, 10), std::wcschr(mark, L'\'') != nullptr);
+}
+
+bool IsQuantityTable(const CString& name) { return name == L"数量表"; }
+
+} // namespace
+
+void CGLGZ_CapDraw::BalanceSheets()
+{
+    SheetSpace space = SheetsWithTitleTables();
+    std::vector<Loose> items = CollectItems(space);
+    const int k = MostlyEmptySheet(space, items);
+    if (k < 0)
+        return;
+    OrderForReading(space, items);
+    // The items after the mostly empty sheet and the bar details on it (with those beside the
+    // views on the first sheet, when it is the second) flow from it on, after its other items,
+    // or from its top.
+    std::optional<SheetSpace::Box> last = SheetStart(k);
+    std::vector<Loose> movers;
+    for (const Loose& item : items) {
+        const int sheet = space.SheetOf(item.box);
+        const bool detail = DetailMarkOf(item.name).has_value();
+        if (sheet > k || (detail && (sheet == k || k == 1))) {
+            movers.push_back(item);
+            continue;
+        }
+        space.Take(item.box);
+        if (sheet == k)
+            last = item.box;
+    }
+    // The quantity table reads as well before the details as after them: it goes where the
+    // sheets end sooner.
+    std::vector<Loose> tableLast = movers;
+    std::stable_partition(tableLast.begin(), tableLast.end(), [](const Loose& item) { return !IsQuantityTable(item.name); });
+    const FlowEnd before = FlowItems(space, movers, k, last, false);
+    const FlowEnd after = FlowItems(space, tableLast, k, last, false);
+    // Evening the sheets out never takes a sheet more than the set has.
+    if (std::min(before, after).sheet >= space.SheetCount())
+        return;
+    FlowItems(space, after < before ? tableLast : movers, k, last, true);
+    DropSheetsWithoutItems();
+}
+
+CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k,
+    std::optional<SheetSpace::Box> previous, bool move)
+{
+    // Each item after the one before it, but the first detail of a kind in the first free room
+    // of a sheet before the one before it; where none follows it, any free place on the last
+    // sheet, else a new sheet (counted only, when nothing is moved).
+    FlowEnd end { 0, 0.0 };
+    int kind = -1;
+    for (const Loose& item : movers) {
+        const int itemKind = DetailKind(item.name);
+        const bool opensKind = itemKind >= 0 && itemKind != kind;
+        kind = itemKind >= 0 ? itemKind : kind;
+        auto place = opensKind ? RoomOnEarlierSheet(space, item.box, k, previous) : std::nullopt;
+        if (!place)
+            place = space.FindPlace(item.box, k, previous);
+        if (!place)
+            place = space.FindPlace(item.box, space.SheetCount() - 1);
+        if (!place && move)
+            place = space.FindPlace(item.box, OpenSettlingSheet(space));
+        if (!place) {
+            end = std::max(end, FlowEnd { space.SheetCount(), BoxArea(item.box) });
+            continue;
+        }
+        const AcGeVector3d shift(place->first - item.box.x0, place->second - item.box.y0, 0.0);
+        if (move)
+            MoveIds(item.ids, shift);
+        previous = item.box.Shifted(shift.x, shift.y);
+        space.Take(*previous);
+        const int sheet = space.SheetOf(*previous);
+        end = sheet > end.sheet ? FlowEnd { sheet, 0.0 } : end;
+        if (sheet == end.sheet)
+            end.area += BoxArea(*previous);
+    }
+    return end;
+}
+
+std::optional<std::pair<double, double>> CGLGZ_CapDraw::RoomOnEarlierSheet(
+    const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const
+{
+    const auto place = space.FindPlace(box, k, SheetStart(k));
+    if (!place || !previous || space.SheetOf(box.MovedTo(place->first, place->second)) >= space.SheetOf(*previous))
+        return std::nullopt;
+    return place;
+}
+
+SheetSpace::Box CGLGZ_CapDraw::SheetStart(int k) const
+{
+    // A box of no size at the sheet's top left: every place on the sheet lies after it.
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[k]);
+    const double top = area.y1 - SheetSpace::kMargin;
+    return { area.x0, top, area.x0, top };
+}
+
+int CGLGZ_CapDraw::DetailKind(const CString& name) const
+{
+    // The quantity table groups the bars by diameter; so does the reader of the details.
+    const auto mark = DetailMarkOf(name);
+    if (!mark)
+        return -1;
+    for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i) {
+        const CHLGZ_SteelCode& record = m_steelCodes[i];
+        if (record.nNumber == mark->first && (record.nPrimed != 0) == mark->second)
+            return record.nDiameter;
+    }
+    return -1;
+}
+
+int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const
+{
+    // Per sheet: the area its items cover, the free height under its lowest item, whether it
+    // holds items, and bar details.
+    const SheetSpace::Box room = SheetArea(AcGePoint3d::kOrigin);
+    const double roomArea = BoxArea(room) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
+    const size_t sheets = static_cast<size_t>(space.SheetCount());
+    std::vector<double> covered(sheets, 0.0);
+    std::vector<double> freeUnder(sheets, room.Height());
+    std::vector<bool> any(sheets, false);
+    std::vector<bool> details(sheets, false);
+    for (const Loose& item : items) {
+        const size_t s = static_cast<size_t>(space.SheetOf(item.box));
+        covered[s] += BoxArea(item.box);
+        freeUnder[s] = std::min(freeUnder[s], item.box.y0 - SheetArea(m_ptsSheetOrigins[static_cast<int>(s)]).y0);
+        any[s] = true;
+        details[s] = details[s] || DetailMarkOf(item.name).has_value();
+    }
+    for (size_t s = 1; s < sheets; ++s) {
+        const bool mostlyEmpty = covered[s] < kMostlyEmptyCover * roomArea || freeUnder[s] > kMostlyEmptyUnder * room.Height();
+        const bool itemsAfter = std::find(any.begin() + static_cast<long>(s) + 1, any.end(), true) != any.end();
+        // Details split between the first sheet and later ones read as one run from the second.
+        const bool split = s == 1 && details[0] && std::find(details.begin() + 1, details.end(), true) != details.end();
+        if ((mostlyEmpty && (itemsAfter || (s == 1 && details[0]))) || split)
+            return static_cast<int>(s);
+    }
+    return -1;
+}
+
+void CGLGZ_CapDraw::OrderForReading(const SheetSpace& space, std::vector<Loose>& items)
+{
+    std::stable_sort(items.begin(), items.end(), [&](const Loose& a, const Loose& b) {
+        return std::tuple(space.SheetOf(a.box), -a.box.y1, a.box.x0) < std::tuple(space.SheetOf(b.box), -b.box.y1, b.box.x0);
+    });
+    // The other items (a quantity table, a series of sections) take the first free room; the
+    // details follow them, a kind after another as their marks run.
+    const auto details = std::stable_partition(items.begin(), items.end(), [](const Loose& item) { return !DetailMarkOf(item.name); });
+    std::stable_sort(details, items.end(), [](const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); });
+}
+
+void CGLGZ_CapDraw::DropSheetsWithoutItems()
+{
+    for (;;) {
+        SheetSpace space = SheetsWithTitleTables();
+        const int last = space.SheetCount() - 1;
+        if (last < 1)
+            return;
+        std::vector<AcDbObjectIdArray> notes;
+        for (const DrawnItems::Item& item : m_drawnItems.Collect()) {
+            SheetSpace::Box box;
+            if (item.name.IsEmpty() || !ExtentsOf(item.ids, box) || space.SheetOf(box) != last)
+                continue;
+            if (!IsNotes(item.name))
+                return;
+            notes.push_back(item.ids);
+        }
+        for (const AcDbObjectIdArray& ids : notes)
+            EraseIds(ids);
+        m_ptsSheetOrigins.removeLast();
+    }
+}
