@@ -198,17 +198,18 @@ int CorbeldrawCommand::CheckDimensions(const CBent_BasicGeometry& geometry)
     return 0;
 }
 
-// Each place's layers are cleared when the distances that make its bars are not given. An edge
-// column's top bar runs from its outer distance beyond the column to its inner distance inside
-// it, so either alone still makes a bar: the edge layers (hundreds) go only when both are
-// missing. The middle columns' distance decides the middle-top layers (tens), the mid-span
-// distance the mid-span layers (units); clearing by list position instead would let the
-// middle-column distance decide the mid-span bars, and the report would contradict the design.
+// Each place's layers are cleared when the distance that makes its bars is not given. An edge
+// column's top bars are drawn only when their inner distance (inside the column) is given, as
+// the drawing's check turns them on; the outer distance only lengthens them. So the edge layers
+// (hundreds) follow the inner distance, the middle-top layers (tens) the middle columns'
+// distance, the mid-span layers (units) the mid-span distance. Clearing by list position instead
+// would let the middle-column distance decide the mid-span bars, and the report would contradict
+// the design.
 void CorbeldrawCommand::ClearStrengtheningDigits(CHLGZ_PierInfo& model)
 {
     CHLGZ_ExtendSteel& steel = model.GetExtendSteel();
     AcGeIntArray& codes = steel.GetCodes();
-    const bool clearHundreds = steel.GetEdgeOuterDistance() <= 0.0 && steel.GetEdgeInnerDistance() <= 0.0;
+    const bool clearHundreds = steel.GetEdgeInnerDistance() <= 0.0;
     const bool clearTens = steel.GetMiddlePierDistance() <= 0.0;
     const bool clearUnits = steel.GetMidSpanDistance() <= 0.0;
     for (int i = codes.length() - 1; i >= 0; --i) {

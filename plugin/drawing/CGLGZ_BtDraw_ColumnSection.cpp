@@ -400,7 +400,8 @@ int CGLGZ_BtDraw::LPartStirrupOffset(int stirrup, bool sameStart) const
 
 // 14. The first two stirrups of the section run up round the L part's bars, from over its
 // top bars down to under the bottom bars, marked with the numbers the bar tables give them
-// after the last mark (one number when both start at the same column); a key row over the L
+// after the last mark (one number where the tables give the second no mark of its own, see
+// LPartStirrupOffset); a key row over the L
 // part, a cell an end-face column.
 void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
 {

@@ -259,9 +259,14 @@ void CGLGZ_CapDraw::DrawBarMarks(const Lines& lines, const CHLGZ_FaceInfo& face,
                 continue;
             AcGePoint3d at((pts.first().x + pts.last().x) / 2.0 + aside, (pts.first().y + pts.last().y) / 2.0, 0.0);
             // A bar across the cut of a half drawing is marked as far aside in the drawn half: it
-            // is marked nowhere else.
-            if (marks.Clipped(at, true) && std::min(pts.first().x, pts.last().x) < middle)
+            // is marked nowhere else. A bar reaching much further past the cut than before it is
+            // marked in the middle of its drawn part instead, not beyond its start.
+            const double start = std::min(pts.first().x, pts.last().x);
+            if (marks.Clipped(at, true) && start < middle) {
                 at.x = 2.0 * middle - at.x;
+                if (at.x < start)
+                    at.x = (start + middle) / 2.0;
+            }
             marks.Write(at, bar.GetFirstMarkText(), 0, 0.0, true);
         }
         for (int i = 0; i < support.GetLPTSteels().GetSize(); ++i) {

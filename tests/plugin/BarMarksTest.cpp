@@ -266,9 +266,11 @@ TEST_F(BarMarks, ABottomBarAcrossTheCutIsMarkedInTheDrawnHalf)
         double from, to;
         int clipped;
         double aside; // the mark's x from the bar's middle, in characters; 0: no mark
+        double at = 0.0; // where given, the mark's x itself
     };
     const Case cases[] = {
         { "across the cut", 40.0, 60.0, 1, -1.5 },
+        { "mostly past the cut: the middle of its drawn part", 45.0, 80.0, 1, 1.0, 47.5 },
         { "across the cut, the view whole", 40.0, 60.0, 0, 1.5 },
         { "wholly left, its mark left of the cut", 30.0, 40.0, 1, 1.5 },
         { "wholly right", 55.0, 65.0, 1, 0.0 },
@@ -291,7 +293,8 @@ TEST_F(BarMarks, ABottomBarAcrossTheCutIsMarkedInTheDrawnHalf)
         ASSERT_EQ(drawn.size(), c.aside != 0.0 ? 1u : 0u);
         if (c.aside != 0.0) {
             const double character = draw.m_dLabelHeight * draw.m_dWidthFactor;
-            EXPECT_NEAR(drawn[0].alignment.x, (c.from + c.to) / 2.0 + c.aside * character, 1e-9);
+            const double expected = c.at != 0.0 ? c.at : (c.from + c.to) / 2.0 + c.aside * character;
+            EXPECT_NEAR(drawn[0].alignment.x, expected, 1e-9);
         }
     }
 }

@@ -126,7 +126,8 @@ TEST_F(Run, StrengtheningDistancesNotGivenClearTheDigitsOfTheirPlace)
     } const cases[] = {
         { "all given", 500.0, 300.0, 900.0, 1800.0, 111, 9111 },
         { "edge outer 0, inner given", 0.0, 300.0, 900.0, 1800.0, 111, 9111 },
-        { "edge inner 0, outer given", 500.0, 0.0, 900.0, 1800.0, 111, 9111 },
+        { "edge inner 0, outer given", 500.0, 0.0, 900.0, 1800.0, 11, 9011 },
+        { "edge outer negative, inner given", -1.0, 300.0, 900.0, 1800.0, 111, 9111 },
         { "edge outer and inner 0", 0.0, 0.0, 900.0, 1800.0, 11, 9011 },
         { "edge outer negative, inner 0", -1.0, 0.0, 900.0, 1800.0, 11, 9011 },
         { "middle 0, mid-span given", 500.0, 300.0, 0.0, 1800.0, 101, 9101 },
