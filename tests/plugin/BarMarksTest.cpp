@@ -225,6 +225,19 @@ TEST_F(BarMarks, AViewClippedAtItsMiddleKeepsOnlyMarksLeftOfItAndTheFirstOfASing
     }
 }
 
+namespace {
+
+// The elevation lines of a cap 100 long cut at its middle (50), with supports at 30 and 70.
+Lines SupportsRoundTheMiddle()
+{
+    Lines lines;
+    for (double x : { 0.0, 100.0, 50.0, 50.0, 30.0, 70.0 })
+        lines.Add(LineInfo { AcGePoint3d(x, 20.0, 0.0), AcGePoint3d(x, 0.0, 0.0) });
+    return lines;
+}
+
+} // namespace
+
 // Two supports round the middle of a cut view: the plate marks of the span between them fall on
 // the middle unless the drawing moves them left (the normal-section drawing by 2). A mark on the
 // middle is still written, moved left so that it ends on the middle: the bar has no other mark.
@@ -235,9 +248,7 @@ TEST_F(BarMarks, AMarkOnTheMiddleOfACutViewMovesIntoTheDrawnHalf)
         app().docManager().newDocument();
         CGLGZ_EtDraw draw;
         Prepare(draw);
-        Lines lines;
-        for (double x : { 0.0, 100.0, 50.0, 50.0, 30.0, 70.0 })
-            lines.Add(LineInfo { AcGePoint3d(x, 20.0, 0.0), AcGePoint3d(x, 0.0, 0.0) });
+        const Lines lines = SupportsRoundTheMiddle();
         CHLGZ_FaceInfo face;
         SetBar(face.GetLTLSteel(), L"1", {});
         SetBar(face.GetLBLSteel(), L"2", {});
@@ -280,9 +291,7 @@ TEST_F(BarMarks, ABottomBarAcrossTheCutIsMarkedInTheDrawnHalf)
         app().docManager().newDocument();
         CGLGZ_EtDraw draw;
         Prepare(draw);
-        Lines lines;
-        for (double x : { 0.0, 100.0, 50.0, 50.0, 30.0, 70.0 })
-            lines.Add(LineInfo { AcGePoint3d(x, 20.0, 0.0), AcGePoint3d(x, 0.0, 0.0) });
+        const Lines lines = SupportsRoundTheMiddle();
         CHLGZ_FaceInfo face;
         face.GetSupports().SetSize(1);
         face.GetSupports()[0].GetLPMSteels().SetSize(1);

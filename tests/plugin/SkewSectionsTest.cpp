@@ -353,6 +353,27 @@ TEST_F(SkewSections, QuantityTableRowsFollowTheGroupedCounts)
 
 class SkewColumnSections : public SkewSections {
 protected:
+    // The square two-column cap without strengthening bars, its bars shaped and grouped.
+    void PrepareWithoutStrengthening(CGLGZ_BtDraw& draw)
+    {
+        Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+            CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
+            for (int c = 0; c < steel.GetCodes().length(); ++c)
+                steel.GetCodes()[c] = 0;
+        });
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+    }
+
+    // A column text of "1" in every column but the one left out (-1: none).
+    static CString ColumnText(int columns, int without)
+    {
+        CString text;
+        for (int c = 0; c < columns; ++c)
+            text += c == without ? L"0" : L"1";
+        return text;
+    }
+
     std::vector<AcGePoint3d> Circles(const wchar_t* layer) const
     {
         std::vector<AcGePoint3d> out;
@@ -871,22 +892,13 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
 TEST_F(SkewColumnSections, DifferingColumnsShowTheBarsMarksAndAgreeingOnesALetter)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
-        CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
-        for (int c = 0; c < steel.GetCodes().length(); ++c)
-            steel.GetCodes()[c] = 0;
-    });
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareWithoutStrengthening(draw);
     CHLGZ_FaceInfo& face = model.GetMainFace();
     const int columns = face.GetBarColumnCount();
     ASSERT_GE(columns, 3);
-    CString all;
-    CString some;
-    for (int c = 0; c < columns; ++c) {
-        all += L"1";
-        some += c == 2 ? L"0" : L"1";
-    }
+    // Every column, and every column but the third.
+    const CString all = ColumnText(columns, -1);
+    const CString some = ColumnText(columns, 2);
     face.GetLBLSteel().SetColumnText(all);
     face.GetLTLSteel().SetColumnText(all);
     ASSERT_FALSE(face.GetLUPSteels().IsEmpty());
@@ -1038,22 +1050,13 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
 TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
-        CHLGZ_ExtendSteel& steel = pier.GetExtendSteel();
-        for (int c = 0; c < steel.GetCodes().length(); ++c)
-            steel.GetCodes()[c] = 0;
-    });
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareWithoutStrengthening(draw);
     CHLGZ_FaceInfo& face = model.GetMainFace();
     const int columns = face.GetBarColumnCount();
     ASSERT_GE(columns, 3);
-    CString all;
-    CString some;
-    for (int c = 0; c < columns; ++c) {
-        all += L"1";
-        some += c == 2 ? L"0" : L"1";
-    }
+    // Every column, and every column but the third.
+    const CString all = ColumnText(columns, -1);
+    const CString some = ColumnText(columns, 2);
     face.GetLBLSteel().SetColumnText(all);
     face.GetLTLSteel().SetColumnText(some);
     ASSERT_FALSE(face.GetLUMSteels().IsEmpty());
