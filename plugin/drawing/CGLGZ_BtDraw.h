@@ -131,6 +131,9 @@ public:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
     int LPartStirrupOffset(int stirrup, bool sameStart) const;
+    // Whether a stirrup over bar columns a to b rises round the L part: only when all of them
+    // stand under it.
+    bool RunsRoundLPart(int a, int b) const;
     // The stirrup marks of a given arrangement; the number appended.
     int AddStirrupMarks(const StirrupArrangement& a);
     void StirrupSection(int a, int b, double& width, double& height) const;

@@ -399,7 +399,8 @@ int CGLGZ_BtDraw::LPartStirrupOffset(int stirrup, bool sameStart) const
 }
 
 // 14. The first two stirrups of the section run up round the L part's bars, from over its
-// top bars down to under the bottom bars, marked with the numbers the bar tables give them
+// top bars down to under the bottom bars (one reaching past the L part keeps to the main
+// part, from over its top bars), marked with the numbers the bar tables give them
 // after the last mark (one number where the tables give the second no mark of its own, see
 // LPartStirrupOffset); a key row over the L
 // part, a cell an end-face column.
@@ -409,7 +410,7 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
         return;
     const ColumnSectionWork& b = w.base;
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
-    const double top = b.top - m_pDesign->GetTopCover() / b.s2 + w.lHeight + kLStirrupGap;
+    const double mainTop = b.top - m_pDesign->GetTopCover() / b.s2 + kLStirrupGap;
     const double bottom = b.bottom + m_pDesign->GetBottomCover() / b.s2 - kLStirrupGap;
     const INT_PTR n = m_steelCodes.GetSize();
     const int last = n > 0 ? m_steelCodes[n - 1].nNumber : 0;
@@ -423,6 +424,7 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
             continue;
         const double l = b.xs[lo - 1] - kLStirrupGap;
         const double r = b.xs[hi - 1] + kLStirrupGap;
+        const double top = mainTop + (RunsRoundLPart(lo, hi) ? w.lHeight : 0.0);
         AcGePoint3dArray points;
         for (const AcGePoint3d& p : { At(l, top), At(r, top), At(r, bottom), At(l, bottom) })
             points.append(p);

@@ -69,6 +69,14 @@ bool CGLGZ_BtDraw::PlanCountsStirrup(int stirrup) const
     return stirrup != firstOverSecond;
 }
 
+// A column stands under the L part when its bar lies within the L part's width from the left
+// face; a stirrup reaching past it would run over the lower main part's top, out of the concrete.
+bool CGLGZ_BtDraw::RunsRoundLPart(int a, int b) const
+{
+    const int farthest = std::max(a, b);
+    return farthest >= 1 && m_pDesign->GetSideCover() + SumColumnSpacings(farthest, 1) < m_pGeometry->dLWidth;
+}
+
 // The stirrup's section width round bar columns a to b and its height, mm.
 void CGLGZ_BtDraw::StirrupSection(int a, int b, double& width, double& height) const
 {
@@ -77,7 +85,8 @@ void CGLGZ_BtDraw::StirrupSection(int a, int b, double& width, double& height) c
     const double om = GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
     const CBent_BasicGeometry& g = *m_pGeometry;
     width = SumColumnSpacings(std::max(a, b), std::min(a, b)) + om + os;
-    height = std::fabs(g.dLHeight) + g.dMiddleHeight - m_pDesign->GetTopCover() - m_pDesign->GetBottomCover() + om + os;
+    const double lPart = RunsRoundLPart(a, b) ? std::fabs(g.dLHeight) : 0.0;
+    height = lPart + g.dMiddleHeight - m_pDesign->GetTopCover() - m_pDesign->GetBottomCover() + om + os;
 }
 
 void CGLGZ_BtDraw::AppendStirrupMark(double width, double height, double length, int count, const CString& range)
@@ -163,8 +172,8 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
             return;
         }
         // The elevation's heights are those of the main part; the L part runs the cap's whole
-        // length, over the end parts too, and the stirrup rises through it.
-        const double lPart = std::fabs(g.dLHeight);
+        // length, over the end parts too, and a stirrup under it rises through it.
+        const double lPart = RunsRoundLPart(lo, hi) ? std::fabs(g.dLHeight) : 0.0;
         double low = h;
         double high = 0.0;
         double sum = 0.0;

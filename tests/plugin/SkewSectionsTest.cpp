@@ -226,7 +226,10 @@ TEST_F(SkewSections, PolylineLengthsCountLongSegmentsInWholeUnits)
 }
 
 // The closed stirrups join the list after the grouped bars: the main stirrup over its columns
-// with the plan's rows, and the skewed part's stirrups measured along the skew.
+// with the plan's rows, and the skewed part's stirrups measured along the skew. The L section's
+// first stirrup spans all eleven columns (2100), past the L part 600 wide, and keeps to the main
+// part: 1800 less the covers of 50; its second, over columns 1 to 3 (420, the third bar 470 from
+// the left face), rises round the L part by its 500.
 TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
 {
     CGLGZ_BtDraw draw;
@@ -252,12 +255,20 @@ TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
     const CHLGZ_MoreInfo& more = model.GetMoreInfo();
     const double u = GetHookLength(more.GetStirrupDiameter(), more.GetStirrupBarType(), 135, 5.0);
     EXPECT_NEAR(main.dAverageLength, 2.0 * (w + h + u) / 1000.0, 1e-9);
-    EXPECT_NEAR(h, geometry.dLHeight + geometry.dMiddleHeight - model.GetTopCover() - model.GetBottomCover()
-            + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
-            + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType()),
-        1e-9);
+    const double outers = GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+        + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+    EXPECT_NEAR(w, 2100.0 + outers, 1e-9);
+    EXPECT_NEAR(h, 1700.0 + outers, 1e-9);
     ASSERT_EQ(main.aPoints.length(), 5);
     EXPECT_TRUE(Same(main.aPoints[2], AcGePoint3d(-w / draw.m_dScale, -h / draw.m_dScale, 0.0)));
+    ASSERT_EQ(a.repeats, 0);
+    ASSERT_TRUE(a.hasSecond);
+    const CHLGZ_SteelCode& round = draw.m_steelCodes[before + 1];
+    EXPECT_EQ(round.nCount, 4);
+    EXPECT_NEAR(round.dAverageLength, 2.0 * (420.0 + 2200.0 + 2.0 * outers + u) / 1000.0, 1e-9);
+    ASSERT_EQ(round.aPoints.length(), 5);
+    EXPECT_TRUE(Same(round.aPoints[2],
+        AcGePoint3d(-(420.0 + outers) / draw.m_dScale, -(2200.0 + outers) / draw.m_dScale, 0.0)));
     EXPECT_EQ(draw.m_steelCodes[before + added - 1].nNumber, last + added);
     // Without a mark before them, no stirrups are appended.
     draw.m_steelCodes.RemoveAll();
@@ -268,7 +279,7 @@ TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
 // The L section's square end parts fall from 1800 in the middle to 1100 at the ends over 1600:
 // its stirrups there are as high as the elevation draws them between the plate bars, whose
 // bottom one runs the 50 cover square to the slope (50 / cos, 54.58 upright), with the L part's
-// 500 over them. Three stirrups 200, 600 and 1000 from the left end and two 400 and 1200 from the
+// 500 over them for the stirrup round it (columns 1 to 3), not for the one over all columns. Three stirrups 200, 600 and 1000 from the left end and two 400 and 1200 from the
 // right one make five, each 2 × (704.58 - 0.4375 × its distance) shorter than a whole-height one.
 TEST_F(SkewSections, TheEndPartsStirrupsAreScheduledAtTheElevationsHeights)
 {
@@ -303,12 +314,13 @@ TEST_F(SkewSections, TheEndPartsStirrupsAreScheduledAtTheElevationsHeights)
     const double most = shorter(1200.0);
     const double mean = (shorter(200.0) + shorter(600.0) + shorter(1000.0) + shorter(400.0) + shorter(1200.0)) / 5.0;
     const CHLGZ_MoreInfo& more = model.GetMoreInfo();
-    const double full = 1800.0 - 100.0 + 500.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
-        + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
-    const std::wstring range = std::wstring(FormatFixed((full - least * 500.0) / 10.0, -1).GetString()) + L"~"
-        + FormatFixed((full - most * 500.0) / 10.0, -1).GetString();
     for (int r = 0; r < ranges; ++r) {
         SCOPED_TRACE(r);
+        const double full = 1800.0 - 100.0 + (r == 0 ? 0.0 : 500.0)
+            + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+            + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+        const std::wstring range = std::wstring(FormatFixed((full - least * 500.0) / 10.0, -1).GetString()) + L"~"
+            + FormatFixed((full - most * 500.0) / 10.0, -1).GetString();
         const CHLGZ_SteelCode& main = draw.m_steelCodes[before + r];
         const CHLGZ_SteelCode& end = draw.m_steelCodes[before + ranges + r];
         EXPECT_EQ(end.nCount, 5 * (r == 0 ? a.repeats + 1 : 1));
@@ -1104,6 +1116,8 @@ TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
 // stirrups over its columns, and a key row over the L part has a "1" in every end-face column
 // but the first. The L section's first two stirrups span columns 1 to 11 and 1 to 3: two marks,
 // though both start at column 1; a second stirrup over the first one's columns is the same mark.
+// Only a stirrup whose bars stand under the L part (600 wide; the third bar 470 from the left
+// face, the fifth 890) rises round it; the others keep to the main part's top bars.
 TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMarks)
 {
     const struct {
@@ -1112,10 +1126,11 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         int secondEnd;
         int secondOffset;
         double secondWidth;
+        bool secondRoundLPart;
     } cases[] = {
-        { "1 to 3 after 1 to 11", 1, 3, 2, 420.0 },
-        { "3 to 5 after 1 to 11", 3, 5, 2, 420.0 },
-        { "1 to 11 again", 1, 11, 1, 2100.0 },
+        { "1 to 3 after 1 to 11", 1, 3, 2, 420.0, true },
+        { "3 to 5 after 1 to 11", 3, 5, 2, 420.0, false },
+        { "1 to 11 again", 1, 11, 1, 2100.0, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1135,24 +1150,25 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         AcGePoint3d origin(100.0, 100.0, 0.0);
         double depth = 0.0;
         draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
-        int closed = 0;
-        double highest = -1e9;
+        std::vector<double> tops;
         for (AcDbObjectId id : Drawn())
             if (ReadBack<AcDbPolyline> p(id); p && p->isClosed() && layerOf(id) == L"04-钢筋") {
-                ++closed;
                 AcGePoint3d q;
                 p->getPointAt(0, q);
-                highest = std::max(highest, q.y);
+                tops.push_back(q.y);
             }
-        EXPECT_EQ(closed, 2);
+        ASSERT_EQ(tops.size(), 2u);
         const double s2 = draw.m_dSectionScale;
         const double lh = geometry.dLHeight / s2;
-        // The stirrups' tops stand over the L part's bars, lh over the section's top bars.
+        // A stirrup round the L part stands over its bars, lh over the section's top bars.
         double top = -1e9;
         for (const Segment& line : LinesOn(L"02-结构"))
             if (std::fabs(std::fabs(line.b.x - line.a.x) - geometry.dWidth / s2) < 1e-6)
                 top = std::max(top, line.a.y);
-        EXPECT_NEAR(highest, top - model.GetTopCover() / s2 + lh + 0.4, 1e-6);
+        const double overTopBars = top - model.GetTopCover() / s2 + 0.4;
+        EXPECT_NEAR(tops[0], overTopBars, 1e-6);
+        EXPECT_NEAR(tops[1], overTopBars + (c.secondRoundLPart ? lh : 0.0), 1e-6);
+        const double highest = std::max(tops[0], tops[1]);
         std::vector<std::wstring> marks;
         int ones = 0;
         for (const Text& t : TextsDrawn()) {
