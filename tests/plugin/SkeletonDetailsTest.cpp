@@ -615,7 +615,7 @@ TEST_F(SkeletonDetails, AColumnLackingTheLastBentUpBarEndsTheTrimmedBarAPointEar
     const Lines lines = draw.SkeletonKindLines(0, draw.SkeletonDetailOffset(draw.m_ptsDetailOrigins[0]));
     const double bottomRun
         = 12600.0 - 2.0 * (1800.0 + 50.0 * std::sqrt(10.0) / std::sin(70.0 * 3.1415926535 / 180.0) - 150.0);
-    const double topRun = (lines[3].start.x - lines[2].start.x) * s - 2.0 * (50.0 + 34.5);
+    const double topRun = 12600.0 - 2.0 * (50.0 + 34.5);
     struct Case {
         int endType;
         int trimmedPoints;
@@ -655,5 +655,6 @@ TEST_F(SkeletonDetails, AnAbutmentKindsBottomPlateRunIsItsBottom)
     CHLGZ_FaceInfo face = draw.m_faces[0];
     ASSERT_EQ(draw.BuildSkeletonBarShapes(lines, face, 0, 0), 1);
     draw.MeasureSkeletonShapes(face);
-    EXPECT_NEAR(face.GetBottomPlateRun(), (lines[3].end.x - lines[2].end.x) * s - 2.0 * 50.0, 1e-6);
+    // The abutment cap is 14000 long.
+    EXPECT_NEAR(face.GetBottomPlateRun(), 14000.0 - 2.0 * 50.0, 1e-6);
 }
