@@ -512,17 +512,37 @@ protected:
             }
     }
 
+    // Whether a line's end is the text's own: within its height of it and, for a line longer
+    // than a grid cell's side (a leader), nearer to it than to any other lone text: another
+    // callout's leader ending by it is not its own.
+    static bool EndsAt(const TextBox& t, const Stroke& s, const AcGePoint3d& end, const std::vector<TextBox>& texts)
+    {
+        const double d = QuadToSegment(t.corners, end, end);
+        if (d >= t.Height())
+            return false;
+        if (s.a.distanceTo(s.b) <= 2.0 * t.Height())
+            return true;
+        return std::none_of(texts.begin(), texts.end(), [&](const TextBox& other) {
+            return other.id != t.id && other.dimension.isNull() && QuadToSegment(other.corners, end, end) < d;
+        });
+    }
+
     // Whether a lone text stands on the line as its label: the line runs along the text and
     // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
     // at the text (a section mark's stroke, a leader of a fan).
-    static bool Labels(const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes)
+    static bool Labels(
+        const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes, const std::vector<TextBox>& texts)
     {
-        if (QuadToSegment(t.corners, s.a, s.a) < t.Height() || QuadToSegment(t.corners, s.b, s.b) < t.Height())
+        if (EndsAt(t, s, s.a, texts) || EndsAt(t, s, s.b, texts))
             return true;
-        // A text written on one side of its line: every piece of line along it on that side.
+        // A text written on one side of its line: the pieces of line along it on that side, as
+        // far as the text reaches along them.
         const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
+        const auto [t0, t1] = Span(t.corners, t.Direction());
+        const double s0 = std::min(s.a.asVector().dotProduct(t.Direction()), s.b.asVector().dotProduct(t.Direction()));
+        const double s1 = std::max(s.a.asVector().dotProduct(t.Direction()), s.b.asVector().dotProduct(t.Direction()));
         if (t.side != 0 && std::fabs(Cross((s.b - s.a).normal(), t.Direction())) < 0.02
-            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0)
+            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0 && s0 < t1 && t0 < s1)
             return true;
         auto along = [&](const Stroke& line) {
             const AcGeVector3d l = line.b - line.a;
@@ -595,7 +615,7 @@ protected:
             for (const Stroke& s : strokes) {
                 if (s.owner == own || QuadToSegment(t.corners, s.a, s.b) >= kClearance * t.Height())
                     continue;
-                if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes))
+                if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes, texts))
                     continue;
                 // A title's scale stands at its underlines' end.
                 if (t.title && titles.count(s.owner) != 0)
@@ -780,8 +800,8 @@ void NoStrengthening(CBent_PierInfo& d)
 //   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
 //   another; which of them find a place apart turns on where its title and the labels around it
 //   stand;
-// - on lines: the skew class's section grids, whose cell letters stand between the grid's
-//   column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
+// - on lines: the skew class's section grids, whose cell letters and digits stand between the
+//   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
 //   "N11") on its bar's own row of lengths, where the row leaves no gap beside the bar; the
 //   dense skeleton-detail chains of the caps on many supports, where a length written over or
@@ -798,13 +818,13 @@ const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 11, 0, 0 } },
-    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 8, 0, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 14, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 3, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 17, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 18, 0, 0 } },
     { "l-section-skew15-mode0", "l-section.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 44, 0, 1 } },
     { "square-skew15-mode0", "square-two-columns.glt",
