@@ -880,6 +880,31 @@ const Corpus kCorpus[] = {
 
 };
 
+// Two numbers written on one line 2.5 high read as one where they stand closer than a third
+// of that height, touching ones and ones overlapping by a hair included ("20" "10" flush reads
+// "2010"); a third of the height apart or more they read as two.
+TEST_F(SheetLayout, TextsOnOneLineCloserThanAThirdOfTheirHeightRunTogether)
+{
+    struct Case {
+        double gap;
+        int runTogether;
+    };
+    const Case cases[] = { { -0.005, 1 }, { 0.0, 1 }, { 0.5, 1 }, { 0.8, 1 }, { 0.9, 0 }, { 2.0, 0 } };
+    auto box = [](double x0, double width, const wchar_t* text) {
+        TextBox t;
+        t.corners = { AcGePoint3d(x0, 0.0, 0.0), AcGePoint3d(x0 + width, 0.0, 0.0),
+            AcGePoint3d(x0 + width, 2.5, 0.0), AcGePoint3d(x0, 2.5, 0.0) };
+        t.text = text;
+        return t;
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextBox> texts { box(0.0, 3.0, L"20"), box(3.0 + c.gap, 3.0, L"10") };
+        Faults f;
+        TextsRunTogether(texts, f);
+        EXPECT_EQ(f.tight, c.runTogether) << "gap " << c.gap;
+    }
+}
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
