@@ -633,7 +633,7 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
 
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
-// there, out to a few title heights; its view stays under it.
+// there, out to a few title heights, or else aside; its view stays under it.
 void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
 {
     LabelPlacer placer;
@@ -671,13 +671,20 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
         for (const Quad& box : boxes)
             placer.Vacate(box);
         if (placer.NearLine(boxes, 0)) {
-            const AcGeVector3d up(0.0, 1.0, 0.0);
             const double height = quad[0].distanceTo(quad[3]);
-            if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0)) {
+            // A line standing higher than the lift reaches (a dimension's extension line up
+            // past the title) is cleared aside instead, as little, the title still over its view.
+            const AcGeVector3d up(0.0, 1.0, 0.0), aside(1.0, 0.0, 0.0);
+            std::optional<AcGeVector3d> by;
+            if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0))
+                by = up * *lift;
+            else if (const auto step = placer.FreeShift(boxes, aside, -kTitleLift * height, kTitleLift * height, 0))
+                by = aside * *step;
+            if (by) {
                 for (const AcDbObjectId& id : group)
-                    Translate(id, up * *lift);
+                    Translate(id, *by);
                 for (Quad& box : boxes)
-                    box = LabelPlacer::Shifted(box, up * *lift);
+                    box = LabelPlacer::Shifted(box, *by);
             }
         }
         for (const Quad& box : boxes)

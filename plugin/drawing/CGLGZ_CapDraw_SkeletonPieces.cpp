@@ -13,7 +13,11 @@ constexpr double kLevel = 1e-9;
 // Abscissas this close are one; a point this close right of a half detail's middle is on it.
 constexpr double kSameX = 1e-6;
 const wchar_t* const kSpanCentreText[7] = { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" };
-// The step between the characters of a name written down a line, in label heights.
+// The step between the characters of a name written down a line, in label heights. A character's
+// box stands about 1.2 heights tall (the glyph with its leading): a closer step sets the
+// characters on each other, so a line shorter than the seven need (about 9.2 heights with the
+// first character's place and the foot's half height) has them run past its foot. More than half
+// a height between two and they read as words scattered down the line, not as one name.
 constexpr double kNameStepLeast = 1.2;
 constexpr double kNameStepMost = 1.5;
 

@@ -485,7 +485,8 @@ protected:
     }
 
     // Two texts read along one direction on one line, closer than a third of the lower one's
-    // height, read as one (texts that overlap are counted as such already).
+    // height, read as one; so do two that touch or overlap by no more than the overlap check's
+    // tolerance (those overlapping further are counted as texts on texts).
     static void TextsRunTogether(const std::vector<TextBox>& texts, Faults& f)
     {
         for (size_t i = 0; i < texts.size(); ++i)
@@ -503,7 +504,7 @@ protected:
                 const auto [ad0, ad1] = Span(a.corners, d);
                 const auto [bd0, bd1] = Span(b.corners, d);
                 const double gap = std::max(bd0 - ad1, ad0 - bd1);
-                if (gap <= Box::kTol || gap >= kClearance * h)
+                if (gap < -Box::kTol || gap >= kClearance * h)
                     continue;
                 ++f.tight;
                 f.lines << "texts run together: \"" << Narrow(a.text) << "\" and \"" << Narrow(b.text) << "\" " << gap
@@ -511,17 +512,37 @@ protected:
             }
     }
 
+    // Whether a line's end is the text's own: within its height of it and, for a line longer
+    // than a grid cell's side (a leader), nearer to it than to any other lone text: another
+    // callout's leader ending by it is not its own.
+    static bool EndsAt(const TextBox& t, const Stroke& s, const AcGePoint3d& end, const std::vector<TextBox>& texts)
+    {
+        const double d = QuadToSegment(t.corners, end, end);
+        if (d >= t.Height())
+            return false;
+        if (s.a.distanceTo(s.b) <= 2.0 * t.Height())
+            return true;
+        return std::none_of(texts.begin(), texts.end(), [&](const TextBox& other) {
+            return other.id != t.id && other.dimension.isNull() && QuadToSegment(other.corners, end, end) < d;
+        });
+    }
+
     // Whether a lone text stands on the line as its label: the line runs along the text and
     // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
     // at the text (a section mark's stroke, a leader of a fan).
-    static bool Labels(const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes)
+    static bool Labels(
+        const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes, const std::vector<TextBox>& texts)
     {
-        if (QuadToSegment(t.corners, s.a, s.a) < t.Height() || QuadToSegment(t.corners, s.b, s.b) < t.Height())
+        if (EndsAt(t, s, s.a, texts) || EndsAt(t, s, s.b, texts))
             return true;
-        // A text written on one side of its line: every piece of line along it on that side.
+        // A text written on one side of its line: the pieces of line along it on that side, as
+        // far as the text reaches along them.
         const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
+        const auto [t0, t1] = Span(t.corners, t.Direction());
+        const double s0 = std::min(s.a.asVector().dotProduct(t.Direction()), s.b.asVector().dotProduct(t.Direction()));
+        const double s1 = std::max(s.a.asVector().dotProduct(t.Direction()), s.b.asVector().dotProduct(t.Direction()));
         if (t.side != 0 && std::fabs(Cross((s.b - s.a).normal(), t.Direction())) < 0.02
-            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0)
+            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0 && s0 < t1 && t0 < s1)
             return true;
         auto along = [&](const Stroke& line) {
             const AcGeVector3d l = line.b - line.a;
@@ -594,7 +615,7 @@ protected:
             for (const Stroke& s : strokes) {
                 if (s.owner == own || QuadToSegment(t.corners, s.a, s.b) >= kClearance * t.Height())
                     continue;
-                if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes))
+                if (s.owner.isNull() && t.dimension.isNull() && Labels(t, s, strokes, texts))
                     continue;
                 // A title's scale stands at its underlines' end.
                 if (t.title && titles.count(s.owner) != 0)
@@ -772,17 +793,38 @@ void NoStrengthening(CBent_PierInfo& d)
 // skewed from 0 to 45 degrees, with nine column sections, on 1 to 9 supports, longer and
 // shorter, with and without strengthening bars. A square cap is drawn in skew sections only (the normal sections refuse
 // it), so no square variant is drawn in mode 0.
+//
+// Each design's allowances by fault kind are what its drawing still has; they may only go down.
+// Where they are not 0:
+// - texts on texts and run together (sample-9-supports-mode1 only): the skeleton detail between
+//   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
+//   another; which of them find a place apart turns on where its title and the labels around it
+//   stand;
+// - on lines: the skew class's section grids, whose cell letters and digits stand between the
+//   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
+//   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
+//   "N11") on its bar's own row of lengths, where the row leaves no gap beside the bar; the
+//   dense skeleton-detail chains of the caps on many supports, where a length written over or
+//   under its chain stands by the next length's extension line; in the abutment drawn in mode 0
+//   (and its variants) the plan's second end-stirrup mark hangs over the extension lines of the
+//   end dimension under it, the mark's number staying in its circle and the dimension's lines
+//   staying on its row, and the skeleton detail's scale stands by the extension line of the
+//   span-centre "10" that rises past the title, with the top chain's extension lines either
+//   side closer than the title's width (sample-long likewise at 1:62.5); sample-1-support's
+//   "21.9" stands by the sloped line of the "X2" length beside it;
+// - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
+//   the lowest hung bar, by the detail arrangement's own placement.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 8, 0, 0 } },
-    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 16, 0, 0 } },
-    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 8, 0, 0 } },
+    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 2, 0, 0 } },
+    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 11, 0, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 19, 0, 0 } },
-    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 12, 0, 0 } },
-    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 14, 0, 0 } },
+    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 2, 0, 0 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 3, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 17, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 18, 0, 0 } },
     { "l-section-skew15-mode0", "l-section.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 44, 0, 1 } },
     { "square-skew15-mode0", "square-two-columns.glt",
@@ -790,55 +832,78 @@ const Corpus kCorpus[] = {
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); },
-        { 0, 0, 0, 0, 0, 12, 0, 0 } },
+        { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
-        { 0, 0, 0, 0, 0, 12, 0, 0 } },
+        { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-skew45-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 4, 0, 1 } },
     { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
-        { 0, 0, 0, 0, 0, 16, 0, 0 } },
+        { 0, 0, 0, 0, 0, 6, 0, 0 } },
     { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-nine-sections-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 12, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 3, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 20, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 15, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 1, 0, 1 } },
     { "sample-long-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); },
-        { 0, 0, 0, 0, 0, 11, 0, 0 } },
+        { 0, 0, 0, 0, 0, 1, 0, 0 } },
     { "abutment-long-whole-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 2, 0, 1 } },
     { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
-        { 0, 0, 0, 0, 0, 7, 0, 0 } },
+        { 0, 0, 0, 0, 0, 1, 0, 0 } },
     { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 1, 0, 1 } },
     { "sample-2-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 11, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 1, 0, 0 } },
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
-        { 0, 0, 0, 0, 0, 23, 0, 1 } },
+        { 0, 0, 0, 0, 0, 27, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 72, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 62, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
-    // lengths and spacing chains have no room left beside one another.
-    // The skeleton detail between nine supports has more texts than room: which of them find a
-    // place apart turns on where its title and the labels around it stand.
+    // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 38, 5, 284, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 38, 5, 274, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 17, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 25, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 3, 0, 1 } },
 
 };
+
+// Two numbers written on one line 2.5 high read as one where they stand closer than a third
+// of that height, touching ones and ones overlapping by a hair included ("20" "10" flush reads
+// "2010"); a third of the height apart or more they read as two.
+TEST_F(SheetLayout, TextsOnOneLineCloserThanAThirdOfTheirHeightRunTogether)
+{
+    struct Case {
+        double gap;
+        int runTogether;
+    };
+    const Case cases[] = { { -0.005, 1 }, { 0.0, 1 }, { 0.5, 1 }, { 0.8, 1 }, { 0.9, 0 }, { 2.0, 0 } };
+    auto box = [](double x0, double width, const wchar_t* text) {
+        TextBox t;
+        t.corners = { AcGePoint3d(x0, 0.0, 0.0), AcGePoint3d(x0 + width, 0.0, 0.0),
+            AcGePoint3d(x0 + width, 2.5, 0.0), AcGePoint3d(x0, 2.5, 0.0) };
+        t.text = text;
+        return t;
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextBox> texts { box(0.0, 3.0, L"20"), box(3.0 + c.gap, 3.0, L"10") };
+        Faults f;
+        TextsRunTogether(texts, f);
+        EXPECT_EQ(f.tight, c.runTogether) << "gap " << c.gap;
+    }
+}
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
