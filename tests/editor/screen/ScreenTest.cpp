@@ -271,8 +271,7 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
   std::filesystem::copy_file(Sample(), copy);
   ASSERT_EQ(m_frame->LoadGltFile(Wide(copy)), 1);
   m_frame->GetWidget()->activateWindow();
-  if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
-    GTEST_SKIP() << "no window manager activates the windows on this display";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget())) << "the window manager activates the window";
   ASSERT_TRUE(Choose(111));
   Settle();
   TypeIntoCell(*Current<CBentCapFormRBView>()->GetGridCtrl(), 1, 1, QStringLiteral("345"));
@@ -295,8 +294,7 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
 TEST_F(ScreenTest, SortFromTheToolBarKeepsTheTypedNumberWithItsBar)
 {
   m_frame->GetWidget()->activateWindow();
-  if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
-    GTEST_SKIP() << "no window manager activates the windows on this display";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget())) << "the window manager activates the window";
   auto& steels = Design().GetMainFace().GetSupports()[0].GetLPPSteels();
   steels.RemoveAll();
   for (const auto& [left, right] : {std::pair{30.0, 1.0}, std::pair{10.0, 2.0}, std::pair{20.0, 3.0}}) {
@@ -408,8 +406,7 @@ TEST_F(ScreenTest, TheMainWindowsTitleBarIsOnTheScreen)
 {
   QWidget* window = m_frame->GetWidget();
   Settle();
-  if (window->frameGeometry() == window->geometry())
-    GTEST_SKIP() << "no window manager frames the windows on this display";
+  ASSERT_NE(window->frameGeometry(), window->geometry()) << "the window manager frames the window";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_GE(window->frameGeometry().top(), screen.top());
   EXPECT_GE(window->frameGeometry().left(), screen.left());
@@ -441,8 +438,7 @@ TEST_F(ScreenTest, TheNumberBoxShowsItsWholeCaption)
   });
   AskWithMessageBox(*request, m_frame->GetWidget(), [](int) { return QStringLiteral("确定"); });
   ASSERT_GT(caption, 0);
-  if (titleBar <= 0)
-    GTEST_SKIP() << "no window manager frames the windows on this display";
+  ASSERT_GT(titleBar, 0) << "the window manager frames the box";
   EXPECT_GE(width, caption + 6 * titleBar);
 }
 
@@ -452,8 +448,7 @@ TEST_F(ScreenTest, TheNumberBoxShowsItsWholeCaption)
 TEST_F(ScreenTest, AClickOnTheChosenCellOpensItsFieldAtTheEnd)
 {
   m_frame->GetWidget()->activateWindow();
-  if (!QTest::qWaitForWindowActive(m_frame->GetWidget()))
-    GTEST_SKIP() << "no window manager activates the windows on this display";
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget())) << "the window manager activates the window";
   ASSERT_TRUE(Choose(209));
   Settle();
   CGridCtrl& grid = *Current<CBentCapFormPLView>()->GetGridCtrl();

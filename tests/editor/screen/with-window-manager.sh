@@ -1,13 +1,10 @@
 #!/bin/sh
-# Runs the program on the current X display under a window manager, when one is installed, so
-# that windows get their frames and title bars as on a desktop.
-manager=""
-if command -v openbox >/dev/null 2>&1; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  manager=$!
-  sleep 1
-fi
+# Runs a program on the X display under a window manager, as on a desktop: windows are placed,
+# framed and raised by it. The window manager ends with the program.
+openbox --sm-disable >/dev/null 2>&1 &
+manager=$!
+sleep 1
 "$@"
 status=$?
-[ -n "$manager" ] && kill "$manager"
+kill "$manager" 2>/dev/null
 exit $status

@@ -136,8 +136,7 @@ TEST(CStringFormat, DecimalPointIgnoresTheProgramLocale)
 {
     const char* saved = std::setlocale(LC_NUMERIC, nullptr);
     std::string keep = saved ? saved : "C";
-    if (!SetCommaDecimalLocale())
-        GTEST_SKIP() << "no locale with a decimal comma could be installed or built";
+    ASSERT_TRUE(SetCommaDecimalLocale()) << "a comma-decimal locale, installed or built from the system's locale sources";
     CString s;
     s.Format(L"%.3f", 1.5);
     std::setlocale(LC_NUMERIC, keep.c_str());

@@ -413,8 +413,7 @@ TEST(NumericFieldTest, DecimalPointIgnoresTheProgramLocale)
 {
   const char* saved = std::setlocale(LC_NUMERIC, nullptr);
   const std::string keep = saved ? saved : "C";
-  if (!SetCommaDecimalLocale())
-    GTEST_SKIP() << "no locale with a decimal comma could be installed or built";
+  ASSERT_TRUE(SetCommaDecimalLocale()) << "a comma-decimal locale, installed or built from the system's locale sources";
   double value = 0;
   const BOOL parsed = ParseRealText(L"2.5", value);
   double comma = 0;
