@@ -34,20 +34,6 @@
 
 namespace {
 
-class ScreenApplication : public ::testing::Environment {
-public:
-  void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
-  void TearDown() override { m_app.reset(); }
-
-private:
-  int m_argc = 1;
-  char m_name[16] = "screen-tests";
-  char* m_argv[2] = {m_name, nullptr};
-  std::unique_ptr<QApplication> m_app;
-};
-
-const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new ScreenApplication);
-
 // The pale yellow of the forms' grid cells that take input; the button face of those that do not.
 const QRgb kCellColour = qRgb(255, 255, 224);
 QRgb ReadOnlyCellColour()

@@ -28,20 +28,6 @@
 
 namespace {
 
-class ScreenApplication : public ::testing::Environment {
-public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "host-screen";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-const ::testing::Environment* const kApplication = ::testing::AddGlobalTestEnvironment(new ScreenApplication);
-
 const int kDrawMsecs = 60000;
 
 QImage Screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
