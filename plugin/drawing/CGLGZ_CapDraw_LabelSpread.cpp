@@ -4,6 +4,7 @@
 // their contents and their owners (a dimension's text stays the dimension's); titles and
 // table cells stay where they are.
 #include "CGLGZ_CapDraw.h"
+#include "DimensionText.h"
 #include "LabelPlacer.h"
 #include "ShapePieces.h"
 
@@ -19,7 +20,6 @@
 #include "AcDbPolyline.h"
 #include "AcDbRotatedDimension.h"
 #include "AcDbText.h"
-#include "AcDbTextStyleTableRecord.h"
 #include "AcGeLineSeg3d.h"
 #include "AcGeMatrix3d.h"
 
@@ -90,18 +90,6 @@ AcGeVector3d ReadingDirection(const Quad& q)
 {
     const AcGeVector3d d = q[1] - q[0];
     return d.length() > 1e-9 ? d / d.length() : AcGeVector3d(1.0, 0.0, 0.0);
-}
-
-std::wstring StyleName(AcDbObjectId styleId)
-{
-    AcDbTextStyleTableRecord* style = nullptr;
-    if (acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk)
-        return {};
-    const ACHAR* name = nullptr;
-    style->getName(name);
-    std::wstring result = name != nullptr ? name : L"";
-    style->close();
-    return result;
 }
 
 // One thing that may move: its entities, the boxes of its texts (and circles), the line it

@@ -192,4 +192,16 @@ int GetFontFaceNameLength(AcDbObjectId textStyleId)
     return length;
 }
 
+std::wstring StyleName(AcDbObjectId styleId)
+{
+    AcDbTextStyleTableRecord* style = nullptr;
+    if (acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk)
+        return {};
+    const ACHAR* name = nullptr;
+    style->getName(name);
+    std::wstring result = name != nullptr ? name : L"";
+    style->close();
+    return result;
+}
+
 AcDbText* CastToText(AcDbObject* pObject) { return pObject != nullptr ? AcDbText::cast(pObject) : nullptr; }

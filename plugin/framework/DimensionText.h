@@ -6,6 +6,8 @@
 #include "AcDbExtents.h"
 #include "AcDbObjectId.h"
 
+#include <string>
+
 class AcDbObject;
 class AcDbText;
 
@@ -21,4 +23,6 @@ double MeasureDimensionText(AcDbObjectId id, double& span);
 int MoveDimensionText(AcDbObjectId id, double dx, double dy, int mode);
 void GetTrueTextExtents(const AcDbText* pText, AcDbExtents& extents);
 int GetFontFaceNameLength(AcDbObjectId textStyleId);
+// Name of the text style; empty when it cannot be opened.
+std::wstring StyleName(AcDbObjectId styleId);
 AcDbText* CastToText(AcDbObject* pObject);

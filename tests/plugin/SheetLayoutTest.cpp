@@ -21,9 +21,9 @@
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
 #include "AcDbText.h"
-#include "AcDbTextStyleTableRecord.h"
 #include "AcGeCircArc3d.h"
 #include "AcGeLineSeg3d.h"
+#include "DimensionText.h"
 #include "DrawingRenderer.h"
 #include "HeadlessGui.h"
 
@@ -322,18 +322,6 @@ protected:
         for (size_t i = 0; i < 4; ++i)
             box.corners[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
         out.push_back(box);
-    }
-
-    static std::wstring StyleName(AcDbObjectId styleId)
-    {
-        AcDbTextStyleTableRecord* style = nullptr;
-        if (acdbOpenObject(style, styleId, AcDb::kForRead) != Acad::eOk)
-            return {};
-        const ACHAR* name = nullptr;
-        style->getName(name);
-        std::wstring result = name != nullptr ? name : L"";
-        style->close();
-        return result;
     }
 
     // A string the database handed over as a copy of its own, freed once taken.
