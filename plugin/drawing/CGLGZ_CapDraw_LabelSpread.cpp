@@ -244,42 +244,30 @@ void Move(const Label& label, const AcGeVector3d& by)
     }
 }
 
-// The texts of a dimension's block.
-std::vector<Quad> DimensionTextQuads(const AcDbDimension* d)
+// What a dimension's block draws: the boxes of its texts and its lines, each line as its two ends.
+struct DimensionBlock {
+    std::vector<Quad> texts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+};
+
+DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
 {
-    std::vector<Quad> quads;
+    DimensionBlock read;
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
-        return quads;
+        return read;
     for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
         AcDbEntity* e = nullptr;
         if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
             continue;
         if (const auto q = TextQuad(e))
-            quads.push_back(*q);
-        e->close();
-    }
-    block->close();
-    return quads;
-}
-
-// The lines of a dimension's block, each as its two ends.
-std::vector<std::pair<AcGePoint3d, AcGePoint3d>> DimensionLines(const AcDbDimension* d)
-{
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
-        return lines;
-    for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
-        AcDbEntity* e = nullptr;
-        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
-            continue;
+            read.texts.push_back(*q);
         if (const AcDbLine* line = AcDbLine::cast(e))
-            lines.emplace_back(line->startPoint(), line->endPoint());
+            read.lines.emplace_back(line->startPoint(), line->endPoint());
         e->close();
     }
     block->close();
-    return lines;
+    return read;
 }
 
 // A placed callout's leader and shelf, which the texts after it keep clear of.
@@ -356,10 +344,11 @@ DimensionRow ReadDimensionRow(AcDbObjectId id)
     AcDbDimension* d = nullptr;
     if (acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
         return row;
-    row.texts = DimensionTextQuads(d);
+    DimensionBlock block = ReadDimensionBlock(d);
+    row.texts = std::move(block.texts);
     if (!row.texts.empty()) {
         const AcGeVector3d along = ReadingDirection(row.texts.front());
-        row.strokes = DimensionLines(d);
+        row.strokes = std::move(block.lines);
         for (const auto& [a, b] : row.strokes) {
             const AcGeVector3d piece = b - a;
             if (piece.length() > 1e-9 && std::fabs(piece.x * along.y - piece.y * along.x) < 1e-6 * piece.length())
@@ -636,9 +625,10 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
             else
                 placer.Occupy(*q);
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
-            for (const auto& [a, b] : DimensionLines(d))
+            const DimensionBlock block = ReadDimensionBlock(d);
+            for (const auto& [a, b] : block.lines)
                 placer.OccupyLine(a, b, 0);
-            for (const Quad& q : DimensionTextQuads(d))
+            for (const Quad& q : block.texts)
                 placer.Occupy(q);
         } else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注")) {
             placer.OccupyLine(line->startPoint(), line->endPoint(), 0);
@@ -872,9 +862,10 @@ void CGLGZ_CapDraw::SpreadLabels()
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             Label label;
             label.dimension = id;
-            label.boxes = DimensionTextQuads(d);
+            DimensionBlock block = ReadDimensionBlock(d);
+            label.boxes = std::move(block.texts);
             label.owner = ++owners;
-            for (const auto& [a, b] : DimensionLines(d))
+            for (const auto& [a, b] : block.lines)
                 placer.OccupyLine(a, b, label.owner);
             if (!label.boxes.empty()) {
                 const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
