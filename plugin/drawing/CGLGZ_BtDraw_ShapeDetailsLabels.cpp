@@ -44,10 +44,7 @@ CGLGZ_CapDraw::DetailStyle CGLGZ_BtDraw::DetailDrawerStyle() const
 
 CString CGLGZ_BtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance)
 {
-    CString text;
-    text.Format(L"%s~%s", FormatFixed((record.dMaxLength - fixed) * 100.0 + allowance, -1).GetString(),
-        FormatFixed((record.dMinLength - fixed) * 100.0 + allowance, -1).GetString());
-    return text;
+    return RangeText((record.dMaxLength - fixed) * 100.0 + allowance, (record.dMinLength - fixed) * 100.0 + allowance);
 }
 
 void CGLGZ_BtDraw::LabelShapeSegments(CHLGZ_SteelCode& record)

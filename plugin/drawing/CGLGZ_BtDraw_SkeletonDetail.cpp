@@ -35,11 +35,7 @@ CString CGLGZ_BtDraw::ColumnLengthRange(const CHLGZ_BASSteel& bar)
     }
     const CString low = FormatFixed(least * 100.0, -1);
     const CString high = FormatFixed(most * 100.0, -1);
-    if (low == high)
-        return low;
-    CString text;
-    text.Format(L"%s~%s", low.GetString(), high.GetString());
-    return text;
+    return low == high ? low : RangeText(least * 100.0, most * 100.0);
 }
 
 void CGLGZ_BtDraw::TransformPartBars(const AcGeMatrix3d& matrix, int mainPart)
@@ -328,7 +324,7 @@ CString CGLGZ_BtDraw::SpanRangeText(double length, int span) const
     if (IsEqualTol(shortest, longest, 0.5))
         text.Format(L"%.0f", shortest / 10.0);
     else
-        text.Format(L"%s~%s", FormatFixed(shortest / 10.0, -1).GetString(), FormatFixed(longest / 10.0, -1).GetString());
+        text = RangeText(shortest / 10.0, longest / 10.0);
     return text;
 }
 

@@ -186,7 +186,7 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         const double mean = sum / static_cast<double>(a.restHeights.size());
         CString range;
         if (FormatFixed(low / 10.0, -1) != FormatFixed(high / 10.0, -1))
-            range.Format(L"%s~%s", FormatFixed(low / 10.0, -1).GetString(), FormatFixed(high / 10.0, -1).GetString());
+            range = RangeText(low / 10.0, high / 10.0);
         AppendStirrupMark(skewWidth, high, 2.0 * (skewWidth + mean + u), count, range);
         CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
         mark.dMinLength = 2.0 * (skewWidth + low + u) / 1000.0;

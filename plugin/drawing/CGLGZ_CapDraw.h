@@ -802,6 +802,8 @@ public:
     // The label of a part whose length differs between the bars of the record: the next letter
     // of the size table, or the range of the lengths.
     virtual CString VaryingLengthLabel(const CHLGZ_SteelCode& record);
+    // Two lengths as the labels and tables write a range between them: "lo~hi".
+    static CString RangeText(double lo, double hi);
     // How much consecutive details of the hooked-bar column overlap.
     virtual double DetailColumnOverlap() const { return 3.0; }
     // The ranges of the mark list: longitudinal records (strengthening bars included), hooked

@@ -101,9 +101,13 @@ void CGLGZ_CapDraw::MarkPlaced(CHLGZ_SteelCode& record)
 
 CString CGLGZ_CapDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
 {
+    return RangeText(record.dMinLength * 100.0, record.dMaxLength * 100.0);
+}
+
+CString CGLGZ_CapDraw::RangeText(double lo, double hi)
+{
     CString text;
-    text.Format(L"%s~%s", FormatFixed(record.dMinLength * 100.0, -1).GetString(),
-        FormatFixed(record.dMaxLength * 100.0, -1).GetString());
+    text.Format(L"%s~%s", FormatFixed(lo, -1).GetString(), FormatFixed(hi, -1).GetString());
     return text;
 }
 

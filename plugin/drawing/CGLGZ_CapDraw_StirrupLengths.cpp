@@ -112,7 +112,7 @@ void CGLGZ_CapDraw::SettleStirrupLengths()
             const CString high = FormatFixed(longest / 10.0, -1);
             // The plan leaves "0" for the height of its skewed kinds; one height replaces it.
             if (low != high)
-                record.aTexts[1].Format(L"%s~%s", low.GetString(), high.GetString());
+                record.aTexts[1] = RangeText(shortest / 10.0, longest / 10.0);
             else if (record.aTexts[1] == L"0")
                 record.aTexts[1] = low;
         }

@@ -78,10 +78,7 @@ CString CGLGZ_EtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fix
 {
     if (!m_strDetailLetter.IsEmpty())
         return m_strDetailLetter;
-    CString text;
-    text.Format(L"%s~%s", FormatFixed((record.dMinLength - fixed) * 100.0, -1).GetString(),
-        FormatFixed((record.dMaxLength - fixed) * 100.0, -1).GetString());
-    return text;
+    return RangeText((record.dMinLength - fixed) * 100.0, (record.dMaxLength - fixed) * 100.0);
 }
 
 void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
