@@ -297,9 +297,8 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights()
 }
 
 // The vertical at each end-part position crosses the drawn top-plate and bottom-plate bars; the
-// distance between the two crossings is the height there. The least starts at -1 and the
-// greatest at 1000, each standing for "none yet" until the first height replaces it (kept
-// literally, -1 would stay the least and 1000 the greatest of any drawing). The shortest and the
+// distance between the two crossings is the height there. The first height found starts both
+// the least and the greatest, so that neither is a height no position has. The shortest and the
 // longest each get a callout of their own, a one-gap chain up the position's vertical at the
 // callout size; where both are taken at one position the one callout stands for both, not two
 // written over each other.
@@ -312,8 +311,9 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
     const CHLGZ_FaceInfo& face = m_pDesign->GetMainFace();
     const AcGePoint3dArray& top = face.GetLTLSteel().GetFirstPoints();
     const AcGePoint3dArray& bottom = face.GetLBLSteel().GetFirstPoints();
-    double least = -1.0;
-    double most = 1000.0;
+    bool found = false;
+    double least = 0.0;
+    double most = 0.0;
     AcGePoint3d leastAt[2];
     AcGePoint3d mostAt[2];
     for (int i = 0; i < positions.length(); ++i) {
@@ -322,18 +322,19 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
         if (!BarCrossing(top, positions[i], true, upper) || !BarCrossing(bottom, positions[i], false, lower))
             continue;
         const double h = upper.y - lower.y;
-        if (least < 0.0 || h < least) {
+        if (!found || h < least) {
             least = h;
             leastAt[0] = lower;
             leastAt[1] = upper;
         }
-        if (most >= 1000.0 || h > most) {
+        if (!found || h > most) {
             most = h;
             mostAt[0] = lower;
             mostAt[1] = upper;
         }
+        found = true;
     }
-    if (least < 0.0)
+    if (!found)
         return;
     SelectDimStyle(m_dScale);
     const bool onePlace = leastAt[0].distanceTo(mostAt[0]) < kSamePlace && leastAt[1].distanceTo(mostAt[1]) < kSamePlace;
