@@ -57,6 +57,12 @@ int lastMatch(const T& value, const AcArray<T>& values, int& index, Equal equal)
     return index >= 0 ? 1 : 0;
 }
 
+template <class T>
+int lastMatch(const T& value, const AcArray<T>& values, int& index)
+{
+    return lastMatch(value, values, index, [](const T& a, const T& b) { return a == b; });
+}
+
 // Every later element equal to an earlier one goes; the first of each stays and the rest keep
 // their order. After a removal the element that slid into the freed place is compared too,
 // so that a value given three times is left once.
@@ -71,6 +77,12 @@ void removeLaterDuplicates(AcArray<T>& values, Equal equal)
                 ++j;
         }
     }
+}
+
+template <class T>
+void removeLaterDuplicates(AcArray<T>& values)
+{
+    removeLaterDuplicates(values, [](const T& a, const T& b) { return a == b; });
 }
 
 } // namespace mav_arrays

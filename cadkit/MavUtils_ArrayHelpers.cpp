@@ -18,7 +18,7 @@ template <class T>
 int lastEqualIndex(const T& value, const AcArray<T>& values)
 {
     int position = -1;
-    lastMatch(value, values, position, [](const T& a, const T& b) { return a == b; });
+    lastMatch(value, values, position);
     return position;
 }
 
@@ -112,7 +112,7 @@ int MavUtils::positionInAcArray(AcDbObjectId id, const AcArray<AcDbObjectId>& id
 
 int MavUtils::isMemberOfAcArray(int value, const AcArray<int>& values, int& index)
 {
-    return lastMatch(value, values, index, [](int a, int b) { return a == b; });
+    return lastMatch(value, values, index);
 }
 
 int MavUtils::isMemberOfAcArray(double value, const AcArray<double>& values, int& index)
@@ -122,7 +122,7 @@ int MavUtils::isMemberOfAcArray(double value, const AcArray<double>& values, int
 
 int MavUtils::isMemberOfAcArray(const AcGePoint3d& point, const AcArray<AcGePoint3d>& points, int& index)
 {
-    return lastMatch(point, points, index, [](const AcGePoint3d& a, const AcGePoint3d& b) { return a == b; });
+    return lastMatch(point, points, index);
 }
 
 int MavUtils::postionOfMinMaxValueInAcArray(const AcArray<double>& values, int minimum)
@@ -152,7 +152,7 @@ int MavUtils::sortAcArray(AcArray<AcDbObjectId>& ids, int ascending)
 
 void MavUtils::purgeAcArray(AcArray<int>& values)
 {
-    removeLaterDuplicates(values, [](int a, int b) { return a == b; });
+    removeLaterDuplicates(values);
 }
 
 void MavUtils::purgeAcArray(AcArray<double>& values)

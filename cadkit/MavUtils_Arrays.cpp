@@ -39,12 +39,12 @@ int MavUtils::sortAcArray(AcArray<int>& values, int ascending) { return exchange
 
 int MavUtils::isMemberOfAcArray(const AcGePoint2d& point, const AcArray<AcGePoint2d>& points, int& index)
 {
-    return lastMatch(point, points, index, [](const AcGePoint2d& a, const AcGePoint2d& b) { return a == b; });
+    return lastMatch(point, points, index);
 }
 
 int MavUtils::isMemberOfAcArray(const AcDbObjectId& id, const AcArray<AcDbObjectId>& ids, int& index)
 {
-    return lastMatch(id, ids, index, [](const AcDbObjectId& a, const AcDbObjectId& b) { return a == b; });
+    return lastMatch(id, ids, index);
 }
 
 void MavUtils::printDataInAcArray(const AcArray<AcDbObjectId>& ids)
@@ -158,5 +158,5 @@ void MavUtils::purgeAcArray(AcArray<AcGePoint2d>& points)
 
 void MavUtils::purgeAcArray(AcArray<AcDbObjectId>& ids)
 {
-    removeLaterDuplicates(ids, [](const AcDbObjectId& a, const AcDbObjectId& b) { return a == b; });
+    removeLaterDuplicates(ids);
 }

@@ -179,7 +179,7 @@ Acad::ErrorStatus MavUtils::handleStrToObjId(AcDbDatabase* pDb, const wchar_t* h
 
 int MavUtils::checkIdArray(AcArray<AcDbObjectId>& ids)
 {
-    mav_arrays::removeLaterDuplicates(ids, [](const AcDbObjectId& a, const AcDbObjectId& b) { return a == b; });
+    mav_arrays::removeLaterDuplicates(ids);
     return 1;
 }
 

@@ -24,13 +24,20 @@ void CBentCapFormBaseView::SetProject(CBentCapProject* pProject)
 
 LRESULT CBentCapFormBaseView::OnUpdateData(WPARAM wParam, LPARAM lParam)
 {
-    // A cell still being typed in is part of what the form stores: it ends first, or refuses.
-    CGridCtrl* grid = GetGridCtrl();
-    const int result = wParam ? LoadData() : (grid && !grid->EndEditing()) ? 0 : SaveData();
+    const int result = wParam ? LoadData() : StoreForm();
     if (lParam)
         *reinterpret_cast<int*>(lParam) = result;
     return result;
 }
+
+// A cell still being typed in is part of what the form stores: it ends first, or refuses.
+BOOL CBentCapFormBaseView::EndGridEdit()
+{
+    CGridCtrl* grid = GetGridCtrl();
+    return !grid || grid->EndEditing();
+}
+
+int CBentCapFormBaseView::StoreForm() { return EndGridEdit() ? SaveData() : 0; }
 
 void CBentCapFormBaseView::OnContextMenu(CPoint) {}
 

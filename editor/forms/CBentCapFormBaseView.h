@@ -65,6 +65,10 @@ protected:
         UpdateReal(stored, value);
         (record.*set)(stored);
     }
+    // Ends the table's cell edit, storing it; FALSE when the cell refused its text and stays open.
+    BOOL EndGridEdit();
+    // Ends the cell edit, then stores the form (SaveData); 0 when either refused.
+    int StoreForm();
     // Tells the frame that the data changed (WM_DATA_CHANGED).
     void NotifyDataChanged();
     // Stores the form as an edit of it ends, and has the frame show the change.

@@ -38,7 +38,7 @@ void CBentCapFormRBView::BarsChanged()
 
 void CBentCapFormRBView::OnDeleteSteel()
 {
-    if (!m_pPierInfo || !m_pGridCtrl || !m_pGridCtrl->EndEditing())
+    if (!m_pPierInfo || !m_pGridCtrl || !EndGridEdit())
         return;
     // A locked pier refuses before the selection counts; an unusable selection does nothing.
     const int bar = OnUpdateDeleteSteel()
@@ -50,18 +50,16 @@ void CBentCapFormRBView::OnDeleteSteel()
 
 void CBentCapFormRBView::OnAddSteel()
 {
-    if (!m_pPierInfo || !m_pGridCtrl || !m_pGridCtrl->EndEditing())
+    if (!m_pPierInfo || !m_pGridCtrl || !StoreForm())
         return;
-    StoreGrid();
     if (AddElevationBar(*m_pPierInfo, m_view, GetSafeHwnd()))
         BarsChanged();
 }
 
 void CBentCapFormRBView::OnSortSteel()
 {
-    if (!m_pPierInfo || !m_pGridCtrl || !m_pGridCtrl->EndEditing())
+    if (!m_pPierInfo || !m_pGridCtrl || !StoreForm())
         return;
-    StoreGrid();
     if (SortElevationBars(*m_pPierInfo, m_view, GetSafeHwnd()))
         BarsChanged();
 }

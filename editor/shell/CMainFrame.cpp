@@ -253,8 +253,7 @@ LRESULT CMainFrame::OnSetDrawScale(WPARAM wParam, LPARAM lParam)
         m_Project.m_PierInfo.SetElevationScale(value > 0 ? value : 50.0);
     else
         m_Project.m_PierInfo.SetSectionScale(value > 0 ? value : 40.0);
-    m_Project.m_nModified = 1;
-    ClearDrawOutcome();
+    SetModified();
     UpdateFrameTitle();
     return 0;
 }

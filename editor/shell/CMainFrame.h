@@ -54,6 +54,8 @@ public:
     BOOL IsDrawing() const { return m_bDrawing; }
     // An edit of the design: the status bar no longer says how the last draw ended.
     void ClearDrawOutcome();
+    // The design was edited: marked modified, with the last draw's outcome cleared.
+    void SetModified();
 
     CBentCapProject& GetProject() { return m_Project; }
     CBentCapStatusBar& GetStatusBar() { return m_wndStatusBar; }

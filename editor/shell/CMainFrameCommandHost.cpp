@@ -21,11 +21,7 @@ void CMainFrameCommandHost::ReloadCurrentForm()
         form->LoadData();
 }
 
-void CMainFrameCommandHost::SetModified()
-{
-    m_frame.GetProject().m_nModified = 1;
-    m_frame.ClearDrawOutcome();
-}
+void CMainFrameCommandHost::SetModified() { m_frame.SetModified(); }
 
 void CMainFrameCommandHost::UpdateFrameTitle()
 {

@@ -124,3 +124,9 @@ void CMainFrame::ClearDrawOutcome()
     m_bDrawOutcomeShown = FALSE;
     m_wndStatusBar.SetPaneText(kMessagePane, L"");
 }
+
+void CMainFrame::SetModified()
+{
+    m_Project.m_nModified = 1;
+    ClearDrawOutcome();
+}

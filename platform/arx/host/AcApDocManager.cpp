@@ -50,8 +50,7 @@ AcApDocument* AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database
 
 Acad::ErrorStatus AcApDocManager::activateDocument(AcApDocument* pDoc)
 {
-    const auto open = documents();
-    if (std::find(open.begin(), open.end(), pDoc) == open.end())
+    if (findDocument(pDoc) == mDocuments.end())
         return Acad::eInvalidInput;
     if (pDoc != mCurrent)
         makeCurrent(pDoc);
@@ -62,7 +61,7 @@ void AcApDocManager::closeDocument() { closeDocument(mCurrent); }
 
 void AcApDocManager::closeDocument(AcApDocument* pDoc)
 {
-    const auto it = std::find_if(mDocuments.begin(), mDocuments.end(), [pDoc](const auto& d) { return d.get() == pDoc; });
+    const auto it = findDocument(pDoc);
     if (!pDoc || it == mDocuments.end())
         return;
     const auto reactors = mReactors;
@@ -77,6 +76,11 @@ void AcApDocManager::closeDocument(AcApDocument* pDoc)
     mCurrent = nullptr;
     if (!mDocuments.empty())
         makeCurrent(mDocuments.back().get());
+}
+
+std::vector<std::unique_ptr<AcApDocument>>::iterator AcApDocManager::findDocument(const AcApDocument* pDoc)
+{
+    return std::find_if(mDocuments.begin(), mDocuments.end(), [pDoc](const auto& d) { return d.get() == pDoc; });
 }
 
 void AcApDocManager::makeCurrent(AcApDocument* pDoc)

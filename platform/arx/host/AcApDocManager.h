@@ -56,6 +56,8 @@ public:
 private:
     void makeCurrent(AcApDocument* pDoc);
     int freeUntitledNumber() const;
+    // The open document's place in mDocuments; end() for one not open.
+    std::vector<std::unique_ptr<AcApDocument>>::iterator findDocument(const AcApDocument* pDoc);
 
     std::vector<std::unique_ptr<AcApDocument>> mDocuments;
     AcApDocument* mCurrent = nullptr;

@@ -3,6 +3,7 @@
 // with the box and the focus on what was typed. Nothing typed is dropped without a word.
 #include "CBentCapFormRBView.h"
 #include "CEdit.h"
+#include "DesignFileTestSupport.h"
 #include "EditorCommands.h"
 #include "FormsTestSupport.h"
 #include "GridDefs.h"
@@ -11,20 +12,10 @@
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Bytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class UnfinishedEditTest : public FormsTest {
 protected:
