@@ -6,6 +6,7 @@
 #include "NumericHelpers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -77,15 +78,45 @@ private:
     int m_changed = 0;
 };
 
-double NumberOf(const std::vector<CString>& texts, std::size_t i)
-{
-    return i < texts.size() ? ReadLeadingReal(texts[i]) : 0.0;
-}
-const CString& TextOf(const std::vector<CString>& texts, std::size_t i)
-{
-    static const CString empty;
-    return i < texts.size() ? texts[i] : empty;
-}
+// A row's typed texts beside the texts the row shows for the stored values. A cell whose text
+// is still the one shown keeps its stored value: read back by the typing rules, an untouched
+// "X" or "D" length (or a connected flag or bend type other than the two listed, or a number
+// with more decimals than shown) would come back as another value.
+class RowTexts {
+public:
+    RowTexts(const std::vector<CString>& texts, std::vector<ElevationBarCell> shown)
+        : m_texts(texts), m_shown(std::move(shown))
+    {
+    }
+    double Number(std::size_t i, double stored) const
+    {
+        return Untouched(i) ? stored : ReadLeadingReal(Text(i));
+    }
+    double Length(std::size_t i, double stored, BOOL acceptAbsent, BOOL applyEndCode) const
+    {
+        return Untouched(i) ? stored : ParseBarLengthText(Text(i), acceptAbsent, applyEndCode);
+    }
+    // 1 for the text oneText, else 0.
+    int Flag(std::size_t i, int stored, const wchar_t* oneText) const
+    {
+        return Untouched(i) ? stored : Text(i) == oneText ? 1 : 0;
+    }
+    // 0 for "圆弧", else 1.
+    int BendType(std::size_t i, int stored) const
+    {
+        return Untouched(i) ? stored : Text(i) == kArc ? 0 : 1;
+    }
+
+private:
+    bool Untouched(std::size_t i) const
+    {
+        return i < m_texts.size() && i < m_shown.size() && m_texts[i] == m_shown[i].text;
+    }
+    CString Text(std::size_t i) const { return i < m_texts.size() ? m_texts[i] : CString(); }
+
+    const std::vector<CString>& m_texts;
+    std::vector<ElevationBarCell> m_shown;
+};
 
 bool Symmetric(const CBent_PierInfo& design) { return design.GetBarSkeletonSymmetric() != 0; }
 
@@ -170,7 +201,7 @@ std::vector<ElevationBarCell> PierRow(const CBent_PierInfo& design, ElevationBar
     return cells;
 }
 
-void StoreWhole(CBent_PierInfo& design, int kind, int j, const std::vector<CString>& texts, Changes& changes)
+void StoreWhole(CBent_PierInfo& design, int kind, int j, const RowTexts& texts, Changes& changes)
 {
     CBent_FaceInfo& face = design.GetMainFace();
     const bool sym = Symmetric(design);
@@ -178,10 +209,10 @@ void StoreWhole(CBent_PierInfo& design, int kind, int j, const std::vector<CStri
     switch (kind) {
     case 1: {
         CBent_LUPSteel& bar = face.GetLUPSteels()[j];
-        const double left = NumberOf(texts, 0);
+        const double left = texts.Number(0, bar.GetLeftDistance());
+        const double right = sym ? left : texts.Number(1, bar.GetRightDistance());
         changes.Real(bar, &CBent_LUPSteel::GetLeftDistance, &CBent_LUPSteel::SetLeftDistance, left);
-        changes.Real(bar, &CBent_LUPSteel::GetRightDistance, &CBent_LUPSteel::SetRightDistance,
-                     sym ? left : NumberOf(texts, 1));
+        changes.Real(bar, &CBent_LUPSteel::GetRightDistance, &CBent_LUPSteel::SetRightDistance, right);
         break;
     }
     case 2: {
@@ -195,17 +226,17 @@ void StoreWhole(CBent_PierInfo& design, int kind, int j, const std::vector<CStri
         using B = CBent_LUTSteel;
         for (int i = 0; i < n && i < bar.GetColumnListSize(); ++i) {
             const int partner = n - 1 - i;
+            double left = 0, right = 0;
             if (IsLockedPier(design, i)) {
-                const double left = bar.GetRightAxisDistanceAt(partner);
-                const double right = bar.GetLeftAxisDistanceAt(partner);
-                changes.RealAt(bar, &B::GetLeftAxisDistanceAt, &B::SetLeftAxisDistanceAt, i, left);
-                changes.RealAt(bar, &B::GetRightAxisDistanceAt, &B::SetRightAxisDistanceAt, i, right);
-                continue;
+                left = bar.GetRightAxisDistanceAt(partner);
+                right = bar.GetLeftAxisDistanceAt(partner);
+            } else {
+                // A typed end-position marker stays only at the cap's two ends.
+                left = texts.Length(2 * i, bar.GetLeftAxisDistanceAt(i), FALSE, i == 0);
+                right = IsMiddlePier(design, i)
+                            ? left
+                            : texts.Length(2 * i + 1, bar.GetRightAxisDistanceAt(i), FALSE, i == n - 1);
             }
-            // The end-position marker stays only at the cap's two ends.
-            const double left = ParseBarLengthText(TextOf(texts, 2 * i), FALSE, i == 0);
-            const double right =
-                IsMiddlePier(design, i) ? left : ParseBarLengthText(TextOf(texts, 2 * i + 1), FALSE, i == n - 1);
             changes.RealAt(bar, &B::GetLeftAxisDistanceAt, &B::SetLeftAxisDistanceAt, i, left);
             changes.RealAt(bar, &B::GetRightAxisDistanceAt, &B::SetRightAxisDistanceAt, i, right);
         }
@@ -214,7 +245,8 @@ void StoreWhole(CBent_PierInfo& design, int kind, int j, const std::vector<CStri
     case 4: {
         CBent_LUBSteel& bar = face.GetLUBSteels()[j];
         using B = CBent_LUBSteel;
-        changes.Int(bar, &B::GetBendDownParameter, &B::SetBendDownParameter, TextOf(texts, 0) == kArc ? 0 : 1);
+        changes.Int(bar, &B::GetBendDownParameter, &B::SetBendDownParameter,
+                    texts.BendType(0, bar.GetBendDownParameter()));
         for (int i = 0; i < n && i < bar.GetColumnListSize(); ++i) {
             const int partner = n - 1 - i;
             double left = 0, right = 0, radius = 0;
@@ -223,9 +255,9 @@ void StoreWhole(CBent_PierInfo& design, int kind, int j, const std::vector<CStri
                 right = bar.GetLeftAxisDistanceAt(partner);
                 radius = bar.GetRadiusOrHeightAt(partner);
             } else {
-                left = NumberOf(texts, 1 + 3 * i);
-                right = IsMiddlePier(design, i) ? left : NumberOf(texts, 2 + 3 * i);
-                radius = NumberOf(texts, 3 + 3 * i);
+                left = texts.Number(1 + 3 * i, bar.GetLeftAxisDistanceAt(i));
+                right = IsMiddlePier(design, i) ? left : texts.Number(2 + 3 * i, bar.GetRightAxisDistanceAt(i));
+                radius = texts.Number(3 + 3 * i, bar.GetRadiusOrHeightAt(i));
             }
             changes.RealAt(bar, &B::GetLeftAxisDistanceAt, &B::SetLeftAxisDistanceAt, i, left);
             changes.RealAt(bar, &B::GetRightAxisDistanceAt, &B::SetRightAxisDistanceAt, i, right);
@@ -237,44 +269,49 @@ void StoreWhole(CBent_PierInfo& design, int kind, int j, const std::vector<CStri
     }
 }
 
-void StorePier(CBent_PierInfo& design, ElevationBarView view, int j, const std::vector<CString>& texts,
-               Changes& changes)
+void StorePier(CBent_PierInfo& design, ElevationBarView view, int j, const RowTexts& texts, Changes& changes)
 {
     CBent_PoleInfo& support = design.GetMainFace().GetSupports()[view.nPier];
     const bool middle = IsMiddlePier(design, view.nPier);
     switch (view.nKind) {
     case 1: {
         CBent_LPPSteel& bar = support.GetLPPSteels()[j];
-        const double left = NumberOf(texts, 0);
+        const double left = texts.Number(0, bar.GetLeftDistance());
+        const double right = middle ? left : texts.Number(1, bar.GetRightDistance());
         changes.Real(bar, &CBent_LPPSteel::GetLeftDistance, &CBent_LPPSteel::SetLeftDistance, left);
-        changes.Real(bar, &CBent_LPPSteel::GetRightDistance, &CBent_LPPSteel::SetRightDistance,
-                     middle ? left : NumberOf(texts, 1));
+        changes.Real(bar, &CBent_LPPSteel::GetRightDistance, &CBent_LPPSteel::SetRightDistance, right);
         break;
     }
     case 2: {
         CBent_LPMSteel& bar = support.GetLPMSteels()[j];
-        changes.Real(bar, &CBent_LPMSteel::GetLeftDistance, &CBent_LPMSteel::SetLeftDistance, NumberOf(texts, 0));
-        changes.Real(bar, &CBent_LPMSteel::GetRightDistance, &CBent_LPMSteel::SetRightDistance, NumberOf(texts, 1));
+        const double left = texts.Number(0, bar.GetLeftDistance());
+        const double right = texts.Number(1, bar.GetRightDistance());
+        changes.Real(bar, &CBent_LPMSteel::GetLeftDistance, &CBent_LPMSteel::SetLeftDistance, left);
+        changes.Real(bar, &CBent_LPMSteel::GetRightDistance, &CBent_LPMSteel::SetRightDistance, right);
         break;
     }
     case 3: {
         CBent_LPTSteel& bar = support.GetLPTSteels()[j];
         using B = CBent_LPTSteel;
-        changes.Int(bar, &B::GetConnectFlag, &B::SetConnectFlag, TextOf(texts, 0) == L"是" ? 1 : 0);
-        const double left = ParseBarLengthText(TextOf(texts, 1), TRUE, FALSE);
+        changes.Int(bar, &B::GetConnectFlag, &B::SetConnectFlag, texts.Flag(0, bar.GetConnectFlag(), L"是"));
+        // A typed marker letter is dropped at a support, its length kept.
+        const double left = texts.Length(1, bar.GetLeftAxisDistance(), TRUE, FALSE);
+        const double right = middle ? left : texts.Length(2, bar.GetRightAxisDistance(), TRUE, FALSE);
         changes.Real(bar, &B::GetLeftAxisDistance, &B::SetLeftAxisDistance, left);
-        changes.Real(bar, &B::GetRightAxisDistance, &B::SetRightAxisDistance,
-                     middle ? left : ParseBarLengthText(TextOf(texts, 2), TRUE, FALSE));
+        changes.Real(bar, &B::GetRightAxisDistance, &B::SetRightAxisDistance, right);
         break;
     }
     case 4: {
         CBent_LPBSteel& bar = support.GetLPBSteels()[j];
         using B = CBent_LPBSteel;
-        changes.Int(bar, &B::GetBendDownParameter, &B::SetBendDownParameter, TextOf(texts, 0) == kArc ? 0 : 1);
-        const double left = NumberOf(texts, 1);
+        changes.Int(bar, &B::GetBendDownParameter, &B::SetBendDownParameter,
+                    texts.BendType(0, bar.GetBendDownParameter()));
+        const double left = texts.Number(1, bar.GetLeftAxisDistance());
+        const double right = middle ? left : texts.Number(2, bar.GetRightAxisDistance());
+        const double radius = texts.Number(3, bar.GetRadiusOrHeight());
         changes.Real(bar, &B::GetLeftAxisDistance, &B::SetLeftAxisDistance, left);
-        changes.Real(bar, &B::GetRightAxisDistance, &B::SetRightAxisDistance, middle ? left : NumberOf(texts, 2));
-        changes.Real(bar, &B::GetRadiusOrHeight, &B::SetRadiusOrHeight, NumberOf(texts, 3));
+        changes.Real(bar, &B::GetRightAxisDistance, &B::SetRightAxisDistance, right);
+        changes.Real(bar, &B::GetRadiusOrHeight, &B::SetRadiusOrHeight, radius);
         break;
     }
     default: break;
@@ -300,11 +337,12 @@ int StoreElevationBarRow(CBent_PierInfo& design, ElevationBarView view, int j, c
 {
     if (j < 0 || j >= ElevationBarCount(design, view) || IsLockedPier(design, view.nPier))
         return 0;
+    const RowTexts row(texts, ElevationBarRowCells(design, view, j));
     Changes changes;
     if (view.nPier < 0)
-        StoreWhole(design, view.nKind, j, texts, changes);
+        StoreWhole(design, view.nKind, j, row, changes);
     else
-        StorePier(design, view, j, texts, changes);
+        StorePier(design, view, j, row, changes);
     return changes.Result();
 }
 

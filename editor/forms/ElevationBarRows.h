@@ -23,8 +23,9 @@ BOOL IsMiddlePier(const CBent_PierInfo& design, int nPier);
 // The data cells of bar j of the view, left to right.
 std::vector<ElevationBarCell> ElevationBarRowCells(const CBent_PierInfo& design, ElevationBarView view, int j);
 
-// Stores the typed texts of bar j's data cells (as many as ElevationBarRowCells gives); a
-// locked pier stores nothing. 1 when a value of the design changed.
+// Stores the typed texts of bar j's data cells (as many as ElevationBarRowCells gives); a cell
+// whose text is still the one ElevationBarRowCells gives keeps its stored value. A locked pier
+// stores nothing. 1 when a value of the design changed.
 int StoreElevationBarRow(CBent_PierInfo& design, ElevationBarView view, int j, const std::vector<CString>& texts);
 
 // After a pier form's rows are stored under symmetry: the partner support becomes the mirror

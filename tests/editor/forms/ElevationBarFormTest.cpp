@@ -2,6 +2,7 @@
 // values a symmetric skeleton derives shown as "M", and the typed rows stored into the design
 // (with the partner pier mirrored) when the form is left.
 #include "CBentCapFormRBView.h"
+#include "EditorCommands.h"
 #include "FormsTestSupport.h"
 
 namespace {
@@ -181,4 +182,42 @@ TEST_F(ElevationBarFormTest, WholeElevationRowsAreStoredWithTheirDerivedValues)
     ASSERT_TRUE(Choose(200));
     EXPECT_DOUBLE_EQ(Face().GetLUMSteels()[0].GetLeftDistance(), 0);
     EXPECT_DOUBLE_EQ(Face().GetLUMSteels()[0].GetRightDistance(), 0);
+}
+
+// A length the grid shows as "X" or with the marker "D" goes back unchanged when nobody typed in
+// its cell: on leaving the form and before a sort, wherever it stands.
+TEST_F(ElevationBarFormTest, UntouchedAbsentAndEndPositionedLengthsAreKept)
+{
+    // At the first support: an end-positioned left and no right branch; the third support is
+    // the first one's mirror.
+    Support(0).GetLPTSteels()[0].SetAxisDistances(80060, 99999);
+    Support(2).GetLPTSteels()[0].SetAxisDistances(99999, 80060);
+    EXPECT_EQ(Row(Grid(113), 1), (Texts{L"N1", L"是", L"60D", L"X"}));
+    ASSERT_TRUE(Choose(200));
+    for (int i : {0, 2}) {
+        const CBent_LPTSteel& bar = Support(i).GetLPTSteels()[0];
+        EXPECT_DOUBLE_EQ(bar.GetLeftAxisDistance(), i == 0 ? 80060 : 99999) << i;
+        EXPECT_DOUBLE_EQ(bar.GetRightAxisDistance(), i == 0 ? 99999 : 80060) << i;
+    }
+    EXPECT_EQ(Project().m_nModified, 0);
+    // Whole elevation, three piers under symmetry: the first bar has no left branch at pier 1
+    // and end-positioned lengths inside the cap; pier 3 is pier 1's mirror.
+    const double whole[3][2] = {{99999, 80040}, {80020, 80020}, {80040, 99999}};
+    CBent_LUTSteel& first = Face().GetLUTSteels()[0];
+    for (int i = 0; i < 3; ++i) {
+        first.SetLeftAxisDistanceAt(i, whole[i][0]);
+        first.SetRightAxisDistanceAt(i, whole[i][1]);
+    }
+    const CBent_LUTSteel second = Face().GetLUTSteels()[1];
+    CGridCtrl& upper = Grid(103);
+    EXPECT_EQ(Row(upper, 2), (Texts{L"N1", L"X", L"40D", L"20D", L"M#", L"M#", L"M#"}));
+    // The bar without a left branch at pier 1 sorts last.
+    m_frame->SendMessage(WM_COMMAND, ID_SORT_STEEL);
+    EXPECT_EQ(Row(upper, 3), (Texts{L"N2", L"X", L"40D", L"20D", L"M#", L"M#", L"M#"}));
+    const CBent_LUTSteel& sorted = Face().GetLUTSteels()[1];
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(sorted.GetLeftAxisDistanceAt(i), whole[i][0]) << i;
+        EXPECT_DOUBLE_EQ(sorted.GetRightAxisDistanceAt(i), whole[i][1]) << i;
+    }
+    EXPECT_TRUE(Face().GetLUTSteels()[0] == second);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ElevationBarRowsTest : public ::testing::Test {
@@ -156,5 +158,97 @@ TEST_F(ElevationBarRowsTest, NumberCellsCheckTheirTexts)
     for (const auto& c : cases) {
         EXPECT_EQ(bent[1].numberCheck(c.text) != FALSE, c.number) << c.text;
         EXPECT_EQ(upper[1].numberCheck(c.text) != FALSE, c.length) << c.text;
+    }
+}
+
+// Storing the texts a row shows gives back what it was shown from, also where the typing rules
+// would read the shown text as another value: "X" (0 in the whole elevation), a "D" length away
+// from the cap's ends or at a support (the marker dropped), a connected flag or bend type other
+// than the listed two, more decimals than the cell shows. A typed text is read by those rules.
+TEST_F(ElevationBarRowsTest, ShownTextsKeepTheirValuesAndTypedOnesAreRead)
+{
+    Piers(3);
+    m_design.SetBarSkeletonSymmetric(0);
+    CBent_FaceInfo& face = m_design.GetMainFace();
+    CBent_LUTSteel upper;
+    upper.ResizeColumnLists(3);
+    const double upperAxis[3][2] = {{99999, 80040}, {80020, 99999}, {80030, 80050}};
+    for (int i = 0; i < 3; ++i) {
+        upper.SetLeftAxisDistanceAt(i, upperAxis[i][0]);
+        upper.SetRightAxisDistanceAt(i, upperAxis[i][1]);
+    }
+    face.GetLUTSteels().Add(upper);
+    CBent_LUBSteel lower;
+    lower.ResizeColumnLists(3);
+    lower.SetBendDownParameter(2);
+    lower.SetLeftAxisDistanceAt(0, 12.123456789);
+    face.GetLUBSteels().Add(lower);
+    CBent_LUPSteel top;
+    top.SetLeftDistance(3.14159265358);
+    face.GetLUPSteels().Add(top);
+    CBent_LPTSteel atSupport;
+    atSupport.SetConnectFlag(2);
+    atSupport.SetAxisDistances(80060, 99999);
+    Support(0).GetLPTSteels().Add(atSupport);
+    CBent_LPBSteel bentAtSupport;
+    bentAtSupport.SetBendDownParameter(3);
+    bentAtSupport.SetRadiusOrHeight(0.000000041);
+    Support(0).GetLPBSteels().Add(bentAtSupport);
+    Support(0).GetLPPSteels().Add(Straight(1.23456789012, 7));
+    CBent_LPMSteel bottom;
+    bottom.SetRightDistance(9.87654321098);
+    Support(0).GetLPMSteels().Add(bottom);
+    const CBent_PierInfo stored = m_design;
+
+    const ElevationBarView views[] = {{-1, 1}, {-1, 3}, {-1, 4}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
+    for (const ElevationBarView view : views) {
+        std::vector<CString> shown;
+        for (const ElevationBarCell& cell : ElevationBarRowCells(m_design, view, 0))
+            shown.push_back(cell.text);
+        EXPECT_EQ(StoreElevationBarRow(m_design, view, 0, shown), 0) << view.nPier << "," << view.nKind;
+        EXPECT_TRUE(m_design == stored) << view.nPier << "," << view.nKind;
+    }
+    EXPECT_EQ(Texts({-1, 3}), (std::vector<std::wstring>{L"X", L"40D", L"20D", L"X", L"30D", L"50D"}));
+    EXPECT_EQ(Texts({0, 3}), (std::vector<std::wstring>{L"否", L"60D", L"X"}));
+
+    const auto wholeUpper = [](const CBent_PierInfo& d) { return d.GetMainFace().GetLUTSteels()[0]; };
+    const auto supportUpper = [](const CBent_PierInfo& d) {
+        return d.GetMainFace().GetSupports()[0].GetLPTSteels()[0];
+    };
+    const struct {
+        ElevationBarView view;
+        std::size_t cell;
+        const wchar_t* typed;
+        std::function<double(const CBent_PierInfo&)> value;
+        double expected;
+    } typed[] = {
+        {{-1, 3}, 0, L"12D", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(0); }, 80012},
+        {{-1, 3}, 1, L"X", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(0); }, 0},
+        {{-1, 3}, 2, L"12D", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(1); }, 12},
+        {{-1, 3}, 3, L"x", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(1); }, 0},
+        {{-1, 3}, 5, L"12d", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(2); }, 80012},
+        {{0, 3}, 0, L"是", [&](const CBent_PierInfo& d) { return double(supportUpper(d).GetConnectFlag()); }, 1},
+        {{0, 3}, 1, L"12D", [&](const CBent_PierInfo& d) { return supportUpper(d).GetLeftAxisDistance(); }, 12},
+        {{0, 3}, 1, L"X", [&](const CBent_PierInfo& d) { return supportUpper(d).GetLeftAxisDistance(); }, 99999},
+        {{0, 3}, 2, L"7", [&](const CBent_PierInfo& d) { return supportUpper(d).GetRightAxisDistance(); }, 7},
+        {{-1, 4},
+         0,
+         L"圆弧",
+         [](const CBent_PierInfo& d) { return double(d.GetMainFace().GetLUBSteels()[0].GetBendDownParameter()); },
+         0},
+        {{0, 2},
+         1,
+         L"9.5",
+         [](const CBent_PierInfo& d) { return d.GetMainFace().GetSupports()[0].GetLPMSteels()[0].GetRightDistance(); },
+         9.5},
+    };
+    for (const auto& c : typed) {
+        m_design = stored;
+        std::vector<CString> texts;
+        for (const ElevationBarCell& cell : ElevationBarRowCells(m_design, c.view, 0))
+            texts.push_back(cell.text);
+        texts.at(c.cell) = c.typed;
+        EXPECT_EQ(StoreElevationBarRow(m_design, c.view, 0, texts), 1) << c.typed;
+        EXPECT_DOUBLE_EQ(c.value(m_design), c.expected) << c.view.nKind << " cell " << c.cell << " " << c.typed;
     }
 }
