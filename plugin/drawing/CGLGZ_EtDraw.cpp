@@ -30,6 +30,8 @@ int CGLGZ_EtDraw::Draw(int drawAll)
         return 0;
     if (!CheckSideAngles())
         return 0;
+    if (!CheckSectionForm())
+        return 0;
     // 6. Bar numbers; 7. skeleton columns and side bars.
     if (!NumberBarsAndCheck())
         return 0;
@@ -134,6 +136,22 @@ int CGLGZ_EtDraw::CheckSideAngles()
         return 0;
     }
     return 1;
+}
+
+// This drawing shapes, sections, tables and details the main face alone: its column sections
+// are rectangles of the middle height, its stirrups span the main face's height, its bar
+// grouping and concrete volume know no L part. An L section drawn here would show the raised
+// part in the elevation without a bar in it and leave the end face's bars out of the tables, so
+// it is refused and sent to the skew-section drawing, which draws the L part's steel. Either
+// sign of an L section counts: the section form, or an L part with a height.
+int CGLGZ_EtDraw::CheckSectionForm()
+{
+    const CBent_BasicGeometry& g = *m_pGeometry;
+    if (g.nSectionForm == 0 && g.dLHeight <= 0.0)
+        return 1;
+    MessageBox(adsw_acadMainWnd(), L"当前盖梁为Ｌ形截面，正截面下弯无法绘制Ｌ形部分的钢筋，请改用斜截面下弯绘制！",
+        L"截面错误", MB_OK | MB_ICONINFORMATION);
+    return 0;
 }
 
 double CGLGZ_EtDraw::GetWeldLength() const

@@ -19,6 +19,8 @@ public:
     int DrawViews(int drawAll);
     CHLGZ_FaceInfo ShapeShownSkeletonKind();
     int CheckSideAngles();
+    // 1, or 0 after its box for an L-shaped section, whose L part this drawing has no steel for.
+    int CheckSectionForm();
     // Skeleton planning operations.
     int CheckSymmetry();
     int MeasureSkeletonColumns();

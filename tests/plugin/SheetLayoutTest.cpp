@@ -776,11 +776,37 @@ void NoStrengthening(CBent_PierInfo& d)
     steel.SetFurtherValue3(0);
 }
 
+// A pier cap 16 m long on four columns with an L section: a 2.0 x 1.4 m body with a 0.5 x 0.4 m
+// L part on top, end parts 1.2 m long and 0.9 m high, the left end square and the right one
+// skewed by 20 degrees; its eleven bar columns spread over the narrower width.
+void LCapOnFourColumns(CBent_PierInfo& d, CBent_BasicGeometry& g)
+{
+    Supports(d, 4);
+    CArray<double, const double&>& distances = d.GetSupportDistances();
+    const double spans[] = { 2750.0, 3500.0, 3500.0, 2750.0 };
+    for (int i = 0; i < 4; ++i)
+        distances[i] = spans[i];
+    CArray<double, const double&>& columns = d.GetMoreInfo().GetSkeletonSpacings();
+    for (INT_PTR i = 0; i < columns.GetSize(); ++i)
+        columns[i] = 190.0;
+    g.nSectionForm = 1;
+    g.dLength = 16000.0;
+    g.dWidth = 2000.0;
+    g.dMiddleHeight = 1400.0;
+    g.dLeftWidth = g.dRightWidth = 1200.0;
+    g.dLeftEndHeight = g.dRightEndHeight = 900.0;
+    g.dLeftAngle = 90.0;
+    g.dRightAngle = 70.0;
+    g.dLWidth = 500.0;
+    g.dLHeight = 400.0;
+}
+
 // The examples, the sample (pier, three supports), the square pier cap (two supports), the
 // abutment (four supports) and the L section (two supports), in both modes, half and whole,
 // skewed from 0 to 45 degrees, with nine column sections, on 1 to 9 supports, longer and
 // shorter, with and without strengthening bars. A square cap is drawn in skew sections only (the normal sections refuse
-// it), so no square variant is drawn in mode 0.
+// it), so no square variant is drawn in mode 0; nor is an L section, which the normal sections
+// refuse too (see the refused designs below).
 //
 // Each design's allowances by fault kind are what its drawing still has; they may only go down.
 // Where they are not 0:
@@ -813,8 +839,6 @@ const Corpus kCorpus[] = {
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 3, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 18, 0, 0 } },
-    { "l-section-skew15-mode0", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 44, 0, 1 } },
     { "square-skew15-mode0", "square-two-columns.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
@@ -867,6 +891,57 @@ const Corpus kCorpus[] = {
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 3, 0, 1 } },
 
 };
+
+// The L sections in normal sections: that drawing has no steel for the L part (its column
+// sections are rectangles of the middle height, its stirrups and side bars span the body
+// alone, its tables leave the end face out), so such a design is refused with its box before
+// anything is drawn, whichever sign of an L part it carries. The same cap in skew sections,
+// or made rectangular, is drawn.
+TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
+{
+    const std::wstring box
+        = L"[截面错误] 当前盖梁为Ｌ形截面，正截面下弯无法绘制Ｌ形部分的钢筋，请改用斜截面下弯绘制！";
+    const struct {
+        Corpus design;
+        bool refused;
+    } cases[] = {
+        { { "l-section-skew15-mode0", "l-section.glt",
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); } },
+            true },
+        { { "l-four-columns-skew20-mode0", "l-section.glt",
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { LCapOnFourColumns(d, g), Mode(d, 0); } },
+            true },
+        { { "l-four-columns-skew20-form0-mode0", "l-section.glt",
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+                  LCapOnFourColumns(d, g), Mode(d, 0);
+                  g.nSectionForm = 0;
+              } },
+            true },
+        { { "l-four-columns-skew20-no-height-mode0", "l-section.glt",
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+                  LCapOnFourColumns(d, g), Mode(d, 0);
+                  g.dLWidth = g.dLHeight = 0.0;
+              } },
+            true },
+        { { "rect-four-columns-skew20-mode0", "l-section.glt",
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+                  LCapOnFourColumns(d, g), Mode(d, 0);
+                  g.nSectionForm = 0;
+                  g.dLWidth = g.dLHeight = 0.0;
+              } },
+            false },
+        { { "l-four-columns-skew20-mode1", "l-section.glt",
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { LCapOnFourColumns(d, g), Mode(d, 1); } },
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.design.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c.design);
+        EXPECT_EQ(Count(transcript(), box), c.refused ? 1 : 0) << transcript();
+        EXPECT_EQ(items.empty(), c.refused);
+        EXPECT_EQ(modelSpace().empty(), c.refused);
+    }
+}
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
 // of that height, touching ones and ones overlapping by a hair included ("20" "10" flush reads
@@ -1232,7 +1307,6 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "abutment-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-section-whole", { 0, 0, 2, 0, 0, 0, 0, 2 } },
-    { "l-section-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
