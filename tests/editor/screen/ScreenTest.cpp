@@ -13,12 +13,14 @@
 #include "SystemSettings.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -47,6 +50,15 @@ QRgb ReadOnlyCellColour()
 bool IsDerivedCellText(const CString& text) { return text == L"M" || text == L"自动"; }
 
 bool Dark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// Lets the window handle what is pending: paint, relayout, deliver input.
+void Settle()
+{
+  for (int round = 0; round < 5; ++round) {
+    QApplication::processEvents();
+    QTest::qWait(20);
+  }
+}
 
 class ScreenTest : public FormsTest {
 protected:
@@ -88,6 +100,42 @@ protected:
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     shot.save(QStringLiteral(CORBEL_SCREEN_DIR "/%1.png").arg(index, 2, 10, QLatin1Char('0')));
     return shot;
+  }
+
+  CArray<CBent_LPPSteel, const CBent_LPPSteel&>& TopPlateBars()
+  {
+    return Design().GetMainFace().GetSupports()[0].GetLPPSteels();
+  }
+
+  // The first pier's top-plate bars in their form, in the active window: three bars out of order
+  // by their left distances 30, 10 and 20, with the right distances 1, 2 and 3.
+  void ShowTopPlateBarsOutOfOrder()
+  {
+    m_frame->GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget())) << "the window manager activates the window";
+    auto& steels = TopPlateBars();
+    steels.RemoveAll();
+    for (const auto& [left, right] : {std::pair{30.0, 1.0}, std::pair{10.0, 2.0}, std::pair{20.0, 3.0}}) {
+      CBent_LPPSteel bar;
+      bar.SetLeftDistance(left);
+      bar.SetRightDistance(right);
+      steels.Add(bar);
+    }
+    ASSERT_TRUE(Choose(111));
+    Settle();
+  }
+
+  // The bars sorted by their left distances, the 345 typed into the first bar's right distance
+  // still with that bar, now the last, in the data and in the grid.
+  void ExpectSortedWithTheTypedNumber(CGridCtrl& grid)
+  {
+    auto& steels = TopPlateBars();
+    ASSERT_EQ(steels.GetSize(), 3);
+    EXPECT_EQ(steels[0].GetRightDistance(), 2);
+    EXPECT_EQ(steels[1].GetRightDistance(), 3);
+    EXPECT_EQ(steels[2].GetLeftDistance(), 30);
+    EXPECT_EQ(steels[2].GetRightDistance(), 345);
+    EXPECT_EQ(grid.GetItemText(grid.GetFixedRowCount() + 2, 2), CString(L"345"));
   }
 
   QScrollArea* FormArea() { return qobject_cast<QScrollArea*>(m_frame->GetCurrentForm()->GetOuterWidget()); }
@@ -225,14 +273,6 @@ bool Yellowish(QRgb pixel) { return qRed(pixel) > 120 && qGreen(pixel) > 120 && 
 
 QRect ScreenRect(CWnd& wnd) { return QRect(wnd.GetWidget()->mapToGlobal(QPoint(0, 0)), wnd.GetWidget()->size()); }
 
-void Settle()
-{
-  for (int round = 0; round < 5; ++round) {
-    QApplication::processEvents();
-    QTest::qWait(20);
-  }
-}
-
 // The number typed as the user types it: a click on the cell, its first digit, then the rest
 // into the editor that digit opened; no key that ends the edit.
 void TypeIntoCell(CGridCtrl& grid, int row, int col, const QString& text)
@@ -279,18 +319,7 @@ TEST_F(ScreenTest, CtrlSDuringACellEditSavesTheTypedNumber)
 // with its bar, now the last one.
 TEST_F(ScreenTest, SortFromTheToolBarKeepsTheTypedNumberWithItsBar)
 {
-  m_frame->GetWidget()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m_frame->GetWidget())) << "the window manager activates the window";
-  auto& steels = Design().GetMainFace().GetSupports()[0].GetLPPSteels();
-  steels.RemoveAll();
-  for (const auto& [left, right] : {std::pair{30.0, 1.0}, std::pair{10.0, 2.0}, std::pair{20.0, 3.0}}) {
-    CBent_LPPSteel bar;
-    bar.SetLeftDistance(left);
-    bar.SetRightDistance(right);
-    steels.Add(bar);
-  }
-  ASSERT_TRUE(Choose(111));
-  Settle();
+  ASSERT_NO_FATAL_FAILURE(ShowTopPlateBarsOutOfOrder());
   CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
   TypeIntoCell(grid, grid.GetFixedRowCount(), 2, QStringLiteral("345"));
   CToolBar& bar = m_frame->GetToolBar();
@@ -302,13 +331,7 @@ TEST_F(ScreenTest, SortFromTheToolBarKeepsTheTypedNumberWithItsBar)
   QTest::mouseClick(sort, Qt::LeftButton);
   Settle();
   QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/sorted-345.png"));
-  ASSERT_EQ(steels.GetSize(), 3);
-  EXPECT_EQ(steels[0].GetRightDistance(), 2);
-  EXPECT_EQ(steels[1].GetRightDistance(), 3);
-  EXPECT_EQ(steels[2].GetLeftDistance(), 30);
-  EXPECT_EQ(steels[2].GetRightDistance(), 345);
-  const int last = grid.GetFixedRowCount() + 2;
-  EXPECT_EQ(grid.GetItemText(last, 2), CString(L"345"));
+  ExpectSortedWithTheTypedNumber(grid);
   EXPECT_EQ(grid.GetDlgItem(IDC_INPLACE_CONTROL), nullptr);
 }
 
@@ -471,4 +494,75 @@ TEST_F(ScreenTest, AClickOnTheChosenCellOpensItsFieldAtTheEnd)
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   Settle();
   EXPECT_EQ(grid.GetItemText(1, 2), CString(L"230"));
+}
+
+namespace {
+
+// The pointer and the keys of the X server, as a person uses them: xdotool sends its events to
+// the server, which hands them to the window under the pointer or with the focus, past the window
+// manager, not into the program's own queue.
+bool XDoTool(const QStringList& words)
+{
+  QProcess tool;
+  tool.start(QStringLiteral("xdotool"), words);
+  return tool.waitForFinished() && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool XClick(QPoint global)
+{
+  return XDoTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+          QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool XType(const QString& text) { return XDoTool({QStringLiteral("type"), text}); }
+
+// The events the X server delivers take their time: waits until the program has acted on them.
+bool SettleUntil(const std::function<bool()>& done)
+{
+  const QDeadlineTimer deadline(3000);
+  while (!done() && !deadline.hasExpired())
+    Settle();
+  return done();
+}
+
+} // namespace
+
+// The tool bar clicked with the pointer of the X server, on the first pier's top-plate bars out of
+// order: a number typed into a cell, then "钢筋排序" sorts the bars with the number on its bar;
+// "绘图比例" opens its dialog. Clicks made inside the program reach a button whatever lies over it
+// on the screen; these find it where the user sees it.
+TEST_F(ScreenTest, TheToolBarTakesClicksOfTheXServer)
+{
+  ASSERT_NO_FATAL_FAILURE(ShowTopPlateBarsOutOfOrder());
+  CToolBar& bar = m_frame->GetToolBar();
+  auto* tools = qobject_cast<QToolBar*>(bar.GetWidget());
+  ASSERT_NE(tools, nullptr);
+  auto button = [&](UINT nID) {
+    QWidget* shown = tools->widgetForAction(bar.GetButtonAction(bar.CommandToIndex(nID)));
+    return shown ? shown->mapToGlobal(shown->rect().center()) : QPoint(-1, -1);
+  };
+
+  CGridCtrl& grid = *Current<CBentCapFormRBView>()->GetGridCtrl();
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(grid.GetFixedRowCount(), 2, &cell));
+  ASSERT_TRUE(XClick(grid.GetWidget()->mapToGlobal(QPoint(cell.CenterPoint().x, cell.CenterPoint().y))));
+  ASSERT_TRUE(SettleUntil([&] { return grid.GetFocusCell() == CCellID(grid.GetFixedRowCount(), 2); }));
+  ASSERT_TRUE(XType(QStringLiteral("3")));
+  ASSERT_TRUE(SettleUntil([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr; }));
+  ASSERT_TRUE(XType(QStringLiteral("45")));
+  ASSERT_TRUE(SettleUntil([] {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return field && field->text() == QStringLiteral("345");
+  }));
+  ASSERT_TRUE(XClick(button(ID_SORT_STEEL)));
+  EXPECT_TRUE(SettleUntil([&] { return TopPlateBars().GetSize() == 3 && TopPlateBars()[2].GetRightDistance() == 345; }));
+  QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/x-sorted-345.png"));
+  ExpectSortedWithTheTypedNumber(grid);
+
+  ASSERT_TRUE(XClick(button(ID_DRAW_SCALE)));
+  EXPECT_TRUE(SettleUntil([&] { return !m_dialogs->Dialogs().empty(); }));
+  EXPECT_EQ(m_dialogs->Dialogs(), std::vector<CString>{CString(L"绘图比例")});
+  // The pointer leaves the window, so that no tool tip covers what the next test looks at.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  XDoTool({QStringLiteral("mousemove"), QString::number(screen.right()), QString::number(screen.bottom())});
 }
