@@ -1380,3 +1380,71 @@ TEST_F(SheetLayout, DetailsOfOneDiameterRunInMarkOrderFromSheetToSheet)
 }
 
 } // namespace
+
+namespace {
+
+// A length or range a bar detail writes: digits with a point, a range "~" or a half "/2".
+bool IsLengthLabel(const std::wstring& text)
+{
+    if (text.empty() || !std::iswdigit(text[0]))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(c) || c == L'.' || c == L'~' || c == L'/'; });
+}
+
+} // namespace
+
+// A bar detail is the picture of one whole bar, as the table counts it: every length it writes
+// stands by a piece of its bar, so that no piece of it is missing while its length floats in
+// empty space (a half drawing cuts its views at the middle, not the bars of its details). The
+// callout's length, on its shelf, and the marks in their circles are not the bar's.
+TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+                continue;
+            std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bar, shelves;
+            std::vector<AcGeCircArc3d> circles;
+            std::vector<std::pair<std::wstring, AcGePoint3d>> labels;
+            for (const AcDbObjectId& id : item.ids) {
+                const std::wstring layer = layerOf(id);
+                if (ReadBack<AcDbPolyline> pl(id); pl && layer == L"04-钢筋") {
+                    for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                        AcGePoint3d a, b;
+                        pl->getPointAt(i, a);
+                        pl->getPointAt(i + 1, b);
+                        bar.emplace_back(a, b);
+                    }
+                } else if (ReadBack<AcDbLine> line(id); line) {
+                    (layer == L"04-钢筋" ? bar : shelves).emplace_back(line->startPoint(), line->endPoint());
+                } else if (ReadBack<AcDbCircle> circle(id); circle) {
+                    circles.emplace_back(circle->center(), AcGeVector3d::kZAxis, circle->radius());
+                } else if (ReadBack<AcDbText> t(id); t) {
+                    const bool aligned = t->horizontalMode() != AcDb::kTextLeft || t->verticalMode() != AcDb::kTextBase;
+                    const std::wstring text = TakeString(t->textString());
+                    if (IsLengthLabel(text))
+                        labels.emplace_back(text, aligned ? t->alignmentPoint() : t->position());
+                }
+            }
+            if (bar.empty())
+                continue;
+            for (const auto& [text, at] : labels) {
+                const bool marked = std::any_of(circles.begin(), circles.end(),
+                    [&](const AcGeCircArc3d& circle) { return circle.center().distanceTo(at) < circle.radius(); });
+                const bool onShelf = std::any_of(shelves.begin(), shelves.end(), [&](const auto& s) {
+                    return std::fabs(s.first.y - s.second.y) < 1e-6 && std::fabs(at.y - s.first.y) < 4.0
+                        && at.x > std::min(s.first.x, s.second.x) - 1.0 && at.x < std::max(s.first.x, s.second.x) + 1.0;
+                });
+                if (marked || onShelf)
+                    continue;
+                double nearest = 1e300;
+                for (const auto& [a, b] : bar)
+                    nearest = std::min(nearest, PointToSegment(at, a, b));
+                EXPECT_LT(nearest, 10.0) << Narrow(name) << ": " << Narrow(text) << " at " << at.x << "," << at.y << " off " << nearest;
+            }
+        }
+    }
+}
