@@ -40,6 +40,9 @@ constexpr double kLevelRun = 20.0;
 
 bool IsLabelledKind(int kind) { return kind >= 1 && kind <= 7; }
 
+// The bent-up bars of one support, upper and lower.
+bool IsSupportBarKind(int kind) { return kind == 5 || kind == 7; }
+
 // A first-run mark's group by its bar's kind: plate and straight bars, or bent-up bars.
 int GroupOfBarKind(int kind) { return kind >= 4 && kind <= 7 ? kBentGroup : kStraightGroup; }
 
@@ -238,7 +241,7 @@ int CGLGZ_BtDraw::DrawShapeDetails()
         case 7:
             // The upper bent-up bars at a support are drawn as the lower ones there.
             DrawSupportLowerBentBarDetail(entry);
-            callout = BentBarCallout(shape, p, shownUpTo, left);
+            callout = BentBarCallout(shape, p, std::numeric_limits<double>::max(), left);
             break;
         case 6:
             DrawLowerBentBarDetail(entry, cut);
@@ -259,8 +262,9 @@ int CGLGZ_BtDraw::DrawShapeDetails()
         m_nVaryingEnds = 0;
         // The shape's points kept where the shared hanging and centre lines read them.
         entry.aFurtherPoints = entry.aPoints;
-        // The cut would take all of a bar wholly beyond it: it stays whole.
-        if (!WhollyPast(p, cut))
+        // The cut would take all of a bar wholly beyond it: it stays whole. A bar at one support
+        // is its own whole bar, not half of a symmetric one: the middle support's stays whole.
+        if (!WhollyPast(p, cut) && !IsSupportBarKind(kind))
             clips.append(shape);
         DrawBarCallout(callout, &entry, left);
         entry.GetExtents(0);

@@ -179,9 +179,11 @@ void CGLGZ_CapDraw::DrawStirrupLines(PlanStirrupWork& w)
 // the limit: where the bars end, less half a stirrup and half a bar for a cap with end parts
 // (the stirrups of its end parts wrap the bars' ends). A square end of a cap with end parts is
 // filled at the spacing there, the last gap closed by a stirrup on the limit or by moving the
-// outermost one onto it. A skewed end gets stirrups parallel to the end at the spacing, the
-// first touching the outermost laid-out stirrup at a corner: one a step further out on the axis
-// would cross it.
+// outermost one onto it. A skewed end gets stirrups parallel to the end, stepping out at the
+// spacing from the outermost laid-out stirrup along both sides of the bar zone, each through the
+// axis halfway between its two side points, until they pass the end. Near the corner where the
+// laid-out stirrups begin they run across the outermost of them; at the other corner they leave
+// the spacing plus half the end's offset across the width between them and the laid-out ones.
 void CGLGZ_CapDraw::LayoutEndStirrups(PlanStirrupWork& w, int side)
 {
     AcGeDoubleArray& ends = side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups;
@@ -209,9 +211,7 @@ void CGLGZ_CapDraw::LayoutEndStirrups(PlanStirrupWork& w, int side)
             ends[ends.length() - 1] = limit;
         return;
     }
-    const double angle = degrees * kDegree;
-    const double shift = (w.p1.y - w.p2.y) / 2.0 * std::fabs(std::cos(angle) / std::sin(angle));
-    for (double x = x0 + outward * shift; within(x); x += outward * step)
+    for (double x = x0 + outward * step; within(x); x += outward * step)
         ends.append(x);
 }
 

@@ -37,12 +37,13 @@ void CGLGZ_EtDraw::NoteLines(CStringArray& lines, int furtherSheet) const
 {
     // 1. - 3. Units, welding, embedded parts.
     AppendGeneralNotes(lines);
-    // 4. The skeletons shown, on the further sheets of a whole drawing.
+    // 4. The skeletons shown, on the further sheets of a whole drawing. Skeletons laid out
+    // unsymmetrically are each detailed, none mirrors another: the note's lines stay empty.
     if (furtherSheet && !m_bHalfDrawing) {
         int columns = 0;
         for (int i = 0; i < m_bSkeletonColumn.length(); ++i)
             columns += m_bSkeletonColumn[i] != 0;
-        const TwoLines note = SkeletonNote(columns);
+        const TwoLines note = SkeletonNote(m_bSymmetric ? columns : 0);
         lines.Add(note.first);
         lines.Add(note.second);
     }

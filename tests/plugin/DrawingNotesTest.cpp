@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -72,6 +73,9 @@ protected:
         draw.PrepareDrawing();
         draw.m_bHalfDrawing = 0;
         draw.m_bHalfPlan = 0;
+        // The sample's skeletons are laid out symmetrically, as the run finds them.
+        if constexpr (std::is_same_v<Draw, CGLGZ_EtDraw>)
+            draw.m_bSymmetric = 1;
     }
 
     // The texts on the notes layer whose position lies on the sheet at origin, top down.
@@ -131,10 +135,13 @@ TEST_F(DrawingNotes, FurtherSheetNotesStandUpFromTheFrameCornerUnderTheirHeading
 
 TEST_F(DrawingNotes, TheSkeletonNoteNamesTheShownSkeletonsByTheOccupiedColumns)
 {
+    // Skeletons laid out unsymmetrically (unequal end angles, end heights or spans) are each
+    // detailed, so no note says the later ones mirror the earlier.
     struct Case {
         int occupied;
         int halfDrawing;
         std::wstring first, second;
+        int symmetric = 1;
     } cases[] = {
         { 4, 0, L"4、图中仅示出骨架A、B，骨架C、D依次反对称于骨架B、A。", L"" },
         { 7, 0, L"4、图中仅示出骨架A、B、C、D，骨架E、F、G依次反对称于骨", L"架C、B、A。" },
@@ -142,13 +149,17 @@ TEST_F(DrawingNotes, TheSkeletonNoteNamesTheShownSkeletonsByTheOccupiedColumns)
         { 3, 0, L"", L"" },
         { 11, 0, L"", L"" },
         { 6, 1, L"", L"" },
+        { 5, 0, L"", L"", 0 },
+        { 6, 0, L"", L"", 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.occupied);
+        SCOPED_TRACE(c.symmetric);
         Fresh();
         CGLGZ_EtDraw draw;
         Feed(draw);
         draw.m_bHalfDrawing = c.halfDrawing;
+        draw.m_bSymmetric = c.symmetric;
         for (int i = 0; i < 12; ++i)
             draw.m_bSkeletonColumn.append(i < c.occupied ? 2 : 0);
         const AcGePoint3d p(0.0, 0.0, 0.0);

@@ -471,6 +471,49 @@ TEST_F(MainView, SquareSpacingOfTheEndStirrupsFollowsTheLeftEnd)
     }
 }
 
+// At a skewed end the stirrups parallel to the end step out from the outermost laid-out one at
+// its spacing (the sample's 10 cm there), each through the axis, until the next would pass the
+// bars' end. Across the sample's 170 cm stirrup the first of them stands one spacing plus half
+// the width times the skew's tangent from the laid-out ones along the far face: 10 + 85 tan 15°
+// = 32.8 cm, 59.1 at 30°, 95.0 at 45°; placed touching the laid-out one at the near face instead,
+// it left the whole width times the tangent (45.5, 98.1, 170 cm).
+TEST_F(MainView, SkewedEndStirrupsStepOutFromTheLaidOutOnesAtTheirSpacing)
+{
+    struct Case {
+        double skew;
+        double farGap;
+    };
+    for (const Case& c : { Case { 15.0, 32.8 }, Case { 30.0, 59.1 }, Case { 45.0, 95.0 } }) {
+        SCOPED_TRACE(c.skew);
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        Prepare("sample.glt", draw, 0, [&](CHLGZ_PierInfo&, CBent_BasicGeometry& g) {
+            g.dLeftAngle = g.dRightAngle = 90.0 - c.skew;
+        });
+        double depth = 0.0;
+        draw.DrawMainView(origin, depth);
+        const AcGeDoubleArray& laid = draw.m_dStirrupPositions;
+        const AcGeDoubleArray& ends = draw.m_dLeftEndStirrups;
+        ASSERT_GT(laid.length(), 1);
+        ASSERT_GT(ends.length(), 1);
+        const double step = 100.0 / s;
+        ASSERT_NEAR(laid[1] - laid[0], step, 1e-6);
+        for (int k = 0; k < ends.length(); ++k)
+            EXPECT_NEAR(ends[k], laid[0] - (k + 1) * step, 1e-6) << k;
+        // The bars' end on the axis, less half a stirrup and half a bar.
+        const CHLGZ_MoreInfo& more = model.GetMoreInfo();
+        const double inside = (GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+                                  + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType()))
+            / (2.0 * s);
+        const double limit = xl + BarInset() + inside;
+        EXPECT_GE(ends[ends.length() - 1], limit - 1e-6);
+        EXPECT_LT(ends[ends.length() - 1] - step, limit);
+        const double tangent = std::tan(c.skew * 3.1415926535 / 180.0);
+        const double farFace = ends[0] - 850.0 / s * tangent;
+        EXPECT_NEAR((laid[0] - farFace) * s / 10.0, c.farGap, 0.05);
+    }
+}
+
 // In a half drawing no stirrup line reaches right of the middle line.
 TEST_F(MainView, HalfDrawingStopsAtTheMiddleLine)
 {

@@ -9,24 +9,29 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SkewViews : public SkewDrawFixture {
 protected:
-    // The greatest x of the main face's drawn bars.
-    double RightmostBar()
+    // The least and the greatest x of the main face's drawn bars.
+    std::pair<double, double> BarsReach()
     {
+        double least = 1e300;
         double most = -1e300;
         CGLGZ_CapDraw::BarShapeWork::ForEachBar(model.GetMainFace(), [&](CHLGZ_BASSteel& bar) {
             for (AcDbObjectId id : { bar.GetFirstId(), bar.GetSecondId() }) {
                 AcGePoint3dArray points;
                 CGLGZ_CapDraw::ReadPolylineVertexList(id, points);
-                for (const AcGePoint3d& p : points)
+                for (const AcGePoint3d& p : points) {
+                    least = std::min(least, p.x);
                     most = std::max(most, p.x);
+                }
             }
         });
-        return most;
+        return { least, most };
     }
+    double RightmostBar() { return BarsReach().second; }
 };
 
 // Both symmetry flags set: one sheet, and at the end no bar of the main face reaches past the
@@ -53,7 +58,12 @@ TEST_F(SkewViews, HalfDrawingIsCutAtItsMiddle)
         EXPECT_EQ(draw.m_bHalfDrawing, half ? 1 : 0);
         const double xm = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0;
         if (half) {
-            EXPECT_LE(RightmostBar(), xm + 1e-6);
+            // At the end the bars' shapes are those of the skeleton detail, cut where the
+            // elevation is and then moved where the layout finds room for it (under the
+            // elevation or on a further sheet): they reach over no more than the elevation's
+            // left half.
+            const auto [least, most] = BarsReach();
+            EXPECT_LE(most - least, xm - draw.m_lines[2].end.x + 1e-6);
         } else {
             EXPECT_GT(RightmostBar(), xm + 1.0);
         }
