@@ -9,6 +9,8 @@ namespace {
 
 // Two texts whose baselines differ by less than about a degree read along one line.
 constexpr double kParallel = 0.02;
+// How close a text may stand along a drawn line.
+constexpr double kAlongGap = 0.01;
 
 // The unit normals of a box's edges (those of opposite edges twice), without the edges too
 // short to have one.
@@ -172,7 +174,8 @@ void LabelPlacer::OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b)
 
 double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clearance)
 {
-    return Parallel(box, line) ? 0.0 : clearance;
+    // A line has no width: with no gap at all one along the middle of a box would not meet it.
+    return Parallel(box, line) ? kAlongGap : clearance;
 }
 
 std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const

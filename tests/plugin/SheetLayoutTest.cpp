@@ -1016,39 +1016,39 @@ const Corpus kCorpus[] = {
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 44 },
-    { "square-two-columns", 38 },
-    { "abutment", 69 },
-    { "l-section", 36 },
-    { "sample-whole", 44 },
-    { "abutment-whole", 118 },
-    { "sample-mode1", 49 },
-    { "abutment-mode0", 25 },
-    { "square-whole", 56 },
-    { "l-section-whole", 50 },
-    { "l-section-skew15-mode0", 20 },
-    { "square-skew15-mode0", 24 },
-    { "sample-skew45", 43 },
-    { "sample-skew30-mode1", 47 },
-    { "sample-skew0-mode1", 49 },
-    { "abutment-skew45-mode0", 44 },
-    { "abutment-skew0", 73 },
-    { "sample-nine-sections", 44 },
-    { "sample-nine-sections-mode1", 48 },
-    { "abutment-nine-sections-mode0", 25 },
-    { "abutment-nine-sections-whole", 118 },
-    { "sample-long", 51 },
-    { "sample-long-mode1", 49 },
-    { "abutment-long-whole-mode0", 19 },
-    { "square-short", 45 },
-    { "sample-1-support", 42 },
-    { "sample-2-supports-mode1", 35 },
-    { "sample-5-supports", 200 },
-    { "abutment-6-supports-whole", 234 },
-    { "sample-9-supports-mode1", 295 },
-    { "abutment-9-supports-mode0", 76 },
-    { "sample-no-strengthening", 44 },
-    { "abutment-no-strengthening-mode0", 25 },
+    { "sample", 32 },
+    { "square-two-columns", 33 },
+    { "abutment", 65 },
+    { "l-section", 33 },
+    { "sample-whole", 32 },
+    { "abutment-whole", 109 },
+    { "sample-mode1", 45 },
+    { "abutment-mode0", 18 },
+    { "square-whole", 52 },
+    { "l-section-whole", 47 },
+    { "l-section-skew15-mode0", 12 },
+    { "square-skew15-mode0", 11 },
+    { "sample-skew45", 30 },
+    { "sample-skew30-mode1", 44 },
+    { "sample-skew0-mode1", 45 },
+    { "abutment-skew45-mode0", 29 },
+    { "abutment-skew0", 66 },
+    { "sample-nine-sections", 32 },
+    { "sample-nine-sections-mode1", 45 },
+    { "abutment-nine-sections-mode0", 18 },
+    { "abutment-nine-sections-whole", 109 },
+    { "sample-long", 29 },
+    { "sample-long-mode1", 44 },
+    { "abutment-long-whole-mode0", 10 },
+    { "square-short", 42 },
+    { "sample-1-support", 34 },
+    { "sample-2-supports-mode1", 31 },
+    { "sample-5-supports", 153 },
+    { "abutment-6-supports-whole", 237 },
+    { "sample-9-supports-mode1", 294 },
+    { "abutment-9-supports-mode0", 74 },
+    { "sample-no-strengthening", 32 },
+    { "abutment-no-strengthening-mode0", 18 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1074,6 +1074,61 @@ TEST_F(SheetLayout, TextsOnOneLineCloserThanAThirdOfTheirHeightRunTogether)
         TextsRunTogether(texts, f);
         EXPECT_EQ(f.tight, c.runTogether) << "gap " << c.gap;
     }
+}
+
+// A text 2.5 high, 6 long, of a bar detail (item 0) against one line of the drawing's own: a
+// bar's length may stand along its bar, never across it or by another line's end; a weld, a
+// centre line and another item's table frame are no text's own; a view's text (item 1) is not
+// held against its cage's bars.
+TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
+{
+    struct Case {
+        const char* name;
+        DrawnLine line;
+        size_t item;
+        bool dimension;
+        int faults;
+    };
+    const AcGePoint3d under0(-5.0, -0.3, 0.0), under1(11.0, -0.3, 0.0);
+    const AcGePoint3d across0(3.0, -4.0, 0.0), across1(3.0, 6.0, 0.0);
+    const Case cases[] = {
+        { "a length 0.3 over its bar", { under0, under1, "bar" }, 0, false, 0 },
+        { "a dimension's text 0.3 over a bar", { under0, under1, "bar" }, 0, true, 1 },
+        { "a bar across a length", { across0, across1, "bar" }, 0, false, 1 },
+        { "a bar ending 0.5 right of a text", { AcGePoint3d(6.5, -4.0, 0.0), AcGePoint3d(6.5, 0.5, 0.0), "bar" }, 0,
+            false, 1 },
+        { "a bar ending 1 right of a text", { AcGePoint3d(7.0, -4.0, 0.0), AcGePoint3d(7.0, 0.5, 0.0), "bar" }, 0,
+            false, 0 },
+        { "a weld 0.3 under a text", { under0, under1, "weld" }, 0, false, 1 },
+        { "a centre line across a text", { across0, across1, "centre line" }, 0, false, 1 },
+        { "a centre line across a view's text", { across0, across1, "centre line" }, 1, false, 1 },
+        { "a bar across a view's text", { across0, across1, "bar" }, 1, false, 0 },
+        { "its own table's frame 0.3 under a cell", { under0, under1, "table", 0 }, 0, false, 0 },
+        { "its own table's frame across a cell", { across0, across1, "table", 0 }, 0, false, 1 },
+        { "another table's frame 0.3 under a text", { under0, under1, "table", 1 }, 0, false, 1 },
+    };
+    const std::vector<std::string> items { "大样N1", "立面" };
+    for (const Case& c : cases) {
+        TextBox t;
+        t.corners = { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(6.0, 0.0, 0.0), AcGePoint3d(6.0, 2.5, 0.0),
+            AcGePoint3d(0.0, 2.5, 0.0) };
+        t.text = L"1048";
+        t.item = c.item;
+        t.side = 1;
+        if (c.dimension)
+            t.dimension.setFromOldId(1);
+        Faults f;
+        TextsOnDrawnLines({ t }, { c.line }, {}, items, f);
+        EXPECT_EQ(f.drawn, c.faults) << c.name;
+    }
+    // A callout's circle crossed by a centre line, and one the line passes by.
+    const DrawnLine centre { AcGePoint3d(0.0, -10.0, 0.0), AcGePoint3d(0.0, 10.0, 0.0), "centre line" };
+    Faults f;
+    TextsOnDrawnLines({}, { centre },
+        { AcGeCircArc3d(AcGePoint3d(1.0, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0),
+            AcGeCircArc3d(AcGePoint3d(2.5, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0) },
+        items, f);
+    EXPECT_EQ(f.drawn, 1);
 }
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
