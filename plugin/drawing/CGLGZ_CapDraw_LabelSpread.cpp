@@ -829,14 +829,16 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
         out.push_back({ outline[i], outline[(i + 1) % 4] });
 }
 
-// What the bar details and skeleton details draw that their labels must not lie across: their
-// bars, centre lines and welds.
-std::vector<Segment> DetailLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
+// What the labels must not lie across: the bars, centre lines and welds of the bar details and
+// skeleton details, and the elevation's centre lines (its marks stand among the bars of its
+// cage by drawing).
+std::vector<Segment> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
 {
     std::vector<Segment> pieces;
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
-        if (name.rfind(L"大样", 0) != 0 && name.rfind(L"骨架大样", 0) != 0)
+        const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+        if (!detail && name != L"立面")
             continue;
         for (const AcDbObjectId& id : item.ids) {
             AcDbEntity* e = nullptr;
@@ -844,9 +846,9 @@ std::vector<Segment> DetailLines(const std::vector<DrawnItems::Item>& items, con
                 continue;
             std::vector<std::unique_ptr<AcGeCurve3d>> curves;
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
-                if (std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
+                if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
-            } else if ((OnLayer(e, L"04-钢筋") || OnLayer(e, L"13-中心"))
+            } else if (((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心"))
                 && (AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false)) {
                 for (const auto& curve : curves)
                     AddCurvePieces(*curve, pieces);
@@ -979,11 +981,11 @@ void CGLGZ_CapDraw::SpreadLabels()
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
-    // 5. A label across a detail's bar, weld or centre line, or too close to one, moves where it
-    // keeps clear of them as well as of every text and line, if it finds such a place; a
-    // dimension's text only along its line, and not once it stands off it (its leader would
-    // cross the texts beside it).
-    for (const Segment& piece : DetailLines(m_drawnItems.Collect(), m_idWeldBlocks))
+    // 5. A label across a detail's bar, weld or centre line (or the elevation's centre line), or
+    // too close to one, moves where it keeps clear of them as well as of every text and line,
+    // if it finds such a place; a dimension's text only along its line, and not once it stands
+    // off it (its leader would cross the texts beside it).
+    for (const Segment& piece : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placer.OccupyDrawnLine(piece.a, piece.b);
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;

@@ -1011,19 +1011,19 @@ const Corpus kCorpus[] = {
 //   weld spacing ("2X60") centred on a support's centre line; and the diagonals' marks where
 //   the diagonals cross;
 // - in the bar details, span lengths centred on the span centre lines the hung details share;
-// - in the half elevations, the marks of bars that end at the cap's middle, crossed by its
-//   centre line; in the plans, the stirrup spacings by the column centre lines;
+// - in the elevations, a few marks by the centre lines where the bars round them leave no room;
+//   in the plans, the stirrup spacings by the column centre lines;
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 32 },
-    { "square-two-columns", 33 },
-    { "abutment", 65 },
-    { "l-section", 33 },
+    { "square-two-columns", 29 },
+    { "abutment", 61 },
+    { "l-section", 28 },
     { "sample-whole", 32 },
     { "abutment-whole", 109 },
     { "sample-mode1", 45 },
-    { "abutment-mode0", 18 },
+    { "abutment-mode0", 15 },
     { "square-whole", 52 },
     { "l-section-whole", 47 },
     { "l-section-skew15-mode0", 12 },
@@ -1031,24 +1031,24 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew45", 30 },
     { "sample-skew30-mode1", 44 },
     { "sample-skew0-mode1", 45 },
-    { "abutment-skew45-mode0", 29 },
-    { "abutment-skew0", 66 },
+    { "abutment-skew45-mode0", 26 },
+    { "abutment-skew0", 62 },
     { "sample-nine-sections", 32 },
     { "sample-nine-sections-mode1", 45 },
-    { "abutment-nine-sections-mode0", 18 },
+    { "abutment-nine-sections-mode0", 15 },
     { "abutment-nine-sections-whole", 109 },
     { "sample-long", 29 },
     { "sample-long-mode1", 44 },
-    { "abutment-long-whole-mode0", 10 },
-    { "square-short", 42 },
+    { "abutment-long-whole-mode0", 7 },
+    { "square-short", 38 },
     { "sample-1-support", 34 },
-    { "sample-2-supports-mode1", 31 },
-    { "sample-5-supports", 153 },
+    { "sample-2-supports-mode1", 27 },
+    { "sample-5-supports", 147 },
     { "abutment-6-supports-whole", 237 },
-    { "sample-9-supports-mode1", 294 },
-    { "abutment-9-supports-mode0", 74 },
+    { "sample-9-supports-mode1", 278 },
+    { "abutment-9-supports-mode0", 66 },
     { "sample-no-strengthening", 32 },
-    { "abutment-no-strengthening-mode0", 18 },
+    { "abutment-no-strengthening-mode0", 15 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
