@@ -9,6 +9,7 @@
 #include "ShapePieces.h"
 
 #include "AcDbAlignedDimension.h"
+#include "AcDbBlockReference.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbBlockTableRecordIterator.h"
 #include "AcDbCircle.h"
@@ -20,6 +21,7 @@
 #include "AcDbPolyline.h"
 #include "AcDbRotatedDimension.h"
 #include "AcDbText.h"
+#include "AcGeCurve3d.h"
 #include "AcGeLineSeg3d.h"
 #include "AcGeMatrix3d.h"
 
@@ -59,6 +61,8 @@ constexpr double kSameLine = 0.01;
 constexpr double kRowMargin = 0.05;
 // Two labels whose reading directions differ by less than about a degree read the same way.
 constexpr double kSameDirection = 0.9998;
+// The chords an arc of a detail's bar is read by.
+constexpr int kArcChords = 8;
 // How far a lone text may step off its line when its line has no room, in text heights.
 constexpr double kOffLineStep = 2.5;
 
@@ -226,6 +230,17 @@ void MoveOffLine(const Label& label, const AcGeVector3d& by)
     dimension->setDimtmove(1);
     dimension->setTextPosition(dimension->textPosition() + by);
     dimension->close();
+}
+
+// Whether a dimension's text stands off its line, a leader back to it.
+bool OffItsLine(const Label& label)
+{
+    AcDbDimension* dimension = nullptr;
+    if (label.dimension.isNull() || acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool off = dimension->dimtmove() != 0;
+    dimension->close();
+    return off;
 }
 
 void Move(const Label& label, const AcGeVector3d& by)
@@ -786,6 +801,64 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
     label.boxes = textsOnly.boxes;
 }
 
+// A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.
+void AddCurvePieces(const AcGeCurve3d& curve, std::vector<Segment>& out)
+{
+    if (const auto* line = dynamic_cast<const AcGeLineSeg3d*>(&curve)) {
+        out.push_back({ line->startPoint(), line->endPoint() });
+        return;
+    }
+    AcGePoint3dArray points;
+    curve.getSamplePoints(kArcChords + 1, points);
+    for (int i = 0; i + 1 < points.length(); ++i)
+        out.push_back({ points[i], points[i + 1] });
+}
+
+// A weld block's outline: its first and last stroke and the lines joining their ends.
+void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
+{
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if (!weld->getGeCurves(curves, false) || curves.empty())
+        return;
+    const auto* first = dynamic_cast<const AcGeLineSeg3d*>(curves.front().get());
+    const auto* last = dynamic_cast<const AcGeLineSeg3d*>(curves.back().get());
+    if (first == nullptr || last == nullptr)
+        return;
+    const AcGePoint3d outline[4] = { first->startPoint(), last->startPoint(), last->endPoint(), first->endPoint() };
+    for (size_t i = 0; i < 4; ++i)
+        out.push_back({ outline[i], outline[(i + 1) % 4] });
+}
+
+// What the labels must not lie across: the bars, centre lines and welds of the bar details and
+// skeleton details, and the elevation's centre lines (its marks stand among the bars of its
+// cage by drawing).
+std::vector<Segment> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
+{
+    std::vector<Segment> pieces;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+        if (!detail && name != L"立面")
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+            if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
+                if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
+                    AddWeldOutline(ref, pieces);
+            } else if (((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心"))
+                && (AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false)) {
+                for (const auto& curve : curves)
+                    AddCurvePieces(*curve, pieces);
+            }
+            e->close();
+        }
+    }
+    return pieces;
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SpreadLabels()
@@ -905,6 +978,23 @@ void CGLGZ_CapDraw::SpreadLabels()
             else if (placer.Covers(label.boxes))
                 SlideAlong(placer, label);
         }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+    // 5. A label across a detail's bar, weld or centre line (or the elevation's centre line), or
+    // too close to one, moves where it keeps clear of them as well as of every text and line,
+    // if it finds such a place; a dimension's text only along its line, and not once it stands
+    // off it (its leader would cross the texts beside it).
+    for (const Segment& piece : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
+        placer.OccupyDrawnLine(piece.a, piece.b);
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (Repeats(label, labels.cbegin(), it) || OffItsLine(label))
+            continue;
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        if (placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes))
+            label.dimension.isNull() ? MakeWay(placer, label) : SlideAlong(placer, label);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

@@ -9,6 +9,8 @@ namespace {
 
 // Two texts whose baselines differ by less than about a degree read along one line.
 constexpr double kParallel = 0.02;
+// How close a text may stand along a drawn line.
+constexpr double kAlongGap = 0.01;
 
 // The unit normals of a box's edges (those of opposite edges twice), without the edges too
 // short to have one.
@@ -165,6 +167,17 @@ void LabelPlacer::OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int own
     m_lines.push_back({ { a, b, b, a }, owner });
 }
 
+void LabelPlacer::OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    m_drawnLines.push_back({ a, b, b, a });
+}
+
+double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clearance)
+{
+    // A line has no width: with no gap at all one along the middle of a box would not meet it.
+    return Parallel(box, line) ? kAlongGap : clearance;
+}
+
 std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
 {
     std::vector<const Quad*> own;
@@ -184,11 +197,18 @@ std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
 bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner) const
 {
     const std::vector<const Quad*> lines = ForeignLines(owner);
-    for (const Quad& box : boxes)
+    auto near = [](const Quad& box, const Quad& line, double gap) {
+        const auto i = BlockedShifts(box, line, AcGeVector3d(1.0, 0.0, 0.0), gap);
+        return i && i->lo < 0.0 && i->hi > 0.0;
+    };
+    for (const Quad& box : boxes) {
         for (const Quad* line : lines)
-            if (const auto i = BlockedShifts(box, *line, AcGeVector3d(1.0, 0.0, 0.0), Clearance(box));
-                i && i->lo < 0.0 && i->hi > 0.0)
+            if (near(box, *line, Clearance(box)))
                 return true;
+        for (const Quad& line : m_drawnLines)
+            if (owner != kTextsOnly && near(box, line, DrawnLineGap(box, line, Clearance(box))))
+                return true;
+    }
     return false;
 }
 
@@ -230,6 +250,10 @@ std::optional<double> LabelPlacer::FreeShift(
         for (const Quad* line : lines)
             if (const auto i = BlockedShifts(box, *line, direction, clearance))
                 blocked.push_back(*i);
+        for (const Quad& line : m_drawnLines)
+            if (owner != kTextsOnly)
+                if (const auto i = BlockedShifts(box, line, direction, DrawnLineGap(box, line, clearance)))
+                    blocked.push_back(*i);
         // A text may stand close by its own line, never across it.
         for (const Line& line : m_lines)
             if (owner > 0 && line.owner == owner && Parallel(box, line.quad))

@@ -27,8 +27,12 @@ public:
     // A line the texts keep their clearance from, all but those of its owner (0: no label), who
     // may also stand on any line running on from one of its own.
     void OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int owner);
+    // A line of the drawing itself (a detail's bar, weld or centre line): a text may stand
+    // close along it, as a bar's length does, but keeps its clearance from it otherwise and
+    // never lies across it.
+    void OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b);
     // Whether any of the boxes, the owner's, comes within its clearance of a line not the
-    // owner's.
+    // owner's or of a drawn line.
     bool NearLine(const std::vector<Quad>& boxes, int owner) const;
     // Whether any of the boxes covers a box already placed, or stands on one line with one
     // closer than their clearance (the two would read as one text).
@@ -58,7 +62,10 @@ private:
     };
     // The lines the owner's texts keep clear of.
     std::vector<const Quad*> ForeignLines(int owner) const;
+    // The gap a box keeps from a drawn line: none along it, its clearance across it.
+    static double DrawnLineGap(const Quad& box, const Quad& line, double clearance);
 
     std::vector<Quad> m_occupied;
     std::vector<Line> m_lines;
+    std::vector<Quad> m_drawnLines;
 };

@@ -135,4 +135,21 @@ TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
     EXPECT_FALSE(placer.NearLine({ text }, LabelPlacer::kTextsOnly));
 }
 
+// A detail's own lines: a bar's length may stand close along its bar, not across it; a bar
+// running up to a text keeps the text's clearance; the least shift clears the bar across it.
+TEST(LabelPlacer, TextsStandAlongADetailsBarsButNotAcrossThem)
+{
+    LabelPlacer placer;
+    placer.OccupyDrawnLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+    EXPECT_FALSE(placer.NearLine({ Rect(3, 0.2, 9, 2.7) }, 0)) << "a length 0.2 over its bar";
+    EXPECT_TRUE(placer.NearLine({ Rect(3, -1, 9, 1.5) }, 0)) << "the bar through the length";
+    placer.OccupyDrawnLine(AcGePoint3d(12, 0, 0), AcGePoint3d(12, 10, 0));
+    EXPECT_TRUE(placer.NearLine({ Rect(3, 0.2, 11.5, 2.7) }, 0)) << "a bar rising 0.5 past its end";
+    EXPECT_FALSE(placer.NearLine({ Rect(3, 0.2, 11, 2.7) }, 0)) << "1 short of it is clear";
+    EXPECT_FALSE(placer.NearLine({ Rect(3, 0.2, 11.5, 2.7) }, LabelPlacer::kTextsOnly));
+    const std::optional<double> shift = placer.FreeShift({ Rect(10, 2, 16, 4.5) }, AcGeVector3d(1, 0, 0), -10, 10);
+    ASSERT_TRUE(shift.has_value());
+    EXPECT_NEAR(*shift, 2.0 + 2.5 / 3.0 + LabelPlacer::kRoundingMargin, 1e-9) << "past the rising bar";
+}
+
 } // namespace

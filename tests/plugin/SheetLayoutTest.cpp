@@ -15,6 +15,7 @@
 #include "PluginFixture.h"
 
 #include "AcDbBlockReference.h"
+#include "AcDbBlockTableRecord.h"
 #include "AcDbCircle.h"
 #include "AcDbDimension.h"
 #include "AcDbLine.h"
@@ -97,6 +98,14 @@ struct TextBox {
 struct Stroke {
     AcGePoint3d a, b;
     AcDbObjectId owner;
+};
+
+// A piece of what the drawing shows rather than labels: a bar, a centre line, a weld block's
+// outline or a table's frame line, with the item that drew it (a table's texts are its own).
+struct DrawnLine {
+    AcGePoint3d a, b;
+    const char* kind;
+    size_t item = SIZE_MAX;
 };
 
 // Two convex quadrilaterals overlap when no edge direction of either separates them.
@@ -186,6 +195,8 @@ constexpr double kClearance = 1.0 / 3.0;
 // What the check found, by kind, with a line for each fault.
 struct Faults {
     int outside = 0, titleTable = 0, items = 0, texts = 0, tight = 0, lined = 0, broken = 0, nested = 0;
+    // Texts and callout circles on the drawing's own lines (bars, centre lines, welds, tables).
+    int drawn = 0;
     std::ostringstream lines;
 };
 
@@ -420,6 +431,7 @@ protected:
         std::vector<Placed> items;
         std::vector<TextBox> texts;
         std::vector<Stroke> strokes;
+        std::map<AcDbObjectId, size_t> itemOf;
         for (const DrawnItems::Item& item : drawn) {
             const std::wstring name = item.name.GetString();
             if (name.empty() || name == L"图框")
@@ -428,6 +440,7 @@ protected:
             for (const AcDbObjectId& id : item.ids) {
                 placed.box.add(Extents(id));
                 CollectTexts(id, items.size(), texts, strokes);
+                itemOf.emplace(id, items.size());
             }
             if (placed.box.empty())
                 continue;
@@ -467,6 +480,13 @@ protected:
         CollectStrokes(texts, strokes, tables);
         TextsRunTogether(texts, f);
         TextsOnLines(texts, strokes, tables, f);
+        std::vector<DrawnLine> lines;
+        std::vector<AcGeCircArc3d> circles;
+        CollectDrawnLines(itemOf, lines, circles);
+        std::vector<std::string> itemNames;
+        for (const Placed& item : items)
+            itemNames.push_back(item.name);
+        TextsOnDrawnLines(texts, lines, circles, itemNames, f);
         LabelsBroken(texts, f);
         DetailsOnDetails(drawn, f);
         return f;
@@ -515,42 +535,43 @@ protected:
         });
     }
 
+    // Whether a text written on one side of its line has the line on that side, along it as far
+    // as the text reaches.
+    static bool OnItsSide(const TextBox& t, const AcGePoint3d& a, const AcGePoint3d& b)
+    {
+        const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
+        const auto [t0, t1] = Span(t.corners, t.Direction());
+        const double s0 = std::min(a.asVector().dotProduct(t.Direction()), b.asVector().dotProduct(t.Direction()));
+        const double s1 = std::max(a.asVector().dotProduct(t.Direction()), b.asVector().dotProduct(t.Direction()));
+        return t.side != 0 && (b - a).length() > 1e-9 && std::fabs(Cross((b - a).normal(), t.Direction())) < 0.02
+            && (a - t.Middle()).dotProduct(up) * t.side < 0.0 && s0 < t1 && t0 < s1;
+    }
+
+    // Whether the line runs along the text past its middle, within its height of it.
+    static bool Along(const TextBox& t, const AcGePoint3d& a, const AcGePoint3d& b)
+    {
+        const AcGeVector3d l = b - a;
+        if (l.length() < 1e-9 || std::fabs(Cross(l.normal(), t.Direction())) > 0.02)
+            return false;
+        const auto [t0, t1] = Span(t.corners, t.Direction());
+        const double u0 = std::min(a.asVector().dotProduct(t.Direction()), b.asVector().dotProduct(t.Direction()));
+        const double u1 = std::max(a.asVector().dotProduct(t.Direction()), b.asVector().dotProduct(t.Direction()));
+        return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1 && PointToSegment(t.Middle(), a, b) < t.Height();
+    }
+
     // Whether a lone text stands on the line as its label: the line runs along the text and
     // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
     // at the text (a section mark's stroke, a leader of a fan).
     static bool Labels(
         const TextBox& t, const Stroke& s, const std::vector<Stroke>& strokes, const std::vector<TextBox>& texts)
     {
-        if (EndsAt(t, s, s.a, texts) || EndsAt(t, s, s.b, texts))
-            return true;
-        // A text written on one side of its line: the pieces of line along it on that side, as
-        // far as the text reaches along them.
-        const AcGeVector3d up(-t.Direction().y, t.Direction().x, 0.0);
-        const auto [t0, t1] = Span(t.corners, t.Direction());
-        const double s0 = std::min(s.a.asVector().dotProduct(t.Direction()), s.b.asVector().dotProduct(t.Direction()));
-        const double s1 = std::max(s.a.asVector().dotProduct(t.Direction()), s.b.asVector().dotProduct(t.Direction()));
-        if (t.side != 0 && std::fabs(Cross((s.b - s.a).normal(), t.Direction())) < 0.02
-            && (s.a - t.Middle()).dotProduct(up) * t.side < 0.0 && s0 < t1 && t0 < s1)
-            return true;
-        auto along = [&](const Stroke& line) {
-            const AcGeVector3d l = line.b - line.a;
-            if (l.length() < 1e-9 || std::fabs(Cross(l.normal(), t.Direction())) > 0.02)
-                return false;
-            const auto [t0, t1] = Span(t.corners, t.Direction());
-            const double u0
-                = std::min(line.a.asVector().dotProduct(t.Direction()), line.b.asVector().dotProduct(t.Direction()));
-            const double u1
-                = std::max(line.a.asVector().dotProduct(t.Direction()), line.b.asVector().dotProduct(t.Direction()));
-            return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1
-                && PointToSegment(t.Middle(), line.a, line.b) < t.Height();
-        };
-        if (along(s))
+        if (EndsAt(t, s, s.a, texts) || EndsAt(t, s, s.b, texts) || OnItsSide(t, s.a, s.b) || Along(t, s.a, s.b))
             return true;
         return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& other) {
             return other.owner.isNull()
                 && (other.a.distanceTo(s.a) < 1e-6 || other.a.distanceTo(s.b) < 1e-6 || other.b.distanceTo(s.a) < 1e-6
                     || other.b.distanceTo(s.b) < 1e-6)
-                && along(other);
+                && Along(t, other.a, other.b);
         });
     }
 
@@ -618,6 +639,118 @@ protected:
                         << s.b.y << ")\n";
             }
         }
+    }
+
+    // The pieces of a curve as straight lines: a line as it is, an arc by eight chords.
+    static void AddCurve(const AcGeCurve3d& curve, const char* kind, size_t item, std::vector<DrawnLine>& out)
+    {
+        if (const auto* line = dynamic_cast<const AcGeLineSeg3d*>(&curve)) {
+            out.push_back({ line->startPoint(), line->endPoint(), kind, item });
+            return;
+        }
+        AcGePoint3dArray points;
+        curve.getSamplePoints(9, points);
+        for (int i = 0; i + 1 < points.length(); ++i)
+            out.push_back({ points[i], points[i + 1], kind, item });
+    }
+
+    // The drawing's own lines: bars and centre lines as drawn, a weld block as the outline of its
+    // hatch (its first and last stroke and the lines joining their ends), the tables' frame
+    // lines with the item that drew them; and the callout circles.
+    static void CollectDrawnLines(const std::map<AcDbObjectId, size_t>& itemOf, std::vector<DrawnLine>& lines,
+        std::vector<AcGeCircArc3d>& circles)
+    {
+        for (AcDbObjectId id : modelSpace()) {
+            const std::wstring layer = layerOf(id);
+            const auto found = itemOf.find(id);
+            const size_t item = found == itemOf.end() ? SIZE_MAX : found->second;
+            ReadBack<AcDbEntity> e(id);
+            std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+            if (ReadBack<AcDbCircle> circle(id); circle && layer == L"08-标注") {
+                circles.emplace_back(circle->center(), AcGeVector3d::kZAxis, circle->radius());
+            } else if (ReadBack<AcDbBlockReference> ref(id); ref) {
+                if (!IsWeld(ref->blockTableRecord()) || !ref->getGeCurves(curves, false) || curves.empty())
+                    continue;
+                const auto* first = dynamic_cast<const AcGeLineSeg3d*>(curves.front().get());
+                const auto* last = dynamic_cast<const AcGeLineSeg3d*>(curves.back().get());
+                if (first == nullptr || last == nullptr)
+                    continue;
+                const std::array<AcGePoint3d, 4> outline { first->startPoint(), last->startPoint(), last->endPoint(),
+                    first->endPoint() };
+                for (size_t i = 0; i < 4; ++i)
+                    lines.push_back({ outline[i], outline[(i + 1) % 4], "weld", item });
+            } else if (layer == L"04-钢筋" || layer == L"13-中心" || layer == L"05-表格") {
+                if (!(AcDbLine::cast(e.operator->()) || AcDbPolyline::cast(e.operator->()))
+                    || !e->getGeCurves(curves, false))
+                    continue;
+                const char* kind = layer == L"04-钢筋" ? "bar" : layer == L"13-中心" ? "centre line" : "table";
+                for (const auto& curve : curves)
+                    AddCurve(*curve, kind, item, lines);
+            }
+        }
+    }
+
+    static bool IsWeld(AcDbObjectId block)
+    {
+        AcDbBlockTableRecord* record = nullptr;
+        if (acdbOpenObject(record, block, AcDb::kForRead) != Acad::eOk)
+            return false;
+        const ACHAR* name = nullptr;
+        const bool weld = record->getName(name) == Acad::eOk && name != nullptr
+            && std::wstring(name).rfind(L"BRI-HLHF", 0) == 0;
+        record->close();
+        return weld;
+    }
+
+    // A text closer than a third of its height to a bar, a centre line, a weld or a table's frame
+    // line it does not belong to: a lone text belongs to a bar or centre line it is written
+    // along and not crossed by, a table's text to its table's frame lines where it stays inside
+    // them; a callout circle crossed by a bar or centre line. Bars and welds are held against
+    // the details' texts only: a view's marks name the bars of the cage they stand in, among its
+    // stirrups, as the engineer reads an elevation.
+    static void TextsOnDrawnLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines,
+        const std::vector<AcGeCircArc3d>& circles, const std::vector<std::string>& itemNames, Faults& f)
+    {
+        for (const TextBox& t : texts) {
+            const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+            const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+            const double clearance = kClearance * t.Height();
+            std::set<std::string> found;
+            const std::string item = t.item < itemNames.size() ? itemNames[t.item] : "";
+            const bool detail = item.rfind("大样", 0) == 0 || item.rfind("骨架大样", 0) == 0;
+            for (const DrawnLine& l : lines) {
+                const std::string kind = l.kind;
+                if (!detail && (kind == "bar" || kind == "weld"))
+                    continue;
+                if (std::min(l.a.x, l.b.x) > x1 + clearance || std::max(l.a.x, l.b.x) < x0 - clearance
+                    || std::min(l.a.y, l.b.y) > y1 + clearance || std::max(l.a.y, l.b.y) < y0 - clearance)
+                    continue;
+                const double d = QuadToSegment(t.corners, l.a, l.b);
+                if (d >= clearance)
+                    continue;
+                const bool lone = t.dimension.isNull();
+                if (d > 0.0 && lone && kind != "weld"
+                    && (kind == "table" ? l.item == t.item : OnItsSide(t, l.a, l.b) || Along(t, l.a, l.b)))
+                    continue;
+                if (!found.insert(kind).second)
+                    continue;
+                ++f.drawn;
+                f.lines << "text of " << item << " on a " << kind
+                        << ": \"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", "
+                        << t.corners[0].y << ") and (" << l.a.x << ", " << l.a.y << ")-(" << l.b.x << ", " << l.b.y
+                        << ")\n";
+            }
+        }
+        for (const AcGeCircArc3d& c : circles)
+            for (const DrawnLine& l : lines) {
+                const std::string kind = l.kind;
+                if ((kind == "bar" || kind == "centre line")
+                    && PointToSegment(c.center(), l.a, l.b) < c.radius() - Box::kTol) {
+                    ++f.drawn;
+                    f.lines << "callout circle on a " << kind << " at (" << c.center().x << ", " << c.center().y
+                            << ") and (" << l.a.x << ", " << l.a.y << ")-(" << l.b.x << ", " << l.b.y << ")\n";
+                }
+            }
     }
 
     // A name written character by character down a line ("盖梁跨径中心线") is one label: each
@@ -953,6 +1086,57 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
     }
 }
 
+// Texts and callout circles on the drawing's own lines (bars, centre lines, welds, tables'
+// frames), allowed by design; a design not named has none. They may only go down. What they
+// still are:
+// - in the skeleton details, the bar marks at the bars' ends ("N1", "N3", "N4") on the chords
+//   and welds their arrows point along, where the stacked chords leave no gap; the dimension
+//   rows the detail draws inside its cage and just under its bottom chord ("1662.8/2",
+//   "137.9", "120"), whose texts sit on the chords and welds at the rows' own offsets; the
+//   weld spacing ("2X60") centred on a support's centre line; and the diagonals' marks where
+//   the diagonals cross;
+// - in the bar details, span lengths centred on the span centre lines the hung details share;
+// - in the elevations, a few marks by the centre lines where the bars round them leave no room;
+//   in the plans, the stirrup spacings by the column centre lines;
+// - the concrete row's label in the quantity table, whose raised "3" makes the box the
+//   renderer measures 0.1 deeper than the row.
+const std::map<std::string, int> kOnDrawnLines = {
+    { "sample", 33 },
+    { "square-two-columns", 29 },
+    { "abutment", 61 },
+    { "l-section", 28 },
+    { "sample-whole", 33 },
+    { "abutment-whole", 109 },
+    { "sample-mode1", 46 },
+    { "abutment-mode0", 15 },
+    { "square-whole", 52 },
+    { "l-section-whole", 47 },
+    { "square-skew15-mode0", 11 },
+    { "sample-skew45", 30 },
+    { "sample-skew30-mode1", 44 },
+    { "sample-skew0-mode1", 45 },
+    { "abutment-skew45-mode0", 26 },
+    { "abutment-skew0", 62 },
+    { "sample-nine-sections", 33 },
+    { "sample-nine-sections-mode1", 46 },
+    { "abutment-nine-sections-mode0", 15 },
+    { "abutment-nine-sections-whole", 109 },
+    { "sample-long", 29 },
+    { "sample-long-mode1", 44 },
+    { "abutment-long-whole-mode0", 7 },
+    { "square-short", 38 },
+    { "sample-1-support", 34 },
+    { "sample-2-supports-mode1", 28 },
+    { "sample-5-supports", 148 },
+    { "abutment-6-supports-whole", 237 },
+    { "sample-9-supports-mode1", 279 },
+    { "abutment-9-supports-mode0", 66 },
+    { "sample-no-strengthening", 33 },
+    { "abutment-no-strengthening-mode0", 15 },
+    { "abutment-3-supports-skew30", 44 },
+    { "sample-unequal-ends", 48 },
+};
+
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
 // of that height, touching ones and ones overlapping by a hair included ("20" "10" flush reads
 // "2010"); a third of the height apart or more they read as two.
@@ -978,6 +1162,61 @@ TEST_F(SheetLayout, TextsOnOneLineCloserThanAThirdOfTheirHeightRunTogether)
     }
 }
 
+// A text 2.5 high, 6 long, of a bar detail (item 0) against one line of the drawing's own: a
+// bar's length may stand along its bar, never across it or by another line's end; a weld, a
+// centre line and another item's table frame are no text's own; a view's text (item 1) is not
+// held against its cage's bars.
+TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
+{
+    struct Case {
+        const char* name;
+        DrawnLine line;
+        size_t item;
+        bool dimension;
+        int faults;
+    };
+    const AcGePoint3d under0(-5.0, -0.3, 0.0), under1(11.0, -0.3, 0.0);
+    const AcGePoint3d across0(3.0, -4.0, 0.0), across1(3.0, 6.0, 0.0);
+    const Case cases[] = {
+        { "a length 0.3 over its bar", { under0, under1, "bar" }, 0, false, 0 },
+        { "a dimension's text 0.3 over a bar", { under0, under1, "bar" }, 0, true, 1 },
+        { "a bar across a length", { across0, across1, "bar" }, 0, false, 1 },
+        { "a bar ending 0.5 right of a text", { AcGePoint3d(6.5, -4.0, 0.0), AcGePoint3d(6.5, 0.5, 0.0), "bar" }, 0,
+            false, 1 },
+        { "a bar ending 1 right of a text", { AcGePoint3d(7.0, -4.0, 0.0), AcGePoint3d(7.0, 0.5, 0.0), "bar" }, 0,
+            false, 0 },
+        { "a weld 0.3 under a text", { under0, under1, "weld" }, 0, false, 1 },
+        { "a centre line across a text", { across0, across1, "centre line" }, 0, false, 1 },
+        { "a centre line across a view's text", { across0, across1, "centre line" }, 1, false, 1 },
+        { "a bar across a view's text", { across0, across1, "bar" }, 1, false, 0 },
+        { "its own table's frame 0.3 under a cell", { under0, under1, "table", 0 }, 0, false, 0 },
+        { "its own table's frame across a cell", { across0, across1, "table", 0 }, 0, false, 1 },
+        { "another table's frame 0.3 under a text", { under0, under1, "table", 1 }, 0, false, 1 },
+    };
+    const std::vector<std::string> items { "大样N1", "立面" };
+    for (const Case& c : cases) {
+        TextBox t;
+        t.corners = { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(6.0, 0.0, 0.0), AcGePoint3d(6.0, 2.5, 0.0),
+            AcGePoint3d(0.0, 2.5, 0.0) };
+        t.text = L"1048";
+        t.item = c.item;
+        t.side = 1;
+        if (c.dimension)
+            t.dimension.setFromOldId(1);
+        Faults f;
+        TextsOnDrawnLines({ t }, { c.line }, {}, items, f);
+        EXPECT_EQ(f.drawn, c.faults) << c.name;
+    }
+    // A callout's circle crossed by a centre line, and one the line passes by.
+    const DrawnLine centre { AcGePoint3d(0.0, -10.0, 0.0), AcGePoint3d(0.0, 10.0, 0.0), "centre line" };
+    Faults f;
+    TextsOnDrawnLines({}, { centre },
+        { AcGeCircArc3d(AcGePoint3d(1.0, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0),
+            AcGeCircArc3d(AcGePoint3d(2.5, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0) },
+        items, f);
+    EXPECT_EQ(f.drawn, 1);
+}
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
@@ -987,12 +1226,15 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         Picture(c.name);
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
                   << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
-                  << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details\n"
+                  << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details, " << f.drawn
+                  << " on drawn lines\n"
                   << f.lines.str();
         const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
             f.nested };
         for (size_t k = 0; k < found.size(); ++k)
             EXPECT_LE(found[k], c.known[k]) << "fault kind " << k;
+        const auto drawnAllowed = kOnDrawnLines.find(c.name);
+        EXPECT_LE(f.drawn, drawnAllowed == kOnDrawnLines.end() ? 0 : drawnAllowed->second) << "on drawn lines";
         EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
