@@ -119,17 +119,26 @@ public:
         int hasSecond = 0;
         int repeats = 0;
         int rows = 0;
+        // The positions of the skewed ends' parts, both ends together, and the skew stirrups
+        // standing there.
         int skewPositions = 0;
         int skewStirrups = 0;
-        // The stirrups of the skewed parts at both ends that are not skew stirrups, and the
-        // heights (mm) the elevation gives them, one each; no heights: the cap's full height.
+        // The stirrups of the square ends' parts, both ends together, and the heights (mm) the
+        // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
         std::vector<double> restHeights;
     };
     StirrupArrangement MeasureStirrupArrangement() const;
+    // Whether the end (0 left, 1 right) is off square.
+    bool EndIsSkewed(int side) const;
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
+    // At a skewed end such a stirrup is called out under the tables' skew mark of its column
+    // range, coded -1 for the first range and -2 for the second; its number follows the mark
+    // list's last as the tables will append it.
+    int UncountedEndStirrupRecord(int stirrup, int endRecord) const override;
+    int EndStirrupMarkNumber(int record) const override;
     int LPartStirrupOffset(int stirrup, bool sameStart) const;
     // Whether a stirrup over bar columns a to b rises round the L part: only when all of them
     // stand under it.

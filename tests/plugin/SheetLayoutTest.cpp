@@ -766,6 +766,24 @@ void Supports(CBent_PierInfo& d, int n)
         if (sections[i] >= 2 * n)
             sections.RemoveAt(i);
 }
+// The checker's L cap: on four supports, 16 m long, a 2.0 x 1.4 body under a 0.5 x 0.4 upstand at
+// its top left face, end parts 1.2 long and 0.5 lower, the right end skewed 20 degrees; the
+// eleven bar columns 190 apart fill the narrower width as they filled the example's.
+void FourColumnLCap(CBent_PierInfo& d, CBent_BasicGeometry& g)
+{
+    Stretch(d, g, 16000.0 / g.dLength);
+    Supports(d, 4);
+    g.dWidth = 2000.0;
+    g.dMiddleHeight = 1400.0;
+    g.dLeftWidth = g.dRightWidth = 1200.0;
+    g.dLeftEndHeight = g.dRightEndHeight = 900.0;
+    g.dRightAngle = 70.0;
+    g.dLWidth = 500.0;
+    g.dLHeight = 400.0;
+    CArray<double, const double&>& spacings = d.GetMoreInfo().GetSkeletonSpacings();
+    for (INT_PTR i = 0; i < spacings.GetSize(); ++i)
+        spacings[i] = 190.0;
+}
 void NoStrengthening(CBent_PierInfo& d)
 {
     CBent_ExtendSteel& steel = d.GetExtendSteel();
@@ -801,7 +819,11 @@ void NoStrengthening(CBent_PierInfo& d)
 //   side closer than the title's width (sample-long likewise at 1:62.5); sample-1-support's
 //   "21.9" stands by the sloped line of the "X2" length beside it;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
-//   the lowest hung bar, by the detail arrangement's own placement.
+//   the lowest hung bar, by the detail arrangement's own placement;
+// - the L cap on four supports (l-cap-4-supports-skew20-whole-mode1): its skeleton detail's top
+//   row of lengths sets "13.3" on the "N1'" callout beside it, and three lengths of its bottom
+//   row by the first support ("2X15.4", "16.7", "10.9") closer than a third of their height;
+//   its lines are those of the section grids and the skeleton-detail chains above.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 2, 0, 0 } },
@@ -865,6 +887,8 @@ const Corpus kCorpus[] = {
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 3, 0, 1 } },
+    { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 1, 2, 55, 0, 0 } },
 
 };
 
@@ -1216,7 +1240,13 @@ const Corpus kScheduleCorpus[] = {
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
 //   stirrups round the L part, which the bar tables count under marks of their own, so its
-//   number holds no bars (l-section 18).
+//   number holds no bars (l-section 18);
+// - the L cap on four supports (l-cap-4-supports-skew20-whole-mode1): its square left end
+//   part's stirrups (34, 35) are marks of the bar tables as l-section's 22 and 23, and its
+//   mid-span bars (23) stand in none of its two column sections, as those of the caps put on
+//   more supports; besides the closing mark (25), the plan's kind of the stirrups over all
+//   columns and its copy at the skewed end (26, 28) hold no bars: the bar tables count those
+//   stirrups, under the marks the sections and the skewed end call out.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1261,6 +1291,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-scale550", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
 };
 
 } // namespace
@@ -1291,6 +1322,37 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
             EXPECT_LE(f[k], known[k]) << kScheduleFaultNames[k];
         EXPECT_FALSE(drawn.rows.empty());
     }
+}
+
+// The checker's L cap drawn whole in skew sections. Its elevation's chains show 8 stirrup
+// positions in the square left end part (2.4, 16.5, 7X15), 103 laid out along the plan's row
+// (1 + 6 + 23 + 44 + 23 + 6) and 9 in the skewed right end part (8X15): each column range's
+// marks count 8 + 103 + 9, and the skewed end calls out the marks of the stirrups there. The
+// stirrup round all columns (1900 between the outer bars) keeps to the 1400 body; the one
+// round columns 1 to 3 (380) rises through the 400 upstand: with the same bars and hooks it
+// is 2 x (1520 - 400) = 224 cm shorter, where running both up would make it 304. The concrete
+// is the drawn outline's: 16 x 2.0 x 1.4, less 2 x 2.0 x 1.2 x 0.5 / 2, plus 16 x 0.5 x 0.4.
+TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcreteTheOutline)
+{
+    const Corpus* cap = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+        [](const Corpus& c) { return std::string(c.name) == "l-cap-4-supports-skew20-whole-mode1"; });
+    ASSERT_NE(cap, std::end(kCorpus));
+    const Schedule s = DrawAndRead(*cap);
+    const auto sections = std::find_if(s.rows.begin(), s.rows.end(), [](const ScheduleRow& r) { return r.count == L"103"; });
+    ASSERT_NE(sections, s.rows.end());
+    // The stirrups' rows from the sections' first on, by count.
+    std::map<std::wstring, std::vector<ScheduleRow>> byCount;
+    for (auto r = sections; r != s.rows.end(); ++r)
+        byCount[r->count].push_back(*r);
+    ASSERT_EQ(byCount[L"103"].size(), 2u);
+    EXPECT_EQ(std::stoi(byCount[L"103"][0].length) - std::stoi(byCount[L"103"][1].length), 224);
+    EXPECT_EQ(byCount[L"8"].size(), 2u);
+    ASSERT_EQ(byCount[L"9"].size(), 2u);
+    for (const ScheduleRow& skew : byCount[L"9"]) {
+        EXPECT_EQ(skew.length.rfind(L"平均", 0), 0u) << Narrow(skew.mark);
+        EXPECT_EQ(s.viewMarks.count(skew.mark), 1u) << Narrow(skew.mark);
+    }
+    EXPECT_NE(s.total.find(L"混凝土体积46.8,"), std::wstring::npos) << Narrow(s.total);
 }
 
 namespace {
