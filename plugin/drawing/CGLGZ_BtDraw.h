@@ -127,10 +127,19 @@ public:
         // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
         std::vector<double> restHeights;
+        // An L section whose first two stirrups both reach past the L part: the columns from
+        // the first one's first up to the last under the L part, round which the L part gets a
+        // stirrup of its own.
+        int upstand[2] = { 0, 0 };
+        int hasUpstand = 0;
     };
     StirrupArrangement MeasureStirrupArrangement() const;
     // Whether the end (0 left, 1 right) is off square.
     bool EndIsSkewed(int side) const;
+    void MeasureUpstandStirrup(StirrupArrangement& a) const;
+    // The number of the marks the tables append for the sections' stirrups: the first range's,
+    // the second's without repeats, the L part's own.
+    int SectionStirrupMarks(const StirrupArrangement& a) const;
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
@@ -164,6 +173,7 @@ public:
     void DrawSkewSectionCallouts(const SkewSectionWork& w);
     void DrawStirrupKey(const SkewSectionWork& w);
     void DrawLPartStirrups(const SkewSectionWork& w);
+    void DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number);
     // The heights of the section: the levels of its bars, and of an L part's, in chains beside
     // the left face, the section's height further out, the whole height of an L-shaped section
     // beside the right face and the L part's bars across its top.

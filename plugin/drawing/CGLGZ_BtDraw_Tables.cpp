@@ -45,7 +45,34 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
         (EndIsSkewed(side) ? a.skewPositions : a.restStirrups) += positions;
     }
     a.skewStirrups = a.skewPositions;
+    MeasureUpstandStirrup(a);
     return a;
+}
+
+// A stirrup reaching past the L part keeps to the main part: where the first two both do, the
+// L part's bars would stand with none round them.
+void CGLGZ_BtDraw::MeasureUpstandStirrup(StirrupArrangement& a) const
+{
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    if (m_pGeometry->dLHeight <= 0.0 || stirrups.IsEmpty())
+        return;
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i)
+        if (RunsRoundLPart(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn()))
+            return;
+    const int lo = std::max(1, std::min(a.first[0], a.first[1]));
+    int hi = lo;
+    while (hi < m_pDesign->GetMainFace().GetBarColumnCount() && RunsRoundLPart(lo, hi + 1))
+        ++hi;
+    if (hi == lo)
+        return;
+    a.upstand[0] = lo;
+    a.upstand[1] = hi;
+    a.hasUpstand = 1;
+}
+
+int CGLGZ_BtDraw::SectionStirrupMarks(const StirrupArrangement& a) const
+{
+    return 1 + (a.repeats == 0 && a.hasSecond ? 1 : 0) + a.hasUpstand;
 }
 
 bool CGLGZ_BtDraw::EndIsSkewed(int side) const
@@ -80,16 +107,13 @@ int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, int /*endRecord*/) cons
     return first ? -1 : -2;
 }
 
-// The tables append the sections' marks (the second range's without repeats), then the skew
-// marks range by range.
+// The tables append the sections' marks, then the skew marks range by range.
 int CGLGZ_BtDraw::EndStirrupMarkNumber(int record) const
 {
     if (record >= 0)
         return CGLGZ_CapDraw::EndStirrupMarkNumber(record);
-    const StirrupArrangement a = MeasureStirrupArrangement();
-    const int sectionMarks = a.repeats == 0 && a.hasSecond ? 2 : 1;
     const INT_PTR n = m_steelCodes.GetSize();
-    return (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + sectionMarks - record;
+    return (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + SectionStirrupMarks(MeasureStirrupArrangement()) - record;
 }
 
 // A column stands under the L part when its bar lies within the L part's width from the left
@@ -167,6 +191,11 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
     if (k == 0 && a.hasSecond) {
         StirrupSection(a.second[0], a.second[1], w, h);
         AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows, CString());
+    }
+    // The L part's own stirrup stands at every position of the stirrups.
+    if (a.hasUpstand) {
+        StirrupSection(a.upstand[0], a.upstand[1], w, h);
+        AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows + a.skewStirrups + a.restStirrups, CString());
     }
     // 3. The skew stirrups, whose height falls along the skewed end: the table shows their mean.
     const double fall = g.dMiddleHeight - g.dLeftEndHeight;
