@@ -119,17 +119,35 @@ public:
         int hasSecond = 0;
         int repeats = 0;
         int rows = 0;
+        // The positions of the skewed ends' parts, both ends together, and the skew stirrups
+        // standing there.
         int skewPositions = 0;
         int skewStirrups = 0;
-        // The stirrups of the skewed parts at both ends that are not skew stirrups, and the
-        // heights (mm) the elevation gives them, one each; no heights: the cap's full height.
+        // The stirrups of the square ends' parts, both ends together, and the heights (mm) the
+        // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
         std::vector<double> restHeights;
+        // An L section whose first two stirrups both reach past the L part: the columns from
+        // the first one's first up to the last under the L part, round which the L part gets a
+        // stirrup of its own.
+        int upstand[2] = { 0, 0 };
+        int hasUpstand = 0;
     };
     StirrupArrangement MeasureStirrupArrangement() const;
+    // Whether the end (0 left, 1 right) is off square.
+    bool EndIsSkewed(int side) const;
+    void MeasureUpstandStirrup(StirrupArrangement& a) const;
+    // The number of the marks the tables append for the sections' stirrups: the first range's,
+    // the second's without repeats, the L part's own.
+    int SectionStirrupMarks(const StirrupArrangement& a) const;
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
+    // At a skewed end such a stirrup is called out under the tables' skew mark of its column
+    // range, coded -1 for the first range and -2 for the second; its number follows the mark
+    // list's last as the tables will append it.
+    int UncountedEndStirrupRecord(int stirrup, int endRecord) const override;
+    int EndStirrupMarkNumber(int record) const override;
     int LPartStirrupOffset(int stirrup, bool sameStart) const;
     // Whether a stirrup over bar columns a to b rises round the L part: only when all of them
     // stand under it.
@@ -155,6 +173,7 @@ public:
     void DrawSkewSectionCallouts(const SkewSectionWork& w);
     void DrawStirrupKey(const SkewSectionWork& w);
     void DrawLPartStirrups(const SkewSectionWork& w);
+    void DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number);
     // The heights of the section: the levels of its bars, and of an L part's, in chains beside
     // the left face, the section's height further out, the whole height of an L-shaped section
     // beside the right face and the L part's bars across its top.

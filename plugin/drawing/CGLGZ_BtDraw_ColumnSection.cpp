@@ -402,8 +402,9 @@ int CGLGZ_BtDraw::LPartStirrupOffset(int stirrup, bool sameStart) const
 // top bars down to under the bottom bars (one reaching past the L part keeps to the main
 // part, from over its top bars), marked with the numbers the bar tables give them
 // after the last mark (one number where the tables give the second no mark of its own, see
-// LPartStirrupOffset); a key row over the L
-// part, a cell an end-face column.
+// LPartStirrupOffset); where both reach past the L part, the L part's own stirrup round the
+// columns under it, under the tables' next number; a key row over the L part, a cell an
+// end-face column.
 void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
 {
     if (w.lHeight <= 0.0)
@@ -411,7 +412,6 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
     const ColumnSectionWork& b = w.base;
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
     const double mainTop = b.top - m_pDesign->GetTopCover() / b.s2 + kLStirrupGap;
-    const double bottom = b.bottom + m_pDesign->GetBottomCover() / b.s2 - kLStirrupGap;
     const INT_PTR n = m_steelCodes.GetSize();
     const int last = n > 0 ? m_steelCodes[n - 1].nNumber : 0;
     int firstStart = -1;
@@ -422,23 +422,14 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
             lo = hi;
         if (lo < 1 || hi > b.xs.length())
             continue;
-        const double l = b.xs[lo - 1] - kLStirrupGap;
-        const double r = b.xs[hi - 1] + kLStirrupGap;
         const double top = mainTop + (RunsRoundLPart(lo, hi) ? w.lHeight : 0.0);
-        AcGePoint3dArray points;
-        for (const AcGePoint3d& p : { At(l, top), At(r, top), At(r, bottom), At(l, bottom) })
-            points.append(p);
-        MavUtils::selectLayer(L"04-钢筋");
-        AcDbObjectId id;
-        m_entityLib.createPolyline(points, true, id);
-        const int number = last + LPartStirrupOffset(static_cast<int>(i), lo == firstStart);
+        DrawLPartStirrup(w, lo, hi, top, last + LPartStirrupOffset(static_cast<int>(i), lo == firstStart));
         if (i == 0)
             firstStart = lo;
-        CString text;
-        text.Format(L"N%d", number);
-        AcDbObjectId textId;
-        AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
     }
+    const StirrupArrangement a = MeasureStirrupArrangement();
+    if (a.hasUpstand && a.upstand[1] <= b.xs.length())
+        DrawLPartStirrup(w, a.upstand[0], a.upstand[1], mainTop + w.lHeight, last + SectionStirrupMarks(a));
     const int lColumns = m_pDesign->GetEndFace().GetBarColumnCount();
     if (lColumns <= 0)
         return;
@@ -446,6 +437,26 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
     DrawArrangementGrid(w.gridLeft, y, lColumns, 1, 1);
     for (int c = 1; c < lColumns; ++c)
         WriteGridText(ArrangementCell(w.gridLeft, y, c, 0, 1), L"1");
+}
+
+// One stirrup round bar columns lo to hi, from under the bottom bars up to the top given, and
+// its mark at the middle of its right side.
+void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number)
+{
+    const ColumnSectionWork& b = w.base;
+    const double bottom = b.bottom + m_pDesign->GetBottomCover() / b.s2 - kLStirrupGap;
+    const double l = b.xs[lo - 1] - kLStirrupGap;
+    const double r = b.xs[hi - 1] + kLStirrupGap;
+    AcGePoint3dArray points;
+    for (const AcGePoint3d& p : { At(l, top), At(r, top), At(r, bottom), At(l, bottom) })
+        points.append(p);
+    MavUtils::selectLayer(L"04-钢筋");
+    AcDbObjectId id;
+    m_entityLib.createPolyline(points, true, id);
+    CString text;
+    text.Format(L"N%d", number);
+    AcDbObjectId textId;
+    AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
 }
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of

@@ -38,16 +38,46 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
     }
     a.hasSecond = a.second[0] != 0 || a.second[1] != 0;
     a.rows = m_dStirrupPositions.length();
-    // The positions of the skewed part at one end, the right one whose angle the skew stirrups
-    // take; the marks count them at both ends.
-    a.skewPositions = m_dRightEndStirrups.length();
-    // The stirrups at a skewed end follow its angle; at a square end they stand square, at
-    // every position of both ends' parts.
-    const double angle = m_pGeometry->dRightAngle;
-    a.skewStirrups = std::fabs(angle - 90.0) > 1e-6 ? a.skewPositions : 0;
-    if (a.skewStirrups == 0)
-        a.restStirrups = m_dLeftEndStirrups.length() + m_dRightEndStirrups.length();
+    // A skewed end's positions hold skew stirrups, following its angle; a square end's hold
+    // square ones. Each end counts its own: one end may be skewed and the other square.
+    for (int side = 0; side < 2; ++side) {
+        const int positions = (side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups).length();
+        (EndIsSkewed(side) ? a.skewPositions : a.restStirrups) += positions;
+    }
+    a.skewStirrups = a.skewPositions;
+    MeasureUpstandStirrup(a);
     return a;
+}
+
+// A stirrup reaching past the L part keeps to the main part: where the first two both do, the
+// L part's bars would stand with none round them.
+void CGLGZ_BtDraw::MeasureUpstandStirrup(StirrupArrangement& a) const
+{
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    if (m_pGeometry->dLHeight <= 0.0 || stirrups.IsEmpty())
+        return;
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i)
+        if (RunsRoundLPart(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn()))
+            return;
+    const int lo = std::max(1, std::min(a.first[0], a.first[1]));
+    int hi = lo;
+    while (hi < m_pDesign->GetMainFace().GetBarColumnCount() && RunsRoundLPart(lo, hi + 1))
+        ++hi;
+    if (hi == lo)
+        return;
+    a.upstand[0] = lo;
+    a.upstand[1] = hi;
+    a.hasUpstand = 1;
+}
+
+int CGLGZ_BtDraw::SectionStirrupMarks(const StirrupArrangement& a) const
+{
+    return 1 + (a.repeats == 0 && a.hasSecond ? 1 : 0) + a.hasUpstand;
+}
+
+bool CGLGZ_BtDraw::EndIsSkewed(int side) const
+{
+    return std::fabs((side == 0 ? m_pGeometry->dLeftAngle : m_pGeometry->dRightAngle) - 90.0) > 1e-6;
 }
 
 bool CGLGZ_BtDraw::PlanCountsStirrup(int stirrup) const
@@ -67,6 +97,23 @@ bool CGLGZ_BtDraw::PlanCountsStirrup(int stirrup) const
     while (firstOverSecond < stirrups.GetSize() && !over(firstOverSecond, a.second))
         ++firstOverSecond;
     return stirrup != firstOverSecond;
+}
+
+int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, int /*endRecord*/) const
+{
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    const StirrupArrangement a = MeasureStirrupArrangement();
+    const bool first = stirrups[stirrup].GetStartColumn() == a.first[0] && stirrups[stirrup].GetEndColumn() == a.first[1];
+    return first ? -1 : -2;
+}
+
+// The tables append the sections' marks, then the skew marks range by range.
+int CGLGZ_BtDraw::EndStirrupMarkNumber(int record) const
+{
+    if (record >= 0)
+        return CGLGZ_CapDraw::EndStirrupMarkNumber(record);
+    const INT_PTR n = m_steelCodes.GetSize();
+    return (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + SectionStirrupMarks(MeasureStirrupArrangement()) - record;
 }
 
 // A column stands under the L part when its bar lies within the L part's width from the left
@@ -111,9 +158,10 @@ int CGLGZ_BtDraw::AddStirrupMarks()
     if (a.restStirrups > 0) {
         // A position where the end part leaves no room between the plate bars holds no stirrup
         // in the elevation, and none is scheduled.
-        for (const AcGeDoubleArray* ends : { &m_dLeftEndStirrups, &m_dRightEndStirrups }) {
-            for (int i = 0; i < ends->length(); ++i) {
-                const double h = StirrupHeightAt((*ends)[i]);
+        for (int side = 0; side < 2; ++side) {
+            const AcGeDoubleArray& ends = side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups;
+            for (int i = 0; i < ends.length() && !EndIsSkewed(side); ++i) {
+                const double h = StirrupHeightAt(ends[i]);
                 if (h > 0.0)
                     a.restHeights.push_back(h);
             }
@@ -131,7 +179,8 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
     const double u = GetHookLength(more.GetStirrupDiameter(), more.GetStirrupBarType(), 135, kHookExtension);
     const CBent_BasicGeometry& g = *m_pGeometry;
-    const double sine = std::sin(g.dRightAngle * kDegree);
+    // The skew stirrups follow the skewed end, the right one when both are.
+    const double sine = std::sin((EndIsSkewed(1) ? g.dRightAngle : g.dLeftAngle) * kDegree);
     const double along = std::fabs(sine) > 1e-12 ? 1.0 / std::fabs(sine) : 1.0;
     const int k = a.repeats;
     double w = 0.0;
@@ -142,6 +191,11 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
     if (k == 0 && a.hasSecond) {
         StirrupSection(a.second[0], a.second[1], w, h);
         AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows, CString());
+    }
+    // The L part's own stirrup stands at every position of the stirrups.
+    if (a.hasUpstand) {
+        StirrupSection(a.upstand[0], a.upstand[1], w, h);
+        AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows + a.skewStirrups + a.restStirrups, CString());
     }
     // 3. The skew stirrups, whose height falls along the skewed end: the table shows their mean.
     const double fall = g.dMiddleHeight - g.dLeftEndHeight;
@@ -156,19 +210,17 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         mark.dMaxLength = 1.0;
     };
     if (a.skewPositions > 0 && a.skewStirrups > 0) {
-        skewMark(a.first[0], a.first[1], 2 * a.skewStirrups * (k + 1));
+        skewMark(a.first[0], a.first[1], a.skewStirrups * (k + 1));
         if (k == 0 && a.hasSecond)
-            skewMark(a.second[0], a.second[1], 2 * a.skewStirrups);
+            skewMark(a.second[0], a.second[1], a.skewStirrups);
     }
-    // 4. The other positions of the skewed parts, square stirrups measured along the skew, as
-    // high as the elevation draws them where the cap is lower than in its middle: a range of
-    // heights shown as their mean.
+    // 4. The positions of square ends' parts, square stirrups as high as the elevation draws
+    // them where the cap is lower than in its middle: a range of heights shown as their mean.
     const int rest = a.restStirrups;
     auto restMark = [&](int lo, int hi, int count) {
         StirrupSection(lo, hi, w, h);
-        const double skewWidth = w * along;
         if (a.restHeights.empty()) {
-            AppendStirrupMark(skewWidth, h, 2.0 * (skewWidth + h + u), count, CString());
+            AppendStirrupMark(w, h, 2.0 * (w + h + u), count, CString());
             return;
         }
         // The elevation's heights are those of the main part; the L part runs the cap's whole
@@ -187,10 +239,10 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         CString range;
         if (FormatFixed(low / 10.0, -1) != FormatFixed(high / 10.0, -1))
             range = RangeText(low / 10.0, high / 10.0);
-        AppendStirrupMark(skewWidth, high, 2.0 * (skewWidth + mean + u), count, range);
+        AppendStirrupMark(w, high, 2.0 * (w + mean + u), count, range);
         CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
-        mark.dMinLength = 2.0 * (skewWidth + low + u) / 1000.0;
-        mark.dMaxLength = 2.0 * (skewWidth + high + u) / 1000.0;
+        mark.dMinLength = 2.0 * (w + low + u) / 1000.0;
+        mark.dMaxLength = 2.0 * (w + high + u) / 1000.0;
     };
     if (rest > 0) {
         restMark(a.first[0], a.first[1], rest * (k + 1));

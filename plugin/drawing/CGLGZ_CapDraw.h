@@ -727,6 +727,11 @@ public:
     virtual AcGeIntArray* StirrupRecordList() { return nullptr; }
     // Whether the plan's stirrup kinds count the main face's stirrup i (else other marks do).
     virtual bool PlanCountsStirrup(int /*stirrup*/) const { return true; }
+    // The record a stirrup that other marks count is called out under at a skewed end (its
+    // kind's record there, unless those marks stand for it), and the number written for a record
+    // so called out.
+    virtual int UncountedEndStirrupRecord(int /*stirrup*/, int endRecord) const { return endRecord; }
+    virtual int EndStirrupMarkNumber(int record) const { return m_steelCodes[record].nNumber; }
     // The hooks of one stirrup (mm), closed or single-legged, added to its legs' length.
     virtual double StirrupHookAllowance(bool singleLeg) const;
 

@@ -54,13 +54,6 @@ bool SameGroup(const CHLGZ_SteelCode& a, const CHLGZ_SteelCode& b)
 
 CString Glyph(const CHLGZ_SteelCode& mark) { return mark.nBarType == 1 ? L"&" : L"^"; }
 
-// cot of an angle in degrees; an end along the cap (no sine) adds no skew.
-double Cotangent(double degrees)
-{
-    const double s = std::sin(degrees * kDegree);
-    return std::fabs(s) < 1e-12 ? 0.0 : std::cos(degrees * kDegree) / s;
-}
-
 } // namespace
 
 double CGLGZ_CapDraw::GetUnitWeight(int diameter)
@@ -71,16 +64,20 @@ double CGLGZ_CapDraw::GetUnitWeight(int diameter)
     return diameter * diameter * 61.6537558249375 / 10000.0;
 }
 
+// The cap as the views draw it: the prism of the middle height over the length between the end
+// lines' axis points (a skewed end line adds as much on one face as it takes off the other, so
+// the skew changes nothing), less or more the end parts' triangles, and an L section's upstand
+// along the whole length.
 double CGLGZ_CapDraw::GetConcreteVolume() const
 {
     if (m_pGeometry == nullptr)
         return 0.0;
     const CBent_BasicGeometry& g = *m_pGeometry;
-    const double s = Cotangent(g.dRightAngle) - Cotangent(g.dLeftAngle);
     const double h = g.dMiddleHeight;
     const double w = g.dWidth;
-    return (g.dLength * h * w + s * h * w * w + w * g.dLeftWidth * (g.dLeftEndHeight - h) / 2.0
-               + w * g.dRightWidth * (g.dRightEndHeight - h) / 2.0)
+    const double upstand = g.nSectionForm != 0 && g.dLHeight > 0.0 ? g.dLWidth * g.dLHeight : 0.0;
+    return (g.dLength * h * w + w * g.dLeftWidth * (g.dLeftEndHeight - h) / 2.0
+               + w * g.dRightWidth * (g.dRightEndHeight - h) / 2.0 + upstand * g.dLength)
         / 1000000000.0;
 }
 

@@ -236,7 +236,8 @@ void CGLGZ_CapDraw::DrawEndStirrups(PlanStirrupWork& w, int side)
     const double cot = square ? 0.0 : std::cos(angle) / std::sin(angle);
     for (int i = 0; i < ends.length(); ++i) {
         const double x = ends[i];
-        for (const PlanStirrupWork::Stirrup& stirrup : w.stirrups) {
+        for (size_t j = 0; j < w.stirrups.size(); ++j) {
+            const PlanStirrupWork::Stirrup& stirrup = w.stirrups[j];
             const PlanStirrupWork::Kind& kind = w.kinds[stirrup.kind];
             const double high
                 = kind.singleLeg ? stirrup.low + w.hook * std::fabs(std::sin(angle)) / m_dScale : stirrup.high;
@@ -244,8 +245,10 @@ void CGLGZ_CapDraw::DrawEndStirrups(PlanStirrupWork& w, int side)
             const AcGePoint3d b = At(x + (high - w.axisY) * cot, high);
             const int record = square ? kind.record : EndStirrupRecord(w, stirrup.kind);
             DrawStirrupLine(w, record, a, b, stirrup.counted);
-            if (!square)
-                w.endLines[side].push_back({ a, b, record });
+            if (!square) {
+                const int called = stirrup.counted ? record : UncountedEndStirrupRecord(static_cast<int>(j), record);
+                w.endLines[side].push_back({ a, b, called });
+            }
         }
     }
 }
@@ -527,7 +530,7 @@ void CGLGZ_CapDraw::DrawEndStirrupMarks(PlanStirrupWork& w, int side)
             top = std::max(top, p.y);
         }
         CString text;
-        text.Format(L"%d", m_steelCodes[mark.record].nNumber);
+        text.Format(L"%d", EndStirrupMarkNumber(mark.record));
         DrawPlanMark(w, mark.x, top, text, mark.stacked);
     }
 }

@@ -134,26 +134,37 @@ TEST(MaterialWeights, UnitWeightsComeFromTheTableElseFromTheSteel)
         EXPECT_NEAR(CGLGZ_CapDraw::GetUnitWeight(diameter), weight, 1e-11) << diameter;
 }
 
-// The prism of the middle height, the skew of the end faces and the end parts' triangles.
-TEST_F(MaterialTable, ConcreteIsThePrismWithTheSkewAndTheEndParts)
+// The cap as its views draw it: the prism of the middle height over the length between the
+// end lines' axis points, the end parts' triangles, an L section's upstand along the length. A
+// skewed end line turns about its axis point, adding on one face what it takes off the other.
+TEST_F(MaterialTable, ConcreteIsThePrismWithTheEndPartsAndTheUpstand)
 {
     CGLGZ_EtDraw draw;
     draw.m_pGeometry = &geometry;
     struct Case {
         const char* what;
         double leftAngle, rightAngle, endHeight;
+        int form;
+        double lWidth, lHeight;
         double volume;
     } cases[] = {
-        { "square, end heights of the middle", 90.0, 90.0, 1500.0, 30.0 },
-        { "square, lower end parts", 90.0, 90.0, 1000.0, 29.0 },
-        { "parallel skewed ends", 70.0, 70.0, 1000.0, 29.0 },
-        { "one end at 45 degrees", 90.0, 45.0, 1500.0, 36.0 },
-        { "an end along the cap adds no skew", 0.0, 90.0, 1500.0, 30.0 },
+        { "square, end heights of the middle", 90.0, 90.0, 1500.0, 0, 0.0, 0.0, 30.0 },
+        { "square, lower end parts", 90.0, 90.0, 1000.0, 0, 0.0, 0.0, 29.0 },
+        { "parallel skewed ends", 70.0, 70.0, 1000.0, 0, 0.0, 0.0, 29.0 },
+        { "one end at 45 degrees", 90.0, 45.0, 1500.0, 0, 0.0, 0.0, 30.0 },
+        { "an end along the cap", 0.0, 90.0, 1500.0, 0, 0.0, 0.0, 30.0 },
+        // 10 x 0.5 x 0.4 more.
+        { "L section, lower end parts", 90.0, 90.0, 1000.0, 1, 500.0, 400.0, 31.0 },
+        { "L section, one end at 45 degrees", 90.0, 45.0, 1000.0, 1, 500.0, 400.0, 31.0 },
+        { "an upstand's sizes in a rectangular section", 90.0, 90.0, 1000.0, 0, 500.0, 400.0, 29.0 },
     };
     for (const Case& c : cases) {
         geometry.dLeftAngle = c.leftAngle;
         geometry.dRightAngle = c.rightAngle;
         geometry.dLeftEndHeight = geometry.dRightEndHeight = c.endHeight;
+        geometry.nSectionForm = c.form;
+        geometry.dLWidth = c.lWidth;
+        geometry.dLHeight = c.lHeight;
         EXPECT_NEAR(draw.GetConcreteVolume(), c.volume, 1e-6) << c.what;
     }
     draw.m_pGeometry = nullptr;

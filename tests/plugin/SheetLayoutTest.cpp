@@ -899,6 +899,24 @@ void Supports(CBent_PierInfo& d, int n)
         if (sections[i] >= 2 * n)
             sections.RemoveAt(i);
 }
+// The checker's L cap: on four supports, 16 m long, a 2.0 x 1.4 body under a 0.5 x 0.4 upstand at
+// its top left face, end parts 1.2 long and 0.5 lower, the right end skewed 20 degrees; the
+// eleven bar columns 190 apart fill the narrower width as they filled the example's.
+void FourColumnLCap(CBent_PierInfo& d, CBent_BasicGeometry& g)
+{
+    Stretch(d, g, 16000.0 / g.dLength);
+    Supports(d, 4);
+    g.dWidth = 2000.0;
+    g.dMiddleHeight = 1400.0;
+    g.dLeftWidth = g.dRightWidth = 1200.0;
+    g.dLeftEndHeight = g.dRightEndHeight = 900.0;
+    g.dRightAngle = 70.0;
+    g.dLWidth = 500.0;
+    g.dLHeight = 400.0;
+    CArray<double, const double&>& spacings = d.GetMoreInfo().GetSkeletonSpacings();
+    for (INT_PTR i = 0; i < spacings.GetSize(); ++i)
+        spacings[i] = 190.0;
+}
 void NoStrengthening(CBent_PierInfo& d)
 {
     CBent_ExtendSteel& steel = d.GetExtendSteel();
@@ -907,31 +925,6 @@ void NoStrengthening(CBent_PierInfo& d)
     steel.SetFurtherValue1(0);
     steel.SetFurtherValue2(0);
     steel.SetFurtherValue3(0);
-}
-
-// A pier cap 16 m long on four columns with an L section: a 2.0 x 1.4 m body with a 0.5 x 0.4 m
-// L part on top, end parts 1.2 m long and 0.9 m high, the left end square and the right one
-// skewed by 20 degrees; its eleven bar columns spread over the narrower width.
-void LCapOnFourColumns(CBent_PierInfo& d, CBent_BasicGeometry& g)
-{
-    Supports(d, 4);
-    CArray<double, const double&>& distances = d.GetSupportDistances();
-    const double spans[] = { 2750.0, 3500.0, 3500.0, 2750.0 };
-    for (int i = 0; i < 4; ++i)
-        distances[i] = spans[i];
-    CArray<double, const double&>& columns = d.GetMoreInfo().GetSkeletonSpacings();
-    for (INT_PTR i = 0; i < columns.GetSize(); ++i)
-        columns[i] = 190.0;
-    g.nSectionForm = 1;
-    g.dLength = 16000.0;
-    g.dWidth = 2000.0;
-    g.dMiddleHeight = 1400.0;
-    g.dLeftWidth = g.dRightWidth = 1200.0;
-    g.dLeftEndHeight = g.dRightEndHeight = 900.0;
-    g.dLeftAngle = 90.0;
-    g.dRightAngle = 70.0;
-    g.dLWidth = 500.0;
-    g.dLHeight = 400.0;
 }
 
 // The examples, the sample (pier, three supports), the square pier cap (two supports), the
@@ -963,7 +956,12 @@ void LCapOnFourColumns(CBent_PierInfo& d, CBent_BasicGeometry& g)
 //   side closer than the title's width (sample-long likewise at 1:62.5); sample-1-support's
 //   "21.9" stands by the sloped line of the "X2" length beside it;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
-//   the lowest hung bar, by the detail arrangement's own placement.
+//   the lowest hung bar, by the detail arrangement's own placement;
+// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): the
+//   skeleton detail's top row of lengths sets "13.3" on the "N1'" callout beside it, and three
+//   lengths of its bottom row by the first support ("2X15.4", "16.7", "10.9") stand closer than
+//   a third of their height; their lines are those of the section grids and the
+//   skeleton-detail chains above.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 2, 0, 0 } },
@@ -1032,6 +1030,16 @@ const Corpus kCorpus[] = {
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 1, 2, 55, 0, 0 } },
+    // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
+    // 11), past the L part's three.
+    { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+            FourColumnLCap(d, g), Whole(d, g);
+            d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
+        },
+        { 0, 0, 0, 1, 2, 55, 0, 0 } },
 
 };
 
@@ -1052,29 +1060,29 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); } },
             true },
         { { "l-four-columns-skew20-mode0", "l-section.glt",
-              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { LCapOnFourColumns(d, g), Mode(d, 0); } },
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Mode(d, 0); } },
             true },
         { { "l-four-columns-skew20-form0-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
-                  LCapOnFourColumns(d, g), Mode(d, 0);
+                  FourColumnLCap(d, g), Mode(d, 0);
                   g.nSectionForm = 0;
               } },
             true },
         { { "l-four-columns-skew20-no-height-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
-                  LCapOnFourColumns(d, g), Mode(d, 0);
+                  FourColumnLCap(d, g), Mode(d, 0);
                   g.dLWidth = g.dLHeight = 0.0;
               } },
             true },
         { { "rect-four-columns-skew20-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
-                  LCapOnFourColumns(d, g), Mode(d, 0);
+                  FourColumnLCap(d, g), Mode(d, 0);
                   g.nSectionForm = 0;
                   g.dLWidth = g.dLHeight = 0.0;
               } },
             false },
         { { "l-four-columns-skew20-mode1", "l-section.glt",
-              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { LCapOnFourColumns(d, g), Mode(d, 1); } },
+              [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Mode(d, 1); } },
             false },
     };
     for (const auto& c : cases) {
@@ -1546,6 +1554,13 @@ const Corpus kScheduleCorpus[] = {
 //   number holds no bars (l-section 18);
 // - half and whole differ (abutment-3-supports-skew30): mark 10, twelve bars, is 357 cm long in
 //   the half drawing and 358 in the whole one; not yet traced.
+// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1, and its variant with the
+//   second stirrup past the L part): the square left end part's stirrups (34, 35; 37, 38) are
+//   marks of the bar tables as l-section's 22 and 23, and the mid-span bars (23) stand in none
+//   of the two column sections, as those of the caps put on more supports; besides the closing
+//   mark (25), the plan's kind of the stirrups over all columns and its copy at the skewed end
+//   (26, 28; 26, 29) hold no bars: the bar tables count those stirrups, under the marks the
+//   sections and the skewed end call out.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1591,6 +1606,8 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-3-supports-skew30", { 0, 0, 0, 0, 1, 0, 0, 1 } },
     { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
+    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
 };
 
 } // namespace
@@ -1620,6 +1637,57 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
         for (int k = 0; k < kScheduleFaultKinds; ++k)
             EXPECT_LE(f[k], known[k]) << kScheduleFaultNames[k];
         EXPECT_FALSE(drawn.rows.empty());
+    }
+}
+
+// The checker's L cap drawn whole in skew sections. Its elevation's chains show 8 stirrup
+// positions in the square left end part (2.4, 16.5, 7X15), 103 laid out along the plan's row
+// (1 + 6 + 23 + 44 + 23 + 6) and 9 in the skewed right end part (8X15): each column range's
+// marks count 8, 103 and 9, and the skewed end calls out the marks of the stirrups there. The
+// stirrup round all columns (1900 between the outer bars) keeps to the 1400 body. Round
+// columns 1 to 3 (380) a stirrup rises through the 400 upstand: with the same bars and hooks
+// it is 2 x (1520 - 400) = 224 cm shorter (running both up would make it 304). Where the
+// second stirrup reaches past the upstand (columns 1 to 4, 570) it keeps to the body too,
+// 2 x (1900 - 570) = 266 cm shorter, and the upstand gets its own round columns 1 to 3 at all
+// 8 + 103 + 9 positions. The concrete is the drawn outline's: 16 x 2.0 x 1.4, less
+// 2 x 2.0 x 1.2 x 0.5 / 2, plus 16 x 0.5 x 0.4.
+TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcreteTheOutline)
+{
+    struct Case {
+        const char* name;
+        int shorterSecond;  // cm, the second 103 row against the first
+        bool upstandOwn;
+    };
+    const Case cases[] = { { "l-cap-4-supports-skew20-whole-mode1", 224, false },
+        { "l-cap-stirrup-past-upstand-whole-mode1", 266, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Corpus* cap = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+            [&](const Corpus& k) { return std::string(k.name) == c.name; });
+        ASSERT_NE(cap, std::end(kCorpus));
+        const Schedule s = DrawAndRead(*cap);
+        const auto sections
+            = std::find_if(s.rows.begin(), s.rows.end(), [](const ScheduleRow& r) { return r.count == L"103"; });
+        ASSERT_NE(sections, s.rows.end());
+        // The stirrups' rows from the sections' first on, by count.
+        std::map<std::wstring, std::vector<ScheduleRow>> byCount;
+        for (auto r = sections; r != s.rows.end(); ++r)
+            byCount[r->count].push_back(*r);
+        ASSERT_EQ(byCount[L"103"].size(), 2u);
+        const int first = std::stoi(byCount[L"103"][0].length);
+        EXPECT_EQ(first - std::stoi(byCount[L"103"][1].length), c.shorterSecond);
+        ASSERT_EQ(byCount[L"120"].size(), c.upstandOwn ? 1u : 0u);
+        if (c.upstandOwn) {
+            EXPECT_EQ(first - std::stoi(byCount[L"120"][0].length), 224);
+            EXPECT_EQ(s.viewMarks.count(byCount[L"120"][0].mark), 1u);
+        }
+        EXPECT_EQ(byCount[L"8"].size(), 2u);
+        ASSERT_EQ(byCount[L"9"].size(), 2u);
+        for (const ScheduleRow& skew : byCount[L"9"]) {
+            EXPECT_EQ(skew.length.rfind(L"平均", 0), 0u) << Narrow(skew.mark);
+            EXPECT_EQ(s.viewMarks.count(skew.mark), 1u) << Narrow(skew.mark);
+        }
+        EXPECT_NE(s.total.find(L"混凝土体积46.8,"), std::wstring::npos) << Narrow(s.total);
     }
 }
 

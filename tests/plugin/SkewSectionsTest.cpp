@@ -1117,7 +1117,9 @@ TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
 // but the first. The L section's first two stirrups span columns 1 to 11 and 1 to 3: two marks,
 // though both start at column 1; a second stirrup over the first one's columns is the same mark.
 // Only a stirrup whose bars stand under the L part (600 wide; the third bar 470 from the left
-// face, the fifth 890) rises round it; the others keep to the main part's top bars.
+// face, the fourth 680, the fifth 890) rises round it; the others keep to the main part's top
+// bars. Where neither of the two rises, the L part gets a stirrup of its own round the bars
+// under it (columns 1 to 3, 420), numbered after the tables' marks of the two.
 TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMarks)
 {
     const struct {
@@ -1127,10 +1129,11 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         int secondOffset;
         double secondWidth;
         bool secondRoundLPart;
+        int ownOffset;  // 0: the L part has no stirrup of its own
     } cases[] = {
-        { "1 to 3 after 1 to 11", 1, 3, 2, 420.0, true },
-        { "3 to 5 after 1 to 11", 3, 5, 2, 420.0, false },
-        { "1 to 11 again", 1, 11, 1, 2100.0, false },
+        { "1 to 3 after 1 to 11", 1, 3, 2, 420.0, true, 0 },
+        { "3 to 5 after 1 to 11", 3, 5, 2, 420.0, false, 3 },
+        { "1 to 11 again", 1, 11, 1, 2100.0, false, 2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1157,7 +1160,7 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
                 p->getPointAt(0, q);
                 tops.push_back(q.y);
             }
-        ASSERT_EQ(tops.size(), 2u);
+        ASSERT_EQ(tops.size(), c.ownOffset != 0 ? 3u : 2u);
         const double s2 = draw.m_dSectionScale;
         const double lh = geometry.dLHeight / s2;
         // A stirrup round the L part stands over its bars, lh over the section's top bars.
@@ -1168,6 +1171,9 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         const double overTopBars = top - model.GetTopCover() / s2 + 0.4;
         EXPECT_NEAR(tops[0], overTopBars, 1e-6);
         EXPECT_NEAR(tops[1], overTopBars + (c.secondRoundLPart ? lh : 0.0), 1e-6);
+        if (c.ownOffset != 0) {
+            EXPECT_NEAR(tops[2], overTopBars + lh, 1e-6);
+        }
         const double highest = std::max(tops[0], tops[1]);
         std::vector<std::wstring> marks;
         int ones = 0;
@@ -1179,6 +1185,10 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         ASSERT_GE(marks.size(), 2u);
         EXPECT_EQ(marks[0], L"N" + std::to_wstring(last + 1));
         EXPECT_EQ(marks[1], L"N" + std::to_wstring(last + c.secondOffset));
+        if (c.ownOffset != 0) {
+            ASSERT_GE(marks.size(), 3u);
+            EXPECT_EQ(marks[2], L"N" + std::to_wstring(last + c.ownOffset));
+        }
         EXPECT_GE(ones, model.GetEndFace().GetBarColumnCount() - 1);
         // The marks so numbered are those of stirrups as wide as the columns they name, and
         // outer diameters more.
@@ -1193,6 +1203,9 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         };
         EXPECT_NEAR(widthOf(last + 1), 2100.0 + outers, 1e-6);
         EXPECT_NEAR(widthOf(last + c.secondOffset), c.secondWidth + outers, 1e-6);
+        if (c.ownOffset != 0) {
+            EXPECT_NEAR(widthOf(last + c.ownOffset), 420.0 + outers, 1e-6);
+        }
     }
 }
 

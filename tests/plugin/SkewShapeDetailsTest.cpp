@@ -905,8 +905,9 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
 {
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
-    counts.skewPositions = 3;
-    counts.skewStirrups = 2;
+    // Both ends' skewed parts: 3 positions each, 2 of them skew stirrups.
+    counts.skewPositions = 6;
+    counts.skewStirrups = 4;
     counts.restStirrups = 2;
     EXPECT_EQ(draw.AddStirrupMarks(counts), 6);
     ASSERT_EQ(draw.m_steelCodes.GetSize(), 7);
@@ -964,8 +965,9 @@ TEST_F(SkewStirrupMarksTest, ARepeatedStirrupCountsTwiceAndASkewEndMeasuresAlong
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
     counts.repeats = 1;
-    counts.skewPositions = 3;
-    counts.skewStirrups = 3;
+    // Both ends' skewed parts, 3 positions each.
+    counts.skewPositions = 6;
+    counts.skewStirrups = 6;
     EXPECT_EQ(draw.AddStirrupMarks(counts), 2);
     EXPECT_EQ(draw.m_steelCodes[1].nCount, 20);
     EXPECT_EQ(draw.m_steelCodes[2].nCount, 12);
