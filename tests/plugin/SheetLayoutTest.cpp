@@ -1226,10 +1226,11 @@ const Corpus kScheduleCorpus[] = {
 //   last support with marks of their own stand; their whole drawings mark them. The stirrups of
 //   the end parts that go round the L part (l-section 22 and 23) are marks of the bar tables of
 //   their own, which no view's marks name: the sections cut the cap where it is whole. The
-//   caps on nine supports are drawn half, but their supports, spread evenly from the first
-//   support to the end, stand unevenly about the middle: the bars at the supports right of it
-//   are no mirror images of those left of it, take marks of their own, and the half drawing
-//   marks nothing right of its middle;
+//   caps on nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
+//   (bars at supports right of the middle take marks of their own, and the variant's supports,
+//   spread evenly from the first support to the end, do not stand symmetric about the middle
+//   though the design says they do); abutment-9-supports-mode0 does not show its seven drawn
+//   whole either: bars at its supports whose marks no view writes, not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
