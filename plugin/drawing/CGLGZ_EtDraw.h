@@ -68,6 +68,8 @@ public:
     void GroupBarShapes();
     // Whether a mark's points agree over the kinds: 0 in x, 1 in y, 2 in x + y (zeros aside).
     static int IsMarkUniform(const CHLGZ_SteelCode& mark, int part);
+    static bool LengthsDiffer(const CHLGZ_SteelCode& mark);
+    static AcGeDoubleArray KindLengths(const CHLGZ_SteelCode& mark, int kinds);
     // The marks of the kind the views show onto the main face's bars of the same numbers: a
     // face assigned back keeps the texts of the records it overwrote.
     void CopyMarksToMainFace();

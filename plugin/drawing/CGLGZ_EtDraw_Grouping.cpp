@@ -171,8 +171,11 @@ public:
             const AcGePoint3d& p = m_mark.aPoints.first();
             const double varying = ((x ? 0.0 : p.x) + (y ? 0.0 : p.y)) * m_draw.m_dScale / 1000.0;
             m_mark.dBaseLength = m_mark.aLengths.first() - varying;
-            // A half drawing shows no size table to look the length up in.
-            m_mark.nFurther = !CGLGZ_EtDraw::IsMarkUniform(m_mark, 2) && !m_draw.m_bHalfDrawing ? 1 : 0;
+            // A half drawing shows no size table to look the length up in. Bars of differing
+            // lengths are named by the table's row whether or not their legs were measured: a
+            // mean alone would leave each kind's length unknown.
+            const bool differ = !CGLGZ_EtDraw::IsMarkUniform(m_mark, 2) || CGLGZ_EtDraw::LengthsDiffer(m_mark);
+            m_mark.nFurther = differ && !m_draw.m_bHalfDrawing ? 1 : 0;
             m_draw.m_steelCodes.Add(m_mark);
             ++m_next;
         }

@@ -18,6 +18,8 @@ constexpr double kHeader = 9.0;
 constexpr double kRowHeight = 6.0;
 constexpr double kTitleGap = 6.0;
 constexpr int kPlanningRows = 4;
+// Lengths (m) closer than this are one length, as the callout reads them.
+constexpr double kSameBarLength = 0.000001;
 
 // A new row: the first row's copy, named, every kind without a value.
 CGLGZ_Var NewRow(const CGLGZ_Var& first, const CString& name)
@@ -90,16 +92,47 @@ void CGLGZ_EtDraw::AppendSizeRows()
     // 2. Length rows of the marks whose bars differ in length.
     for (INT_PTR m = 0; m < m_steelCodes.GetSize(); ++m) {
         const CHLGZ_SteelCode& mark = m_steelCodes[m];
-        if (IsMarkUniform(mark, 2))
-            continue;
-        const bool x = !IsMarkUniform(mark, 0);
-        const bool y = !IsMarkUniform(mark, 1);
         CGLGZ_Var row = NewRow(first, L"L" + mark.FormatMark());
-        row.GetValues() = values(mark, [&](const AcGePoint3d& p) {
-            return mark.dBaseLength * 1000.0 + (x ? p.x * m_dScale : 0.0) + (y ? p.y * m_dScale : 0.0);
-        });
+        if (!IsMarkUniform(mark, 2)) {
+            const bool x = !IsMarkUniform(mark, 0);
+            const bool y = !IsMarkUniform(mark, 1);
+            row.GetValues() = values(mark, [&](const AcGePoint3d& p) {
+                return mark.dBaseLength * 1000.0 + (x ? p.x * m_dScale : 0.0) + (y ? p.y * m_dScale : 0.0);
+            });
+        } else if (LengthsDiffer(mark)) {
+            row.GetValues() = KindLengths(mark, kinds);
+        } else {
+            continue;
+        }
         m_vars.Add(row);
     }
+}
+
+// Whether the bars a mark gathered from the kinds differ in length.
+bool CGLGZ_EtDraw::LengthsDiffer(const CHLGZ_SteelCode& mark)
+{
+    if (mark.aLengths.isEmpty())
+        return false;
+    const auto [low, high] = std::minmax_element(mark.aLengths.begin(), mark.aLengths.end());
+    return *high - *low >= kSameBarLength;
+}
+
+// Each kind's length of a mark whose legs were not measured (mm; none where the kind holds no
+// bar of it): the length of its first bar there, less what the detail took off every bar (the
+// bends), so that the row gives the quantity table's lengths.
+AcGeDoubleArray CGLGZ_EtDraw::KindLengths(const CHLGZ_SteelCode& mark, int kinds)
+{
+    AcGeDoubleArray values;
+    for (int k = 0; k < kinds; ++k)
+        values.append(-1.0);
+    const double shortest = *std::min_element(mark.aLengths.begin(), mark.aLengths.end());
+    const double taken = shortest - mark.dMinLength;
+    for (int i = mark.aPoints.length() - 1; i >= 0; --i) {
+        const int kind = static_cast<int>(mark.aPoints[i].z);
+        if (kind >= 0 && kind < kinds && i < mark.aLengths.length())
+            values[kind] = (mark.aLengths[i] - taken) * 1000.0;
+    }
+    return values;
 }
 
 void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)

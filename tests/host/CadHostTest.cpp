@@ -190,12 +190,14 @@ TEST_F(CadHostTest, DrawSetsTheCurrentDesignAndNeedsThePlugIn)
     EXPECT_TRUE(fs::exists(dir / "out" / "sample.png"));
     EXPECT_EQ(r.out.find("cannot find"), std::string::npos) << r.out;
     EXPECT_NE(slurp(dir / "out" / "sample.dxf").find("\ntk\n"), std::string::npos);
-    // The plot: an A3 landscape page (in points) for each of the sample's three sheets.
+    // The plot: an A3 landscape page (in points) for each of the sample's four sheets (the size
+    // table, with a row of each kind's length for every bar of differing lengths, takes a sheet
+    // of its own with the second skeleton detail).
     const std::string pdf = slurp(dir / "out" / "sample.pdf");
     int pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         pages += pdf.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
-    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(pages, 4);
     EXPECT_NE(pdf.find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos);
 }
 

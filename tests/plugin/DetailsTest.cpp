@@ -377,7 +377,9 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
 // mark 20, each a two-part bar with its hooks down and the column's centre line; the bottom
 // bars of the two spans make mark 21, hooks up about the span's centre line. Each is counted
 // with its hooks in the quantities. A middle column's bar reaches as far to each side as the
-// plan draws it (160 | 160 over the column, not 200 | 120).
+// plan draws it (160 | 160 over the column, not 200 | 120). Every piece is written: each hook
+// leg, 35 cm of a 32 mm bar, outside its leg, so that mark 19's pieces make the table's 340
+// (150 + 120 + 35 + 35) and mark 20's its 390 (160 + 160 + 35 + 35).
 TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
@@ -417,6 +419,13 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
         }
         EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
+        std::vector<AcGePoint3d> hooks;
+        for (const Label& l : Texts(record->aEntityIds))
+            if (l.text == L"35")
+                hooks.push_back(l.at);
+        // Outside the legs: further apart than the legs (the detail has moved since its points).
+        ASSERT_EQ(hooks.size(), 2u);
+        EXPECT_GT(std::fabs(hooks[1].x - hooks[0].x), p[4].x - p[0].x);
     }
 }
 

@@ -341,6 +341,42 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
     EXPECT_EQ(CountText(planning, L"a (cm)"), 0);
 }
 
+// A mark whose bars differ in length from kind to kind without legs measured to show where (a
+// lower bent-up bar, a straight bar, a bar at a support) gets a length row of each kind's own
+// bar, less what its detail took off every bar (here 5 cm of bends), and its callout names that
+// row; a mark of such bars of one length gets none.
+TEST_F(MaterialTable, UnmeasuredBarsOfDifferingLengthsGetARowOfEachKindsLength)
+{
+    CGLGZ_EtDraw draw;
+    Attach(draw);
+    draw.m_dScale = 100.0;
+    for (const wchar_t* name : { L"X1", L"X2", L"X3", L"X4" })
+        draw.m_vars.Add(Row(name, { 1234.0, 1200.0, 1100.0 }));
+    CHLGZ_SteelCode differing = Mark(7, 0, 1, 32, 3, 2.35, 2.55);
+    CHLGZ_SteelCode alike = Mark(8, 0, 1, 32, 3, 4.0, 4.0);
+    for (int k = 0; k < 3; ++k) {
+        differing.aPoints.append(AcGePoint3d(0.0, 0.0, k));
+        alike.aPoints.append(AcGePoint3d(0.0, 0.0, k));
+        alike.aLengths.append(4.0);
+    }
+    for (double length : { 2.40, 2.55, 2.60 })
+        differing.aLengths.append(length);
+    draw.m_steelCodes.Add(differing);
+    draw.m_steelCodes.Add(alike);
+    EXPECT_TRUE(CGLGZ_EtDraw::LengthsDiffer(differing));
+    EXPECT_FALSE(CGLGZ_EtDraw::LengthsDiffer(alike));
+    draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1);
+    ASSERT_EQ(draw.m_vars.GetSize(), 5);
+    EXPECT_EQ(draw.m_vars[4].GetName(), CString(L"L7"));
+    const std::vector<Cell> cells = TextCells();
+    const double left = -(17.0 + 45.0) / 2.0;
+    const double y = -6.0 - 9.0 - 6.0 * 4.5;
+    EXPECT_TRUE(HasCell(cells, left + 8.5, y, L"L7 (cm)"));
+    const wchar_t* shown[3] = { L"235", L"250", L"255" };
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(HasCell(cells, left + 17.0 + 15.0 * (k + 0.5), y, shown[k])) << "kind " << k;
+}
+
 // A part drawing of the sample (a pier cap) draws the size table of "X1" to "X4" beside its
 // first sheet, an abutment cap none; the complete drawing draws the quantity table with the
 // size table beside it and prints the summary.
@@ -378,5 +414,8 @@ TEST_F(MaterialTable, TheRunPlacesTheTables)
     EXPECT_EQ(CountText(cells, L"一个桥墩盖梁材料数量表"), 1);
     EXPECT_EQ(CountText(cells, L"尺寸表"), 1);
     EXPECT_EQ(CountText(cells, L"a (cm)"), 1);
+    // The sample's bars of differing lengths whose legs are not measured: each kind's length.
+    for (int mark : { 6, 7, 9, 12, 15, 17, 18 })
+        EXPECT_EQ(CountText(cells, L"L" + std::to_wstring(mark) + L" (cm)"), 1) << mark;
     EXPECT_TRUE(Has(transcript(), L",混凝土体积34.3,配筋率"));
 }

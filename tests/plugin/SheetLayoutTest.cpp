@@ -38,6 +38,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -878,10 +879,13 @@ void Stretch(CBent_PierInfo& d, CBent_BasicGeometry& g, double factor)
 }
 // n supports over the same stretch as the example's: the first where it was, the others evenly
 // up to where its last stood (one alone halfway); each face with as many; the column sections
-// that would name no place left out.
+// rebuilt as the editor rebuilds them for a new support count: the middle of the cap kept, a
+// section at a support kept while the support is there, a section in a span kept in that span
+// while the span is there.
 void Supports(CBent_PierInfo& d, int n)
 {
     CArray<double, const double&>& distances = d.GetSupportDistances();
+    const int was = static_cast<int>(distances.GetSize());
     double reach = 0.0;
     for (INT_PTR i = 1; i < distances.GetSize(); ++i)
         reach += distances[i];
@@ -895,9 +899,20 @@ void Supports(CBent_PierInfo& d, int n)
     for (INT_PTR i = 0; i < d.GetFaceList().GetSize(); ++i)
         d.GetFaceList()[i].SetSupportCount(n);
     CArray<int, const int&>& sections = d.GetSectionPositions();
-    for (INT_PTR i = sections.GetSize() - 1; i >= 0; --i)
-        if (sections[i] >= 2 * n)
-            sections.RemoveAt(i);
+    std::vector<int> middle, atSupport, inSpan;
+    for (INT_PTR i = 0; i < sections.GetSize(); ++i) {
+        const int code = sections[i];
+        if (code == 0 && middle.empty())
+            middle.push_back(0);
+        else if (code >= 1 && code <= was && code <= n)
+            atSupport.push_back(code);
+        else if (code > was && code - was < n)
+            inSpan.push_back(n + code - was);
+    }
+    sections.RemoveAll();
+    for (const std::vector<int>* part : { &middle, &atSupport, &inSpan })
+        for (int code : *part)
+            sections.Add(code);
 }
 // The checker's L cap: on four supports, 16 m long, a 2.0 x 1.4 body under a 0.5 x 0.4 upstand at
 // its top left face, end parts 1.2 long and 0.5 lower, the right end skewed 20 degrees; the
@@ -955,6 +970,9 @@ void NoStrengthening(CBent_PierInfo& d)
 //   span-centre "10" that rises past the title, with the top chain's extension lines either
 //   side closer than the title's width (sample-long likewise at 1:62.5); sample-1-support's
 //   "21.9" stands by the sloped line of the "X2" length beside it;
+//   abutment-6-supports-whole went from 62 to 64 when its column sections came to keep the
+//   design's span sections in their spans (the variant had turned them into sections at
+//   supports): the span section adds one grid digit and one "2X19" of the kinds above;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement;
 // - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): the
@@ -1012,7 +1030,7 @@ const Corpus kCorpus[] = {
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
         { 0, 0, 0, 0, 0, 27, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 62, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 64, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
@@ -1543,10 +1561,11 @@ const Corpus kScheduleCorpus[] = {
 //   last support with marks of their own stand; their whole drawings mark them. The stirrups of
 //   the end parts that go round the L part (l-section 22 and 23) are marks of the bar tables of
 //   their own, which no view's marks name: the sections cut the cap where it is whole. The
-//   mid-span strengthening bars of caps put on more supports than their design has
-//   (sample-5-supports 30, abutment-6-supports-whole 19, sample-9-supports-mode1 38) stand in
-//   none of the design's column sections; why, and the further rows of the caps on nine
-//   supports, is not yet traced;
+//   caps on nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
+//   (bars at supports right of the middle take marks of their own, and the variant's supports,
+//   spread evenly from the first support to the end, do not stand symmetric about the middle
+//   though the design says they do); abutment-9-supports-mode0 does not show its seven drawn
+//   whole either: bars at its supports whose marks no view writes, not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
@@ -1592,10 +1611,10 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "square-short", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-5-supports", { 0, 0, 1, 0, 0, 0, 0, 1 } },
-    { "abutment-6-supports-whole", { 0, 0, 1, 0, 0, 0, 0, 1 } },
-    { "sample-9-supports-mode1", { 0, 0, 7, 0, 0, 0, 0, 1 } },
-    { "abutment-9-supports-mode0", { 0, 0, 8, 0, 0, 0, 0, 1 } },
+    { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-9-supports-mode1", { 0, 0, 6, 0, 0, 0, 0, 1 } },
+    { "abutment-9-supports-mode0", { 0, 0, 7, 0, 0, 0, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },

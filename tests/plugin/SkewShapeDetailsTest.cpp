@@ -447,6 +447,36 @@ TEST_F(SkewStrengtheningShapesTest, TheCalloutOfBarsOfOneLengthGivesTheirWholeLe
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"250"), texts.end());
 }
 
+// Every piece the length counts is written: the part left of the column's centre, the leg past
+// it and both hooks, 10.93 bar diameters of a 25 mm ribbed bar (27.3 cm) each, upright outside
+// its leg: 250 + 50 + 27.3 + 27.3 = 354.6 cm, the 355 of the callout.
+TEST_F(SkewStrengtheningShapesTest, EveryPieceOfTheLengthIsWrittenHooksIncluded)
+{
+    Bars(draw.m_edgeTopBars, { { 0, 3.0 }, { 0, 3.0 } });
+    draw.DrawStrengtheningBarShapes();
+    const std::vector<CHLGZ_SteelCode> marks = Appended();
+    ASSERT_EQ(marks.size(), 1u);
+    const AcGePoint3dArray& p = marks[0].aPoints;
+    ASSERT_EQ(p.length(), 5);
+    std::vector<Label> hooks;
+    std::vector<std::wstring> texts;
+    for (const Label& l : LabelsOf(marks[0].aEntityIds)) {
+        texts.push_back(l.text);
+        if (l.text == L"27.3")
+            hooks.push_back(l);
+    }
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"250"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"50"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"355"), texts.end());
+    ASSERT_EQ(hooks.size(), 2u);
+    for (const Label& h : hooks)
+        EXPECT_NEAR(h.angle, kPi / 2, 1e-9);
+    EXPECT_LT(hooks[0].point.x, p[0].x);
+    EXPECT_NEAR(hooks[0].point.y, (p[0].y + p[1].y) / 2.0, 1e-9);
+    EXPECT_GT(hooks[1].point.x, p[4].x);
+    EXPECT_NEAR(hooks[1].point.y, (p[3].y + p[4].y) / 2.0, 1e-9);
+}
+
 TEST_F(SkewStrengtheningShapesTest, GroupsAreDrawnWhenSwitchedOnAndMergedWhenAlike)
 {
     struct Case {
