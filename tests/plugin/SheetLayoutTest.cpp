@@ -1150,7 +1150,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-long", 29 },
     { "sample-long-mode1", 44 },
     { "abutment-long-whole-mode0", 7 },
-    { "square-short", 38 },
+    { "square-short", 39 },
     { "sample-1-support", 34 },
     { "sample-2-supports-mode1", 28 },
     { "sample-5-supports", 148 },
@@ -1161,6 +1161,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-no-strengthening-mode0", 15 },
     { "abutment-3-supports-skew30", 44 },
     { "sample-unequal-ends", 48 },
+    { "l-cap-4-supports-skew20-whole-mode1", 142 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 142 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1661,14 +1663,14 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 
 // The checker's L cap drawn whole in skew sections. Its elevation's chains show 8 stirrup
 // positions in the square left end part (2.4, 16.5, 7X15), 103 laid out along the plan's row
-// (1 + 6 + 23 + 44 + 23 + 6) and 9 in the skewed right end part (8X15): each column range's
-// marks count 8, 103 and 9, and the skewed end calls out the marks of the stirrups there. The
+// (1 + 6 + 23 + 44 + 23 + 6) and 10 skew stirrups stepping out at 15 from the last of them over
+// the skewed right end part: each column range's marks count 8, 103 and 10, and the skewed end calls out the marks of the stirrups there. The
 // stirrup round all columns (1900 between the outer bars) keeps to the 1400 body. Round
 // columns 1 to 3 (380) a stirrup rises through the 400 upstand: with the same bars and hooks
 // it is 2 x (1520 - 400) = 224 cm shorter (running both up would make it 304). Where the
 // second stirrup reaches past the upstand (columns 1 to 4, 570) it keeps to the body too,
 // 2 x (1900 - 570) = 266 cm shorter, and the upstand gets its own round columns 1 to 3 at all
-// 8 + 103 + 9 positions. The concrete is the drawn outline's: 16 x 2.0 x 1.4, less
+// 8 + 103 + 10 positions. The concrete is the drawn outline's: 16 x 2.0 x 1.4, less
 // 2 x 2.0 x 1.2 x 0.5 / 2, plus 16 x 0.5 x 0.4.
 TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcreteTheOutline)
 {
@@ -1695,14 +1697,14 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
         ASSERT_EQ(byCount[L"103"].size(), 2u);
         const int first = std::stoi(byCount[L"103"][0].length);
         EXPECT_EQ(first - std::stoi(byCount[L"103"][1].length), c.shorterSecond);
-        ASSERT_EQ(byCount[L"120"].size(), c.upstandOwn ? 1u : 0u);
+        ASSERT_EQ(byCount[L"121"].size(), c.upstandOwn ? 1u : 0u);
         if (c.upstandOwn) {
-            EXPECT_EQ(first - std::stoi(byCount[L"120"][0].length), 224);
-            EXPECT_EQ(s.viewMarks.count(byCount[L"120"][0].mark), 1u);
+            EXPECT_EQ(first - std::stoi(byCount[L"121"][0].length), 224);
+            EXPECT_EQ(s.viewMarks.count(byCount[L"121"][0].mark), 1u);
         }
         EXPECT_EQ(byCount[L"8"].size(), 2u);
-        ASSERT_EQ(byCount[L"9"].size(), 2u);
-        for (const ScheduleRow& skew : byCount[L"9"]) {
+        ASSERT_EQ(byCount[L"10"].size(), 2u);
+        for (const ScheduleRow& skew : byCount[L"10"]) {
             EXPECT_EQ(skew.length.rfind(L"平均", 0), 0u) << Narrow(skew.mark);
             EXPECT_EQ(s.viewMarks.count(skew.mark), 1u) << Narrow(skew.mark);
         }
