@@ -319,11 +319,16 @@ bool CadHostWindow::openDrawing(const QString& path)
     const std::wstring name = QFileInfo(path).absoluteFilePath().toStdWString();
     auto db = std::make_unique<AcDbDatabase>(false, false);
     if (db->readDwgFile(name.c_str()) != Acad::eOk) {
-        report(QStringLiteral("Cannot read the drawing ") + path);
+        const std::wstring text = L"Cannot read the drawing " + path.toStdWString() + L":\n" + db->readReport().error;
+        report(QString::fromStdWString(text));
+        MessageBox(nullptr, text.c_str(), L"cadhost", MB_OK | MB_ICONERROR);
         return false;
     }
+    const std::wstring skipped = CadHostSession::skippedNote(db->readReport());
     makeDocument(std::move(db), name);
     report(QStringLiteral("Opened ") + path);
+    if (!skipped.empty())
+        report(QString::fromStdWString(skipped));
     return true;
 }
 
