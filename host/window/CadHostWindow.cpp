@@ -112,12 +112,13 @@ int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
         std::string reason;
         if (CadHostSession::loadDrawingPlugin(reason) != CadHostSession::kOk)
             window.report(QString::fromStdString(reason));
+        // Shown first, so that a box saying the drawing cannot be read stands over the window.
+        window.show();
         if (!drawing.empty())
             window.openDrawing(QString::fromStdString(drawing));
         QString why;
         window.report(window.mServer.listen(why) ? QStringLiteral("Serving the editor at ") + window.mServer.name()
                                                  : QStringLiteral("Not serving the editor: ") + why);
-        window.show();
         status = app.exec();
     }
     host.shutdown();
