@@ -161,7 +161,7 @@ public:
     // Dimensions whose inputs or styles changed since their blocks were built rebuild them.
     void updateDimensionBlocks() const;
     // Reads DXF text into this database, replacing what it held. A damaged text is refused
-    // and the database keeps what it held.
+    // and the database keeps what it held (see AcDbDxfReader::read).
     Acad::ErrorStatus dxfInText(const std::string& text);
     // What the last read came to: why it refused its file, and what it skipped.
     const DbDxfReadReport& readReport() const { return mReadReport; }

@@ -59,6 +59,8 @@ AcDbHandle handleOf(const std::vector<AcDbDxfGroup>& groups)
     return AcDbHandle();
 }
 
+const wchar_t* const kTablesMissing = L"the file's tables lack the block table, the layer table or model space";
+
 // The first bytes of a binary DXF file.
 const std::string kBinaryMark = "AutoCAD Binary DXF";
 
@@ -173,9 +175,10 @@ std::wstring AcDbDxfReader::endReason(const std::wstring& section) const
     if (it == mSections.end() || it->second.empty() || it->second.back().name.empty())
         return inSection;
     const Record& last = it->second.back();
-    if (last.name == L"BLOCK" || last.name == L"TABLE")
-        return L"the file ends inside the " + std::wstring(last.name == L"BLOCK" ? L"block " : L"table ")
-            + valueOf(last.groups, 2);
+    if (last.name == L"BLOCK")
+        return L"the file ends inside the block " + valueOf(last.groups, 2);
+    if (last.name == L"TABLE")
+        return L"the file ends inside the table " + valueOf(last.groups, 2);
     if (last.name == L"ENDBLK" || last.name == L"ENDTAB")
         return inSection;
     if (section == L"ENTITIES" || section == L"BLOCKS")
@@ -231,16 +234,15 @@ bool AcDbDxfReader::hasWhatEveryDrawingNeeds()
             return refuse(mLastLine, L"the file has no " + std::wstring(section) + L" section");
     bool blockTable = false, layerTable = false, modelSpace = false;
     for (const Record& record : mSections[L"TABLES"]) {
+        if (handleOf(record.groups).isNull())
+            continue;
         const std::wstring name = valueOf(record.groups, 2);
         blockTable = blockTable || (record.name == L"TABLE" && name == L"BLOCK_RECORD");
         layerTable = layerTable || (record.name == L"TABLE" && name == L"LAYER");
         modelSpace = modelSpace
-            || (record.name == L"BLOCK_RECORD" && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0
-                && !handleOf(record.groups).isNull());
+            || (record.name == L"BLOCK_RECORD" && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0);
     }
-    if (!blockTable || !layerTable || !modelSpace)
-        return refuse(mLastLine, L"the file's tables lack the block table, the layer table or model space");
-    return true;
+    return (blockTable && layerTable && modelSpace) || refuse(mLastLine, kTablesMissing);
 }
 
 Acad::ErrorStatus AcDbDxfReader::read(const std::string& text)
@@ -253,7 +255,7 @@ Acad::ErrorStatus AcDbDxfReader::read(const std::string& text)
     readHeader(mSections[L"HEADER"]);
     readTables(mSections[L"TABLES"]);
     if (mDb->blockTableId().isNull() || mDb->layerTableId().isNull() || mDb->modelSpaceId().isNull()) {
-        refuse(mLastLine, L"the file's tables lack the block table, the layer table or model space");
+        refuse(mLastLine, kTablesMissing);
         return Acad::eInvalidInput;
     }
     readBlocks(mSections[L"BLOCKS"]);

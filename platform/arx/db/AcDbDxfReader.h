@@ -18,9 +18,11 @@ class AcDbDxfReader {
 public:
     explicit AcDbDxfReader(AcDbDatabase* db);
 
-    // Reads the whole text, or refuses it with the database untouched and the reason in the
-    // report: a file that ends early or holds a value its group code cannot hold is damaged,
-    // and a drawing read in part would pass for the whole of it.
+    // Reads the whole text, or refuses it with the reason in the report: a file that ends
+    // early or holds a value its group code cannot hold is damaged, and a drawing read in part
+    // would pass for the whole of it. Damage is looked for before the database is cleared, so
+    // a refused text leaves it as it was; only tables that cannot be read (objects sharing a
+    // handle) are found after.
     Acad::ErrorStatus read(const std::string& text);
     const DbDxfReadReport& report() const { return mReport; }
     // Splits DXF text into its groups; false when the text is not group pairs.

@@ -829,6 +829,10 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     const char binary[] = "AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION";
     cases.push_back({"binary DXF", std::string(binary, sizeof binary - 1),
                      line(1, "the file is binary DXF, which this program does not read; save it as ASCII DXF")});
+    std::string noBlockTable = whole;
+    noBlockTable.replace(noBlockTable.find("  2\nBLOCK_RECORD\n"), 17, "  2\nBLOCK_RECORDS\n");
+    cases.push_back({"the block table renamed", noBlockTable,
+                     line(lastLine(noBlockTable), "the file's tables lack the block table, the layer table or model space")});
     cases.push_back({"a header alone", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n",
                      line(8, "the file has no TABLES section")});
 
