@@ -64,6 +64,19 @@ std::vector<std::string> CadHostSession::pluginCandidates()
     return places;
 }
 
+std::wstring CadHostSession::skippedNote(const DbDxfReadReport& report)
+{
+    const int count = report.skippedCount();
+    if (count == 0)
+        return {};
+    std::wstring kinds;
+    for (const auto& [name, n] : report.skipped)
+        kinds += (kinds.empty() ? L"" : L", ") + name + L" " + std::to_wstring(n);
+    return L"Skipped " + std::to_wstring(count)
+        + (count == 1 ? L" entity or object" : L" entities and objects") + L" this program does not know ("
+        + kinds + L").";
+}
+
 std::size_t CadHostSession::modelSpaceCount(AcDbDatabase* db)
 {
     AcDbBlockTableRecord* ms = nullptr;
@@ -181,9 +194,11 @@ int CadHostSession::general(std::string& reason)
         auto db = std::make_unique<AcDbDatabase>(false, false);
         const std::wstring path = HostPaths::widen(fs::absolute(mOptions.open, ec).string());
         if (db->readDwgFile(path.c_str()) != Acad::eOk) {
-            reason = "cannot read the drawing " + mOptions.open;
+            reason = "cannot read the drawing " + mOptions.open + ": " + narrow(db->readReport().error);
             return kMissingFile;
         }
+        if (const std::wstring note = skippedNote(db->readReport()); !note.empty())
+            host.transcript().report(note);
         host.docManager().newDocument(std::move(db), path);
     }
     for (const std::string& module : mOptions.modules) {

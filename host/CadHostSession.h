@@ -10,6 +10,7 @@
 #include <vector>
 
 class AcDbDatabase;
+struct DbDxfReadReport;
 
 class CadHostSession {
 public:
@@ -29,6 +30,9 @@ public:
     static std::vector<std::string> pluginCandidates();
     // Loads the CAD library and the drawing plug-in into the host; kOk or kModule.
     static int loadDrawingPlugin(std::string& reason);
+    // The line that tells the user what a drawing read skipped, by kind; empty when it
+    // skipped nothing.
+    static std::wstring skippedNote(const DbDxfReadReport& report);
     // The entities of the database's model space.
     static std::size_t modelSpaceCount(AcDbDatabase* db);
     // The steps of the last run, in the order they ended (for the benchmark).

@@ -2,8 +2,9 @@
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer
 # in their own build folder and fuzzes both side by side for a bounded time (CORBEL_FUZZ_SECONDS,
 # 30 by default): the design-file reader from the example designs and the reader's test files,
-# the DXF reader from the title-block drawing. Prints each target's rate. Any crash, hang or leak
-# stops the script with the input kept in build-fuzz/ and the target's log shown.
+# the DXF reader from the title-block drawing and a drawing of ours (fuzz/seeds-dxf). Prints each
+# target's rate. Any crash, hang or leak stops the script with the input kept in build-fuzz/ and
+# the target's log shown.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-fuzz"
@@ -17,7 +18,7 @@ cmake --build "$dir" --target fuzz_design_file fuzz_dxf_reader
 
 mkdir -p "$dir/corpus-design" "$dir/corpus-dxf"
 cp "$root"/examples/*.glt "$root"/tests/model/data/*.glt "$root"/tests/model/data/old/*.glt "$dir/corpus-design"/
-cp "$root"/Support/*.dxf "$dir/corpus-dxf"/
+cp "$root"/Support/*.dxf "$root"/fuzz/seeds-dxf/*.dxf "$dir/corpus-dxf"/
 
 # The quarantine keeps freed blocks from reuse so that a use after free is caught. At its
 # default of 256 MB every input's allocations land on fresh pages, which halves the rate; 10 MB

@@ -112,12 +112,13 @@ int CadHostWindow::exec(int& argc, char** argv, const std::string& drawing)
         std::string reason;
         if (CadHostSession::loadDrawingPlugin(reason) != CadHostSession::kOk)
             window.report(QString::fromStdString(reason));
+        // Shown first, so that a box saying the drawing cannot be read stands over the window.
+        window.show();
         if (!drawing.empty())
             window.openDrawing(QString::fromStdString(drawing));
         QString why;
         window.report(window.mServer.listen(why) ? QStringLiteral("Serving the editor at ") + window.mServer.name()
                                                  : QStringLiteral("Not serving the editor: ") + why);
-        window.show();
         status = app.exec();
     }
     host.shutdown();
@@ -319,11 +320,16 @@ bool CadHostWindow::openDrawing(const QString& path)
     const std::wstring name = QFileInfo(path).absoluteFilePath().toStdWString();
     auto db = std::make_unique<AcDbDatabase>(false, false);
     if (db->readDwgFile(name.c_str()) != Acad::eOk) {
-        report(QStringLiteral("Cannot read the drawing ") + path);
+        const std::wstring text = L"Cannot read the drawing " + path.toStdWString() + L":\n" + db->readReport().error;
+        report(QString::fromStdWString(text));
+        MessageBox(nullptr, text.c_str(), L"cadhost", MB_OK | MB_ICONERROR);
         return false;
     }
+    const std::wstring skipped = CadHostSession::skippedNote(db->readReport());
     makeDocument(std::move(db), name);
     report(QStringLiteral("Opened ") + path);
+    if (!skipped.empty())
+        report(QString::fromStdWString(skipped));
     return true;
 }
 

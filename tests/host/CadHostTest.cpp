@@ -16,6 +16,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -286,6 +287,50 @@ TEST_F(CadHostTest, OpenedDrawingIsDrawnWithinItsWindow)
     ASSERT_EQ(r.status, 0) << r.err;
     const QImage png(QString::fromStdString((dir / "window.png").string()));
     EXPECT_EQ(png.size(), QSize(200, 200));
+}
+
+// A drawing of ours made whole by cadhost, then damaged: cut off in its entities, and with a
+// coordinate made of letters. Each is refused with the line and the reason, and nothing is saved.
+// The same drawing with an entity of a kind no class here reads opens, saying what was skipped.
+TEST_F(CadHostTest, DamagedDrawingIsRefusedWithWhereAndWhy)
+{
+    const fs::path dir = scratch();
+    ASSERT_EQ(cadhost({"--load", CORBEL_TEST_MODULE, "--run", "DS", "--save", "whole.dxf"}, dir).status, 0);
+    const std::string whole = slurp(dir / "whole.dxf");
+    const std::size_t entities = whole.find("\nENTITIES\n");
+    const std::size_t line = whole.find("\n  0\nLINE\n", entities);
+    ASSERT_NE(line, std::string::npos);
+    const std::string cut = whole.substr(0, line + 15);
+    std::ofstream(dir / "cut.dxf", std::ios::binary) << cut;
+    std::string letters = whole;
+    const std::size_t x = letters.find("\n 10\n", line) + 5;
+    letters.replace(x, letters.find('\n', x) - x, "abc");
+    std::ofstream(dir / "letters.dxf", std::ios::binary) << letters;
+    const auto lineOf = [](const std::string& text, std::size_t at) {
+        return std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut.dxf", "cadhost: cannot read the drawing cut.dxf: line " + lineOf(cut, cut.size() - 1)
+                        + ": the file ends inside an entity (LINE)\n"},
+        {"letters.dxf", "cadhost: cannot read the drawing letters.dxf: line " + lineOf(letters, x)
+                            + ": 'abc' is not a number (group code 10)\n"},
+    };
+    for (const auto& [file, reason] : cases) {
+        const Outcome r = cadhost({"--open", file, "--save", "saved.dxf"}, dir);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_EQ(r.err, reason);
+        EXPECT_FALSE(fs::exists(dir / "saved.dxf"));
+    }
+
+    std::string other = whole;
+    other.insert(line + 1, "  0\nACME_GADGET\n  5\nFFFFF\n  8\n0\n 10\n1.0\n");
+    std::ofstream(dir / "other.dxf", std::ios::binary) << other;
+    const Outcome r = cadhost({"--open", "other.dxf", "--save", "saved.dxf"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Skipped 1 entity or object this program does not know (ACME_GADGET 1)."), std::string::npos)
+        << r.out;
+    EXPECT_EQ(slurp(dir / "saved.dxf").find("ACME_GADGET"), std::string::npos);
+    EXPECT_NE(slurp(dir / "saved.dxf").find("\n  0\nLINE\n"), std::string::npos);
 }
 
 TEST_F(CadHostTest, SavedDrawingStandsAloneWithItsReferencesBound)

@@ -1,6 +1,7 @@
 // cadhost's window as a person uses it, on the offscreen platform, with the stand-in module: a
 // drawing with changes is not closed without asking, the user's zoom and pan outlive saving,
-// plotting and running a command, and the editor's command lines run in drawings of their own.
+// plotting and running a command, the editor's command lines run in drawings of their own, and
+// a damaged drawing is refused in a box.
 #include "AcRxDynamicLinker.h"
 #include "CScriptedMessageBoxAnswerer.h"
 #include "CadHostDrawingView.h"
@@ -22,8 +23,11 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include <unistd.h>
@@ -257,4 +261,35 @@ TEST_F(CadHostWindowTest, TheEditorsCommandsRunInDrawingsOfTheirOwn)
     EXPECT_TRUE(meanwhile.value("busy").toBool());
     EXPECT_EQ(Host().docManager().documentCount(), 2);
     EXPECT_EQ(m_window->describeDocument().value("document").toString(), QStringLiteral("second.dxf"));
+}
+
+// A damaged drawing opened from the menu is refused in a box that says where and why; the
+// drawing the user has stays open, current and as it was, and no tab is added for the file.
+TEST_F(CadHostWindowTest, ADamagedDrawingIsRefusedInABoxAndTheOpenOneStays)
+{
+    m_window->runCommandLine(QStringLiteral("DRAWSOME"));
+    const fs::path whole = m_dir / "whole.dxf";
+    AnswerFile(whole);
+    MenuAction(QStringLiteral("&File"), QStringLiteral("&Save as DXF..."))->trigger();
+    std::ifstream in(whole, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = text.substr(0, text.rfind("  0\nEOF\n"));
+    const fs::path damaged = m_dir / "damaged.dxf";
+    std::ofstream(damaged, std::ios::binary) << cut;
+    const int lastLine = static_cast<int>(std::count(cut.begin(), cut.end(), '\n'));
+
+    AcApDocument* doc = Host().docManager().curDocument();
+    const QJsonObject before = m_window->describeDocument();
+    const std::size_t boxes = Boxes().Boxes().size();
+    AnswerFile(damaged);
+    MenuAction(QStringLiteral("&File"), QStringLiteral("&Open DXF..."))->trigger();
+    ASSERT_EQ(Boxes().Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().Boxes().back().caption, L"cadhost");
+    EXPECT_EQ(Boxes().Boxes().back().text, L"Cannot read the drawing " + damaged.wstring() + L":\nline "
+                                               + std::to_wstring(lastLine) + L": the file ends without its EOF");
+    EXPECT_EQ(Boxes().Boxes().back().type & 0xF0, static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(Host().docManager().documentCount(), 1);
+    EXPECT_EQ(Host().docManager().curDocument(), doc);
+    EXPECT_EQ(m_window->describeDocument(), before);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("cadhost - whole.dxf"));
 }

@@ -51,6 +51,7 @@ void acdbRegisterDatabaseClasses()
         AcDbEntity::desc(),
         AcDbCurve::desc(),
         AcDbDictionary::desc(),
+        AcDbDictionaryWithDefault::desc(),
         AcDbGroup::desc(),
         AcDbSortentsTable::desc(),
         AcDbLayout::desc(),

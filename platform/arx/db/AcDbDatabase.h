@@ -7,6 +7,7 @@
 #include "AcDbServices.h"
 #include "AcDbTransactionManager.h"
 #include "AcGePoint3d.h"
+#include "DbDxfReadReport.h"
 
 #include <map>
 #include <memory>
@@ -159,8 +160,11 @@ public:
     std::string dxfText() const;
     // Dimensions whose inputs or styles changed since their blocks were built rebuild them.
     void updateDimensionBlocks() const;
-    // Reads DXF text into this database, replacing what it held.
+    // Reads DXF text into this database, replacing what it held. A damaged text is refused
+    // and the database keeps what it held (see AcDbDxfReader::read).
     Acad::ErrorStatus dxfInText(const std::string& text);
+    // What the last read came to: why it refused its file, and what it skipped.
+    const DbDxfReadReport& readReport() const { return mReadReport; }
     const std::wstring& fileName() const { return mFileName; }
 
     // Copies the model-space entities of pDb into a block of that name (made when missing,
@@ -224,4 +228,5 @@ private:
     AcGePoint3d mExtmax { -1e20, -1e20, -1e20 };
     bool mTilemode = true;
     std::wstring mFileName;
+    DbDxfReadReport mReadReport;
 };

@@ -79,7 +79,9 @@ std::string AcDbDatabase::dxfText() const
 Acad::ErrorStatus AcDbDatabase::dxfInText(const std::string& text)
 {
     AcDbDxfReader reader(this);
-    return reader.read(text);
+    const Acad::ErrorStatus es = reader.read(text);
+    mReadReport = reader.report();
+    return es;
 }
 
 Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int, AcDb::DwgVersion)
@@ -127,12 +129,14 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
     if (fileName == nullptr || fileName[0] == 0)
         return Acad::eInvalidInput;
     std::ifstream in(nativePath(fileName), std::ios::binary);
-    if (!in)
-        return Acad::eInvalidInput;
     std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
+    if (in)
+        buffer << in.rdbuf();
+    if (!in || in.bad()) {
+        mReadReport = DbDxfReadReport();
+        mReadReport.error = L"the file cannot be opened";
         return Acad::eInvalidInput;
+    }
     const Acad::ErrorStatus es = dxfInText(buffer.str());
     if (es == Acad::eOk)
         mFileName = fileName;

@@ -66,12 +66,21 @@ std::string unescapeControls(const std::string& text)
     return out;
 }
 
+// Where a number's digits start: after the blanks and a plus sign some programs write.
+std::size_t numberStart(const std::string& value)
+{
+    std::size_t b = value.find_first_not_of(" \t");
+    if (b != std::string::npos && value[b] == '+')
+        ++b;
+    return b < value.size() ? b : std::string::npos;
+}
+
 } // namespace
 
 int AcDbDxfGroup::asInt() const
 {
     long long v = 0;
-    std::size_t b = value.find_first_not_of(' ');
+    const std::size_t b = numberStart(value);
     if (b == std::string::npos)
         return 0;
     std::from_chars(value.data() + b, value.data() + value.size(), v);
@@ -81,7 +90,7 @@ int AcDbDxfGroup::asInt() const
 double AcDbDxfGroup::asDouble() const
 {
     double v = 0.0;
-    std::size_t b = value.find_first_not_of(' ');
+    const std::size_t b = numberStart(value);
     if (b == std::string::npos)
         return 0.0;
     std::from_chars(value.data() + b, value.data() + value.size(), v);

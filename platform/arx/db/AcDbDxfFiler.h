@@ -17,10 +17,12 @@
 
 class AcDbDatabase;
 
-// One group as read from a file: the code and the value text (UTF-8, as in the file).
+// One group as read from a file: the code and the value text (UTF-8, as in the file), and the
+// line of the file the value is on (0 for groups not read from a file).
 struct AcDbDxfGroup {
     int code = 0;
     std::string value;
+    int line = 0;
 
     int asInt() const;
     double asDouble() const;

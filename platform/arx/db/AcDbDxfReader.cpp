@@ -17,7 +17,9 @@
 #include "AcDbViewTable.h"
 #include "AcDbViewportTable.h"
 #include "CString.h"
+#include "DbDxfGroupValues.h"
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,6 +59,53 @@ AcDbHandle handleOf(const std::vector<AcDbDxfGroup>& groups)
     return AcDbHandle();
 }
 
+const wchar_t* const kTablesMissing = L"the file's tables lack the block table, the layer table or model space";
+
+// The first bytes of a binary DXF file.
+const std::string kBinaryMark = "AutoCAD Binary DXF";
+
+// The lines of a text one by one, without their line ends and the byte-order mark, counted.
+class LineCursor {
+public:
+    explicit LineCursor(const std::string& text)
+        : mText(text)
+        , mPos(text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0)
+    {
+    }
+    bool next(std::string& line)
+    {
+        if (mPos >= mText.size())
+            return false;
+        std::size_t end = mText.find('\n', mPos);
+        if (end == std::string::npos)
+            end = mText.size();
+        line.assign(mText, mPos, end - mPos);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        mPos = end + 1;
+        ++mNumber;
+        return true;
+    }
+    // The number of the line last read, from 1.
+    int number() const { return mNumber; }
+
+private:
+    const std::string& mText;
+    std::size_t mPos;
+    int mNumber = 0;
+};
+
+// A group code: a whole number, blanks around it allowed.
+bool parseCode(const std::string& line, int& code)
+{
+    const std::size_t begin = line.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return false;
+    const std::size_t end = line.find_last_not_of(' ') + 1;
+    const auto [ptr, ec] = std::from_chars(line.data() + begin, line.data() + end, code);
+    return ec == std::errc() && ptr == line.data() + end;
+}
+
 } // namespace
 
 AcDbDxfReader::AcDbDxfReader(AcDbDatabase* db)
@@ -66,41 +115,82 @@ AcDbDxfReader::AcDbDxfReader(AcDbDatabase* db)
 
 bool AcDbDxfReader::tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups)
 {
-    std::size_t pos = 0;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        pos = 3;
-    auto nextLine = [&](std::string& line) {
-        if (pos >= text.size())
-            return false;
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        pos = end + 1;
-        return true;
-    };
+    LineCursor in(text);
     std::string codeLine, valueLine;
-    while (nextLine(codeLine)) {
-        if (!nextLine(valueLine))
-            return false;
+    while (in.next(codeLine)) {
         AcDbDxfGroup g;
-        g.value = codeLine;
-        const std::size_t b = codeLine.find_first_not_of(' ');
-        if (b == std::string::npos)
+        if (!in.next(valueLine) || !parseCode(codeLine, g.code))
             return false;
-        for (std::size_t i = b; i < codeLine.size(); ++i)
-            if ((codeLine[i] < '0' || codeLine[i] > '9') && !(i == b && codeLine[i] == '-') && codeLine[i] != ' ')
-                return false;
-        g.code = g.asInt();
         g.value = valueLine;
+        g.line = in.number();
         groups.push_back(std::move(g));
     }
     return true;
 }
 
-void AcDbDxfReader::splitRecords(const std::vector<AcDbDxfGroup>& groups)
+bool AcDbDxfReader::refuse(int line, const std::wstring& reason)
+{
+    mReport.error = L"line " + std::to_wstring(line) + L": " + reason;
+    return false;
+}
+
+bool AcDbDxfReader::scan(const std::string& text, std::vector<AcDbDxfGroup>& groups)
+{
+    if (text.empty())
+        return refuse(1, L"the file is empty");
+    if (text.compare(0, kBinaryMark.size(), kBinaryMark) == 0)
+        return refuse(1, L"the file is binary DXF, which this program does not read; save it as ASCII DXF");
+    LineCursor in(text);
+    std::string codeLine, valueLine;
+    while (in.next(codeLine)) {
+        const int codeLineNumber = in.number();
+        // A code without its value: the file ends there, and where it ends says more.
+        if (!in.next(valueLine))
+            break;
+        AcDbDxfGroup g;
+        if (DbDxfGroupValues::holdsControlBytes(codeLine))
+            return refuse(codeLineNumber, L"the file is not DXF text (the line holds bytes no text has)");
+        if (!parseCode(codeLine, g.code))
+            return refuse(codeLineNumber, DbDxfGroupValues::quoted(codeLine) + L" is not a group code");
+        g.value = valueLine;
+        g.line = in.number();
+        if (const std::wstring problem = DbDxfGroupValues::problem(g); !problem.empty())
+            return refuse(g.line, problem);
+        const bool end = g.code == 0 && g.value == "EOF";
+        groups.push_back(std::move(g));
+        // What follows the end marker (padding some programs add) is not part of the drawing.
+        if (end)
+            break;
+    }
+    mLastLine = in.number();
+    return true;
+}
+
+std::wstring AcDbDxfReader::endReason(const std::wstring& section) const
+{
+    if (section.empty())
+        return L"the file ends without its EOF";
+    const std::wstring inSection = L"the file ends inside the section " + section;
+    const auto it = mSections.find(section);
+    if (it == mSections.end() || it->second.empty() || it->second.back().name.empty())
+        return inSection;
+    const Record& last = it->second.back();
+    if (last.name == L"BLOCK")
+        return L"the file ends inside the block " + valueOf(last.groups, 2);
+    if (last.name == L"TABLE")
+        return L"the file ends inside the table " + valueOf(last.groups, 2);
+    if (last.name == L"ENDBLK" || last.name == L"ENDTAB")
+        return inSection;
+    if (section == L"ENTITIES" || section == L"BLOCKS")
+        return L"the file ends inside an entity (" + last.name + L")";
+    if (section == L"TABLES")
+        return L"the file ends inside a table record (" + last.name + L")";
+    if (section == L"OBJECTS")
+        return L"the file ends inside an object (" + last.name + L")";
+    return inSection;
+}
+
+bool AcDbDxfReader::splitRecords(const std::vector<AcDbDxfGroup>& groups)
 {
     std::wstring section;
     for (std::size_t i = 0; i < groups.size(); ++i) {
@@ -108,7 +198,11 @@ void AcDbDxfReader::splitRecords(const std::vector<AcDbDxfGroup>& groups)
         if (g.code != 0)
             continue;
         const std::wstring name = g.asString();
-        if (name == L"SECTION" && i + 1 < groups.size() && groups[i + 1].code == 2) {
+        if (name == L"SECTION") {
+            if (!section.empty())
+                return refuse(g.line, L"a section begins inside the section " + section + L", which has no ENDSEC");
+            if (i + 1 >= groups.size() || groups[i + 1].code != 2 || groups[i + 1].value.empty())
+                return refuse(g.line, L"the section has no name (group code 2)");
             // The header's variables follow the section name directly, in a nameless record.
             section = groups[++i].asString();
             Record head { L"", {} };
@@ -117,31 +211,53 @@ void AcDbDxfReader::splitRecords(const std::vector<AcDbDxfGroup>& groups)
             mSections[section].push_back(std::move(head));
             continue;
         }
-        if (name == L"ENDSEC" || name == L"EOF") {
+        if (section.empty())
+            return name == L"EOF" || refuse(g.line, DbDxfGroupValues::quoted(g.value) + L" outside a section");
+        if (name == L"EOF")
+            return refuse(g.line, L"EOF inside the section " + section + L", which has no ENDSEC");
+        if (name == L"ENDSEC") {
             section.clear();
             continue;
         }
         Record record { name, {} };
         for (std::size_t j = i + 1; j < groups.size() && groups[j].code != 0; ++j)
             record.groups.push_back(groups[j]);
-        if (!section.empty())
-            mSections[section].push_back(std::move(record));
+        mSections[section].push_back(std::move(record));
     }
+    return refuse(mLastLine, endReason(section));
+}
+
+bool AcDbDxfReader::hasWhatEveryDrawingNeeds()
+{
+    for (const wchar_t* section : {L"TABLES", L"ENTITIES"})
+        if (mSections.find(section) == mSections.end())
+            return refuse(mLastLine, L"the file has no " + std::wstring(section) + L" section");
+    bool blockTable = false, layerTable = false, modelSpace = false;
+    for (const Record& record : mSections[L"TABLES"]) {
+        if (handleOf(record.groups).isNull())
+            continue;
+        const std::wstring name = valueOf(record.groups, 2);
+        blockTable = blockTable || (record.name == L"TABLE" && name == L"BLOCK_RECORD");
+        layerTable = layerTable || (record.name == L"TABLE" && name == L"LAYER");
+        modelSpace = modelSpace
+            || (record.name == L"BLOCK_RECORD" && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0);
+    }
+    return (blockTable && layerTable && modelSpace) || refuse(mLastLine, kTablesMissing);
 }
 
 Acad::ErrorStatus AcDbDxfReader::read(const std::string& text)
 {
+    mReport = DbDxfReadReport();
     std::vector<AcDbDxfGroup> groups;
-    if (!tokenize(text, groups))
-        return Acad::eInvalidInput;
-    splitRecords(groups);
-    if (mSections.find(L"TABLES") == mSections.end() || mSections.find(L"ENTITIES") == mSections.end())
+    if (!scan(text, groups) || !splitRecords(groups) || !hasWhatEveryDrawingNeeds())
         return Acad::eInvalidInput;
     mDb->clear();
     readHeader(mSections[L"HEADER"]);
     readTables(mSections[L"TABLES"]);
-    if (mDb->blockTableId().isNull() || mDb->layerTableId().isNull() || mDb->modelSpaceId().isNull())
+    if (mDb->blockTableId().isNull() || mDb->layerTableId().isNull() || mDb->modelSpaceId().isNull()) {
+        refuse(mLastLine, kTablesMissing);
         return Acad::eInvalidInput;
+    }
     readBlocks(mSections[L"BLOCKS"]);
     readEntities(mSections[L"ENTITIES"]);
     readObjects(mSections[L"OBJECTS"]);
@@ -179,6 +295,14 @@ AcDbObject* AcDbDxfReader::createFor(const Record& record) const
     }
     const AcRxClass* cls = AcRxClass::findByDxfName(record.name.c_str());
     return cls ? AcDbObject::cast(cls->create()) : nullptr;
+}
+
+AcDbObject* AcDbDxfReader::createKnown(const Record& record)
+{
+    AcDbObject* obj = createFor(record);
+    if (obj == nullptr)
+        ++mReport.skipped[record.name];
+    return obj;
 }
 
 AcDbObject* AcDbDxfReader::readObject(const Record& record, AcDbObject* obj)
@@ -246,7 +370,7 @@ void AcDbDxfReader::readEntity(const Record& record, AcDbObjectId defaultBlock)
         mOpenSequence = nullptr;
         return;
     }
-    AcDbObject* obj = readObject(record, createFor(record));
+    AcDbObject* obj = readObject(record, createKnown(record));
     if (obj == nullptr)
         return;
     if (record.name == L"VERTEX") {
@@ -304,7 +428,7 @@ void AcDbDxfReader::readObjects(const std::vector<Record>& records)
     for (const Record& record : records) {
         if (record.name.empty())
             continue;
-        AcDbObject* obj = readObject(record, createFor(record));
+        AcDbObject* obj = readObject(record, createKnown(record));
         if (obj == nullptr) {
             mDb->noteHandle(handleOf(record.groups));
             continue;

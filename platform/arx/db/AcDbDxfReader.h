@@ -5,6 +5,7 @@
 
 #include "AcDbDxfFiler.h"
 #include "AcadErrorStatus.h"
+#include "DbDxfReadReport.h"
 
 #include <map>
 #include <string>
@@ -17,7 +18,13 @@ class AcDbDxfReader {
 public:
     explicit AcDbDxfReader(AcDbDatabase* db);
 
+    // Reads the whole text, or refuses it with the reason in the report: a file that ends
+    // early or holds a value its group code cannot hold is damaged, and a drawing read in part
+    // would pass for the whole of it. Damage is looked for before the database is cleared, so
+    // a refused text leaves it as it was; only tables that cannot be read (objects sharing a
+    // handle) are found after.
     Acad::ErrorStatus read(const std::string& text);
+    const DbDxfReadReport& report() const { return mReport; }
     // Splits DXF text into its groups; false when the text is not group pairs.
     static bool tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups);
 
@@ -28,7 +35,19 @@ private:
         std::vector<AcDbDxfGroup> groups;
     };
 
-    void splitRecords(const std::vector<AcDbDxfGroup>& groups);
+    // Splits a file's text into groups up to its EOF, checking each value against its code;
+    // false with the reason in the report.
+    bool scan(const std::string& text, std::vector<AcDbDxfGroup>& groups);
+    // Groups the groups into the records of each section; false with the reason in the report
+    // when the sections do not nest or the file ends before its EOF.
+    bool splitRecords(const std::vector<AcDbDxfGroup>& groups);
+    // Why a file ends where it does when its EOF is missing.
+    std::wstring endReason(const std::wstring& section) const;
+    // The sections and tables every drawing has, checked before the database is cleared.
+    bool hasWhatEveryDrawingNeeds();
+    bool refuse(int line, const std::wstring& reason);
+    // The object made for a record, counted as skipped when no class of ours reads it.
+    AcDbObject* createKnown(const Record& record);
     void readHeader(const std::vector<Record>& records);
     void readTables(const std::vector<Record>& records);
     void readBlocks(const std::vector<Record>& records);
@@ -45,4 +64,6 @@ private:
     std::map<std::wstring, std::vector<Record>> mSections;
     std::map<std::wstring, std::vector<AcDbDxfGroup>> mHeader;
     AcDbObject* mOpenSequence = nullptr;
+    DbDxfReadReport mReport;
+    int mLastLine = 0;
 };

@@ -149,9 +149,9 @@ int HostCommandInterpreter::insert()
             if (corbelDatabaseInsert == nullptr)
                 fail(L"inserting a drawing file needs the database's insert, which is not there yet.");
             auto source = std::make_unique<AcDbDatabase>(false, true);
-            Acad::ErrorStatus es = source->readDwgFile(file.c_str());
-            if (es == Acad::eOk)
-                es = corbelDatabaseInsert(mDb, blockId, blockName.c_str(), source.get(), true);
+            if (source->readDwgFile(file.c_str()) != Acad::eOk)
+                fail(L"drawing \"" + file + L"\" cannot be read, " + source->readReport().error + L".");
+            const Acad::ErrorStatus es = corbelDatabaseInsert(mDb, blockId, blockName.c_str(), source.get(), true);
             if (es != Acad::eOk)
                 fail(L"drawing \"" + file + L"\" cannot be inserted (" + acadErrorStatusText(es) + L").");
         }

@@ -1,6 +1,8 @@
 // DXF save and read: a drawing with every entity kind, every table, a group, draw order and
 // extended data loads in ezdxf with no audit errors and no fixes; saving, reading and saving
-// again gives the same file; a failed save keeps the old file.
+// again gives the same file; a failed save keeps the old file; a damaged file is refused with
+// its line and reason, and what a drawing of another program holds that we do not know is
+// skipped and counted.
 #include "CodePage.h"
 #include "AcDb2LineAngularDimension.h"
 #include "AcDb2dPolyline.h"
@@ -39,6 +41,7 @@
 #include "AcDbXline.h"
 #include "DbFixture.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +49,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -57,6 +61,31 @@ std::string readFile(const std::filesystem::path& p)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The line of the text a byte is on, from 1.
+int lineOf(const std::string& text, std::size_t at)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// The last line of a text, whether or not a line end closes it.
+int lastLine(const std::string& text)
+{
+    return lineOf(text, text.size() - 1);
+}
+
+std::map<std::wstring, int> modelSpaceKinds(AcDbDatabase& db)
+{
+    std::map<std::wstring, int> kinds;
+    AcDbBlockTableRecord* ms = nullptr;
+    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId()), Acad::eOk);
+    if (ms == nullptr)
+        return kinds;
+    for (const AcDbObjectId& id : ms->entityIds())
+        ++kinds[id.objectClass()->dxfName()];
+    ms->close();
+    return kinds;
 }
 
 std::string hex(const AcDbObjectId& id)
@@ -709,4 +738,141 @@ TEST_F(DxfTest, NumbersNoIndexOrModeHasReadAsTheDefaults)
     ASSERT_EQ(acdbOpenObject(back, readId, AcDb::kForRead), Acad::eOk);
     EXPECT_EQ(back->colorIndex(), 256);
     back->close();
+}
+
+// A damaged drawing is refused with the line and the reason, and the database it was read into
+// keeps the drawing it held. The damage is done to a drawing of ours, as a cut download, a
+// hand edit or a file of another kind would do it.
+TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
+{
+    buildFullDrawing();
+    const std::string whole = db->dxfText();
+    const std::size_t entities = whole.find("\nENTITIES\n");
+    const std::size_t objects = whole.find("  0\nSECTION\n  2\nOBJECTS\n");
+    ASSERT_NE(entities, std::string::npos);
+    ASSERT_NE(objects, std::string::npos);
+    // Where a record of the kind starts (its "  0" line), from a place on.
+    const auto record = [&whole](const std::string& name, std::size_t from) {
+        const std::size_t at = whole.find("\n  0\n" + name + "\n", from);
+        EXPECT_NE(at, std::string::npos) << name;
+        return at + 1;
+    };
+    // The whole drawing with the value of the first group of the code after `from` replaced.
+    const auto withValue = [&whole](std::size_t from, const std::string& code, const std::string& value) {
+        std::string text = whole;
+        const std::size_t at = text.find("\n" + code + "\n", from);
+        EXPECT_NE(at, std::string::npos) << code;
+        const std::size_t begin = at + code.size() + 2;
+        text.replace(begin, text.find('\n', begin) - begin, value);
+        return std::make_pair(text, lineOf(text, begin));
+    };
+    const auto without = [&whole](std::size_t at, std::size_t length) {
+        return std::string(whole).erase(at, length);
+    };
+    const auto line = [](int n, const std::string& reason) { return "line " + std::to_string(n) + ": " + reason; };
+
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;
+    };
+    std::vector<Case> cases;
+    const auto cut = [&](const char* what, std::size_t at, const std::string& reason) {
+        const std::string text = whole.substr(0, at);
+        cases.push_back({what, text, line(lastLine(text), reason)});
+    };
+    const std::size_t insert = record("INSERT", entities);
+    cut("in the middle of a number of an INSERT", whole.find("\n 10\n", insert) + 7,
+        "the file ends inside an entity (INSERT)");
+    const std::size_t lineEntity = record("LINE", entities);
+    cut("between a group code of a LINE and its value", whole.find("\n 10\n", lineEntity) + 5,
+        "the file ends inside an entity (LINE)");
+    cut("in the header", whole.find("$ACADVER") + 5, "the file ends inside the section HEADER");
+    const std::size_t layerTable = whole.find("  0\nTABLE\n  2\nLAYER\n");
+    cut("in a table's own groups", layerTable + 24, "the file ends inside the table LAYER");
+    cut("in a layer", record("LAYER", layerTable) + 14, "the file ends inside a table record (LAYER)");
+    cut("in the root dictionary", record("DICTIONARY", objects) + 20, "the file ends inside an object (DICTIONARY)");
+    cut("before the end marker", whole.rfind("  0\nEOF\n"), "the file ends without its EOF");
+
+    const std::size_t entitiesEnd = whole.rfind("  0\nENDSEC\n", objects);
+    const std::string entitiesOpen = without(entitiesEnd, 11);
+    cases.push_back({"entities left open", entitiesOpen,
+                     line(lineOf(entitiesOpen, entitiesEnd) + 1,
+                          "a section begins inside the section ENTITIES, which has no ENDSEC")});
+    const std::size_t lastEnd = whole.rfind("  0\nENDSEC\n");
+    cases.push_back({"objects left open", without(lastEnd, 11),
+                     line(lineOf(whole, lastEnd) + 1, "EOF inside the section OBJECTS, which has no ENDSEC")});
+
+    const auto [letters, lettersLine] = withValue(lineEntity, " 10", "abc");
+    cases.push_back({"a coordinate made of letters", letters, line(lettersLine, "'abc' is not a number (group code 10)")});
+    const auto [trailing, trailingLine] = withValue(lineEntity, " 11", "10.5mm");
+    cases.push_back({"a number with a unit", trailing, line(trailingLine, "'10.5mm' is not a number (group code 11)")});
+    const auto [infinite, infiniteLine] = withValue(entities, " 40", "inf");
+    cases.push_back({"a size that is not finite", infinite, line(infiniteLine, "'inf' is not a number (group code 40)")});
+    const auto [tooLarge, tooLargeLine] = withValue(entities, " 20", "1e400");
+    cases.push_back({"a coordinate past any real", tooLarge, line(tooLargeLine, "'1e400' is not a number (group code 20)")});
+    const auto [colour, colourLine] = withValue(entities, " 62", "red");
+    cases.push_back({"an integer code with text", colour, line(colourLine, "'red' is not a number (group code 62)")});
+    std::string badCode = whole;
+    const std::size_t code = badCode.find("\n 10\n", lineEntity) + 1;
+    badCode.replace(code, 3, " 1O");
+    cases.push_back({"a group code with a letter", badCode, line(lineOf(badCode, code), "' 1O' is not a group code")});
+
+    std::mt19937 random(37);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random() % 256);
+    cases.push_back({"random bytes", noise, line(1, "the file is not DXF text (the line holds bytes no text has)")});
+    cases.push_back({"a text that is not DXF", "Bill of quantities\nfor the cap beam\n",
+                     line(1, "'Bill of quantities' is not a group code")});
+    cases.push_back({"an empty file", "", line(1, "the file is empty")});
+    const char binary[] = "AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION";
+    cases.push_back({"binary DXF", std::string(binary, sizeof binary - 1),
+                     line(1, "the file is binary DXF, which this program does not read; save it as ASCII DXF")});
+    std::string noBlockTable = whole;
+    noBlockTable.replace(noBlockTable.find("  2\nBLOCK_RECORD\n"), 17, "  2\nBLOCK_RECORDS\n");
+    cases.push_back({"the block table renamed", noBlockTable,
+                     line(lastLine(noBlockTable), "the file's tables lack the block table, the layer table or model space")});
+    cases.push_back({"a header alone", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n",
+                     line(8, "the file has no TABLES section")});
+
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.dxfInText(whole), Acad::eOk);
+    const std::map<std::wstring, int> kinds = modelSpaceKinds(read);
+    const Adesk::Int32 objectCount = read.approxNumObjects();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(read.dxfInText(c.text), Acad::eInvalidInput);
+        EXPECT_EQ(WideToUtf8Lossy(read.readReport().error), c.error);
+        EXPECT_EQ(read.approxNumObjects(), objectCount);
+        EXPECT_EQ(modelSpaceKinds(read), kinds);
+    }
+    // The same drawing whole reads again, with nothing to report.
+    ASSERT_EQ(read.dxfInText(whole), Acad::eOk);
+    EXPECT_EQ(read.readReport().error, L"");
+    EXPECT_EQ(read.readReport().skippedCount(), 0);
+}
+
+// A drawing written by another program opens with the kinds it knows, and says what it skipped:
+// the 3D face, the leader and the extension record, and the objects that program writes into
+// every drawing (materials, dictionary variables, multiline and multileader styles).
+TEST_F(DxfTest, DrawingOfAnotherProgramOpensWithWhatItSkippedCounted)
+{
+    const auto other = outDir() / "other_kinds.dxf";
+    const std::string make
+        = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_other_kinds_dxf.py '" + other.string() + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.readDwgFile(other.wstring().c_str()), Acad::eOk);
+    EXPECT_EQ(read.readReport().error, L"");
+    const std::map<std::wstring, int> skipped = {
+        {L"3DFACE", 1}, {L"LEADER", 1}, {L"XRECORD", 1}, {L"MATERIAL", 3},
+        {L"DICTIONARYVAR", 2}, {L"MLINESTYLE", 1}, {L"MLEADERSTYLE", 1},
+    };
+    EXPECT_EQ(read.readReport().skipped, skipped);
+    EXPECT_EQ(read.readReport().skippedCount(), 10);
+    const std::map<std::wstring, int> drawn = {
+        {L"LINE", 1}, {L"CIRCLE", 1}, {L"SPLINE", 1}, {L"ELLIPSE", 1}, {L"HATCH", 1},
+    };
+    EXPECT_EQ(modelSpaceKinds(read), drawn);
 }

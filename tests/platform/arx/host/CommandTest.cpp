@@ -8,9 +8,12 @@
 #include "AcDbLine.h"
 #include "AcDbWipeoutVariables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -189,6 +192,23 @@ TEST_F(CommandTest, InsertOfADrawingFileMakesABlockOfItsName)
     // The second insert reuses the block.
     ASSERT_EQ(acedCommand(RTSTR, L"insert", RTSTR, file.wstring().c_str(), RTSTR, L"1,1", 0), RTNORM);
     EXPECT_EQ(modelSpace().size(), 2u);
+}
+
+TEST_F(CommandTest, InsertOfADamagedDrawingFileSaysWhereAndWhy)
+{
+    const std::filesystem::path file = writeDrawing("frame-cut.dxf");
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string cut = text.substr(0, text.rfind("  0\nEOF\n"));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << cut;
+    const std::size_t entities = modelSpace().size();
+    EXPECT_EQ(acedCommand(RTSTR, L"insert", RTSTR, file.wstring().c_str(), RTSTR, L"0,0", 0), RTERROR);
+    const std::wstring why = L"cannot be read, line " + std::to_wstring(std::count(cut.begin(), cut.end(), '\n'))
+        + L": the file ends without its EOF.";
+    EXPECT_NE(transcript().find(why), std::wstring::npos) << HostPaths::narrowPath(transcript());
+    EXPECT_TRUE(db()->symbolId(db()->blockTableId(), L"frame-cut").isNull());
+    EXPECT_EQ(modelSpace().size(), entities);
 }
 
 TEST_F(CommandTest, XrefAttachMakesAnExternalReferenceBlockAndReference)
