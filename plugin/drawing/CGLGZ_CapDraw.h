@@ -176,8 +176,9 @@ public:
     // their cells.
     AcDbObjectIdArray m_idsCellTexts;
     // Every text that covers one written before it moved the least distance along its own line
-    // that clears it, a callout along its leader; titles and table cells stay.
-    void SpreadLabels();
+    // that clears it, a callout along its leader; titles and table cells stay. Within items, a
+    // label makes way only for its own item's texts and lines (the items are not yet apart).
+    void SpreadLabels(int withinItems);
     // The first sheet of a layout, with the view zoomed to it.
     AcGePoint3d OpenSheet();
 

@@ -110,6 +110,33 @@ struct Label {
     double reach = 0.0;
     // The key of its own lines in the placer (a dimension's lines, a callout's leader); 0 none.
     int owner = 0;
+    // The item (view, detail, table) it belongs to; kNoItem for none.
+    int item = -1;
+};
+
+constexpr int kNoItem = -1;
+
+// The places taken, one set for each item an entity belongs to (all in one where the items are
+// not told apart).
+class ItemPlacers {
+public:
+    explicit ItemPlacers(const std::vector<DrawnItems::Item>& items)
+    {
+        for (size_t k = 0; k < items.size(); ++k)
+            for (const AcDbObjectId& id : items[k].ids)
+                m_itemOf.emplace(id, static_cast<int>(k));
+    }
+    int ItemOf(AcDbObjectId id) const
+    {
+        const auto it = m_itemOf.find(id);
+        return it != m_itemOf.end() ? it->second : kNoItem;
+    }
+    LabelPlacer& Of(AcDbObjectId id) { return m_placers[ItemOf(id)]; }
+    LabelPlacer& Of(const Label& label) { return m_placers[label.item]; }
+
+private:
+    std::map<AcDbObjectId, int> m_itemOf;
+    std::map<int, LabelPlacer> m_placers;
 };
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
@@ -307,13 +334,14 @@ bool ByBox(const Quad& box, const AcGePoint3d& p)
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
 // the end of its stroke.
-void OccupyMarkLines(LabelPlacer& placer, const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines,
+void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines,
     std::vector<Label>& labels, int& owners)
 {
-    for (const auto& [a, b] : lines) {
+    for (const auto& [id, line] : lines) {
+        const auto& [a, b] = line;
         int owner = 0;
         for (Label& label : labels) {
-            if (!label.dimension.isNull() || !label.leader.isNull())
+            if (!label.dimension.isNull() || !label.leader.isNull() || label.item != placers.ItemOf(id))
                 continue;
             const bool by = std::any_of(label.boxes.begin(), label.boxes.end(),
                 [&](const Quad& box) { return ByBox(box, a) || ByBox(box, b); });
@@ -324,7 +352,7 @@ void OccupyMarkLines(LabelPlacer& placer, const std::vector<std::pair<AcGePoint3
             owner = label.owner;
             break;
         }
-        placer.OccupyLine(a, b, owner);
+        placers.Of(id).OccupyLine(a, b, owner);
     }
 }
 
@@ -788,7 +816,7 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
 
 } // namespace
 
-void CGLGZ_CapDraw::SpreadLabels()
+void CGLGZ_CapDraw::SpreadLabels(int withinItems)
 {
     // 1. The model space's entities this drawing drew, in the order they were drawn.
     std::vector<AcDbObjectId> ids;
@@ -803,18 +831,20 @@ void CGLGZ_CapDraw::SpreadLabels()
             ids.push_back(id);
     }
     space->close();
-    ClearDimensionRows(ids);
-    LiftTitles(ids, m_dTitleHeight);
+    if (withinItems) {
+        ClearDimensionRows(ids);
+        LiftTitles(ids, m_dTitleHeight);
+    }
     std::map<AcDbObjectId, size_t> groupOf;
     for (size_t g = 0; g < m_labelGroups.size(); ++g)
         for (const AcDbObjectId& id : m_labelGroups[g].ids)
             groupOf[id] = g;
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
-    const std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
+    std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> markLines;
+    std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> markLines;
     // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
     std::set<AcDbObjectId> details;
     for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
@@ -828,12 +858,17 @@ void CGLGZ_CapDraw::SpreadLabels()
             circles.push_back({ circle->center(), circle->radius() });
         else if (const AcDbLine* line = AcDbLine::cast(e);
                  line != nullptr && OnLayer(e, L"08-标注") && details.count(id) == 0)
-            markLines.emplace_back(line->startPoint(), line->endPoint());
+            markLines.push_back({ id, { line->startPoint(), line->endPoint() } });
         else
             AddBarSegments(e, segments);
         e->close();
     }
-    LabelPlacer placer;
+    const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
+    ItemPlacers placers(withinItems ? items : std::vector<DrawnItems::Item>());
+    // The notes keep their place by the title block.
+    for (const DrawnItems::Item& item : items)
+        if (IsNotes(item.name))
+            cells.insert(item.ids.begin(), item.ids.end());
     int owners = 0;
     std::vector<Label> labels;
     std::vector<bool> grouped(m_labelGroups.size(), false);
@@ -842,6 +877,7 @@ void CGLGZ_CapDraw::SpreadLabels()
             if (!grouped[g->second]) {
                 labels.push_back(CalloutLabel(m_labelGroups[g->second].ids, m_labelGroups[g->second].leader));
                 labels.back().owner = ++owners;
+                labels.back().item = placers.ItemOf(id);
             }
             grouped[g->second] = true;
             continue;
@@ -851,22 +887,24 @@ void CGLGZ_CapDraw::SpreadLabels()
             continue;
         if (const auto q = TextQuad(e)) {
             if (IsTitle(e, m_dTitleHeight)) {
-                placer.Occupy(TitleFootprint(*q));
-                OccupyUnderlines(placer, *q);
+                placers.Of(id).Occupy(TitleFootprint(*q));
+                OccupyUnderlines(placers.Of(id), *q);
             } else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
-                placer.Occupy(*q);
+                placers.Of(id).Occupy(*q);
             else {
                 labels.push_back(TextLabel(id, *q, TextString(e)));
+                labels.back().item = placers.ItemOf(id);
                 KeepAlongSegment(labels.back(), segments);
             }
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             Label label;
             label.dimension = id;
+            label.item = placers.ItemOf(id);
             DimensionBlock block = ReadDimensionBlock(d);
             label.boxes = std::move(block.texts);
             label.owner = ++owners;
             for (const auto& [a, b] : block.lines)
-                placer.OccupyLine(a, b, label.owner);
+                placers.Of(id).OccupyLine(a, b, label.owner);
             if (!label.boxes.empty()) {
                 const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
                 label.direction = ReadingDirection(label.boxes.front());
@@ -876,12 +914,13 @@ void CGLGZ_CapDraw::SpreadLabels()
         }
         e->close();
     }
-    OccupyMarkLines(placer, markLines, labels, owners);
+    OccupyMarkLines(placers, markLines, labels, owners);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
+        LabelPlacer& placer = placers.Of(label);
         if (!Repeats(label, labels.cbegin(), it)) {
             if (placer.Overlaps(label.boxes) || placer.NearLine(label.boxes, label.owner))
                 MakeWayOrClearTexts(placer, label);
@@ -897,6 +936,7 @@ void CGLGZ_CapDraw::SpreadLabels()
     // place, tries again among them all.
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
+        LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         if (!Repeats(label, labels.cbegin(), it)) {
