@@ -853,6 +853,9 @@ public:
     // The index of the detail the packing beside a half plan starts with.
     virtual INT_PTR LeadingDetail() const { return 0; }
     // A straight bar of two points: its length, or the range of the record's bars, once.
+    // In a half drawing, a piece from a to b (a left) that runs past the cap's middle: b brought
+    // back to the middle, where the drawing cuts it. Whether it was.
+    bool CutAtMiddle(const AcGePoint3d& a, AcGePoint3d& b) const;
     void LabelTwoPointBar(CHLGZ_SteelCode& record);
     // The details the packing beside a half plan found no room for: stacked right of the frame.
     virtual void PlaceLeftoverDetails();

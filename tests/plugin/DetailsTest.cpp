@@ -561,6 +561,33 @@ TEST_F(Details, SpanCentreLinesOfAHalfDrawing)
     }
 }
 
+// A half drawing cuts a straight bar at the cap's middle (x = 250 here): its length stands over
+// the part shown, not at the cut; a bar short of the middle, or a whole drawing, keeps it over
+// the whole bar.
+TEST_F(Details, AStraightBarsLengthStandsOverThePartAHalfDrawingShows)
+{
+    struct Case {
+        int half;
+        double end;
+        double labelX;
+    };
+    for (const Case& c : { Case { 1, 400.0, 125.0 }, Case { 1, 200.0, 100.0 }, Case { 0, 400.0, 200.0 } }) {
+        CGLGZ_EtDraw draw;
+        LoadAsTheRun("sample.glt");
+        AttachAsTheRun(draw);
+        draw.PrepareDrawing();
+        draw.m_bHalfDrawing = c.half;
+        draw.m_lines.RemoveAll();
+        for (int k = 0; k < 4; ++k)
+            draw.m_lines.Add(LineInfo { P(k * 100.0, 0.0), P(0.0, 0.0) });
+        CHLGZ_SteelCode record = BarRecord({ { 0, 0, 0 }, { c.end / 2.0, 0, 0 }, { c.end, 0, 0 } });
+        draw.DrawStraightBarDetail(record);
+        const std::vector<Label> labels = Texts(record.aEntityIds);
+        ASSERT_EQ(labels.size(), 1u) << c.half << " " << c.end;
+        EXPECT_NEAR(labels.front().at.x, c.labelX, 1e-6) << c.half << " " << c.end;
+    }
+}
+
 // The drawers' edge cases: a slope triangle of a vertical segment draws nothing and one of 1:3
 // its legs "1" and "3"; a stirrup without hooks is the bare polyline through its points; a plate
 // bar of one vertex gets no label, a straight bar of one vertex nothing.
