@@ -170,6 +170,8 @@ public:
     struct LabelGroup {
         AcDbObjectIdArray ids;
         AcDbObjectId leader;
+        // The line a name written down it stays along; none for a callout.
+        AcDbObjectId line;
     };
     std::vector<LabelGroup> m_labelGroups;
     // The texts written into the cells of a grid (a column section's arrangement), which keep
@@ -356,8 +358,11 @@ public:
     // "盖梁跨径中心线" one character a text down the right of a span's centre line at x, the first
     // 1.5 label heights under its top, spread evenly to its bottom (each under its point when
     // `below`); the characters a little more than a line apart and no more than a line and a
-    // half, so that they read as one word, and moved by the label pass as one.
-    AcDbObjectIdArray WriteSpanCentreText(double x, double top, double bottom, int below = 0);
+    // half, so that they read as one word, and moved by the label pass as one along the line.
+    // A line too short for them runs on down to the foot of the last.
+    AcDbObjectIdArray WriteSpanCentreText(AcDbObjectId line, double x, double top, double bottom, int below = 0);
+    // The line's lower end brought down to the foot of the name's last character, where it stands lower.
+    static void ReachFootOfName(AcDbObjectId line, AcDbObjectId last);
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's

@@ -699,8 +699,9 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
 }
 
 // A group without a leader (a name written character by character down a line) moves whole
-// along its column, by up to its own length either way.
-void AlongColumn(Label& label)
+// along its column, by up to its own length either way, and no further than keeps it beside
+// its line.
+void AlongColumn(Label& label, AcDbObjectId lineId)
 {
     if (label.boxes.size() < 2)
         return;
@@ -711,10 +712,23 @@ void AlongColumn(Label& label)
     label.direction = along / length;
     label.least = -length;
     label.most = length;
+    AcDbLine* line = nullptr;
+    if (lineId.isNull() || acdbOpenObject(line, lineId, AcDb::kForRead) != Acad::eOk)
+        return;
+    const double u0 = line->startPoint().asVector().dotProduct(label.direction);
+    const double u1 = line->endPoint().asVector().dotProduct(label.direction);
+    line->close();
+    double lo = 1e300, hi = -1e300;
+    for (const Quad& box : label.boxes)
+        for (const AcGePoint3d& corner : box)
+            lo = std::min(lo, corner.asVector().dotProduct(label.direction)),
+            hi = std::max(hi, corner.asVector().dotProduct(label.direction));
+    label.least = std::max(label.least, std::min(std::min(u0, u1) - lo, 0.0));
+    label.most = std::min(label.most, std::max(std::max(u0, u1) - hi, 0.0));
 }
 
 // A callout moves whole along its leader, out to a few leader lengths or back to a short one.
-Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
+Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObjectId lineId)
 {
     Label label;
     label.leader = leaderId;
@@ -730,7 +744,7 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
         e->close();
     }
     if (leaderId.isNull()) {
-        AlongColumn(label);
+        AlongColumn(label, lineId);
         return label;
     }
     AcDbLine* leader = nullptr;
@@ -875,7 +889,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     for (const AcDbObjectId& id : ids) {
         if (const auto g = groupOf.find(id); g != groupOf.end()) {
             if (!grouped[g->second]) {
-                labels.push_back(CalloutLabel(m_labelGroups[g->second].ids, m_labelGroups[g->second].leader));
+                const LabelGroup& group = m_labelGroups[g->second];
+                labels.push_back(CalloutLabel(group.ids, group.leader, group.line));
                 labels.back().owner = ++owners;
                 labels.back().item = placers.ItemOf(id);
             }
