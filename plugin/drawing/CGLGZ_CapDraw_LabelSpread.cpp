@@ -638,10 +638,10 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
 
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
-// there, out to a few title heights, or else aside; its view stays under it.
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
+// there (those of its own item, where the items are told apart), out to a few title heights, or
+// else aside; its view stays under it.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers)
 {
-    LabelPlacer placer;
     std::vector<std::pair<size_t, Quad>> titles;
     for (size_t i = 0; i < ids.size(); ++i) {
         AcDbEntity* e = nullptr;
@@ -651,20 +651,21 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
             if (IsTitle(e, titleHeight))
                 titles.emplace_back(i, *q);
             else
-                placer.Occupy(*q);
+                placers.Of(ids[i]).Occupy(*q);
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             const DimensionBlock block = ReadDimensionBlock(d);
             for (const auto& [a, b] : block.lines)
-                placer.OccupyLine(a, b, 0);
+                placers.Of(ids[i]).OccupyLine(a, b, 0);
             for (const Quad& q : block.texts)
-                placer.Occupy(q);
+                placers.Of(ids[i]).Occupy(q);
         } else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注")) {
-            placer.OccupyLine(line->startPoint(), line->endPoint(), 0);
+            placers.Of(ids[i]).OccupyLine(line->startPoint(), line->endPoint(), 0);
         }
         e->close();
     }
     for (const auto& [at, quad] : titles) {
         const std::vector<AcDbObjectId> group = TitleGroup(ids, at);
+        LabelPlacer& placer = placers.Of(ids[at]);
         std::vector<Quad> boxes { TitleFootprint(quad) };
         for (size_t k = 1; k < group.size(); ++k) {
             AcDbEntity* e = nullptr;
@@ -845,9 +846,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             ids.push_back(id);
     }
     space->close();
+    const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
     if (withinItems) {
         ClearDimensionRows(ids);
-        LiftTitles(ids, m_dTitleHeight);
+        LiftTitles(ids, m_dTitleHeight, ItemPlacers(items));
     }
     std::map<AcDbObjectId, size_t> groupOf;
     for (size_t g = 0; g < m_labelGroups.size(); ++g)
@@ -877,7 +879,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             AddBarSegments(e, segments);
         e->close();
     }
-    const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
     ItemPlacers placers(withinItems ? items : std::vector<DrawnItems::Item>());
     // The notes keep their place by the title block.
     for (const DrawnItems::Item& item : items)

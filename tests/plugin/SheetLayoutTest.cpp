@@ -788,9 +788,9 @@ void NoStrengthening(CBent_PierInfo& d)
 //   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
 //   another; which of them find a place apart turns on where its title and the labels around it
 //   stand. Since its labels make way first among their own view's and then, once the views are
-//   apart, among their neighbours', fewer of them stand on one another (38 to 28) or run
+//   apart, among their neighbours', fewer of them stand on one another (38 to 27) or run
 //   together (5 to 1), and more of those that find no place clear of both stay by a line (274 to
-//   293): a text by a line still reads, two texts on each other do not;
+//   281): a text by a line still reads, two texts on each other do not;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
@@ -801,18 +801,16 @@ void NoStrengthening(CBent_PierInfo& d)
 //   end dimension under it, the mark's number staying in its circle and the dimension's lines
 //   staying on its row, and the skeleton detail's scale stands by the extension line of the
 //   span-centre "10" that rises past the title, with the top chain's extension lines either
-//   side closer than the title's width; a section's title by the arrangement grid of the section
-//   set close over it (sample-nine-sections-mode1, whose sections fill their sheet): a title
-//   keeps its place once the views are apart;
+//   side closer than the title's width;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 5, 0, 0 } },
+    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 10, 0, 0 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 2, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -830,15 +828,15 @@ const Corpus kCorpus[] = {
     { "abutment-skew45-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 2, 0, 1 } },
     { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
-        { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-nine-sections-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 2, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
@@ -858,11 +856,11 @@ const Corpus kCorpus[] = {
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
         { 0, 0, 0, 0, 0, 27, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 40, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 35, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 28, 1, 293, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 27, 1, 281, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 10, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
