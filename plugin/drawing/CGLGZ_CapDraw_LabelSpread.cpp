@@ -848,7 +848,13 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     space->close();
     const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
     if (withinItems) {
-        ClearDimensionRows(ids);
+        // Each item's rows of dimensions among its own texts.
+        const ItemPlacers itemOf(items);
+        std::map<int, std::vector<AcDbObjectId>> byItem;
+        for (const AcDbObjectId& id : ids)
+            byItem[itemOf.ItemOf(id)].push_back(id);
+        for (const auto& [item, own] : byItem)
+            ClearDimensionRows(own);
         LiftTitles(ids, m_dTitleHeight, ItemPlacers(items));
     }
     std::map<AcDbObjectId, size_t> groupOf;

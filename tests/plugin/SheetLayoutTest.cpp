@@ -796,12 +796,8 @@ void NoStrengthening(CBent_PierInfo& d)
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
 //   "N11") on its bar's own row of lengths, where the row leaves no gap beside the bar; the
 //   dense skeleton-detail chains of the caps on many supports, where a length written over or
-//   under its chain stands by the next length's extension line; in the abutment drawn in mode 0
-//   (and its variants) the plan's second end-stirrup mark hangs over the extension lines of the
-//   end dimension under it, the mark's number staying in its circle and the dimension's lines
-//   staying on its row, and the skeleton detail's scale stands by the extension line of the
-//   span-centre "10" that rises past the title, with the top chain's extension lines either
-//   side closer than the title's width;
+//   under its chain stands by the next length's extension line, and the detail's title stands
+//   by the extension lines that rise past it, closer either side than the title's width;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement.
 const Corpus kCorpus[] = {
@@ -812,7 +808,7 @@ const Corpus kCorpus[] = {
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 2, 0, 1 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "l-section-skew15-mode0", "l-section.glt",
@@ -826,7 +822,7 @@ const Corpus kCorpus[] = {
     { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-skew45-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
@@ -834,7 +830,7 @@ const Corpus kCorpus[] = {
     { "sample-nine-sections-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
@@ -846,7 +842,7 @@ const Corpus kCorpus[] = {
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-long-whole-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
-        { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
@@ -862,11 +858,11 @@ const Corpus kCorpus[] = {
     { "sample-9-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 27, 1, 281, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 10, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 8, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
 
 };
 
