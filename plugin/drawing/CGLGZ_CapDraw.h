@@ -134,6 +134,8 @@ public:
     // items of the later sheets flow into its free room one after another, the bar details in
     // the order of their marks; the sheets left with only their notes go.
     void BalanceSheets();
+    // A last sheet whose items all find room on the sheets before it gives them up and goes.
+    void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
     // second sheet, the first holds bar details); the second sheet also when the bar details
     // stand on the first and on later ones; -1 when there is none.

@@ -1325,6 +1325,29 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
     }
 }
 
+// A last sheet whose items all have room on the sheets before is no sheet of its own: the whole
+// square cap with two columns needs two sheets, its quantity table beside the views on the first
+// and its last three details after the others on the second.
+TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
+{
+    const Corpus& c = *std::find_if(
+        std::begin(kCorpus), std::end(kCorpus), [](const Corpus& k) { return std::string(k.name) == "square-whole"; });
+    const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+    const std::vector<Frame> frames = Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        Box box;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(Extents(id));
+        if (name == L"数量表") {
+            EXPECT_EQ(SheetOf(box, frames), 0u);
+        } else if (name == L"大样16" || name == L"大样18" || name == L"大样19") {
+            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+        }
+    }
+}
+
 // The bar details of one diameter read in the order of their marks from sheet to sheet: a mark
 // never stands on a later sheet than a higher one of its diameter. Checked on the examples whose
 // details the packing leaves on more than one sheet (the packing of the others may still set a
