@@ -191,8 +191,9 @@ void CGLGZ_BtDraw::DrawDetailCentreLines()
             top.transformBy(m_detailTransform);
             bottom.transformBy(m_detailTransform);
             MavUtils::selectLayer(L"13-中心");
-            DrawLine(top, bottom);
-            WriteSpanCentreText(top.x, top.y, bottom.y);
+            AcDbObjectId line;
+            DrawLine(top, bottom, &line);
+            WriteSpanCentreText(line, top.x, top.y, bottom.y);
         }
     }
     // 7. The straight bars are welded at the axes and in the middle of every span.

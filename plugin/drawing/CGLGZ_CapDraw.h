@@ -134,6 +134,8 @@ public:
     // items of the later sheets flow into its free room one after another, the bar details in
     // the order of their marks; the sheets left with only their notes go.
     void BalanceSheets();
+    // A last sheet whose items all find room on the sheets before it gives them up and goes.
+    void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
     // second sheet, the first holds bar details); the second sheet also when the bar details
     // stand on the first and on later ones; -1 when there is none.
@@ -170,14 +172,17 @@ public:
     struct LabelGroup {
         AcDbObjectIdArray ids;
         AcDbObjectId leader;
+        // The line a name written down it stays along; none for a callout.
+        AcDbObjectId line;
     };
     std::vector<LabelGroup> m_labelGroups;
     // The texts written into the cells of a grid (a column section's arrangement), which keep
     // their cells.
     AcDbObjectIdArray m_idsCellTexts;
     // Every text that covers one written before it moved the least distance along its own line
-    // that clears it, a callout along its leader; titles and table cells stay.
-    void SpreadLabels();
+    // that clears it, a callout along its leader; titles and table cells stay. Within items, a
+    // label makes way only for its own item's texts and lines (the items are not yet apart).
+    void SpreadLabels(int withinItems);
     // The first sheet of a layout, with the view zoomed to it.
     AcGePoint3d OpenSheet();
 
@@ -356,8 +361,11 @@ public:
     // "盖梁跨径中心线" one character a text down the right of a span's centre line at x, the first
     // 1.5 label heights under its top, spread evenly to its bottom (each under its point when
     // `below`); the characters a little more than a line apart and no more than a line and a
-    // half, so that they read as one word, and moved by the label pass as one.
-    AcDbObjectIdArray WriteSpanCentreText(double x, double top, double bottom, int below = 0);
+    // half, so that they read as one word, and moved by the label pass as one along the line.
+    // A line too short for them runs on down to the foot of the last.
+    AcDbObjectIdArray WriteSpanCentreText(AcDbObjectId line, double x, double top, double bottom, int below = 0);
+    // The line's lower end brought down to the foot of the name's last character, where it stands lower.
+    static void ReachFootOfName(AcDbObjectId line, AcDbObjectId last);
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's
@@ -858,6 +866,9 @@ public:
     // The index of the detail the packing beside a half plan starts with.
     virtual INT_PTR LeadingDetail() const { return 0; }
     // A straight bar of two points: its length, or the range of the record's bars, once.
+    // In a half drawing, a piece from a to b (a left) that runs past the cap's middle: b brought
+    // back to the middle, where the drawing cuts it. Whether it was.
+    bool CutAtMiddle(const AcGePoint3d& a, AcGePoint3d& b) const;
     void LabelTwoPointBar(CHLGZ_SteelCode& record);
     // The details the packing beside a half plan found no room for: stacked right of the frame.
     virtual void PlaceLeftoverDetails();

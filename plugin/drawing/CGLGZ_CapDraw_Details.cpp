@@ -429,6 +429,17 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
 
 } // namespace
 
+bool CGLGZ_CapDraw::CutAtMiddle(const AcGePoint3d& a, AcGePoint3d& b) const
+{
+    if (!m_bHalfDrawing || m_lines.GetSize() <= 3)
+        return false;
+    const double middle = (m_lines[2].start.x + m_lines[3].start.x) / 2.0;
+    if (a.x >= middle || b.x <= middle + kOnClip)
+        return false;
+    b = AcGePoint3d(middle, a.y + (b.y - a.y) * (middle - a.x) / (b.x - a.x), 0.0);
+    return true;
+}
+
 void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
 {
     const AcGePoint3dArray& p = record.aPoints;
@@ -437,13 +448,8 @@ void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
     AcGePoint3d a = p[0].x <= p[1].x ? p[0] : p[1];
     AcGePoint3d b = p[0].x <= p[1].x ? p[1] : p[0];
     // A half drawing shows the bar up to the middle of the cap: the label over that part, halved.
-    if (m_bHalfDrawing && m_lines.GetSize() > 3) {
-        const double middle = (m_lines[2].start.x + m_lines[3].start.x) / 2.0;
-        if (a.x < middle && b.x > middle + kOnClip) {
-            b = AcGePoint3d(middle, a.y + (b.y - a.y) * (middle - a.x) / (b.x - a.x), 0.0);
-            text = same ? text + L"/2" : L"(" + text + L")/2";
-        }
-    }
+    if (CutAtMiddle(a, b))
+        text = same ? text + L"/2" : L"(" + text + L")/2";
     AcDbObjectId id;
     AddLabelText(id, MidPoint(a, b), text, 0, AlongSegment(a, b), 0);
     record.aEntityIds.append(id);
@@ -479,7 +485,10 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
         }
         const AcGePoint3d& a = v[i].point;
         const AcGePoint3d& b = v[i + 1].point;
-        AcGePoint3d at = MidPoint(a, b);
+        // A half drawing cuts the bar at the cap's middle: its length stands over the part shown.
+        AcGePoint3d shown = a.x <= b.x ? b : a;
+        CutAtMiddle(a.x <= b.x ? a : b, shown);
+        AcGePoint3d at = MidPoint(a.x <= b.x ? a : b, shown);
         if (m_bHalfDrawing)
             at.y -= style.halfStraightDrop;
         AcDbObjectId id;

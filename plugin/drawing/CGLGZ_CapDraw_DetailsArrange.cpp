@@ -101,7 +101,7 @@ void CGLGZ_CapDraw::DrawSpanCentreLines(int reference, int kindOne)
     MavUtils::selectLayer(L"13-中心");
     DrawLine(AcGePoint3d(x, top, 0.0), AcGePoint3d(x, low, 0.0), &id);
     ref.aEntityIds.append(id);
-    for (const AcDbObjectId& character : WriteSpanCentreText(x, top, low, 1))
+    for (const AcDbObjectId& character : WriteSpanCentreText(id, x, top, low, 1))
         ref.aEntityIds.append(character);
 }
 

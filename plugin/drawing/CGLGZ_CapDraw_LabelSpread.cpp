@@ -114,6 +114,33 @@ struct Label {
     double reach = 0.0;
     // The key of its own lines in the placer (a dimension's lines, a callout's leader); 0 none.
     int owner = 0;
+    // The item (view, detail, table) it belongs to; kNoItem for none.
+    int item = -1;
+};
+
+constexpr int kNoItem = -1;
+
+// The places taken, one set for each item an entity belongs to (all in one where the items are
+// not told apart).
+class ItemPlacers {
+public:
+    explicit ItemPlacers(const std::vector<DrawnItems::Item>& items)
+    {
+        for (size_t k = 0; k < items.size(); ++k)
+            for (const AcDbObjectId& id : items[k].ids)
+                m_itemOf.emplace(id, static_cast<int>(k));
+    }
+    int ItemOf(AcDbObjectId id) const
+    {
+        const auto it = m_itemOf.find(id);
+        return it != m_itemOf.end() ? it->second : kNoItem;
+    }
+    LabelPlacer& Of(AcDbObjectId id) { return m_placers[ItemOf(id)]; }
+    LabelPlacer& Of(const Label& label) { return m_placers[label.item]; }
+
+private:
+    std::map<AcDbObjectId, int> m_itemOf;
+    std::map<int, LabelPlacer> m_placers;
 };
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
@@ -322,13 +349,14 @@ bool ByBox(const Quad& box, const AcGePoint3d& p)
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
 // the end of its stroke.
-void OccupyMarkLines(LabelPlacer& placer, const std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines,
+void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines,
     std::vector<Label>& labels, int& owners)
 {
-    for (const auto& [a, b] : lines) {
+    for (const auto& [id, line] : lines) {
+        const auto& [a, b] = line;
         int owner = 0;
         for (Label& label : labels) {
-            if (!label.dimension.isNull() || !label.leader.isNull())
+            if (!label.dimension.isNull() || !label.leader.isNull() || label.item != placers.ItemOf(id))
                 continue;
             const bool by = std::any_of(label.boxes.begin(), label.boxes.end(),
                 [&](const Quad& box) { return ByBox(box, a) || ByBox(box, b); });
@@ -339,7 +367,7 @@ void OccupyMarkLines(LabelPlacer& placer, const std::vector<std::pair<AcGePoint3
             owner = label.owner;
             break;
         }
-        placer.OccupyLine(a, b, owner);
+        placers.Of(id).OccupyLine(a, b, owner);
     }
 }
 
@@ -625,10 +653,10 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
 
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
-// there, out to a few title heights, or else aside; its view stays under it.
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
+// there (those of its own item, where the items are told apart), out to a few title heights, or
+// else aside; its view stays under it.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers)
 {
-    LabelPlacer placer;
     std::vector<std::pair<size_t, Quad>> titles;
     for (size_t i = 0; i < ids.size(); ++i) {
         AcDbEntity* e = nullptr;
@@ -638,20 +666,21 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
             if (IsTitle(e, titleHeight))
                 titles.emplace_back(i, *q);
             else
-                placer.Occupy(*q);
+                placers.Of(ids[i]).Occupy(*q);
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             const DimensionBlock block = ReadDimensionBlock(d);
             for (const auto& [a, b] : block.lines)
-                placer.OccupyLine(a, b, 0);
+                placers.Of(ids[i]).OccupyLine(a, b, 0);
             for (const Quad& q : block.texts)
-                placer.Occupy(q);
+                placers.Of(ids[i]).Occupy(q);
         } else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注")) {
-            placer.OccupyLine(line->startPoint(), line->endPoint(), 0);
+            placers.Of(ids[i]).OccupyLine(line->startPoint(), line->endPoint(), 0);
         }
         e->close();
     }
     for (const auto& [at, quad] : titles) {
         const std::vector<AcDbObjectId> group = TitleGroup(ids, at);
+        LabelPlacer& placer = placers.Of(ids[at]);
         std::vector<Quad> boxes { TitleFootprint(quad) };
         for (size_t k = 1; k < group.size(); ++k) {
             AcDbEntity* e = nullptr;
@@ -686,8 +715,9 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight)
 }
 
 // A group without a leader (a name written character by character down a line) moves whole
-// along its column, by up to its own length either way.
-void AlongColumn(Label& label)
+// along its column, by up to its own length either way, and no further than keeps it beside
+// its line.
+void AlongColumn(Label& label, AcDbObjectId lineId)
 {
     if (label.boxes.size() < 2)
         return;
@@ -698,10 +728,23 @@ void AlongColumn(Label& label)
     label.direction = along / length;
     label.least = -length;
     label.most = length;
+    AcDbLine* line = nullptr;
+    if (lineId.isNull() || acdbOpenObject(line, lineId, AcDb::kForRead) != Acad::eOk)
+        return;
+    const double u0 = line->startPoint().asVector().dotProduct(label.direction);
+    const double u1 = line->endPoint().asVector().dotProduct(label.direction);
+    line->close();
+    double lo = 1e300, hi = -1e300;
+    for (const Quad& box : label.boxes)
+        for (const AcGePoint3d& corner : box)
+            lo = std::min(lo, corner.asVector().dotProduct(label.direction)),
+            hi = std::max(hi, corner.asVector().dotProduct(label.direction));
+    label.least = std::max(label.least, std::min(std::min(u0, u1) - lo, 0.0));
+    label.most = std::min(label.most, std::max(std::max(u0, u1) - hi, 0.0));
 }
 
 // A callout moves whole along its leader, out to a few leader lengths or back to a short one.
-Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
+Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObjectId lineId)
 {
     Label label;
     label.leader = leaderId;
@@ -717,7 +760,7 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId)
         e->close();
     }
     if (leaderId.isNull()) {
-        AlongColumn(label);
+        AlongColumn(label, lineId);
         return label;
     }
     AcDbLine* leader = nullptr;
@@ -832,9 +875,11 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
 // skeleton details, and the elevation's centre lines (its marks stand among the bars of its
 // cage by drawing).
-std::vector<Segment> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
+// Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels.
+std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
+    const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
 {
-    std::vector<Segment> pieces;
+    std::vector<std::pair<AcDbObjectId, Segment>> drawn;
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
         const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
@@ -845,6 +890,7 @@ std::vector<Segment> DrawnLines(const std::vector<DrawnItems::Item>& items, cons
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
                 continue;
             std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+            std::vector<Segment> pieces;
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
                 if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
@@ -854,14 +900,16 @@ std::vector<Segment> DrawnLines(const std::vector<DrawnItems::Item>& items, cons
                     AddCurvePieces(*curve, pieces);
             }
             e->close();
+            for (const Segment& piece : pieces)
+                drawn.emplace_back(id, piece);
         }
     }
-    return pieces;
+    return drawn;
 }
 
 } // namespace
 
-void CGLGZ_CapDraw::SpreadLabels()
+void CGLGZ_CapDraw::SpreadLabels(int withinItems)
 {
     // 1. The model space's entities this drawing drew, in the order they were drawn.
     std::vector<AcDbObjectId> ids;
@@ -876,18 +924,27 @@ void CGLGZ_CapDraw::SpreadLabels()
             ids.push_back(id);
     }
     space->close();
-    ClearDimensionRows(ids);
-    LiftTitles(ids, m_dTitleHeight);
+    const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
+    if (withinItems) {
+        // Each item's rows of dimensions among its own texts.
+        const ItemPlacers itemOf(items);
+        std::map<int, std::vector<AcDbObjectId>> byItem;
+        for (const AcDbObjectId& id : ids)
+            byItem[itemOf.ItemOf(id)].push_back(id);
+        for (const auto& [item, own] : byItem)
+            ClearDimensionRows(own);
+        LiftTitles(ids, m_dTitleHeight, ItemPlacers(items));
+    }
     std::map<AcDbObjectId, size_t> groupOf;
     for (size_t g = 0; g < m_labelGroups.size(); ++g)
         for (const AcDbObjectId& id : m_labelGroups[g].ids)
             groupOf[id] = g;
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
-    const std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
+    std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> markLines;
+    std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> markLines;
     // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
     std::set<AcDbObjectId> details;
     for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
@@ -901,20 +958,26 @@ void CGLGZ_CapDraw::SpreadLabels()
             circles.push_back({ circle->center(), circle->radius() });
         else if (const AcDbLine* line = AcDbLine::cast(e);
                  line != nullptr && OnLayer(e, L"08-标注") && details.count(id) == 0)
-            markLines.emplace_back(line->startPoint(), line->endPoint());
+            markLines.push_back({ id, { line->startPoint(), line->endPoint() } });
         else
             AddBarSegments(e, segments);
         e->close();
     }
-    LabelPlacer placer;
+    ItemPlacers placers(withinItems ? items : std::vector<DrawnItems::Item>());
+    // The notes keep their place by the title block.
+    for (const DrawnItems::Item& item : items)
+        if (IsNotes(item.name))
+            cells.insert(item.ids.begin(), item.ids.end());
     int owners = 0;
     std::vector<Label> labels;
     std::vector<bool> grouped(m_labelGroups.size(), false);
     for (const AcDbObjectId& id : ids) {
         if (const auto g = groupOf.find(id); g != groupOf.end()) {
             if (!grouped[g->second]) {
-                labels.push_back(CalloutLabel(m_labelGroups[g->second].ids, m_labelGroups[g->second].leader));
+                const LabelGroup& group = m_labelGroups[g->second];
+                labels.push_back(CalloutLabel(group.ids, group.leader, group.line));
                 labels.back().owner = ++owners;
+                labels.back().item = placers.ItemOf(id);
             }
             grouped[g->second] = true;
             continue;
@@ -924,22 +987,24 @@ void CGLGZ_CapDraw::SpreadLabels()
             continue;
         if (const auto q = TextQuad(e)) {
             if (IsTitle(e, m_dTitleHeight)) {
-                placer.Occupy(TitleFootprint(*q));
-                OccupyUnderlines(placer, *q);
+                placers.Of(id).Occupy(TitleFootprint(*q));
+                OccupyUnderlines(placers.Of(id), *q);
             } else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
-                placer.Occupy(*q);
+                placers.Of(id).Occupy(*q);
             else {
                 labels.push_back(TextLabel(id, *q, TextString(e)));
+                labels.back().item = placers.ItemOf(id);
                 KeepAlongSegment(labels.back(), segments);
             }
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             Label label;
             label.dimension = id;
+            label.item = placers.ItemOf(id);
             DimensionBlock block = ReadDimensionBlock(d);
             label.boxes = std::move(block.texts);
             label.owner = ++owners;
             for (const auto& [a, b] : block.lines)
-                placer.OccupyLine(a, b, label.owner);
+                placers.Of(id).OccupyLine(a, b, label.owner);
             if (!label.boxes.empty()) {
                 const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
                 label.direction = ReadingDirection(label.boxes.front());
@@ -949,12 +1014,13 @@ void CGLGZ_CapDraw::SpreadLabels()
         }
         e->close();
     }
-    OccupyMarkLines(placer, markLines, labels, owners);
+    OccupyMarkLines(placers, markLines, labels, owners);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
+        LabelPlacer& placer = placers.Of(label);
         if (!Repeats(label, labels.cbegin(), it)) {
             if (placer.Overlaps(label.boxes) || placer.NearLine(label.boxes, label.owner))
                 MakeWayOrClearTexts(placer, label);
@@ -970,6 +1036,7 @@ void CGLGZ_CapDraw::SpreadLabels()
     // place, tries again among them all.
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
+        LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         if (!Repeats(label, labels.cbegin(), it)) {
@@ -985,12 +1052,13 @@ void CGLGZ_CapDraw::SpreadLabels()
     // too close to one, moves where it keeps clear of them as well as of every text and line,
     // if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
-    for (const Segment& piece : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
-        placer.OccupyDrawnLine(piece.a, piece.b);
+    for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
+        placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
         if (Repeats(label, labels.cbegin(), it) || OffItsLine(label))
             continue;
+        LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         if (placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes))

@@ -15,6 +15,9 @@ namespace {
 // height free under them.
 constexpr double kMostlyEmptyCover = 0.25;
 constexpr double kMostlyEmptyUnder = 0.5;
+// The room kept round an item moved off the last sheet, where its own labels and its new
+// neighbours' may still make way.
+constexpr double kEmptiedSheetRoom = 10.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -176,6 +179,56 @@ void CGLGZ_CapDraw::OrderForReading(const SheetSpace& space, std::vector<Loose>&
     // details follow them, a kind after another as their marks run.
     const auto details = std::stable_partition(items.begin(), items.end(), [](const Loose& item) { return !DetailMarkOf(item.name); });
     std::stable_sort(details, items.end(), [](const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); });
+}
+
+void CGLGZ_CapDraw::EmptyLastSheet()
+{
+    SheetSpace space = SheetsWithTitleTables();
+    const int last = space.SheetCount() - 1;
+    if (last < 1)
+        return;
+    std::vector<Loose> items = CollectItems(space);
+    OrderForReading(space, items);
+    std::vector<Loose> movers;
+    bool notesBefore = false;
+    for (const DrawnItems::Item& item : m_drawnItems.Collect()) {
+        SheetSpace::Box box;
+        notesBefore = notesBefore || (IsNotes(item.name) && ExtentsOf(item.ids, box) && space.SheetOf(box) < last);
+    }
+    // The last bar detail before those of the last sheet, in the order of the marks.
+    std::optional<SheetSpace::Box> lastDetail;
+    for (const Loose& item : items) {
+        if (space.SheetOf(item.box) == last) {
+            movers.push_back(item);
+            continue;
+        }
+        space.Take(item.box);
+        if (DetailMarkOf(item.name))
+            lastDetail = item.box;
+    }
+    // The set keeps its notes on the sheets before.
+    if (!notesBefore)
+        return;
+    // Each in reading order at the first free place on the sheets before (a bar detail after the
+    // details before it), with room round it for the labels of its neighbours to make way into;
+    // or else the sheet stays.
+    std::vector<AcGeVector3d> shifts;
+    for (const Loose& item : movers) {
+        const SheetSpace::Box wide { item.box.x0 - kEmptiedSheetRoom, item.box.y0 - kEmptiedSheetRoom,
+            item.box.x1 + kEmptiedSheetRoom, item.box.y1 + kEmptiedSheetRoom };
+        const bool detail = DetailMarkOf(item.name).has_value();
+        const auto place = detail && lastDetail ? space.FindPlace(wide, space.SheetOf(*lastDetail), lastDetail)
+                                                : space.FindPlace(wide, 0);
+        if (!place || space.SheetOf(wide.MovedTo(place->first, place->second)) >= last)
+            return;
+        shifts.emplace_back(place->first - wide.x0, place->second - wide.y0, 0.0);
+        space.Take(wide.Shifted(shifts.back().x, shifts.back().y));
+        if (detail)
+            lastDetail = item.box.Shifted(shifts.back().x, shifts.back().y);
+    }
+    for (size_t i = 0; i < movers.size(); ++i)
+        MoveIds(movers[i].ids, shifts[i]);
+    DropSheetsWithoutItems();
 }
 
 void CGLGZ_CapDraw::DropSheetsWithoutItems()

@@ -113,6 +113,7 @@ void CGLGZ_CapDraw::SettleItems()
     PlaceMovedItems(space, movers);
     MergeSparseSheets();
     BalanceSheets();
+    EmptyLastSheet();
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()

@@ -4,6 +4,9 @@
 #include "CGLGZ_CapDraw.h"
 #include "DrawingConstants.h"
 
+#include "AcDbLine.h"
+#include "AcDbServices.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -252,18 +255,42 @@ int CGLGZ_CapDraw::ComputeSpanLimits(
     return 1;
 }
 
-AcDbObjectIdArray CGLGZ_CapDraw::WriteSpanCentreText(double x, double top, double bottom, int below)
+AcDbObjectIdArray CGLGZ_CapDraw::WriteSpanCentreText(
+    AcDbObjectId line, double x, double top, double bottom, int below)
 {
     const double h = m_dLabelHeight;
     const double step = std::clamp((top - bottom - 2.0 * h) / 7.0, kNameStepLeast * h, kNameStepMost * h);
     LabelGroup name;
+    name.line = line;
     for (int i = 0; i < 7; ++i) {
         AcDbObjectId id;
         AddLabelText(id, At(x + h, top - 1.5 * h - i * step), kSpanCentreText[i], below, 0.0, 0);
         name.ids.append(id);
     }
     m_labelGroups.push_back(name);
+    ReachFootOfName(line, name.ids.last());
     return name.ids;
+}
+
+void CGLGZ_CapDraw::ReachFootOfName(AcDbObjectId line, AcDbObjectId last)
+{
+    AcDbEntity* character = nullptr;
+    if (acdbOpenObject(character, last, AcDb::kForRead) != Acad::eOk)
+        return;
+    AcDbExtents box;
+    const bool measured = character->getGeomExtents(box) == Acad::eOk;
+    character->close();
+    if (!measured)
+        return;
+    AcDbLine* centre = nullptr;
+    if (line.isNull() || acdbOpenObject(centre, line, AcDb::kForWrite) != Acad::eOk)
+        return;
+    const double foot = box.minPoint().y;
+    if (centre->startPoint().y <= centre->endPoint().y && centre->startPoint().y > foot)
+        centre->setStartPoint(At(centre->startPoint().x, foot));
+    else if (centre->endPoint().y < centre->startPoint().y && centre->endPoint().y > foot)
+        centre->setEndPoint(At(centre->endPoint().x, foot));
+    centre->close();
 }
 
 std::vector<double> CGLGZ_CapDraw::DistinctAbscissas(std::vector<double> xs)

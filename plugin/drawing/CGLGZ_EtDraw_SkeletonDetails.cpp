@@ -366,8 +366,9 @@ void CGLGZ_EtDraw::DrawSkeletonCentreLines(const CArray<LineInfo, const LineInfo
     const double x = ((lines[2].start.x + lines[3].start.x) / 2.0 + (lines[0].end.x + lines[1].end.x) / 2.0) / 2.0;
     const double y1 = std::max(lines[2].start.y, lines[3].start.y) + kCentreOver;
     const double y2 = std::min(lines[0].end.y, lines[1].end.y) - kCentreUnder;
-    DrawLine(At(x, y1), At(x, y2));
-    WriteSpanCentreText(x, y1, y2);
+    AcDbObjectId line;
+    DrawLine(At(x, y1), At(x, y2), &line);
+    WriteSpanCentreText(line, x, y1, y2);
 }
 
 void CGLGZ_EtDraw::DrawSkeletonWelds(CHLGZ_FaceInfo& face, const AcGeDoubleArray& positions)

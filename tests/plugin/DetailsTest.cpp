@@ -570,6 +570,78 @@ TEST_F(Details, SpanCentreLinesOfAHalfDrawing)
     }
 }
 
+// The name of a span's middle stands beside its line, character by character: a line shorter
+// than the seven characters need runs on down to the foot of the last.
+TEST_F(Details, TheNameOfASpansMiddleStandsBesideItsLine)
+{
+    for (double height : { 40.0, 6.0 }) {
+        CGLGZ_EtDraw draw;
+        LoadAsTheRun("sample.glt");
+        AttachAsTheRun(draw);
+        draw.PrepareDrawing();
+        draw.m_bHalfDrawing = 1;
+        AcGeDoubleArray distances;
+        for (int k = 0; k < 4; ++k)
+            distances.append(1000.0);
+        draw.m_pSupports = &distances;
+        draw.m_lines.RemoveAll();
+        for (int k = 0; k < 8; ++k)
+            draw.m_lines.Add(LineInfo { P(k < 4 ? k * 100.0 : 20.0 * k, 0.0), P(0.0, 0.0) });
+        CHLGZ_SteelCode top;
+        CHLGZ_SteelCode bottom;
+        for (int i = 0; i < 3; ++i) {
+            top.aFurtherPoints.append(P(i, 10.0 + height));
+            bottom.aFurtherPoints.append(P(i, 10.0));
+        }
+        draw.m_steelCodes.Add(top);
+        draw.m_steelCodes.Add(bottom);
+        draw.DrawSpanCentreLines(0, 1);
+        double foot = 1e300, head = -1e300;
+        for (const AcDbObjectId& id : draw.m_steelCodes[0].aEntityIds)
+            if (ReadBack<AcDbLine> line(id); line && std::fabs(line->startPoint().x - 250.0) < 1e-6)
+                foot = std::min(line->startPoint().y, line->endPoint().y),
+                head = std::max(line->startPoint().y, line->endPoint().y);
+        int characters = 0;
+        for (const AcDbObjectId& id : draw.m_steelCodes[0].aEntityIds) {
+            ReadBack<AcDbText> text(id);
+            AcDbExtents box;
+            if (!text || text->getGeomExtents(box) != Acad::eOk)
+                continue;
+            ++characters;
+            EXPECT_GE(box.minPoint().y, foot - 1e-6) << height;
+            EXPECT_LE(box.maxPoint().y, head + 1e-6) << height;
+        }
+        EXPECT_EQ(characters, 7) << height;
+    }
+}
+
+// A half drawing cuts a straight bar at the cap's middle (x = 250 here): its length stands over
+// the part shown, not at the cut; a bar short of the middle, or a whole drawing, keeps it over
+// the whole bar.
+TEST_F(Details, AStraightBarsLengthStandsOverThePartAHalfDrawingShows)
+{
+    struct Case {
+        int half;
+        double end;
+        double labelX;
+    };
+    for (const Case& c : { Case { 1, 400.0, 125.0 }, Case { 1, 200.0, 100.0 }, Case { 0, 400.0, 200.0 } }) {
+        CGLGZ_EtDraw draw;
+        LoadAsTheRun("sample.glt");
+        AttachAsTheRun(draw);
+        draw.PrepareDrawing();
+        draw.m_bHalfDrawing = c.half;
+        draw.m_lines.RemoveAll();
+        for (int k = 0; k < 4; ++k)
+            draw.m_lines.Add(LineInfo { P(k * 100.0, 0.0), P(0.0, 0.0) });
+        CHLGZ_SteelCode record = BarRecord({ { 0, 0, 0 }, { c.end / 2.0, 0, 0 }, { c.end, 0, 0 } });
+        draw.DrawStraightBarDetail(record);
+        const std::vector<Label> labels = Texts(record.aEntityIds);
+        ASSERT_EQ(labels.size(), 1u) << c.half << " " << c.end;
+        EXPECT_NEAR(labels.front().at.x, c.labelX, 1e-6) << c.half << " " << c.end;
+    }
+}
+
 // The drawers' edge cases: a slope triangle of a vertical segment draws nothing and one of 1:3
 // its legs "1" and "3"; a stirrup without hooks is the bare polyline through its points; a plate
 // bar of one vertex gets no label, a straight bar of one vertex nothing.

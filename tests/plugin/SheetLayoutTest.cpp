@@ -954,25 +954,17 @@ void NoStrengthening(CBent_PierInfo& d)
 // - texts on texts and run together (sample-9-supports-mode1 only): the skeleton detail between
 //   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
 //   another; which of them find a place apart turns on where its title and the labels around it
-//   stand;
+//   stand. Since its labels make way first among their own view's and then, once the views are
+//   apart, among their neighbours', fewer of them stand on one another (38 to 27) or run
+//   together (5 to 1), and more of those that find no place clear of both stay by a line (274 to
+//   281): a text by a line still reads, two texts on each other do not;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
 //   "N11") on its bar's own row of lengths, where the row leaves no gap beside the bar; the
 //   dense skeleton-detail chains of the caps on many supports, where a length written over or
-//   under its chain stands by the next length's extension line; in the abutment drawn in mode 0
-//   (and its variants) the plan's second end-stirrup mark hangs over the extension lines of the
-//   end dimension under it, the mark's number staying in its circle and the dimension's lines
-//   staying on its row (one more in the abutment's mode-0 variants, and two marks in its
-//   whole mode-1 ones, since the skewed end stirrups step out from the laid-out ones at their
-//   spacing: the end's first skewed stirrup, which the end dimension's extension line rises to,
-//   now stands where the marks of the skewed kinds hang), and the skeleton detail's scale stands by the extension line of the
-//   span-centre "10" that rises past the title, with the top chain's extension lines either
-//   side closer than the title's width (sample-long likewise at 1:62.5); sample-1-support's
-//   "21.9" stands by the sloped line of the "X2" length beside it;
-//   abutment-6-supports-whole went from 62 to 64 when its column sections came to keep the
-//   design's span sections in their spans (the variant had turned them into sections at
-//   supports): the span section adds one grid digit and one "2X19" of the kinds above;
+//   under its chain stands by the next length's extension line, and the detail's title stands
+//   by the extension lines that rise past it, closer either side than the title's width;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement;
 // - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): the
@@ -982,72 +974,72 @@ void NoStrengthening(CBent_PierInfo& d)
 //   skeleton-detail chains above.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 2, 0, 0 } },
-    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 11, 0, 0 } },
-    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 9, 0, 0 } },
+    { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 16, 0, 0 } },
-    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 2, 0, 0 } },
-    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 4, 0, 1 } },
-    { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 18, 0, 0 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 5, 0, 0 } },
+    { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "square-skew15-mode0", "square-two-columns.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); },
-        { 0, 0, 0, 0, 0, 2, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
-        { 0, 0, 0, 0, 0, 2, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-skew45-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 4, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
-        { 0, 0, 0, 0, 0, 6, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-nine-sections-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 2, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 4, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 17, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
-        { 0, 0, 0, 0, 0, 1, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); },
-        { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-long-whole-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
-        { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
-        { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
-        { 0, 0, 0, 0, 0, 1, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
         { 0, 0, 0, 0, 0, 27, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 64, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 35, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 38, 5, 274, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 1, 27, 1, 281, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 25, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 4, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     // A skewed abutment drawn half on three supports: the middle one stands at the cut, and the
     // details of its own bent-up bars are whole.
     { "abutment-3-supports-skew30", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 2, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 1, 2, 55, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
@@ -1127,42 +1119,42 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 33 },
-    { "square-two-columns", 29 },
+    { "sample", 36 },
+    { "square-two-columns", 28 },
     { "abutment", 61 },
     { "l-section", 28 },
-    { "sample-whole", 33 },
+    { "sample-whole", 36 },
     { "abutment-whole", 109 },
     { "sample-mode1", 46 },
-    { "abutment-mode0", 15 },
-    { "square-whole", 52 },
+    { "abutment-mode0", 12 },
+    { "square-whole", 51 },
     { "l-section-whole", 47 },
     { "square-skew15-mode0", 11 },
-    { "sample-skew45", 30 },
+    { "sample-skew45", 34 },
     { "sample-skew30-mode1", 44 },
     { "sample-skew0-mode1", 45 },
-    { "abutment-skew45-mode0", 26 },
-    { "abutment-skew0", 62 },
-    { "sample-nine-sections", 33 },
-    { "sample-nine-sections-mode1", 46 },
-    { "abutment-nine-sections-mode0", 15 },
+    { "abutment-skew45-mode0", 23 },
+    { "abutment-skew0", 61 },
+    { "sample-nine-sections", 36 },
+    { "sample-nine-sections-mode1", 45 },
+    { "abutment-nine-sections-mode0", 12 },
     { "abutment-nine-sections-whole", 109 },
     { "sample-long", 29 },
     { "sample-long-mode1", 44 },
     { "abutment-long-whole-mode0", 7 },
-    { "square-short", 39 },
-    { "sample-1-support", 34 },
+    { "square-short", 35 },
+    { "sample-1-support", 38 },
     { "sample-2-supports-mode1", 28 },
-    { "sample-5-supports", 148 },
-    { "abutment-6-supports-whole", 237 },
-    { "sample-9-supports-mode1", 279 },
-    { "abutment-9-supports-mode0", 66 },
-    { "sample-no-strengthening", 33 },
-    { "abutment-no-strengthening-mode0", 15 },
+    { "sample-5-supports", 137 },
+    { "abutment-6-supports-whole", 246 },
+    { "sample-9-supports-mode1", 268 },
+    { "abutment-9-supports-mode0", 68 },
+    { "sample-no-strengthening", 35 },
+    { "abutment-no-strengthening-mode0", 12 },
     { "abutment-3-supports-skew30", 44 },
-    { "sample-unequal-ends", 48 },
-    { "l-cap-4-supports-skew20-whole-mode1", 142 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 142 },
+    { "sample-unequal-ends", 50 },
+    { "l-cap-4-supports-skew20-whole-mode1", 147 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 147 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1743,6 +1735,29 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
                 EXPECT_FALSE(lowest[s] > height / 2.0 && lowest[later] < height / 4.0)
                     << "sheet " << s + 1 << " empty " << lowest[s] << " up from its bottom, sheet " << later + 1
                     << " full to " << lowest[later];
+    }
+}
+
+// A last sheet whose items all have room on the sheets before is no sheet of its own: the whole
+// square cap with two columns needs two sheets, its quantity table beside the views on the first
+// and its last three details after the others on the second.
+TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
+{
+    const Corpus& c = *std::find_if(
+        std::begin(kCorpus), std::end(kCorpus), [](const Corpus& k) { return std::string(k.name) == "square-whole"; });
+    const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+    const std::vector<Frame> frames = Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        Box box;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(Extents(id));
+        if (name == L"数量表") {
+            EXPECT_EQ(SheetOf(box, frames), 0u);
+        } else if (name == L"大样16" || name == L"大样18" || name == L"大样19") {
+            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+        }
     }
 }
 
