@@ -1560,28 +1560,17 @@ const Corpus kScheduleCorpus[] = {
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
 // - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
-//   last support with marks of their own stand; their whole drawings mark them. The stirrups of
-//   the end parts that go round the L part (l-section 22 and 23) are marks of the bar tables of
-//   their own, which no view's marks name: the sections cut the cap where it is whole. The
-//   caps on nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
+//   last support with marks of their own stand; their whole drawings mark them. The caps on
+//   nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
 //   (bars at supports right of the middle take marks of their own, and the variant's supports,
 //   spread evenly from the first support to the end, do not stand symmetric about the middle
 //   though the design says they do); abutment-9-supports-mode0 does not show its seven drawn
 //   whole either: bars at its supports whose marks no view writes, not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
-//   second holds none in these designs; an L section's plan also makes a stirrup kind of the
-//   stirrups round the L part, which the bar tables count under marks of their own, so its
-//   number holds no bars (l-section 18);
+//   second holds none in these designs;
 // - half and whole differ (abutment-3-supports-skew30): mark 10, twelve bars, is 357 cm long in
 //   the half drawing and 358 in the whole one; not yet traced.
-// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1, and its variant with the
-//   second stirrup past the L part): the square left end part's stirrups (34, 35; 37, 38) are
-//   marks of the bar tables as l-section's 22 and 23, and the mid-span bars (23) stand in none
-//   of the two column sections, as those of the caps put on more supports; besides the closing
-//   mark (25), the plan's kind of the stirrups over all columns and its copy at the skewed end
-//   (26, 28; 26, 29) hold no bars: the bar tables count those stirrups, under the marks the
-//   sections and the skewed end call out.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1590,13 +1579,13 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 2, 0, 0, 0, 0, 2 } },
+    { "l-section", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section-whole", { 0, 0, 2, 0, 0, 0, 0, 2 } },
+    { "l-section-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -1627,8 +1616,8 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-3-supports-skew30", { 0, 0, 0, 0, 1, 0, 0, 1 } },
     { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
-    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
+    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
 };
 
 } // namespace
