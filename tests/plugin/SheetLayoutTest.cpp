@@ -1650,10 +1650,13 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
     }
 }
 
-// The checker's L cap drawn whole in skew sections. Its elevation's chains show 8 stirrup
-// positions in the square left end part (2.4, 16.5, 7X15), 103 laid out along the plan's row
-// (1 + 6 + 23 + 44 + 23 + 6) and 10 skew stirrups stepping out at 15 from the last of them over
-// the skewed right end part: each column range's marks count 8, 103 and 10, and the skewed end calls out the marks of the stirrups there. The
+// The checker's L cap drawn whole in skew sections. Its plan shows 8 stirrup positions in the
+// square left end part (the chain under it from the bars' end: 2.4, 16.5, 7X15, the last gap
+// being the one to the laid-out stirrups), 103 laid out along the plan's row (6X15, 23X10,
+// 44X15, 23X10, 6X15: 102 gaps) and 10 skew stirrups over the skewed right end part, stepping
+// out at 15 from the last laid-out one (15, then 9X15 under them); the elevation's chains agree,
+// 13X15 = 6 + 7 at the left end and 16X15 = 6 + 10 at the right. Each column range's marks
+// count 8, 103 and 10, and both ends call out the marks of the stirrups there. The
 // stirrup round all columns (1900 between the outer bars) keeps to the 1400 body. Round
 // columns 1 to 3 (380) a stirrup rises through the 400 upstand: with the same bars and hooks
 // it is 2 x (1520 - 400) = 224 cm shorter (running both up would make it 304). Where the
@@ -1691,7 +1694,9 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
             EXPECT_EQ(first - std::stoi(byCount[L"121"][0].length), 224);
             EXPECT_EQ(s.viewMarks.count(byCount[L"121"][0].mark), 1u);
         }
-        EXPECT_EQ(byCount[L"8"].size(), 2u);
+        ASSERT_EQ(byCount[L"8"].size(), 2u);
+        for (const ScheduleRow& end : byCount[L"8"])
+            EXPECT_EQ(s.viewMarks.count(end.mark), 1u) << Narrow(end.mark);
         ASSERT_EQ(byCount[L"10"].size(), 2u);
         for (const ScheduleRow& skew : byCount[L"10"]) {
             EXPECT_EQ(skew.length.rfind(L"平均", 0), 0u) << Narrow(skew.mark);
