@@ -1562,10 +1562,17 @@ const Corpus kScheduleCorpus[] = {
 // - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
 //   last support with marks of their own stand; their whole drawings mark them. The caps on
 //   nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
-//   (bars at supports right of the middle take marks of their own, and the variant's supports,
-//   spread evenly from the first support to the end, do not stand symmetric about the middle
-//   though the design says they do); abutment-9-supports-mode0 does not show its seven drawn
-//   whole either: bars at its supports whose marks no view writes, not yet traced;
+//   (bars at supports right of the middle take marks of their own: the variant's spans take
+//   the design's last distance, from the last support to the right end, for one more span, and
+//   the check before drawing, the column spacing being marked symmetric, sets that distance to
+//   the first one, so that the span between the last two supports is 268.75 cm against the
+//   others' 78.75. With the supports spread symmetrically eight rows are in no view of the half
+//   drawing: bars at the supports whose lengths fall by 5 to 10 cm from each support to the
+//   next, so that those right of the middle have no twin left of it; not yet traced). abutment-9-supports-mode0 is drawn
+//   half however it is asked, as the normal sections draw every symmetric abutment cap, the
+//   general symmetry flag that Whole() clears being read by the skew sections only; its seven
+//   rows (23, 25 to 30), bars at the supports right of the middle, two of them of twelve bars
+//   and so joined to bars left of it, have marks no view writes, not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs;
