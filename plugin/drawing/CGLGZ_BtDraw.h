@@ -140,13 +140,15 @@ public:
     // The number of the marks the tables append for the sections' stirrups: the first range's,
     // the second's without repeats, the L part's own.
     int SectionStirrupMarks(const StirrupArrangement& a) const;
+    // How many skew marks the tables append: none without skew stirrups, one a column range.
+    int SkewStirrupMarks(const StirrupArrangement& a) const;
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
     // At a skewed end such a stirrup is called out under the tables' skew mark of its column
     // range, coded -1 for the first range and -2 for the second; its number follows the mark
     // list's last as the tables will append it.
-    int UncountedEndStirrupRecord(int stirrup, int endRecord) const override;
+    int UncountedEndStirrupRecord(int stirrup, bool squareEnd) const override;
     int EndStirrupMarkNumber(int record) const override;
     int LPartStirrupOffset(int stirrup, bool sameStart) const;
     // Whether a stirrup over bar columns a to b rises round the L part: only when all of them

@@ -23,8 +23,6 @@ constexpr double kChainTextOffset = -3.0;
 constexpr double kRowInset = 0.3;
 // Every row of the L part stands for a bar on either face of it.
 constexpr int kFacesOfLPart = 2;
-// Stirrups whose plan widths differ by less than this (mm) are of one kind, as in the plan.
-constexpr double kSameWidth = 1e-6;
 
 // A dot touching a skewed end stands its radius, square to the end, inside it.
 double DotInset(double degrees)
@@ -114,25 +112,10 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
 
 int CGLGZ_BtDraw::PlanStirrupRecord(int stirrup) const
 {
-    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
-    if (m_nPlanStirrupRecords < 0 || stirrup < 0 || stirrup >= stirrups.GetSize())
+    if (stirrup < 0 || stirrup >= m_nPlanStirrupKinds.length())
         return -1;
-    // The kinds in the order the plan made them: by width and legs, first met first.
-    std::vector<std::pair<double, bool>> kinds;
-    int kindOf = -1;
-    for (INT_PTR i = 0; i <= stirrup; ++i) {
-        const int start = stirrups[i].GetStartColumn();
-        const int end = stirrups[i].GetEndColumn();
-        const std::pair<double, bool> kind(SumColumnSpacings(end, start), start == -1 || end == -1);
-        auto same = std::find_if(kinds.begin(), kinds.end(), [&](const std::pair<double, bool>& k) {
-            return k.second == kind.second && IsEqualTol(k.first, kind.first, kSameWidth);
-        });
-        kindOf = static_cast<int>(same - kinds.begin());
-        if (same == kinds.end())
-            kinds.push_back(kind);
-    }
-    const int record = m_nPlanStirrupRecords + kindOf;
-    return record < m_steelCodes.GetSize() ? record : -1;
+    const int kind = m_nPlanStirrupKinds[stirrup];
+    return kind < m_nPlanKindRecords.length() ? m_nPlanKindRecords[kind] : -1;
 }
 
 // The plan gave each kind its count and the elevation its total length; the table reads the mean.

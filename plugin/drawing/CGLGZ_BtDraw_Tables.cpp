@@ -99,21 +99,34 @@ bool CGLGZ_BtDraw::PlanCountsStirrup(int stirrup) const
     return stirrup != firstOverSecond;
 }
 
-int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, int /*endRecord*/) const
+// The stirrups the sections' marks count are called out at a skewed end under the skew marks,
+// at a square one under the marks of the end parts' stirrups: over the first column range, or
+// over the second.
+int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, bool squareEnd) const
 {
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
     const StirrupArrangement a = MeasureStirrupArrangement();
     const bool first = stirrups[stirrup].GetStartColumn() == a.first[0] && stirrups[stirrup].GetEndColumn() == a.first[1];
-    return first ? -1 : -2;
+    return (first ? -1 : -2) - (squareEnd ? 2 : 0);
 }
 
-// The tables append the sections' marks, then the skew marks range by range.
+int CGLGZ_BtDraw::SkewStirrupMarks(const StirrupArrangement& a) const
+{
+    if (a.skewPositions <= 0 || a.skewStirrups <= 0)
+        return 0;
+    return 1 + (a.repeats == 0 && a.hasSecond ? 1 : 0);
+}
+
+// The tables append the sections' marks, then the skew marks range by range, then those of the
+// square ends' parts.
 int CGLGZ_BtDraw::EndStirrupMarkNumber(int record) const
 {
     if (record >= 0)
         return CGLGZ_CapDraw::EndStirrupMarkNumber(record);
+    const StirrupArrangement a = MeasureStirrupArrangement();
     const INT_PTR n = m_steelCodes.GetSize();
-    return (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + SectionStirrupMarks(MeasureStirrupArrangement()) - record;
+    const int last = (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + SectionStirrupMarks(a);
+    return record >= -2 ? last - record : last + SkewStirrupMarks(a) - (record + 2);
 }
 
 // A column stands under the L part when its bar lies within the L part's width from the left
@@ -209,7 +222,7 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         mark.dMinLength = 2.0;
         mark.dMaxLength = 1.0;
     };
-    if (a.skewPositions > 0 && a.skewStirrups > 0) {
+    if (SkewStirrupMarks(a) > 0) {
         skewMark(a.first[0], a.first[1], a.skewStirrups * (k + 1));
         if (k == 0 && a.hasSecond)
             skewMark(a.second[0], a.second[1], a.skewStirrups);

@@ -485,6 +485,12 @@ public:
     AcGeDoubleArray m_dStirrupPositions;
     AcGeDoubleArray m_dLeftEndStirrups;
     AcGeDoubleArray m_dRightEndStirrups;
+    // The plan's stirrup kinds, first met first: each kind's record and that of its copy at the
+    // skewed ends (-1 for none, and for a kind whose stirrups the plan leaves to other marks),
+    // and the kind of each stirrup of the main face.
+    AcGeIntArray m_nPlanKindRecords;
+    AcGeIntArray m_nPlanKindEndRecords;
+    AcGeIntArray m_nPlanStirrupKinds;
 
     // Bar grouping and tables.
     // 1 when B has A's steps (dx and dy within 0.001), -1 when it has them mirrored left to
@@ -698,6 +704,7 @@ public:
     void PreparePlanStirrups(PlanStirrupWork& w) const;
     int AppendStirrupRecord();
     void SortStirrupKinds(PlanStirrupWork& w);
+    void KeepStirrupKindRecords(PlanStirrupWork& w);
     void DrawStirrupLine(const PlanStirrupWork& w, int record, AcGePoint3d a, AcGePoint3d b, bool counted = true);
     void DrawStirrupLines(PlanStirrupWork& w);
     void LayoutEndStirrups(PlanStirrupWork& w, int side);
@@ -736,10 +743,10 @@ public:
     virtual AcGeIntArray* StirrupRecordList() { return nullptr; }
     // Whether the plan's stirrup kinds count the main face's stirrup i (else other marks do).
     virtual bool PlanCountsStirrup(int /*stirrup*/) const { return true; }
-    // The record a stirrup that other marks count is called out under at a skewed end (its
-    // kind's record there, unless those marks stand for it), and the number written for a record
-    // so called out.
-    virtual int UncountedEndStirrupRecord(int /*stirrup*/, int endRecord) const { return endRecord; }
+    // What a stirrup that other marks count is called out under at an end, square or skewed
+    // (below 0: a mark those others will append), and the number written for a record so
+    // called out.
+    virtual int UncountedEndStirrupRecord(int /*stirrup*/, bool /*squareEnd*/) const { return -1; }
     virtual int EndStirrupMarkNumber(int record) const { return m_steelCodes[record].nNumber; }
     // The hooks of one stirrup (mm), closed or single-legged, added to its legs' length.
     virtual double StirrupHookAllowance(bool singleLeg) const;

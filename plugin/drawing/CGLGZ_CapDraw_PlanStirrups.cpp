@@ -98,13 +98,11 @@ int CGLGZ_CapDraw::AppendStirrupRecord()
     return static_cast<int>(m_steelCodes.Add(record));
 }
 
-// 2. Stirrups of one width and one kind of leg are of one kind.
+// 2. Stirrups of one width and one kind of leg are of one kind. A kind all of whose stirrups
+// other marks count gets no record: its number would hold no bars.
 void CGLGZ_CapDraw::SortStirrupKinds(PlanStirrupWork& w)
 {
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
-    AcGeIntArray* records = StirrupRecordList();
-    if (records != nullptr)
-        records->removeAll();
     for (INT_PTR i = 0; i < stirrups.GetSize(); ++i) {
         const int start = stirrups[i].GetStartColumn();
         const int end = stirrups[i].GetEndColumn();
@@ -118,20 +116,42 @@ void CGLGZ_CapDraw::SortStirrupKinds(PlanStirrupWork& w)
         }
         if (stirrup.kind < 0) {
             PlanStirrupWork::Kind kind;
-            kind.record = AppendStirrupRecord();
             kind.width = width;
             kind.singleLeg = singleLeg;
             w.kinds.push_back(kind);
             stirrup.kind = static_cast<int>(w.kinds.size()) - 1;
         }
-        if (records != nullptr)
-            records->append(w.kinds[stirrup.kind].record);
         // A single leg stands at the column it has.
         const int column = start == -1 ? end : start;
         stirrup.low = w.p2.y + SumColumnSpacings(column, 1) / m_dScale;
         stirrup.high = stirrup.low + width / m_dScale;
         stirrup.counted = PlanCountsStirrup(static_cast<int>(i));
         w.stirrups.push_back(stirrup);
+    }
+    KeepStirrupKindRecords(w);
+}
+
+// Each kind that counts a stirrup takes the next number, in the order the kinds were met.
+void CGLGZ_CapDraw::KeepStirrupKindRecords(PlanStirrupWork& w)
+{
+    m_nPlanKindRecords.removeAll();
+    m_nPlanKindEndRecords.removeAll();
+    m_nPlanStirrupKinds.removeAll();
+    for (size_t k = 0; k < w.kinds.size(); ++k) {
+        const bool counts = std::any_of(w.stirrups.begin(), w.stirrups.end(),
+            [&](const PlanStirrupWork::Stirrup& s) { return s.counted && s.kind == static_cast<int>(k); });
+        if (counts)
+            w.kinds[k].record = AppendStirrupRecord();
+        m_nPlanKindRecords.append(w.kinds[k].record);
+        m_nPlanKindEndRecords.append(-1);
+    }
+    AcGeIntArray* records = StirrupRecordList();
+    if (records != nullptr)
+        records->removeAll();
+    for (const PlanStirrupWork::Stirrup& stirrup : w.stirrups) {
+        m_nPlanStirrupKinds.append(stirrup.kind);
+        if (records != nullptr)
+            records->append(w.kinds[stirrup.kind].record);
     }
 }
 
@@ -220,8 +240,10 @@ void CGLGZ_CapDraw::LayoutEndStirrups(PlanStirrupWork& w, int side)
 int CGLGZ_CapDraw::EndStirrupRecord(PlanStirrupWork& w, int kind)
 {
     PlanStirrupWork::Kind& k = w.kinds[kind];
-    if (k.endRecord < 0)
+    if (k.endRecord < 0) {
         k.endRecord = AppendStirrupRecord();
+        m_nPlanKindEndRecords[kind] = k.endRecord;
+    }
     return k.endRecord;
 }
 
@@ -243,17 +265,20 @@ void CGLGZ_CapDraw::DrawEndStirrups(PlanStirrupWork& w, int side)
                 = kind.singleLeg ? stirrup.low + w.hook * std::fabs(std::sin(angle)) / m_dScale : stirrup.high;
             const AcGePoint3d a = At(x + (stirrup.low - w.axisY) * cot, stirrup.low);
             const AcGePoint3d b = At(x + (high - w.axisY) * cot, high);
-            const int record = square ? kind.record : EndStirrupRecord(w, stirrup.kind);
-            DrawStirrupLine(w, record, a, b, stirrup.counted);
-            if (!square) {
-                const int called = stirrup.counted ? record : UncountedEndStirrupRecord(static_cast<int>(j), record);
-                w.endLines[side].push_back({ a, b, called });
+            if (!stirrup.counted) {
+                DrawStirrupLine(w, -1, a, b, false);
+                w.endLines[side].push_back({ a, b, UncountedEndStirrupRecord(static_cast<int>(j), square) });
+                continue;
             }
+            const int record = square ? kind.record : EndStirrupRecord(w, stirrup.kind);
+            DrawStirrupLine(w, record, a, b, true);
+            if (!square)
+                w.endLines[side].push_back({ a, b, record });
         }
     }
 }
 
-// Where the marks of the skewed kinds at one end stand: from the inner end of their run outward,
+// Where the marks of the kinds called out at one end stand: from the inner end of their run outward,
 // far enough apart for their circles and so clear of the run's dimension text in its middle; a
 // run too short for that hangs the circles under one leader.
 void CGLGZ_CapDraw::PlaceEndStirrupMarks(PlanStirrupWork& w, int side) const
@@ -507,17 +532,26 @@ void CGLGZ_CapDraw::DrawStrengtheningBarMarks(PlanStirrupWork& w)
     }
 }
 
-// The skewed stirrups at one end: for each of their kinds a leader at one of their positions,
-// arrows where it crosses that kind's stirrups, and the kind's number.
+// The stirrups called out at one end: for each of their kinds a leader at one of their
+// positions, arrows where it crosses that kind's stirrups (at a square end, where it meets the
+// stirrup's lower end), and the kind's number.
 void CGLGZ_CapDraw::DrawEndStirrupMarks(PlanStirrupWork& w, int side)
 {
     for (const PlanStirrupWork::EndMark& mark : w.endMarks[side]) {
         AcGePoint3dArray crossings;
         for (const PlanStirrupWork::EndLine& line : w.endLines[side]) {
+            if (line.record != mark.record)
+                continue;
+            // A square end's stirrup runs along the leader, which rises to its lower end.
+            if (std::fabs(line.a.x - line.b.x) < kOnLimit) {
+                if (std::fabs(line.a.x - mark.x) < kOnLimit)
+                    crossings.append(line.a.y < line.b.y ? line.a : line.b);
+                continue;
+            }
             int found = 0;
             const AcGePoint3d p
                 = IntersectLines(line.a, line.b, At(mark.x, line.a.y), At(mark.x, line.b.y + 1.0), 0, 1, &found);
-            if (line.record == mark.record && found)
+            if (found)
                 crossings.append(p);
         }
         if (crossings.isEmpty())
@@ -546,7 +580,8 @@ void CGLGZ_CapDraw::FinishStirrupKinds(const PlanStirrupWork& w)
     std::vector<int> endRecords;
     std::vector<bool> singleLeg(m_steelCodes.GetSize() - w.firstRecord, false);
     for (const PlanStirrupWork::Kind& kind : w.kinds) {
-        singleLeg[kind.record - w.firstRecord] = kind.singleLeg;
+        if (kind.record >= 0)
+            singleLeg[kind.record - w.firstRecord] = kind.singleLeg;
         if (kind.endRecord >= 0) {
             singleLeg[kind.endRecord - w.firstRecord] = kind.singleLeg;
             endRecords.push_back(kind.endRecord);

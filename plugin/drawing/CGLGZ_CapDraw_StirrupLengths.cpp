@@ -24,10 +24,9 @@ struct StirrupKind {
 
 } // namespace
 
-// The plan appended one record a stirrup kind (in the order of the face's stirrups) and, when
-// an end is skewed and has stirrups, one more a kind for the skewed ones, after them. The kind
-// records take the laid-out positions and those of a square end, the others those of the
-// skewed ends. A closed stirrup has two legs and two 90-degree hooks, a single leg one leg and
+// The plan kept each stirrup kind's record (in the order of the face's stirrups) and, when an
+// end is skewed and has stirrups, that of the kind's copy for the skewed ones. The kind records
+// take the laid-out positions and those of a square end, the copies those of the skewed ends. A closed stirrup has two legs and two 90-degree hooks, a single leg one leg and
 // one 135-degree hook.
 void CGLGZ_CapDraw::SettleStirrupLengths()
 {
@@ -57,8 +56,7 @@ void CGLGZ_CapDraw::SettleStirrupLengths()
     const bool skewedEnds
         = (!leftSquare && !m_dLeftEndStirrups.isEmpty()) || (!rightSquare && !m_dRightEndStirrups.isEmpty());
     const int k = static_cast<int>(kinds.size());
-    const INT_PTR first = m_steelCodes.GetSize() - k - (skewedEnds ? k : 0);
-    if (k == 0 || first < 0)
+    if (k == 0 || m_nPlanKindRecords.length() != k || m_nPlanKindEndRecords.length() != k)
         return;
     // The positions of either set of records over the whole cap, as the plan counted them.
     std::vector<double> laidOut;
@@ -99,7 +97,10 @@ void CGLGZ_CapDraw::SettleStirrupLengths()
             sum += value;
         for (int i = 0; i < k; ++i) {
             const StirrupKind& kind = kinds[i];
-            CHLGZ_SteelCode& record = m_steelCodes[first + set * k + i];
+            const int r = set == 0 ? m_nPlanKindRecords[i] : m_nPlanKindEndRecords[i];
+            if (r < 0 || r >= m_steelCodes.GetSize())
+                continue;
+            CHLGZ_SteelCode& record = m_steelCodes[r];
             const double legs = (kind.singleLeg ? sum : 2.0 * sum) + h.size() * hooks[kind.singleLeg ? 1 : 0];
             record.dTotalLength += legs * kind.stirrups / 1000.0;
             // The shortest and the longest stirrup of the kind, whole, so that the tables tell

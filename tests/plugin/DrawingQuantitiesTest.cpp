@@ -251,7 +251,8 @@ TEST_F(DrawingQuantities, AHalfDrawingLaysOutTheWholeDrawingsStirrups)
 
 // An L section's stirrups are counted once: those that run round the L part by the bar tables'
 // marks, with the L part's height, the others by the plan's stirrup kinds; over the cap, every
-// stirrup of the main face at every position, half drawing or whole.
+// stirrup of the main face at every position, half drawing or whole, and no record without
+// stirrups.
 TEST_F(DrawingQuantities, AnLSectionCountsEachStirrupOnce)
 {
     for (int general : { 1, 0 }) {
@@ -268,8 +269,10 @@ TEST_F(DrawingQuantities, AnLSectionCountsEachStirrupOnce)
         const int positions = draw.m_dStirrupPositions.length() + draw.m_dLeftEndStirrups.length()
             + draw.m_dRightEndStirrups.length();
         EXPECT_EQ(counted, positions * static_cast<int>(model.GetMainFace().GetStirrups().GetSize()));
-        // The first stirrup's kind is counted by the tables alone.
-        EXPECT_EQ(draw.m_steelCodes[draw.m_nGroupedMarks + draw.m_nClosingMarks].nCount, 0);
+        // The first stirrup's kind is counted by the tables alone and makes no record of the
+        // plan: no stirrup record is left without stirrups, whose number would be skipped.
+        for (INT_PTR i = draw.m_nGroupedMarks + draw.m_nClosingMarks; i < draw.m_steelCodes.GetSize(); ++i)
+            EXPECT_GT(draw.m_steelCodes[i].nCount, 0) << draw.m_steelCodes[i].nNumber;
     }
 }
 

@@ -1552,28 +1552,24 @@ const Corpus kScheduleCorpus[] = {
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
 // - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
-//   last support with marks of their own stand; their whole drawings mark them. The stirrups of
-//   the end parts that go round the L part (l-section 22 and 23) are marks of the bar tables of
-//   their own, which no view's marks name: the sections cut the cap where it is whole. The
-//   caps on nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
-//   (bars at supports right of the middle take marks of their own, and the variant's supports,
-//   spread evenly from the first support to the end, do not stand symmetric about the middle
-//   though the design says they do); abutment-9-supports-mode0 does not show its seven drawn
-//   whole either: bars at its supports whose marks no view writes, not yet traced;
+//   last support with marks of their own stand; their whole drawings mark them. The caps on
+//   nine supports: sample-9-supports-mode1 shows its six rows drawn whole but not half
+//   (bars at supports right of the middle take marks of their own: the variant's spans take
+//   the design's last distance, from the last support to the right end, for one more span, and
+//   the check before drawing, the column spacing being marked symmetric, sets that distance to
+//   the first one, so that the span between the last two supports is 268.75 cm against the
+//   others' 78.75. With the supports spread symmetrically eight rows are in no view of the half
+//   drawing: bars at the supports whose lengths fall by 5 to 10 cm from each support to the
+//   next, so that those right of the middle have no twin left of it; not yet traced). abutment-9-supports-mode0 is drawn
+//   half however it is asked, as the normal sections draw every symmetric abutment cap, the
+//   general symmetry flag that Whole() clears being read by the skew sections only; its seven
+//   rows (23, 25 to 30), bars at the supports right of the middle, two of them of twelve bars
+//   and so joined to bars left of it, have marks no view writes, not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
-//   second holds none in these designs; an L section's plan also makes a stirrup kind of the
-//   stirrups round the L part, which the bar tables count under marks of their own, so its
-//   number holds no bars (l-section 18);
+//   second holds none in these designs;
 // - half and whole differ (abutment-3-supports-skew30): mark 10, twelve bars, is 357 cm long in
 //   the half drawing and 358 in the whole one; not yet traced.
-// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1, and its variant with the
-//   second stirrup past the L part): the square left end part's stirrups (34, 35; 37, 38) are
-//   marks of the bar tables as l-section's 22 and 23, and the mid-span bars (23) stand in none
-//   of the two column sections, as those of the caps put on more supports; besides the closing
-//   mark (25), the plan's kind of the stirrups over all columns and its copy at the skewed end
-//   (26, 28; 26, 29) hold no bars: the bar tables count those stirrups, under the marks the
-//   sections and the skewed end call out.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1582,13 +1578,13 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 2, 0, 0, 0, 0, 2 } },
+    { "l-section", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section-whole", { 0, 0, 2, 0, 0, 0, 0, 2 } },
+    { "l-section-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -1619,8 +1615,8 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-3-supports-skew30", { 0, 0, 0, 0, 1, 0, 0, 1 } },
     { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
-    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
+    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
 };
 
 } // namespace
@@ -1653,10 +1649,13 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
     }
 }
 
-// The checker's L cap drawn whole in skew sections. Its elevation's chains show 8 stirrup
-// positions in the square left end part (2.4, 16.5, 7X15), 103 laid out along the plan's row
-// (1 + 6 + 23 + 44 + 23 + 6) and 10 skew stirrups stepping out at 15 from the last of them over
-// the skewed right end part: each column range's marks count 8, 103 and 10, and the skewed end calls out the marks of the stirrups there. The
+// The checker's L cap drawn whole in skew sections. Its plan shows 8 stirrup positions in the
+// square left end part (the chain under it from the bars' end: 2.4, 16.5, 7X15, the last gap
+// being the one to the laid-out stirrups), 103 laid out along the plan's row (6X15, 23X10,
+// 44X15, 23X10, 6X15: 102 gaps) and 10 skew stirrups over the skewed right end part, stepping
+// out at 15 from the last laid-out one (15, then 9X15 under them); the elevation's chains agree,
+// 13X15 = 6 + 7 at the left end and 16X15 = 6 + 10 at the right. Each column range's marks
+// count 8, 103 and 10, and both ends call out the marks of the stirrups there. The
 // stirrup round all columns (1900 between the outer bars) keeps to the 1400 body. Round
 // columns 1 to 3 (380) a stirrup rises through the 400 upstand: with the same bars and hooks
 // it is 2 x (1520 - 400) = 224 cm shorter (running both up would make it 304). Where the
@@ -1694,7 +1693,9 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
             EXPECT_EQ(first - std::stoi(byCount[L"121"][0].length), 224);
             EXPECT_EQ(s.viewMarks.count(byCount[L"121"][0].mark), 1u);
         }
-        EXPECT_EQ(byCount[L"8"].size(), 2u);
+        ASSERT_EQ(byCount[L"8"].size(), 2u);
+        for (const ScheduleRow& end : byCount[L"8"])
+            EXPECT_EQ(s.viewMarks.count(end.mark), 1u) << Narrow(end.mark);
         ASSERT_EQ(byCount[L"10"].size(), 2u);
         for (const ScheduleRow& skew : byCount[L"10"]) {
             EXPECT_EQ(skew.length.rfind(L"平均", 0), 0u) << Narrow(skew.mark);

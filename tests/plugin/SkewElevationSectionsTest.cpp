@@ -117,8 +117,10 @@ TEST_F(SkewElevationSections, ThePlansStirrupKindsGetTheirMeanLengths)
             EXPECT_GT(code.dAverageLength, std::min(legs, shortLegs) / 2.0);
         }
         EXPECT_GT(counted, 0);
-        // The first stirrup of the face is of the first kind.
-        EXPECT_EQ(draw.PlanStirrupRecord(0), draw.m_nPlanStirrupRecords);
+        // The first stirrup of the face is of the first kind; the L section's runs round the L
+        // part, which the bar tables count, and its kind has no record of the plan.
+        const bool lSection = std::string(example) == "l-section.glt";
+        EXPECT_EQ(draw.PlanStirrupRecord(0), lSection ? -1 : draw.m_nPlanStirrupRecords);
         EXPECT_EQ(draw.PlanStirrupRecord(-1), -1);
     }
 }
