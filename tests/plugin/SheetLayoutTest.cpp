@@ -1115,12 +1115,13 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // Texts and callout circles on the drawing's own lines (bars, centre lines, welds, tables'
 // frames), allowed by design; a design not named has none. They may only go down. What they
 // still are:
-// - in the skeleton details, the bar marks at the bars' ends ("N1", "N3", "N4") on the chords
-//   and welds their arrows point along, where the stacked chords leave no gap; the dimension
-//   rows the detail draws inside its cage and just under its bottom chord ("1662.8/2",
-//   "137.9", "120"), whose texts sit on the chords and welds at the rows' own offsets; the
-//   weld spacing ("2X60") centred on a support's centre line; and the diagonals' marks where
-//   the diagonals cross;
+// - in the skeleton details, the bar marks at the bars' ends ("N1", "N3", "N4", "N10") on the
+//   chords and welds their arrows point along, where the stacked chords leave no gap; the rows
+//   of the bars' distances from the axes that the skew-section detail draws inside its cage,
+//   under its top chord ("170", "90", "50"), whose lines stand at the rows' own offsets among
+//   the stacked bars and diagonals; chain texts the label pass moves off the title onto a chord
+//   ("2X60", "1104.9/2"); the diagonals' marks where the diagonals cross; and, in the half
+//   drawings, the span centre line's characters by the welds of the bars' cut ends;
 // - in the bar details, span lengths centred on the span centre lines the hung details share;
 // - in the elevations, a few marks by the centre lines where the bars round them leave no room;
 //   in the plans, the stirrup spacings by the column centre lines;
