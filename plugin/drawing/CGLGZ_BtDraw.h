@@ -219,6 +219,8 @@ public:
     double m_dDetailTop = 0.0;
     double m_dDetailBottom = 0.0;
     double m_dDetailPlateX = 0.0;
+    // The lowest bar line of the cage, which the rows under it keep off.
+    double m_dDetailUnder = 0.0;
     const CHLGZ_BASSteel* m_pCurrentBar = nullptr;
     AcGeDoubleArray m_dDetailUpperBends;
     AcGeDoubleArray m_dDetailLowerBends;

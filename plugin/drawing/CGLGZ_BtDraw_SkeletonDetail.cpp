@@ -19,6 +19,18 @@ constexpr double kCentreOver = 10.0;
 constexpr double kCentreUnder = 5.0;
 constexpr double kRightOfMiddle = 0.001;
 constexpr double kRowPitch = 4.0;
+// The rows under the cage: their texts stand over their lines, towards the cage, so the first
+// line stands far enough under the lowest bar and its welds, and each further row far enough
+// under the one before, for the texts (a box 3.25 high, 0.375 over its line) to keep a third of
+// their height clear. No more than that: the detail keeps its place under the plan.
+constexpr double kRowsOffCage = 1.0;
+constexpr double kUnderPitch = 4.77;
+constexpr double kFirstRowUnder = -4.0;
+// The dimension lines of rows stand 1 beyond the ends of their extension lines.
+constexpr double kLineBeyond = 1.0;
+
+// Where the line of row k under the cage stands, from the level the rows stand off.
+double UnderRow(int k) { return kFirstRowUnder - kUnderPitch * k; }
 
 } // namespace
 
@@ -86,11 +98,11 @@ void CGLGZ_BtDraw::MarkStraightBar(
     const double saved = m_dDetailMiddle;
     m_dDetailMiddle = middle;
     // Each further bar's length a row further out, past the plate bars' lengths.
-    const double row = kRowPitch * (top ? ++m_nDetailTopRows : ++m_nDetailBottomRows);
     if (top)
-        DrawDetailDimension(a, b, 9.0 + row, 0.0, range);
+        DrawDetailDimension(a, b, 9.0 + kRowPitch * ++m_nDetailTopRows, 0.0, range);
     else
-        DrawDetailDimension(a, b, -7.5 - row, -1.0, range);
+        DrawDetailDimension(At(a.x, m_dDetailUnder), At(b.x, m_dDetailUnder),
+            UnderRow(++m_nDetailBottomRows + 1) + kLineBeyond, -kLineBeyond, range);
     m_dDetailMiddle = saved;
 }
 
@@ -135,6 +147,7 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
     m_nDetailBottomRows = 0;
     m_dDetailLowerBends.setLogicalLength(0);
     m_dDetailMiddle = 0.0;
+    m_dDetailUnder = m_dDetailBottom;
     if (lineCount > 3) {
         TransformPartBars(m_detailTransform, 1);
         // 3. The caption, a quarter of the cap further left in a half view.
@@ -209,6 +222,15 @@ void CGLGZ_BtDraw::DrawDetailBars(CHLGZ_FaceInfo& face)
     m_dDetailTop = topPlate.length() > 1 ? topPlate[1].y : 0.0;
     m_dDetailBottom = plate.length() > 2 ? plate[2].y : (plate.isEmpty() ? 0.0 : plate.first().y);
     m_dDetailPlateX = plate.isEmpty() ? 0.0 : plate.first().x;
+    // The straight and bent-up bars may run under the plate bar's corner: the rows under the
+    // cage stand off its lowest line, so that their texts keep clear of every bar.
+    double lowest = m_dDetailBottom;
+    BarShapeWork::ForEachBar(face, [&](CHLGZ_BASSteel& bar) {
+        for (const AcGePoint3dArray* points : { &bar.GetFirstPoints(), &bar.GetSecondPoints() })
+            for (const AcGePoint3d& q : *points)
+                lowest = std::min(lowest, q.y);
+    });
+    m_dDetailUnder = lowest - kRowsOffCage;
     std::set<int> seen;
     for (CHLGZ_BASSteel* listed : BarsInNumberingOrder(face)) {
         if (!seen.insert(listed->GetTag()).second)
@@ -269,8 +291,8 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
     for (int upper : { 1, 0 }) {
         const AcGeDoubleArray& bends = upper ? m_dDetailUpperBends : m_dDetailLowerBends;
         if (bends.length() >= 2)
-            DrawDetailChain(std::vector<double>(bends.begin(), bends.end()), upper ? m_dDetailTop : m_dDetailBottom,
-                upper ? 4.0 : -4.0, 0.0);
+            DrawDetailChain(std::vector<double>(bends.begin(), bends.end()), upper ? m_dDetailTop : m_dDetailUnder,
+                upper ? 4.0 : UnderRow(0), 0.0);
     }
     const bool shaped
         = face.GetLTLSteel().GetFirstPoints().length() >= 2 && face.GetLBLSteel().GetFirstPoints().length() > 2;
@@ -307,8 +329,9 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
         std::vector<double> xs;
         for (const AcGePoint3d& q : plate)
             xs.push_back(q.x);
-        DrawDetailChain(xs, m_dDetailBottom, -4.0, 0.0);
-        DrawDetailDimension(At(plate.first().x, m_dDetailBottom), At(plate.last().x, m_dDetailBottom), -7.5, -1.0,
+        DrawDetailChain(xs, m_dDetailUnder, UnderRow(0), 0.0);
+        DrawDetailDimension(At(plate.first().x, m_dDetailUnder), At(plate.last().x, m_dDetailUnder),
+            UnderRow(1) + kLineBeyond, -kLineBeyond,
             ColumnLengthRange(face.GetLBLSteel()));
     }
 }
@@ -334,7 +357,7 @@ CString CGLGZ_BtDraw::SpanRangeText(double length, int span) const
 // bar's own piece reads its length over the columns' spans.
 void CGLGZ_BtDraw::DrawSupportBarChains(CHLGZ_FaceInfo& face)
 {
-    int row = m_nDetailBottomRows + 1;
+    int row = m_nDetailBottomRows + 2;
     for (int j = 0; j < face.GetSupports().GetSize() && j < m_dDetailAxes.length(); ++j) {
         // A half view ends at the middle: the bars of a support standing on it lie in the half
         // that is not drawn.
@@ -351,8 +374,9 @@ void CGLGZ_BtDraw::DrawSupportBarChains(CHLGZ_FaceInfo& face)
             std::sort(xs.begin(), xs.end());
             xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double c) { return std::fabs(a - c) < 1e-6; }),
                 xs.end());
-            // Measured at a level of its own, so that the chain's line stands a row further out.
-            const double y = m_dDetailBottom - 4.5 - kRowPitch * row++;
+            // Measured at a level of its own, 4 over the chain's line (its offsets), so that the
+            // line stands a row further out.
+            const double y = m_dDetailUnder + UnderRow(row++) + 4.0;
             const double from = std::min(p.first().x, p.last().x);
             const double to = std::max(p.first().x, p.last().x);
             for (size_t k = 0; k + 1 < xs.size(); ++k) {

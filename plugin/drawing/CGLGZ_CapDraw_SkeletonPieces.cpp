@@ -2,13 +2,23 @@
 // that lie on each other, and the lengths along every rebar column between the skewed ends and
 // the supports, which the dimension chains of the details and the elevation read.
 #include "CGLGZ_CapDraw.h"
+#include "DimensionText.h"
 #include "DrawingConstants.h"
 
+#include "AcDbAlignedDimension.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbBlockTableRecordIterator.h"
+#include "AcDbDatabase.h"
+#include "AcDbHostApplicationServices.h"
 #include "AcDbLine.h"
 #include "AcDbServices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +34,66 @@ const wchar_t* const kSpanCentreText[7] = { L"盖", L"梁", L"跨", L"径", L"�
 constexpr double kNameStepLeast = 1.2;
 constexpr double kNameStepMost = 1.5;
 
+// A dimension's text and a centre line keep this far apart (a third of the texts' 3.2 high box,
+// and a little over); the text's box reaches this far over and under its middle.
+constexpr double kOffCentreLine = 1.2;
+constexpr double kTextHalfHeight = 1.8;
+
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
+
+struct Upright {
+    double x, y0, y1;
+};
+
+// The entities of model space: the centre lines standing upright, and the aligned dimensions
+// drawn since the handle given.
+void ReadModelSpace(const AcDbHandle& from, std::vector<Upright>& centres, std::vector<AcDbObjectId>& dimensions)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return;
+    for (AcDbBlockTableRecordIterator it(space, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
+        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && layer != nullptr
+            && std::wstring(layer.get()) == L"13-中心" && std::fabs(line->startPoint().x - line->endPoint().x) < kSameX)
+            centres.push_back({ line->startPoint().x, std::min(line->startPoint().y, line->endPoint().y),
+                std::max(line->startPoint().y, line->endPoint().y) });
+        else if (AcDbAlignedDimension::cast(e) != nullptr && !(e->objectId().handle() < from))
+            dimensions.push_back(e->objectId());
+        e->close();
+    }
+    space->close();
+}
+
+// A text centred on a centre line (the weld spacing either side of a support, "2X60") moves
+// along its dimension line the least way clear of it, where its dimension holds it there.
+void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<Upright>& centres)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
+        return;
+    const AcGePoint3d middle = dimension->textPosition();
+    const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
+    const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
+    dimension->close();
+    double span = 0.0;
+    const double half = MeasureDimensionText(id, span) / 2.0;
+    for (const Upright& c : centres) {
+        if (c.y0 > middle.y + kTextHalfHeight || c.y1 < middle.y - kTextHalfHeight
+            || std::fabs(c.x - middle.x) >= half + kOffCentreLine)
+            continue;
+        const double right = c.x + kOffCentreLine + half - middle.x;
+        const double left = c.x - kOffCentreLine - half - middle.x;
+        const double dx = std::fabs(right) <= std::fabs(left) ? right : left;
+        if (middle.x + dx - half > from && middle.x + dx + half < to)
+            MoveDimensionText(id, dx, 0.0, 0);
+        return;
+    }
+}
 
 bool IsLevel(const AcGePoint3d& a, const AcGePoint3d& b) { return std::fabs(a.y - b.y) < kLevel; }
 
@@ -313,6 +382,13 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
         }
         points.append(AcGePoint2d(x, y));
     }
-    if (points.length() >= 2)
-        DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
+    if (points.length() < 2)
+        return;
+    const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
+    DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
+    std::vector<Upright> centres;
+    std::vector<AcDbObjectId> dimensions;
+    ReadModelSpace(from, centres, dimensions);
+    for (AcDbObjectId id : dimensions)
+        MoveTextOffCentreLines(id, centres);
 }

@@ -33,6 +33,9 @@ constexpr double kCentreUnder = 5.0;
 constexpr double kRowPitch = 5.0;
 constexpr double kArrowScale = 2.5;
 constexpr double kArrowsOverChain = 4.0;
+// How far the rows under the cage stand below its bottom bar: a row's text stands over its
+// line, and the first row's would otherwise touch the bar.
+constexpr double kRowsOffCage = 1.0;
 bool Missing(double value) { return value >= Work::kNoBranch; }
 
 // A length in centimetres from millimetres.
@@ -424,9 +427,7 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
     const AcGePoint3dArray& top = face.GetLTLSteel().GetFirstPoints();
     std::vector<double> axes(m_dDetailAxes.begin(), m_dDetailAxes.end());
-    double lower = plate.first().y;
-    for (const AcGePoint3d& p : plate)
-        lower = std::min(lower, p.y);
+    const double lower = SkeletonChainLevel(face, 0);
     const double upper = top.length() > 1 ? top[1].y : plate.first().y;
     const double limit = m_bHalfDrawing ? m_dDetailMiddle + kOnDetailMiddle : 1e300;
     auto shown = [&](double a, double b) { return std::max(a, b) < limit; };
@@ -562,6 +563,7 @@ double CGLGZ_EtDraw::SkeletonChainLevel(CHLGZ_FaceInfo& face, int n) const
     double lower = plate.isEmpty() ? 0.0 : plate.first().y;
     for (const AcGePoint3d& p : plate)
         lower = std::min(lower, p.y);
+    lower -= kRowsOffCage;
     int rows = 0;
     for (int j = 0; j + 1 < n && j < face.GetSupports().GetSize(); ++j) {
         const CArray<CHLGZ_LPMSteel, const CHLGZ_LPMSteel&>& bars = face.GetSupports()[j].GetLPMSteels();

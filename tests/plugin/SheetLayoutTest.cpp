@@ -1026,9 +1026,9 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 1, 27, 1, 281, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 2, 29, 5, 281, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 10, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1107,54 +1107,55 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // Texts and callout circles on the drawing's own lines (bars, centre lines, welds, tables'
 // frames), allowed by design; a design not named has none. They may only go down. What they
 // still are:
-// - in the skeleton details, the bar marks at the bars' ends ("N1", "N3", "N4") on the chords
-//   and welds their arrows point along, where the stacked chords leave no gap; the dimension
-//   rows the detail draws inside its cage and just under its bottom chord ("1662.8/2",
-//   "137.9", "120"), whose texts sit on the chords and welds at the rows' own offsets; the
-//   weld spacing ("2X60") centred on a support's centre line; and the diagonals' marks where
-//   the diagonals cross;
+// - in the skeleton details, the bar marks at the bars' ends ("N1", "N3", "N4", "N10") on the
+//   chords and welds their arrows point along, where the stacked chords leave no gap; the rows
+//   of the bars' distances from the axes that the skew-section detail draws inside its cage,
+//   under its top chord ("170", "90", "50"), whose lines stand at the rows' own offsets among
+//   the stacked bars and diagonals; chain texts the label pass moves off the title onto a chord
+//   ("2X60", "1104.9/2"); the diagonals' marks where the diagonals cross; and, in the half
+//   drawings, the span centre line's characters by the welds of the bars' cut ends;
 // - in the bar details, span lengths centred on the span centre lines the hung details share;
 // - in the elevations, a few marks by the centre lines where the bars round them leave no room;
 //   in the plans, the stirrup spacings by the column centre lines;
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 36 },
-    { "square-two-columns", 28 },
-    { "abutment", 61 },
-    { "l-section", 28 },
-    { "sample-whole", 36 },
-    { "abutment-whole", 109 },
-    { "sample-mode1", 46 },
-    { "abutment-mode0", 12 },
-    { "square-whole", 51 },
-    { "l-section-whole", 47 },
-    { "square-skew15-mode0", 11 },
-    { "sample-skew45", 34 },
-    { "sample-skew30-mode1", 44 },
-    { "sample-skew0-mode1", 45 },
-    { "abutment-skew45-mode0", 23 },
-    { "abutment-skew0", 61 },
-    { "sample-nine-sections", 36 },
-    { "sample-nine-sections-mode1", 45 },
-    { "abutment-nine-sections-mode0", 12 },
-    { "abutment-nine-sections-whole", 109 },
-    { "sample-long", 29 },
-    { "sample-long-mode1", 44 },
-    { "abutment-long-whole-mode0", 7 },
-    { "square-short", 35 },
-    { "sample-1-support", 38 },
-    { "sample-2-supports-mode1", 28 },
-    { "sample-5-supports", 137 },
-    { "abutment-6-supports-whole", 246 },
-    { "sample-9-supports-mode1", 268 },
-    { "abutment-9-supports-mode0", 68 },
-    { "sample-no-strengthening", 35 },
-    { "abutment-no-strengthening-mode0", 12 },
-    { "abutment-3-supports-skew30", 44 },
-    { "sample-unequal-ends", 50 },
-    { "l-cap-4-supports-skew20-whole-mode1", 147 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 147 },
+    { "sample", 22 },
+    { "square-two-columns", 13 },
+    { "abutment", 20 },
+    { "l-section", 11 },
+    { "sample-whole", 22 },
+    { "abutment-whole", 34 },
+    { "sample-mode1", 21 },
+    { "abutment-mode0", 8 },
+    { "square-whole", 20 },
+    { "l-section-whole", 16 },
+    { "square-skew15-mode0", 3 },
+    { "sample-skew45", 22 },
+    { "sample-skew30-mode1", 19 },
+    { "sample-skew0-mode1", 20 },
+    { "abutment-skew45-mode0", 15 },
+    { "abutment-skew0", 20 },
+    { "sample-nine-sections", 22 },
+    { "sample-nine-sections-mode1", 20 },
+    { "abutment-nine-sections-mode0", 8 },
+    { "abutment-nine-sections-whole", 34 },
+    { "sample-long", 15 },
+    { "sample-long-mode1", 16 },
+    { "abutment-long-whole-mode0", 2 },
+    { "square-short", 13 },
+    { "sample-1-support", 22 },
+    { "sample-2-supports-mode1", 11 },
+    { "sample-5-supports", 104 },
+    { "abutment-6-supports-whole", 172 },
+    { "sample-9-supports-mode1", 261 },
+    { "abutment-9-supports-mode0", 52 },
+    { "sample-no-strengthening", 21 },
+    { "abutment-no-strengthening-mode0", 8 },
+    { "abutment-3-supports-skew30", 12 },
+    { "sample-unequal-ends", 30 },
+    { "l-cap-4-supports-skew20-whole-mode1", 82 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 82 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third

@@ -273,7 +273,9 @@ TEST_F(SkeletonDetails, BottomBarsAreDimensionedAndArrowedUnderTheDetail)
         rows = std::max(rows, row);
     }
     ASSERT_GT(bars, 0);
-    const double arrows = lower - 5.0 * rows + 4.0;
+    // The rows stand 1 under the bottom bar, so that the first row's texts keep clear of it; the
+    // arrows stand 4 over the chain under the rows.
+    const double arrows = lower - 1.0 - 5.0 * rows + 4.0;
     int found = 0;
     for (AcDbObjectId id : entitiesOf<AcDbBlockReference>()) {
         ReadBack<AcDbBlockReference> ref(id);
