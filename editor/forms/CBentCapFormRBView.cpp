@@ -4,11 +4,19 @@
 #include "ElevationBarRows.h"
 #include "FormGrid.h"
 
+#include <algorithm>
+
 namespace {
 
 const UINT kGridId = 1001;
 const UINT kSketchId = 1073;
 const int kColumnWidth = 70;
+// Below this size the controls keep their places and the form scrolls; above it the sketch and
+// the grid take the form's width and the grid its height.
+const int kMinimumWidth = 728;
+const int kMinimumHeight = 348;
+const int kMargin = 8;
+const int kGridTop = 192;
 const UINT kCellFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
 
 } // namespace
@@ -27,13 +35,29 @@ void CBentCapFormRBView::OnInitialUpdate()
     m_wndSketch.m_pFont = m_pLogFont;
     m_wndSketch.Create(L"", WS_CHILD | WS_VISIBLE, CRect(8, 28, 720, 168), this, kSketchId);
     AddLabel(L"钢筋信息：", CRect(8, 174, 300, 192));
-    m_pGridCtrl = CreateFormGrid(this, CRect(8, 192, 720, 340), kGridId);
+    m_pGridCtrl = CreateFormGrid(this, CRect(8, kGridTop, 720, 340), kGridId);
     m_pGridCtrl->SetSingleRowSelection(TRUE);
+    SetScrollSizes(MM_TEXT, CSize(kMinimumWidth, kMinimumHeight));
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
     RelayContextMenu(*m_pGridCtrl);
     OfferContextMenu(m_wndSketch);
     if (m_nCategoryCode != -1)
         m_view = ElevationBarViewOf(m_nCategoryCode);
     UpdateSketch();
+}
+
+void CBentCapFormRBView::OnSize(UINT nType, int cx, int cy)
+{
+    CBentCapFormBaseView::OnSize(nType, cx, cy);
+    if (!m_pGridCtrl || !m_pGridCtrl->GetSafeHwnd())
+        return;
+    const int width = std::max(cx, kMinimumWidth) - 2 * kMargin;
+    const int height = std::max(cy, kMinimumHeight) - kGridTop - kMargin;
+    m_wndSketch.MoveWindow(kMargin, 28, width, 140);
+    // The grid sits two pixels inside its frame, as CreateFormGrid places it.
+    m_pGridCtrl->MoveWindow(kMargin + 2, kGridTop + 2, width - 2, height - 2);
 }
 
 int CBentCapFormRBView::PierCount() const

@@ -18,6 +18,8 @@ public:
     ~CBentCapFormRBView() override;
 
     void OnInitialUpdate() override;
+    // The sketch and the grid take the form's width, the grid the height below the sketch.
+    void OnSize(UINT nType, int cx, int cy) override;
     int LoadData() override;
     // Stores the grid; never refuses.
     int SaveData() override;

@@ -13,8 +13,11 @@ namespace {
 const wchar_t* const kMirrored = L"M";
 const wchar_t* const kArc = L"圆弧";
 
-// A bar length as ParseBarLengthText takes it: "X", a number followed by "D", or a number.
-BOOL IsBarLengthText(const CString& text)
+constexpr double kEndCodeRoom = 19999.0;
+
+// Along the whole elevation a bar length is "X", a number, or a number followed by "D" whose
+// code 80000 + l stays below the 99999 that "X" stands for.
+BOOL IsWholeBarLengthText(const CString& text)
 {
     CString t = text;
     t.Trim();
@@ -22,15 +25,31 @@ BOOL IsBarLengthText(const CString& text)
         return TRUE;
     const int n = t.GetLength();
     if (n > 0 && (t[n - 1] == L'D' || t[n - 1] == L'd'))
-        t = t.Left(n - 1);
+        return IsNumberText(t.Left(n - 1)) && std::fabs(ReadLeadingReal(t.Left(n - 1))) < kEndCodeRoom;
     return IsNumberText(t);
 }
 
-ElevationBarCell Number(double value) { return ElevationBarCell{FormatFixed(value, -7), FALSE, {}, IsNumberText}; }
-ElevationBarCell Length(double value)
+// At a support a bar length is "X" or a number: an end-position code means nothing there, and
+// the drawing would take it for a length of some eighty metres.
+BOOL IsSupportBarLengthText(const CString& text)
 {
-    return ElevationBarCell{FormatBarLengthText(value), FALSE, {}, IsBarLengthText};
+    CString t = text;
+    t.Trim();
+    return t == L"X" || t == L"x" || IsNumberText(t);
 }
+
+ElevationBarCell Number(double value) { return ElevationBarCell{FormatFixed(value, -7), FALSE, {}, IsNumberText}; }
+ElevationBarCell ReadOnlyNumber(double value) { return ElevationBarCell{FormatFixed(value, -7), TRUE, {}}; }
+ElevationBarCell WholeLength(double value)
+{
+    return ElevationBarCell{FormatBarLengthText(value), FALSE, {}, IsWholeBarLengthText};
+}
+ElevationBarCell SupportLength(double value)
+{
+    return ElevationBarCell{FormatBarLengthText(value), FALSE, {}, IsSupportBarLengthText};
+}
+// A support beyond the bar's per-support lists: nothing is stored there.
+ElevationBarCell Unlisted() { return ElevationBarCell{CString(), TRUE, {}}; }
 ElevationBarCell Mirrored() { return ElevationBarCell{kMirrored, TRUE, {}}; }
 ElevationBarCell Automatic() { return ElevationBarCell{L"自动", TRUE, {}}; }
 ElevationBarCell BendType(int type) { return ElevationBarCell{type == 0 ? kArc : L"平直", FALSE, {kArc, L"平直"}}; }
@@ -135,13 +154,14 @@ std::vector<ElevationBarCell> WholeRow(const CBent_PierInfo& design, int kind, i
     case 3: {
         const CBent_LUTSteel& bar = face.GetLUTSteels()[j];
         for (int i = 0; i < PierCount(design); ++i) {
-            const bool has = i < bar.GetColumnListSize();
-            if (IsLockedPier(design, i))
+            if (i >= bar.GetColumnListSize())
+                cells.insert(cells.end(), {Unlisted(), Unlisted()});
+            else if (IsLockedPier(design, i))
                 cells.insert(cells.end(), {Mirrored(), Mirrored()});
             else
-                cells.insert(cells.end(), {Length(has ? bar.GetLeftAxisDistanceAt(i) : 0),
+                cells.insert(cells.end(), {WholeLength(bar.GetLeftAxisDistanceAt(i)),
                                            IsMiddlePier(design, i) ? Mirrored()
-                                                                   : Length(has ? bar.GetRightAxisDistanceAt(i) : 0)});
+                                                                   : WholeLength(bar.GetRightAxisDistanceAt(i))});
         }
         break;
     }
@@ -149,14 +169,14 @@ std::vector<ElevationBarCell> WholeRow(const CBent_PierInfo& design, int kind, i
         const CBent_LUBSteel& bar = face.GetLUBSteels()[j];
         cells.push_back(BendType(bar.GetBendDownParameter()));
         for (int i = 0; i < PierCount(design); ++i) {
-            const bool has = i < bar.GetColumnListSize();
-            if (IsLockedPier(design, i))
+            if (i >= bar.GetColumnListSize())
+                cells.insert(cells.end(), {Unlisted(), Unlisted(), Unlisted()});
+            else if (IsLockedPier(design, i))
                 cells.insert(cells.end(), {Mirrored(), Mirrored(), Mirrored()});
             else
-                cells.insert(cells.end(), {Number(has ? bar.GetLeftAxisDistanceAt(i) : 0),
-                                           IsMiddlePier(design, i) ? Mirrored()
-                                                                   : Number(has ? bar.GetRightAxisDistanceAt(i) : 0),
-                                           Number(has ? bar.GetRadiusOrHeightAt(i) : 0)});
+                cells.insert(cells.end(), {Number(bar.GetLeftAxisDistanceAt(i)),
+                                           IsMiddlePier(design, i) ? Mirrored() : Number(bar.GetRightAxisDistanceAt(i)),
+                                           Number(bar.GetRadiusOrHeightAt(i))});
         }
         break;
     }
@@ -178,13 +198,16 @@ std::vector<ElevationBarCell> PierRow(const CBent_PierInfo& design, ElevationBar
         break;
     }
     case 2: {
+        // Never mirrored, but a locked pier's form stores nothing: shown, not to be typed in.
         const CBent_LPMSteel& bar = support.GetLPMSteels()[j];
+        if (locked)
+            return {ReadOnlyNumber(bar.GetLeftDistance()), ReadOnlyNumber(bar.GetRightDistance())};
         return {Number(bar.GetLeftDistance()), Number(bar.GetRightDistance())};
     }
     case 3: {
         const CBent_LPTSteel& bar = support.GetLPTSteels()[j];
-        cells = {Connected(bar.GetConnectFlag()), Length(bar.GetLeftAxisDistance()),
-                 middle ? Mirrored() : Length(bar.GetRightAxisDistance())};
+        cells = {Connected(bar.GetConnectFlag()), SupportLength(bar.GetLeftAxisDistance()),
+                 middle ? Mirrored() : SupportLength(bar.GetRightAxisDistance())};
         break;
     }
     case 4: {
@@ -231,11 +254,11 @@ void StoreWhole(CBent_PierInfo& design, int kind, int j, const RowTexts& texts, 
                 left = bar.GetRightAxisDistanceAt(partner);
                 right = bar.GetLeftAxisDistanceAt(partner);
             } else {
-                // A typed end-position marker stays only at the cap's two ends.
-                left = texts.Length(2 * i, bar.GetLeftAxisDistanceAt(i), FALSE, i == 0);
-                right = IsMiddlePier(design, i)
-                            ? left
-                            : texts.Length(2 * i + 1, bar.GetRightAxisDistanceAt(i), FALSE, i == n - 1);
+                // "X" and "D" are read as the form shows them, wherever typed: an absent branch
+                // stays absent, and a marker inside the cap is the design check's to report.
+                left = texts.Length(2 * i, bar.GetLeftAxisDistanceAt(i), TRUE, TRUE);
+                right = IsMiddlePier(design, i) ? left
+                                                : texts.Length(2 * i + 1, bar.GetRightAxisDistanceAt(i), TRUE, TRUE);
             }
             changes.RealAt(bar, &B::GetLeftAxisDistanceAt, &B::SetLeftAxisDistanceAt, i, left);
             changes.RealAt(bar, &B::GetRightAxisDistanceAt, &B::SetRightAxisDistanceAt, i, right);

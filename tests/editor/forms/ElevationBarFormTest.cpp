@@ -150,8 +150,8 @@ TEST_F(ElevationBarFormTest, ALockedPierStoresNothing)
 
 TEST_F(ElevationBarFormTest, WholeElevationRowsAreStoredWithTheirDerivedValues)
 {
-    // Upper bent-up bars: an end marker survives only at the ends of the elevation; the third
-    // pier takes the first one's values crosswise.
+    // Upper bent-up bars: a marker is kept where typed (the middle pier's right follows its
+    // left); the third pier takes the first one's values crosswise.
     CGridCtrl& upper = Grid(103);
     upper.SetItemText(2, 1, L"50D");
     upper.SetItemText(2, 2, L"95");
@@ -160,8 +160,8 @@ TEST_F(ElevationBarFormTest, WholeElevationRowsAreStoredWithTheirDerivedValues)
     const CBent_LUTSteel& bar = Face().GetLUTSteels()[0];
     EXPECT_DOUBLE_EQ(bar.GetLeftAxisDistanceAt(0), 80050);
     EXPECT_DOUBLE_EQ(bar.GetRightAxisDistanceAt(0), 95);
-    EXPECT_DOUBLE_EQ(bar.GetLeftAxisDistanceAt(1), 70);
-    EXPECT_DOUBLE_EQ(bar.GetRightAxisDistanceAt(1), 70);
+    EXPECT_DOUBLE_EQ(bar.GetLeftAxisDistanceAt(1), 80070);
+    EXPECT_DOUBLE_EQ(bar.GetRightAxisDistanceAt(1), 80070);
     EXPECT_DOUBLE_EQ(bar.GetLeftAxisDistanceAt(2), 95);
     EXPECT_DOUBLE_EQ(bar.GetRightAxisDistanceAt(2), 80050);
     // Top straight bars: the right follows the left.
@@ -220,4 +220,26 @@ TEST_F(ElevationBarFormTest, UntouchedAbsentAndEndPositionedLengthsAreKept)
         EXPECT_DOUBLE_EQ(sorted.GetRightAxisDistanceAt(i), whole[i][1]) << i;
     }
     EXPECT_TRUE(Face().GetLUTSteels()[0] == second);
+}
+
+// The sketch and the grid take the room the form has, so that a long row of piers shows without
+// scrolling when the window allows; a small form keeps them at their least size and scrolls.
+TEST_F(ElevationBarFormTest, TheGridTakesTheFormsRoom)
+{
+    CBentCapFormRBView* form = Show(104);
+    const struct {
+        int width, height;
+        int gridWidth, gridHeight;
+    } cases[] = {{1200, 600, 1182, 398}, {400, 200, 710, 146}};
+    for (const auto& c : cases) {
+        // The size the form is given (on screen the pane's, through the form's scroll area).
+        form->OnSize(0, c.width, c.height);
+        CRect grid;
+        form->GetGridCtrl()->GetWindowRect(&grid);
+        CRect sketch;
+        form->GetSketch().GetWindowRect(&sketch);
+        EXPECT_EQ(grid.Width(), c.gridWidth) << c.width;
+        EXPECT_EQ(grid.Height(), c.gridHeight) << c.width;
+        EXPECT_EQ(sketch.Width(), c.gridWidth + 2) << c.width;
+    }
 }

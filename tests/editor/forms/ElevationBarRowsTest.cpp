@@ -2,6 +2,8 @@
 // skeleton derives, and a typed row stored with the partner pier's values.
 #include "ElevationBarRows.h"
 
+#include "CDesignValidator.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,7 +59,13 @@ TEST_F(ElevationBarRowsTest, LockedPiersShowMirroredValuesAndStoreNothing)
     }
     EXPECT_EQ(Texts({0, 1}), (std::vector<std::wstring>{L"10", L"20"}));
     EXPECT_EQ(Texts({2, 1}), (std::vector<std::wstring>{L"M", L"M"}));
+    // The bottom straight bars show their own values, but a locked pier stores nothing, so
+    // there is nothing to type in.
     EXPECT_EQ(Texts({3, 2}), (std::vector<std::wstring>{L"5", L"0"}));
+    for (const ElevationBarCell& cell : ElevationBarRowCells(m_design, {3, 2}, 0))
+        EXPECT_TRUE(cell.readOnly && cell.numberCheck == nullptr);
+    for (const ElevationBarCell& cell : ElevationBarRowCells(m_design, {1, 2}, 0))
+        EXPECT_FALSE(cell.readOnly);
     EXPECT_EQ(StoreElevationBarRow(m_design, {3, 1}, 0, Row({L"1", L"2"})), 0);
     EXPECT_EQ(Support(3).GetLPPSteels()[0].GetLeftDistance(), 13);
     // Storing pier 1 makes pier 4 its mirror, pier 2 pier 3.
@@ -84,7 +92,9 @@ TEST_F(ElevationBarRowsTest, TheMiddlePierTakesItsLeftForItsRight)
     EXPECT_EQ(MirrorPartnerSupport(m_design, {1, 3}), 0);
 }
 
-TEST_F(ElevationBarRowsTest, WholeUpperBarsTakeThePartnerAndKeepMarkersAtTheEnds)
+// A marker typed inside the cap is stored as typed (the design check reports it), never turned
+// into a plain length.
+TEST_F(ElevationBarRowsTest, WholeUpperBarsTakeThePartnerAndKeepTheirMarkers)
 {
     Piers(3);
     CBent_LUTSteel bar;
@@ -96,9 +106,9 @@ TEST_F(ElevationBarRowsTest, WholeUpperBarsTakeThePartnerAndKeepMarkersAtTheEnds
     const CBent_LUTSteel& stored = m_design.GetMainFace().GetLUTSteels()[0];
     EXPECT_EQ(stored.GetLeftAxisDistanceAt(0), 80012);
     EXPECT_EQ(stored.GetRightAxisDistanceAt(0), 34);
-    // Pier 2's marker is dropped; its right is its left.
-    EXPECT_EQ(stored.GetLeftAxisDistanceAt(1), 56);
-    EXPECT_EQ(stored.GetRightAxisDistanceAt(1), 56);
+    // Pier 2's right is its left.
+    EXPECT_EQ(stored.GetLeftAxisDistanceAt(1), 80056);
+    EXPECT_EQ(stored.GetRightAxisDistanceAt(1), 80056);
     // Pier 3 mirrors pier 1.
     EXPECT_EQ(stored.GetLeftAxisDistanceAt(2), 34);
     EXPECT_EQ(stored.GetRightAxisDistanceAt(2), 80012);
@@ -135,36 +145,79 @@ TEST_F(ElevationBarRowsTest, ABendTypeOtherThanArcIsStraight)
     EXPECT_EQ(Support(0).GetLPBSteels()[0].GetBendDownParameter(), 0);
 }
 
-// The cells that take numbers check what is typed into them: a plain number, or for the axis
-// distances of upper bars a bar length ("X", a number with "D" after it); list cells take none.
+// The cells that take numbers check what is typed into them: a plain number; for the axis
+// distances of upper bars a bar length: "X", and along the whole elevation a number with "D"
+// after it whose code stays below the "X" value (at a support a "D" would be read as a length
+// of some eighty metres); list cells take none.
 TEST_F(ElevationBarRowsTest, NumberCellsCheckTheirTexts)
 {
     Piers(2);
     m_design.SetBarSkeletonSymmetric(0);
     Support(0).GetLPTSteels().Add(CBent_LPTSteel());
     Support(0).GetLPBSteels().Add(CBent_LPBSteel());
+    CBent_LUTSteel whole;
+    whole.ResizeColumnLists(2);
+    m_design.GetMainFace().GetLUTSteels().Add(whole);
     const std::vector<ElevationBarCell> upper = ElevationBarRowCells(m_design, {0, 3}, 0);
     const std::vector<ElevationBarCell> bent = ElevationBarRowCells(m_design, {0, 4}, 0);
+    const std::vector<ElevationBarCell> wholeUpper = ElevationBarRowCells(m_design, {-1, 3}, 0);
     ASSERT_EQ(upper.size(), 3u);
     ASSERT_EQ(bent.size(), 4u);
+    ASSERT_EQ(wholeUpper.size(), 4u);
     EXPECT_EQ(upper[0].numberCheck, nullptr);
     EXPECT_EQ(bent[0].numberCheck, nullptr);
     const struct {
         const wchar_t* text;
         bool number;
-        bool length;
-    } cases[] = {{L"35.5", true, true}, {L" 120D ", false, true}, {L"x", false, true}, {L"abc", false, false},
-                 {L"D", false, false},  {L"12abc", false, false}, {L"", false, false}};
+        bool supportLength;
+        bool wholeLength;
+    } cases[] = {{L"35.5", true, true, true},       {L" 120D ", false, false, true}, {L"60d", false, false, true},
+                 {L"19998.5D", false, false, true}, {L"19999D", false, false, false}, {L"-20000D", false, false, false},
+                 {L"x", false, true, true},         {L" X ", false, true, true},     {L"abc", false, false, false},
+                 {L"D", false, false, false},       {L"12abc", false, false, false}, {L"", false, false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(bent[1].numberCheck(c.text) != FALSE, c.number) << c.text;
-        EXPECT_EQ(upper[1].numberCheck(c.text) != FALSE, c.length) << c.text;
+        EXPECT_EQ(upper[1].numberCheck(c.text) != FALSE, c.supportLength) << c.text;
+        EXPECT_EQ(wholeUpper[3].numberCheck(c.text) != FALSE, c.wholeLength) << c.text;
+    }
+}
+
+// Supports a bar's per-support lists do not reach (the pier count grew after the bar was made)
+// have nothing to show and nothing is stored there.
+TEST_F(ElevationBarRowsTest, SupportsBeyondABarsListsAreEmptyAndReadOnly)
+{
+    Piers(3);
+    m_design.SetBarSkeletonSymmetric(0);
+    CBent_LUTSteel upper;
+    upper.ResizeColumnLists(2);
+    m_design.GetMainFace().GetLUTSteels().Add(upper);
+    CBent_LUBSteel lower;
+    lower.ResizeColumnLists(2);
+    m_design.GetMainFace().GetLUBSteels().Add(lower);
+    const CBent_PierInfo stored = m_design;
+    const struct {
+        int kind;
+        std::size_t firstBeyond;
+    } views[] = {{3, 4}, {4, 7}};
+    for (const auto& v : views) {
+        const std::vector<ElevationBarCell> cells = ElevationBarRowCells(m_design, {-1, v.kind}, 0);
+        ASSERT_GT(cells.size(), v.firstBeyond);
+        std::vector<CString> texts;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            EXPECT_EQ(c >= v.firstBeyond, cells[c].readOnly && cells[c].text.IsEmpty()) << v.kind << " cell " << c;
+            texts.push_back(cells[c].text);
+        }
+        EXPECT_EQ(texts[1], CString(L"0"));
+        EXPECT_EQ(StoreElevationBarRow(m_design, {-1, v.kind}, 0, texts), 0) << v.kind;
+        EXPECT_TRUE(m_design == stored) << v.kind;
     }
 }
 
 // Storing the texts a row shows gives back what it was shown from, also where the typing rules
-// would read the shown text as another value: "X" (0 in the whole elevation), a "D" length away
-// from the cap's ends or at a support (the marker dropped), a connected flag or bend type other
-// than the listed two, more decimals than the cell shows. A typed text is read by those rules.
+// would read the shown text as another value: a "D" length at a support (the marker dropped), a
+// connected flag or bend type other than the listed two, more decimals than the cell shows. A
+// typed text is read by those rules; along the whole elevation a typed "X" or "D" length is
+// read as the form shows it, in every cell.
 TEST_F(ElevationBarRowsTest, ShownTextsKeepTheirValuesAndTypedOnesAreRead)
 {
     Piers(3);
@@ -223,9 +276,11 @@ TEST_F(ElevationBarRowsTest, ShownTextsKeepTheirValuesAndTypedOnesAreRead)
         double expected;
     } typed[] = {
         {{-1, 3}, 0, L"12D", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(0); }, 80012},
-        {{-1, 3}, 1, L"X", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(0); }, 0},
-        {{-1, 3}, 2, L"12D", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(1); }, 12},
-        {{-1, 3}, 3, L"x", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(1); }, 0},
+        {{-1, 3}, 1, L"X", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(0); }, 99999},
+        {{-1, 3}, 2, L"12D", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(1); }, 80012},
+        {{-1, 3}, 2, L"12", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(1); }, 12},
+        {{-1, 3}, 3, L"60d", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(1); }, 80060},
+        {{-1, 3}, 4, L"x", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetLeftAxisDistanceAt(2); }, 99999},
         {{-1, 3}, 5, L"12d", [&](const CBent_PierInfo& d) { return wholeUpper(d).GetRightAxisDistanceAt(2); }, 80012},
         {{0, 3}, 0, L"是", [&](const CBent_PierInfo& d) { return double(supportUpper(d).GetConnectFlag()); }, 1},
         {{0, 3}, 1, L"12D", [&](const CBent_PierInfo& d) { return supportUpper(d).GetLeftAxisDistance(); }, 12},
@@ -250,5 +305,43 @@ TEST_F(ElevationBarRowsTest, ShownTextsKeepTheirValuesAndTypedOnesAreRead)
         texts.at(c.cell) = c.typed;
         EXPECT_EQ(StoreElevationBarRow(m_design, c.view, 0, texts), 1) << c.typed;
         EXPECT_DOUBLE_EQ(c.value(m_design), c.expected) << c.view.nKind << " cell " << c.cell << " " << c.typed;
+    }
+}
+
+// What a typed "X" or "D" means is the design check's to judge once stored: a marker inside the
+// cap, an end-positioned bar absent at its other end and a connected bar absent on one side are
+// each reported, once.
+TEST_F(ElevationBarRowsTest, TypedMarkersReachTheDesignCheck)
+{
+    const struct {
+        int symmetric;
+        ElevationBarView view;
+        std::vector<CString> typed;
+        const wchar_t* error;
+    } cases[] = {
+        {1, {-1, 3}, Row({L"60", L"60", L"60D", L"M", L"M", L"M"}), L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位"},
+        {1, {-1, 3}, Row({L"60D", L"60", L"60", L"M", L"M", L"M"}), nullptr},
+        {0, {-1, 3}, Row({L"60D", L"60", L"60", L"60", L"60", L"X"}), L"整体立面上弯起筋|上弯起钢筋N1左侧端部定位但右侧不是"},
+        {0, {-1, 3}, Row({L"X", L"60", L"60", L"60", L"60", L"X"}), nullptr},
+        {1, {0, 3}, Row({L"是", L"X", L"60"}), L"1#墩柱上弯起筋|上弯起钢筋N1只有一侧存在时不能相连"},
+    };
+    for (const auto& c : cases) {
+        Piers(3);
+        m_design.SetBarSkeletonSymmetric(c.symmetric);
+        m_design.GetMoreInfo().SetBendDownMode(0);
+        m_design.GetMoreInfo().SetOuterUpperFixed(1);
+        m_design.GetMainFace().GetLUTSteels().RemoveAll();
+        m_design.GetMainFace().GetLUTSteels().Add(CBent_LUTSteel());
+        m_design.GetMainFace().GetLUTSteels()[0].ResizeColumnLists(3);
+        Support(0).GetLPTSteels().Add(CBent_LPTSteel());
+        StoreElevationBarRow(m_design, c.view, 0, c.typed);
+        CStringArray errors, warnings;
+        ValidateDesign(errors, warnings, m_design, CBent_BasicGeometry(), 1.0);
+        std::vector<std::wstring> upper;
+        for (INT_PTR i = 0; i < errors.GetSize(); ++i)
+            if (errors[i].Find(L"上弯起") >= 0)
+                upper.push_back(errors[i].GetString());
+        EXPECT_EQ(upper, c.error ? std::vector<std::wstring>{c.error} : std::vector<std::wstring>{})
+            << c.typed[0].GetString();
     }
 }
