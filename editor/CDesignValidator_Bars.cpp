@@ -140,16 +140,12 @@ void CDesignValidator::CheckEndPositionedBars()
                 Error(message);
             }
         }
-        // The message names the bar only: a marker on both sides of a support (the middle pier
-        // of a symmetric skeleton takes its right from its left) or mirrored onto the partner
-        // pier would list the same line again without saying more.
-        bool inner = false;
-        for (INT_PTR j = 0; j < lefts.GetSize(); ++j)
-            inner = inner || (j > 0 && IsBarCodeInRange(lefts[j])) ||
-                    (j < rights.GetSize() - 1 && IsBarCodeInRange(rights[j]));
-        if (inner) {
-            message.Format(L"整体立面上弯起筋|上弯起钢筋N%d非端部数据采用端部定位", number);
-            Error(message);
+        message.Format(L"整体立面上弯起筋|上弯起钢筋N%d非端部数据采用端部定位", number);
+        for (INT_PTR j = 0; j < lefts.GetSize(); ++j) {
+            if (j > 0 && IsBarCodeInRange(lefts[j]))
+                Error(message);
+            if (j < rights.GetSize() - 1 && IsBarCodeInRange(rights[j]))
+                Error(message);
         }
         if (endPositioned >= 1 && (more.GetBendDownMode() == 1 || more.GetOuterUpperFixed() == 0))
             Error(L"整体立面上弯起筋|斜截面下弯或端部不固定情况下，上弯起钢筋不能采用端部定位");

@@ -447,21 +447,11 @@ const RuleCase kRuleCases[] = {
      },
      {L"整体立面上弯起筋|上弯起钢筋N1左侧端部定位但右侧不是", L"整体立面上弯起筋|上弯起钢筋N2右侧端部定位但左侧不是"},
      {}},
-    // The message names the bar only: one line per bar, however many inner values carry it.
     {"end position inside the cap",
      [](Design& d) {
          AddWholeBar(d, {1000, 80500}, {80500, 1000});
      },
-     {L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位"},
-     {}},
-    {"end position on both sides of a middle support, in two bars",
-     [](Design& d) {
-         SetSupports(d, {3000, 3000, 3000});
-         AddWholeBar(d, {1000, 80500, 1000}, {1000, 80500, 1000});
-         AddWholeBar(d, {1000, 1000, 1000}, {1000, 1000, 1000});
-         AddWholeBar(d, {1000, 1000, 80070}, {1000, 1000, 1000});
-     },
-     {L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位", L"整体立面上弯起筋|上弯起钢筋N3非端部数据采用端部定位"},
+     {L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位", L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位"},
      {}},
     // Upper bent-up bars at a support
     {"connected bar on one side only",

@@ -309,21 +309,22 @@ TEST_F(ElevationBarRowsTest, ShownTextsKeepTheirValuesAndTypedOnesAreRead)
 }
 
 // What a typed "X" or "D" means is the design check's to judge once stored: a marker inside the
-// cap, an end-positioned bar absent at its other end and a connected bar absent on one side are
-// each reported, once.
+// cap (on each side it stands: the middle pier's right takes its left), an end-positioned bar
+// absent at its other end and a connected bar absent on one side are each reported.
 TEST_F(ElevationBarRowsTest, TypedMarkersReachTheDesignCheck)
 {
     const struct {
         int symmetric;
         ElevationBarView view;
         std::vector<CString> typed;
-        const wchar_t* error;
+        std::vector<std::wstring> errors;
     } cases[] = {
-        {1, {-1, 3}, Row({L"60", L"60", L"60D", L"M", L"M", L"M"}), L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位"},
-        {1, {-1, 3}, Row({L"60D", L"60", L"60", L"M", L"M", L"M"}), nullptr},
-        {0, {-1, 3}, Row({L"60D", L"60", L"60", L"60", L"60", L"X"}), L"整体立面上弯起筋|上弯起钢筋N1左侧端部定位但右侧不是"},
-        {0, {-1, 3}, Row({L"X", L"60", L"60", L"60", L"60", L"X"}), nullptr},
-        {1, {0, 3}, Row({L"是", L"X", L"60"}), L"1#墩柱上弯起筋|上弯起钢筋N1只有一侧存在时不能相连"},
+        {1, {-1, 3}, Row({L"60", L"60", L"60D", L"M", L"M", L"M"}),
+         {L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位", L"整体立面上弯起筋|上弯起钢筋N1非端部数据采用端部定位"}},
+        {1, {-1, 3}, Row({L"60D", L"60", L"60", L"M", L"M", L"M"}), {}},
+        {0, {-1, 3}, Row({L"60D", L"60", L"60", L"60", L"60", L"X"}), {L"整体立面上弯起筋|上弯起钢筋N1左侧端部定位但右侧不是"}},
+        {0, {-1, 3}, Row({L"X", L"60", L"60", L"60", L"60", L"X"}), {}},
+        {1, {0, 3}, Row({L"是", L"X", L"60"}), {L"1#墩柱上弯起筋|上弯起钢筋N1只有一侧存在时不能相连"}},
     };
     for (const auto& c : cases) {
         Piers(3);
@@ -341,7 +342,7 @@ TEST_F(ElevationBarRowsTest, TypedMarkersReachTheDesignCheck)
         for (INT_PTR i = 0; i < errors.GetSize(); ++i)
             if (errors[i].Find(L"上弯起") >= 0)
                 upper.push_back(errors[i].GetString());
-        EXPECT_EQ(upper, c.error ? std::vector<std::wstring>{c.error} : std::vector<std::wstring>{})
+        EXPECT_EQ(upper, c.errors)
             << c.typed[0].GetString();
     }
 }
