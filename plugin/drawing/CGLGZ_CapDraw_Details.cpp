@@ -429,6 +429,8 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
 
 } // namespace
 
+double CGLGZ_CapDraw::HalfDrawingMiddle() const { return (m_lines[2].start.x + m_lines[3].start.x) / 2.0; }
+
 void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
 {
     const AcGePoint3dArray& p = record.aPoints;
@@ -438,7 +440,7 @@ void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
     AcGePoint3d b = p[0].x <= p[1].x ? p[1] : p[0];
     // A half drawing shows the bar up to the middle of the cap: the label over that part, halved.
     if (m_bHalfDrawing && m_lines.GetSize() > 3) {
-        const double middle = (m_lines[2].start.x + m_lines[3].start.x) / 2.0;
+        const double middle = HalfDrawingMiddle();
         if (a.x < middle && b.x > middle + kOnClip) {
             b = AcGePoint3d(middle, a.y + (b.y - a.y) * (middle - a.x) / (b.x - a.x), 0.0);
             text = same ? text + L"/2" : L"(" + text + L")/2";
@@ -449,7 +451,7 @@ void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
     record.aEntityIds.append(id);
 }
 
-void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
+void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMiddle)
 {
     std::vector<Vertex> v = ReadDetailPolyline(record);
     if (v.size() < 2)
@@ -472,6 +474,8 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
         FormatFixed(m_pDesign->GetMoreInfo().GetBendRadius() / 10.0, -1).GetString());
     const int n = static_cast<int>(v.size());
     auto level = [&](int i) { return std::fabs(v[i + 1].point.y - v[i].point.y) < kVertical; };
+    const bool cut = cutAtMiddle && m_bHalfDrawing && m_lines.GetSize() > 3;
+    const double middle = cut ? HalfDrawingMiddle() : 0.0;
     for (int i = 0; i + 1 < n; ++i) {
         if (IsArc(v[i])) {
             DimensionBend(*this, record, v, i, 3.0, false, radius);
@@ -480,10 +484,19 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
         const AcGePoint3d& a = v[i].point;
         const AcGePoint3d& b = v[i + 1].point;
         AcGePoint3d at = MidPoint(a, b);
+        CString text = Centimetres(v[i + 1].distance - v[i].distance, s);
+        // The middle of the cap halves a bar symmetric about it: the detail shows the left half,
+        // which reads twice its length, halved; the label keeps its place at the cut end.
+        const AcGePoint3d& left = a.x <= b.x ? a : b;
+        const AcGePoint3d& right = a.x <= b.x ? b : a;
+        if (cut && left.x < middle - kOnClip && right.x > middle + kOnClip) {
+            const AcGePoint3d atMiddle = left + (right - left) * ((middle - left.x) / (right.x - left.x));
+            text = Centimetres(2.0 * left.distanceTo(atMiddle), s) + L"/2";
+        }
         if (m_bHalfDrawing)
             at.y -= style.halfStraightDrop;
         AcDbObjectId id;
-        AddLabelText(id, at, Centimetres(v[i + 1].distance - v[i].distance, s), 0, AlongSegment(a, b), 0);
+        AddLabelText(id, at, text, 0, AlongSegment(a, b), 0);
         record.aEntityIds.append(id);
         // A slope beside a level run.
         if (!style.straightSlopes || level(i) || std::fabs(b.x - a.x) < kVertical)

@@ -1573,8 +1573,6 @@ const Corpus kScheduleCorpus[] = {
 //   second holds none in these designs; an L section's plan also makes a stirrup kind of the
 //   stirrups round the L part, which the bar tables count under marks of their own, so its
 //   number holds no bars (l-section 18);
-// - half and whole differ (abutment-3-supports-skew30): mark 10, twelve bars, is 357 cm long in
-//   the half drawing and 358 in the whole one; not yet traced.
 // - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1, and its variant with the
 //   second stirrup past the L part): the square left end part's stirrups (34, 35; 37, 38) are
 //   marks of the bar tables as l-section's 22 and 23, and the mid-span bars (23) stand in none
@@ -1625,7 +1623,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-scale550", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-3-supports-skew30", { 0, 0, 0, 0, 1, 0, 0, 1 } },
+    { "abutment-3-supports-skew30", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
     { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 3, 0, 0, 0, 0, 3 } },
