@@ -1888,3 +1888,29 @@ TEST_F(SheetLayout, TheMirroredSkeletonsNoteOnlyForSymmetricSkeletons)
         EXPECT_EQ(notes > 0, c.noted) << notes;
     }
 }
+
+// The views of a half drawing are cut at the cap's middle, which is their outline's right edge:
+// no bar of the elevation or the plan runs past it. On nine supports set evenly from the
+// first to where the last stood, a support left of the middle has bars that reach past it, and
+// a bar drawn from right to left starts past it.
+TEST_F(SheetLayout, NoBarOfTheElevationOrThePlanRunsPastTheOutline)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name != L"立面" && name != L"平面")
+                continue;
+            double right = -1e300;
+            for (const AcDbObjectId& id : item.ids)
+                if (layerOf(id) == L"02-结构")
+                    right = std::max(right, Extents(id).x1);
+            for (const AcDbObjectId& id : item.ids) {
+                if (layerOf(id) == L"04-钢筋") {
+                    EXPECT_LE(Extents(id).x1, right + 0.2) << Narrow(name) << " " << Extents(id);
+                }
+            }
+        }
+    }
+}
