@@ -1902,10 +1902,19 @@ TEST_F(SheetLayout, NoBarOfTheElevationOrThePlanRunsPastTheOutline)
             const std::wstring name = item.name.GetString();
             if (name != L"立面" && name != L"平面")
                 continue;
-            double right = -1e300;
+            // The outline (the elevation's) or its edges (the plan's) are the view's widest
+            // pieces and end at the cut; the column stubs and bearing curves under the
+            // elevation may reach past it.
+            double widest = 0.0;
             for (const AcDbObjectId& id : item.ids)
                 if (layerOf(id) == L"02-结构")
-                    right = std::max(right, Extents(id).x1);
+                    widest = std::max(widest, Extents(id).x1 - Extents(id).x0);
+            double right = -1e300;
+            for (const AcDbObjectId& id : item.ids) {
+                const Box b = Extents(id);
+                if (layerOf(id) == L"02-结构" && b.x1 - b.x0 > 0.9 * widest)
+                    right = std::max(right, b.x1);
+            }
             for (const AcDbObjectId& id : item.ids) {
                 if (layerOf(id) == L"04-钢筋") {
                     EXPECT_LE(Extents(id).x1, right + 0.2) << Narrow(name) << " " << Extents(id);
