@@ -8,8 +8,8 @@ CString CGLGZ_BtDraw::CalloutLengthText(const CHLGZ_SteelCode& record) const
 {
     CString text;
     if (std::fabs(record.dMaxLength - record.dMinLength) < 0.001)
-        text.Format(L"%.0f", record.dMinLength * 100.0);
+        text.Format(L"%.0f", WholeCentimetres(record.dMinLength));
     else
-        text.Format(L"平均%.0f", record.dAverageLength * 100.0);
+        text.Format(L"平均%.0f", WholeCentimetres(record.dAverageLength));
     return text;
 }

@@ -191,6 +191,10 @@ public:
 
     // Sheet numerals: 一 .. 十九, 二十, 二十一 .. 一百一十 ...
     static CString SheetNumeral(int n);
+    // A bar length in metres as the table and the callouts write it: whole centimetres, half up.
+    static double WholeCentimetres(double metres);
+    // The title block's skew angle of ends at these angles (degrees).
+    static CString SkewAngleText(double leftAngle, double rightAngle);
     // The name of a drawn item: its kind and number (a column section's, a sheet's).
     static CString ItemName(const wchar_t* kind, int number);
     int SheetIndexAt(const AcGePoint3d& point) const;
@@ -787,7 +791,9 @@ public:
     // entity of the record; the bent-up drawers take the clip abscissa of a half drawing.
     void DrawTopPlateBarDetail(CHLGZ_SteelCode& record);
     void DrawBottomPlateBarDetail(CHLGZ_SteelCode& record);
-    void DrawStraightBarDetail(CHLGZ_SteelCode& record);
+    // A straight bar's detail that the half drawing cuts at its middle (cutAtMiddle) reads the
+    // length of the part it crosses doubled, with "/2".
+    void DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMiddle = true);
     void DrawUpperBentBarDetail(CHLGZ_SteelCode& record, double clipX, int index);
     void DrawSupportUpperBentBarDetail(CHLGZ_SteelCode& record);
     void DrawLowerBentBarDetail(CHLGZ_SteelCode& record, double clipX);

@@ -233,9 +233,9 @@ int CGLGZ_CapDraw::ClipViewAtMiddle(CHLGZ_FaceInfo& face, const CArray<LineInfo,
     ClipList(face.GetLUTSteels(), x);
     ClipList(face.GetLUBSteels(), x);
     CArray<CHLGZ_PoleInfo, const CHLGZ_PoleInfo&>& supports = face.GetSupports();
-    // With an even number of supports the middle lies in the span after support n / 2 - 1,
-    // whose bottom bars and right branches reach past it.
-    for (INT_PTR s = (supports.GetSize() - 1) / 2; s < supports.GetSize(); ++s) {
+    // Every support's bars: where the supports do not stand symmetric about the middle, bars of
+    // a support left of it reach past it too; a bar wholly left of the middle is left as it is.
+    for (INT_PTR s = 0; s < supports.GetSize(); ++s) {
         const CHLGZ_PoleInfo& support = supports[s];
         ClipList(support.GetLPPSteels(), x);
         ClipList(support.GetLPMSteels(), x);

@@ -455,7 +455,7 @@ void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
     record.aEntityIds.append(id);
 }
 
-void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
+void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMiddle)
 {
     std::vector<Vertex> v = ReadDetailPolyline(record);
     if (v.size() < 2)
@@ -478,6 +478,7 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
         FormatFixed(m_pDesign->GetMoreInfo().GetBendRadius() / 10.0, -1).GetString());
     const int n = static_cast<int>(v.size());
     auto level = [&](int i) { return std::fabs(v[i + 1].point.y - v[i].point.y) < kVertical; };
+    const bool cut = cutAtMiddle && m_bHalfDrawing && m_lines.GetSize() > 3;
     for (int i = 0; i + 1 < n; ++i) {
         if (IsArc(v[i])) {
             DimensionBend(*this, record, v, i, 3.0, false, radius);
@@ -485,14 +486,18 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record)
         }
         const AcGePoint3d& a = v[i].point;
         const AcGePoint3d& b = v[i + 1].point;
-        // A half drawing cuts the bar at the cap's middle: its length stands over the part shown.
+        // A half drawing shows the bar up to the cap's middle: its length stands over the part
+        // shown, and a bar the middle halves reads twice that part, halved.
+        const AcGePoint3d& left = a.x <= b.x ? a : b;
         AcGePoint3d shown = a.x <= b.x ? b : a;
-        CutAtMiddle(a.x <= b.x ? a : b, shown);
-        AcGePoint3d at = MidPoint(a.x <= b.x ? a : b, shown);
+        CString text = Centimetres(v[i + 1].distance - v[i].distance, s);
+        if (cut && CutAtMiddle(left, shown))
+            text = Centimetres(2.0 * left.distanceTo(shown), s) + L"/2";
+        AcGePoint3d at = MidPoint(left, shown);
         if (m_bHalfDrawing)
             at.y -= style.halfStraightDrop;
         AcDbObjectId id;
-        AddLabelText(id, at, Centimetres(v[i + 1].distance - v[i].distance, s), 0, AlongSegment(a, b), 0);
+        AddLabelText(id, at, text, 0, AlongSegment(a, b), 0);
         record.aEntityIds.append(id);
         // A slope beside a level run.
         if (!style.straightSlopes || level(i) || std::fabs(b.x - a.x) < kVertical)

@@ -115,11 +115,52 @@ AcGePoint3d CGLGZ_CapDraw::FindExtremePoint(const AcGePoint3dArray& points, int 
 
 // The cut end lies on the clip line itself: a bar ended at the middle of the crossing segment
 // would stop short of the middle of a half drawing, or run past it.
+namespace {
+
+// A polyline drawn from right to left that starts past x: its start cut back to x, its vertices
+// past x taken away.
+void ClipStartAtX(AcDbPolyline* pl, double x)
+{
+    AcGePoint3d removedVertex;
+    double removedBulge = 0.0;
+    bool removed = false;
+    while (pl->numVerts() > 0) {
+        AcGePoint3d vertex;
+        pl->getPointAt(0, vertex);
+        if (vertex.x <= x + kClipTolerance)
+            break;
+        removedVertex = vertex;
+        pl->getBulgeAt(0, removedBulge);
+        pl->removeVertexAt(0);
+        removed = true;
+    }
+    AcGePoint3d kept;
+    if (!removed || pl->numVerts() == 0 || pl->getPointAt(0, kept) != Acad::eOk
+        || std::fabs(kept.x - x) < kClipTolerance)
+        return;
+    // The removed segment walked backwards, from the vertex kept toward the one removed.
+    const ClippedSegment cut
+        = ClipSegmentAtX(AcGePoint2d(kept.x, kept.y), AcGePoint2d(removedVertex.x, removedVertex.y), -removedBulge, x);
+    pl->addVertexAt(0, cut.end, -cut.bulge);
+}
+
+} // namespace
+
 void CGLGZ_CapDraw::ClipPolylineAtX(AcDbObjectId polylineId, double x)
 {
     AcDbPolyline* pl = nullptr;
     if (polylineId.isNull() || acdbOpenObject(pl, polylineId, AcDb::kForWrite) != Acad::eOk)
         return;
+    AcGePoint3d first;
+    AcGePoint3d last;
+    if (pl->numVerts() > 1 && pl->getPointAt(0, first) == Acad::eOk
+        && pl->getPointAt(pl->numVerts() - 1, last) == Acad::eOk && first.x > x + kClipTolerance && last.x < first.x) {
+        ClipStartAtX(pl, x);
+        if (pl->numVerts() < 2)
+            pl->erase();
+        pl->close();
+        return;
+    }
     bool removed = false;
     AcGePoint2d cutVertex;
     for (int i = static_cast<int>(pl->numVerts()) - 1; i >= 0; --i) {

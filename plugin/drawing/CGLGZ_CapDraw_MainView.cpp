@@ -335,7 +335,8 @@ void CGLGZ_CapDraw::DrawEdgeTopBars(const PlanFrame& f, const PlanBar& bar, int 
 }
 
 // The top bars over every middle pier column, d3 to each side; in a half drawing those right of
-// the middle are only counted, and the one on the middle is drawn up to the middle line.
+// the middle are only counted, and those on the middle or reaching past it are drawn up to the
+// middle line.
 void CGLGZ_CapDraw::DrawMiddleTopBars(const PlanFrame& f, const PlanBar& bar, int layers)
 {
     const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
@@ -348,7 +349,11 @@ void CGLGZ_CapDraw::DrawMiddleTopBars(const PlanFrame& f, const PlanBar& bar, in
         const double xc = m_lines[4 + c].end.x;
         AddStrengtheningBars(m_middleTopBars, layers, RoundReal(2.0 * d3 / 1000.0, 2));
         if (!m_bHalfDrawing || xc <= f.middleX - kOnMiddle) {
-            DrawStrengtheningBar(bar, xc - d3 / s, xc + d3 / s, SnapToMidpoint(xc + d3 / (2.0 * s), f.positions, 1));
+            // A column left of the middle whose bars reach past it: they stop at the middle line.
+            double x2 = xc + d3 / s;
+            if (m_bHalfDrawing)
+                x2 = std::min(x2, IntersectWithAxisLine(f.bottomMiddle, f.topMiddle, bar.y, 0).x);
+            DrawStrengtheningBar(bar, xc - d3 / s, x2, SnapToMidpoint((xc + x2) / 2.0, f.positions, 1));
         } else if (std::fabs(xc - f.middleX) < kOnMiddle) {
             const AcGePoint3d cut = IntersectWithAxisLine(f.bottomMiddle, f.topMiddle, bar.y, 0);
             DrawStrengtheningBar(bar, xc - d3 / s, cut.x, SnapToMidpoint(xc - d3 / (2.0 * s), f.positions, 0));

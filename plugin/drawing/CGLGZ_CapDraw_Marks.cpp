@@ -286,11 +286,11 @@ CString CGLGZ_CapDraw::CalloutLengthText(const CHLGZ_SteelCode& record) const
 {
     CString text;
     if (std::fabs(record.dMaxLength - record.dMinLength) < 1e-6)
-        text.Format(L"%.0f", MeanLength(record) * 100.0);
+        text.Format(L"%.0f", WholeCentimetres(MeanLength(record)));
     else if (LengthLabelFlag(record) != 0)
         text.Format(L"L%s", record.FormatMark().GetString());
     else
-        text.Format(L"平均%.0f", MeanLength(record) * 100.0);
+        text.Format(L"平均%.0f", WholeCentimetres(MeanLength(record)));
     return text;
 }
 

@@ -34,6 +34,18 @@ constexpr UnitWeight kUnitWeights[] = { { 6, 0.222 }, { 7, 0.302 }, { 8, 0.395 }
     { 12, 0.888 }, { 14, 1.208 }, { 16, 1.58 }, { 18, 2.0 }, { 20, 2.47 }, { 22, 2.98 }, { 25, 3.85 },
     { 28, 4.83 }, { 32, 6.31 } };
 
+} // namespace
+
+// A length measured off a drawing carries the rounding noise of where it was drawn: the same bar
+// of 357.5 cm measures a hair under in one drawing and a hair over in another. Settled to a
+// thousandth of a millimetre first, a length reads the same wherever it was drawn.
+double CGLGZ_CapDraw::WholeCentimetres(double metres)
+{
+    return std::floor(RoundReal(metres * 100.0, 4) + 0.5);
+}
+
+namespace {
+
 // Record j goes before record i: higher grade, then larger diameter, then smaller number, then
 // fewer primes.
 bool GoesBefore(const CHLGZ_SteelCode& j, const CHLGZ_SteelCode& i)
@@ -150,12 +162,13 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
             for (int p = 0; p < mark.nPrimed; ++p)
                 text += L"'";
             AddTableText(left + kCentres[0], y, text, cell);
-            const CString length = FormatFixed(mark.dAverageLength * 100.0, 0);
+            const double centimetres = WholeCentimetres(mark.dAverageLength);
+            const CString length = FormatFixed(centimetres, 0);
             text = std::fabs(mark.dMaxLength - mark.dMinLength) >= kSameLength ? L"平均" + length : length;
             AddTableText(left + kCentres[2], y, text, cell);
             text.Format(L"%d", mark.nCount);
             AddTableText(left + kCentres[3], y, text, cell);
-            const double metres = RoundReal(RoundReal(mark.dAverageLength * 100.0, 0) * mark.nCount / 100.0, 2);
+            const double metres = RoundReal(centimetres * mark.nCount / 100.0, 2);
             AddTableText(left + kCentres[4], y, FormatFixed(metres, 2), cell);
             const double weight = RoundReal(metres * GetUnitWeight(mark.nDiameter), 2);
             AddTableText(left + kCentres[5], y, FormatFixed(weight, 2), cell);

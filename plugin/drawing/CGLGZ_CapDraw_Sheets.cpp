@@ -73,6 +73,18 @@ CString CGLGZ_CapDraw::SheetNumeral(int n)
     return text;
 }
 
+// The skew of the cap's ends off square. Ends of one skew show it once; where they differ, the
+// left end's alone would call a cap square that is skewed at its right end, so both are shown,
+// left first.
+CString CGLGZ_CapDraw::SkewAngleText(double leftAngle, double rightAngle)
+{
+    CString left;
+    left.Format(L"%.0f°", std::fabs(90.0 - leftAngle));
+    CString right;
+    right.Format(L"%.0f°", std::fabs(90.0 - rightAngle));
+    return left == right ? left : left + L"/" + right;
+}
+
 // The frame's texts: 0 title, 1 angle, 2 scale, 3 sheet number, 4 sheet count.
 void CGLGZ_CapDraw::DrawTitleBlocks()
 {
@@ -81,7 +93,7 @@ void CGLGZ_CapDraw::DrawTitleBlocks()
     m_frame.m_strTitles[4].Format(L"%d", m_nSheets);
     // 2. and 3. The title and the skew.
     const CString title = m_bAbutment ? L"桥台盖梁钢筋构造" : L"桥墩盖梁钢筋构造";
-    m_frame.m_strTitles[1].Format(L"%.0f°", std::fabs(90.0 - m_pGeometry->dLeftAngle));
+    m_frame.m_strTitles[1] = SkewAngleText(m_pGeometry->dLeftAngle, m_pGeometry->dRightAngle);
     // 4. One title block a sheet.
     for (int i = 0; i < m_nSheets; ++i) {
         m_frame.SetOrigin(m_ptsSheetOrigins[i]);

@@ -149,7 +149,8 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
         break;
     case 2:
         if (n < 3) {
-            DrawStraightBarDetail(record);
+            // Such a bar is not cut at the middle: it keeps its whole length.
+            DrawStraightBarDetail(record, false);
             if (n == 2) {
                 anchor = MidPoint(p[0], p[1]);
                 if (!m_bHalfDrawing)

@@ -322,10 +322,9 @@ TEST_F(DrawingChecksTest, AHalfDrawingIsCutAtTheMiddleOfTheCap)
         EXPECT_EQ(draw.ClipViewAtMiddle(face, lines), c.result);
         EXPECT_DOUBLE_EQ(EndX(face.GetLTLSteel().GetFirstId()), c.cutAt);
         EXPECT_DOUBLE_EQ(EndX(face.GetLUTSteels()[1].GetFirstId()), c.cutAt);
-        // Only the bars of the supports from the middle one on reach past the middle.
-        EXPECT_DOUBLE_EQ(EndX(supports[0].GetLPTSteels()[0].GetFirstId()), 100.0);
-        EXPECT_DOUBLE_EQ(EndX(supports[0].GetLPBSteels()[0].GetFirstId()), 100.0);
-        for (INT_PTR s = 1; s < supports.GetSize(); ++s) {
+        // The bars of every support that reach past the middle stop there, those of a support
+        // left of the middle (its bars here run from 0 to 100) too: the view is cut there.
+        for (INT_PTR s = 0; s < supports.GetSize(); ++s) {
             EXPECT_DOUBLE_EQ(EndX(supports[s].GetLPTSteels()[0].GetFirstId()), c.cutAt);
             EXPECT_DOUBLE_EQ(EndX(supports[s].GetLPTSteels()[0].GetSecondId()), c.cutAt);
             EXPECT_DOUBLE_EQ(EndX(supports[s].GetLPBSteels()[0].GetFirstId()), c.cutAt);

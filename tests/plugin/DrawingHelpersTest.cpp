@@ -157,6 +157,11 @@ TEST_F(DrawingHelpersTest, ClipEndsThePolylineOnTheClipLine)
         { flat, -5.0, {} },
         { rising, 4.0, { { 0, 0 }, { 4, 4 } } },
         { rising, 16.0, { { 0, 0 }, { 10, 10 }, { 16, 4 } } },
+        // Drawn from right to left: the start is cut back.
+        { { { 20, 0 }, { 10, 0 }, { 0, 0 } }, 15.0, { { 15, 0 }, { 10, 0 }, { 0, 0 } } },
+        { { { 20, 0 }, { 10, 10 }, { 0, 0 } }, 4.0, { { 4, 4 }, { 0, 0 } } },
+        { { { 20, 0 }, { 10, 0 }, { 0, 0 } }, 10.0, { { 10, 0 }, { 0, 0 } } },
+        { { { 20, 0 }, { 10, 0 } }, 5.0, {} },
     };
     for (const Case& c : cases) {
         const AcDbObjectId id = AddPolyline(c.polyline);
@@ -197,6 +202,18 @@ TEST_F(DrawingHelpersTest, ClipCutsAnArcWhereItMeetsTheClipLine)
         EXPECT_NEAR(got[2].x, 7.0, 1e-9) << c.bulge;
         EXPECT_NEAR(got[2].y, c.endY, 1e-9) << c.bulge;
         EXPECT_EQ(got[2].bulge, 0.0);
+    }
+    // The same half circle drawn from right to left, cut at its start: the arc kept, from the
+    // cut back to (0, 0), turns the other way.
+    for (const Case& c : cases) {
+        const AcDbObjectId id = AddPolyline({ { 10, 0 }, { 0, 0 }, { -10, 0 } }, { -c.bulge, 0.0, 0.0 });
+        CGLGZ_CapDraw::ClipPolylineAtX(id, 7.0);
+        const std::vector<Vertex> got = VerticesOf(id);
+        ASSERT_EQ(got.size(), 3u) << c.bulge;
+        EXPECT_NEAR(got[0].x, 7.0, 1e-9) << c.bulge;
+        EXPECT_NEAR(got[0].y, c.endY, 1e-9) << c.bulge;
+        EXPECT_NEAR(got[0].bulge, -c.keptBulge, 1e-9) << c.bulge;
+        EXPECT_NEAR(got[1].x, 0.0, 1e-9) << c.bulge;
     }
     // A shallow arc over a long chord, cut near its end, keeps nearly all of its turn.
     const AcDbObjectId id = AddPolyline({ { 0, 0 }, { 100, 0 } }, { 0.1 });

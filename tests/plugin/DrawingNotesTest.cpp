@@ -366,18 +366,23 @@ TEST_F(DrawingNotes, SheetTitlesCarryTheSheetNumeralOnlyWhenThereAreSeveralSheet
     struct Case {
         int abutment;
         double leftAngle;
+        double rightAngle;
         int sheets;
         const wchar_t* title;
         const wchar_t* angle;
     } cases[] = {
-        { 0, 70.0, 1, L"桥墩盖梁钢筋构造", L"20°" },
-        { 0, 105.0, 3, L"桥墩盖梁钢筋构造（三）", L"15°" },
-        { 1, 75.0, 2, L"桥台盖梁钢筋构造（二）", L"15°" },
-        { 0, 90.0, 1, L"桥墩盖梁钢筋构造", L"0°" },
+        { 0, 70.0, 70.0, 1, L"桥墩盖梁钢筋构造", L"20°" },
+        { 0, 105.0, 75.0, 3, L"桥墩盖梁钢筋构造（三）", L"15°" },
+        { 1, 75.0, 75.0, 2, L"桥台盖梁钢筋构造（二）", L"15°" },
+        { 0, 90.0, 90.0, 1, L"桥墩盖梁钢筋构造", L"0°" },
+        // A square left end and a right end skewed 20 degrees: not a square cap.
+        { 0, 90.0, 70.0, 2, L"桥墩盖梁钢筋构造（二）", L"0°/20°" },
+        { 1, 80.0, 110.0, 1, L"桥台盖梁钢筋构造", L"10°/20°" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         geometry.dLeftAngle = c.leftAngle;
+        geometry.dRightAngle = c.rightAngle;
         CGLGZ_BtDraw draw;
         Feed(draw);
         draw.m_bAbutment = c.abutment;

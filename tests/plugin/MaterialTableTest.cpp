@@ -247,6 +247,31 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
     EXPECT_EQ(transcript(), L"\n钢筋总重53.1,混凝土体积29.0,配筋率1.8\n");
 }
 
+// A length measured off a drawing is a hair under or over its true value by where it was drawn:
+// a bar of 357.5 cm reads 358 either way, as one of 356.5 cm reads 357, and the total and weight
+// carry on from that: 358 x 12 = 42.96 m, x 4.83 = 207.50 kg.
+TEST_F(MaterialTable, ALengthReadsTheSameWhereverItWasMeasured)
+{
+    CGLGZ_EtDraw draw;
+    Attach(draw);
+    draw.m_steelCodes.Add(Mark(10, 0, 1, 28, 12, 3.5749999999999988, 3.5749999999999988));
+    draw.m_steelCodes.Add(Mark(11, 0, 1, 28, 12, 3.5750000000000006, 3.5750000000000006));
+    draw.m_steelCodes.Add(Mark(12, 0, 1, 28, 2, 3.565, 3.565));
+    draw.DrawQuantityTable(AcGePoint3d(200.0, 300.0, 0.0));
+    const std::vector<Cell> cells = TextCells();
+    const double left = 153.0;
+    const double top = 294.0;
+    const wchar_t* rows[3][4] = {
+        { L"10", L"358", L"42.96", L"207.50" },
+        { L"11", L"358", L"42.96", L"207.50" },
+        { L"12", L"357", L"7.14", L"34.49" },
+    };
+    const double xs[4] = { 4.5, 29.5, 55.5, 70.5 };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_TRUE(HasCell(cells, left + xs[c], top - 11.5 - 5.0 * r, rows[r][c])) << "row " << r << " column " << c;
+}
+
 // The skew-section drawing's header is one unit lower and no size table stands beside its
 // table; an abutment cap titles it so. A cap without concrete gives no ratio.
 TEST_F(MaterialTable, TheSkewSectionTableHasALowerHeaderAndNothingBesideIt)

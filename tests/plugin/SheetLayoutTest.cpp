@@ -1149,7 +1149,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-5-supports", 104 },
     { "abutment-6-supports-whole", 172 },
     { "sample-9-supports-mode1", 261 },
-    { "abutment-9-supports-mode0", 52 },
+    { "abutment-9-supports-mode0", 53 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 8 },
     { "abutment-3-supports-skew30", 12 },
@@ -1568,9 +1568,7 @@ const Corpus kScheduleCorpus[] = {
 //   and so joined to bars left of it, have marks no view writes, not yet traced;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
-//   second holds none in these designs;
-// - half and whole differ (abutment-3-supports-skew30): mark 10, twelve bars, is 357 cm long in
-//   the half drawing and 358 in the whole one; not yet traced.
+//   second holds none in these designs.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1614,7 +1612,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-scale550", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-3-supports-skew30", { 0, 0, 0, 0, 1, 0, 0, 1 } },
+    { "abutment-3-supports-skew30", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -1905,5 +1903,40 @@ TEST_F(SheetLayout, TheMirroredSkeletonsNoteOnlyForSymmetricSkeletons)
             if (ReadBack<AcDbText> t(id); t && std::wstring(t->textStringConst()).rfind(L"4、图中仅示出骨架", 0) == 0)
                 ++notes;
         EXPECT_EQ(notes > 0, c.noted) << notes;
+    }
+}
+
+// The views of a half drawing are cut at the cap's middle, which is their outline's right edge:
+// no bar of the elevation or the plan runs past it. On nine supports set evenly from the
+// first to where the last stood, a support left of the middle has bars that reach past it, and
+// a bar drawn from right to left starts past it.
+TEST_F(SheetLayout, NoBarOfTheElevationOrThePlanRunsPastTheOutline)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name != L"立面" && name != L"平面")
+                continue;
+            // The outline (the elevation's) or its edges (the plan's) are the view's widest
+            // pieces and end at the cut; the column stubs and bearing curves under the
+            // elevation may reach past it.
+            double widest = 0.0;
+            for (const AcDbObjectId& id : item.ids)
+                if (layerOf(id) == L"02-结构")
+                    widest = std::max(widest, Extents(id).x1 - Extents(id).x0);
+            double right = -1e300;
+            for (const AcDbObjectId& id : item.ids) {
+                const Box b = Extents(id);
+                if (layerOf(id) == L"02-结构" && b.x1 - b.x0 > 0.9 * widest)
+                    right = std::max(right, b.x1);
+            }
+            for (const AcDbObjectId& id : item.ids) {
+                if (layerOf(id) == L"04-钢筋") {
+                    EXPECT_LE(Extents(id).x1, right + 0.2) << Narrow(name) << " " << Extents(id);
+                }
+            }
+        }
     }
 }

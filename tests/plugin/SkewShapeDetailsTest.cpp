@@ -5,6 +5,7 @@
 #include "AcDbPolyline.h"
 #include "AcDbText.h"
 #include "CGLGZ_BtDraw.h"
+#include "CGLGZ_EtDraw.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
@@ -271,6 +272,55 @@ TEST_F(SkewShapeLabelsTest, AStraightBarShowsItsLengthOrRangeOverThePartShown)
         ASSERT_EQ(labels.size(), 1u) << c.text;
         EXPECT_EQ(labels[0].text, c.text);
         EXPECT_TRUE(Same(labels[0].point, c.at)) << c.text;
+    }
+}
+
+// A straight bar that a half drawing cuts at the cap's middle (here 50, its end faces at 0 and
+// 100): its detail shows the left half, which reads the whole length, halved, over the half
+// shown; in both classes, a bar of several points on one line too. At 1:50 the 100 units are
+// 500 cm. A bar left of the middle, a whole drawing, and the normal class's bar of two points at
+// a top row (not cut) read their length as it is, over the middle of the bar.
+TEST_F(SkewShapeLabelsTest, AStraightBarCutAtTheMiddleReadsItsWholeLengthHalved)
+{
+    struct Case {
+        bool normal;
+        int half;
+        bool cutAtMiddle;
+        std::initializer_list<AcGePoint2d> points;
+        const wchar_t* text;
+        double x;
+    };
+    const Case cases[] = {
+        { false, 1, true, { { 0, 10 }, { 60, 10 }, { 100, 10 } }, L"500/2", 25.0 },
+        { false, 0, true, { { 0, 10 }, { 60, 10 }, { 100, 10 } }, L"500", 50.0 },
+        { true, 1, true, { { 0, 10 }, { 100, 10 } }, L"500/2", 25.0 },
+        { true, 1, true, { { 0, 10 }, { 40, 10 } }, L"200", 20.0 },
+        { true, 1, false, { { 0, 10 }, { 100, 10 } }, L"500", 50.0 },
+        { true, 0, true, { { 0, 10 }, { 100, 10 } }, L"500", 50.0 },
+    };
+    CGLGZ_EtDraw normal;
+    normal.m_pDesign = &design;
+    normal.m_dScale = 50.0;
+    normal.m_dLabelHeight = 2.5;
+    normal.m_dWidthFactor = 0.7;
+    for (CGLGZ_CapDraw* d : { static_cast<CGLGZ_CapDraw*>(&draw), static_cast<CGLGZ_CapDraw*>(&normal) }) {
+        d->m_lines.SetSize(4);
+        d->m_lines[2].start.set(0, 0, 0);
+        d->m_lines[3].start.set(100, 0, 0);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.normal ? "normal " : "skew ") + std::to_string(c.points.size()) + " points, half "
+            + std::to_string(c.half));
+        CGLGZ_CapDraw& d = c.normal ? static_cast<CGLGZ_CapDraw&>(normal) : static_cast<CGLGZ_CapDraw&>(draw);
+        d.m_bHalfDrawing = c.half;
+        CHLGZ_SteelCode record = Shape(c.points, 5.0, 5.0);
+        for (const AcGePoint2d& p : c.points)
+            record.aPoints.append(AcGePoint3d(p.x, p.y, 0));
+        d.DrawStraightBarDetail(record, c.cutAtMiddle);
+        const std::vector<Label> labels = LabelsOf(record.aEntityIds);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0].text, c.text);
+        EXPECT_NEAR(labels[0].point.x, c.x, kTol);
     }
 }
 
