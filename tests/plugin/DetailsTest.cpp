@@ -377,9 +377,9 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
 // mark 20, each a two-part bar with its hooks down and the column's centre line; the bottom
 // bars of the two spans make mark 21, hooks up about the span's centre line. Each is counted
 // with its hooks in the quantities. A middle column's bar reaches as far to each side as the
-// plan draws it (160 | 160 over the column, not 200 | 120). Every piece is written: each hook
-// leg, 35 cm of a 32 mm bar, outside its leg, so that mark 19's pieces make the table's 340
-// (150 + 120 + 35 + 35) and mark 20's its 390 (160 + 160 + 35 + 35).
+// plan draws it (160 | 160 over the column, not 200 | 120). The detail writes the parts either
+// side of the centre line, never a hook (35 cm of a 32 mm bar): the callout and the table give
+// the whole length.
 TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
@@ -394,11 +394,12 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
         const wchar_t* centre;
         bool down;
         double left, right;
+        std::wstring hook;
     } cases[] = {
-        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0 },
-        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0 },
+        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0, L"35" },
+        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0, L"35" },
         { 21, 8, steel.GetBottomDiameter(), steel.GetBottomBarType(), 2.0 * steel.GetMidSpanDistance() / 1000.0,
-            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0 },
+            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0, L"35" },
     };
     const double cm = 10.0 / draw.m_dScale;
     for (const auto& c : cases) {
@@ -419,13 +420,8 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
         }
         EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
-        std::vector<AcGePoint3d> hooks;
         for (const Label& l : Texts(record->aEntityIds))
-            if (l.text == L"35")
-                hooks.push_back(l.at);
-        // Outside the legs: further apart than the legs (the detail has moved since its points).
-        ASSERT_EQ(hooks.size(), 2u);
-        EXPECT_GT(std::fabs(hooks[1].x - hooks[0].x), p[4].x - p[0].x);
+            EXPECT_NE(l.text, c.hook) << "a hook written";
     }
 }
 
