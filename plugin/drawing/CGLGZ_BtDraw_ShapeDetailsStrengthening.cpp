@@ -113,7 +113,6 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
                 record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.drawnLeg - i * dec, group.downward, 1);
             AddRangeLabel(record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec,
                 group.downward, 1);
-            AddHookLegLabels(record, hook);
             // Running left, clear of the centre line's name over the leg. The callout gives the
             // bars' whole length, as the quantity table does: the shortest and longest lengths
             // less the reduction are the range label's, and bars of one length would show that.

@@ -326,7 +326,6 @@ public:
     AcDbObjectId AddLabelText(
         AcDbObjectId& outId, const AcGePoint3d& point, const wchar_t* text, int below, double angle, int collect);
     void AddRangeLabel(CHLGZ_SteelCode& record, double first, double second, double half, int range, int draw);
-    void AddHookLegLabels(CHLGZ_SteelCode& record, double hook);
     void AddAverageRangeLabel(CHLGZ_SteelCode& record, int halving);
     void AddSegmentLabels(CHLGZ_SteelCode& record);
     static int PointListAllEqual(const AcGePoint3dArray& pairs, int mode);

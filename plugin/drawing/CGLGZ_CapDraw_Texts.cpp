@@ -174,22 +174,6 @@ void CGLGZ_CapDraw::AddRangeLabel(
     record.aEntityIds.append(id);
 }
 
-// The hook (mm) written outside each leg of a five-point shape: the legs are drawn no longer
-// than a thin bar's hook, yet each counts in the bar's length, so without them the lengths a
-// checker reads off the detail would fall two hooks short of the quantity table's.
-void CGLGZ_CapDraw::AddHookLegLabels(CHLGZ_SteelCode& record, double hook)
-{
-    const AcGePoint3dArray& pts = record.aPoints;
-    if (pts.length() != 5 || hook <= 0.0)
-        return;
-    const CString text = Formatted(L"%s", hook / 10.0);
-    AcDbObjectId id;
-    AddLabelText(id, MidPoint(pts[0], pts[1]), text, 0, kQuarterTurn, 0);
-    record.aEntityIds.append(id);
-    AddLabelText(id, MidPoint(pts[3], pts[4]), text, 1, kQuarterTurn, 0);
-    record.aEntityIds.append(id);
-}
-
 void CGLGZ_CapDraw::AddAverageRangeLabel(CHLGZ_SteelCode& record, int halving)
 {
     const AcGePoint3dArray& pts = record.aPoints;

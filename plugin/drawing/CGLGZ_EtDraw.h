@@ -68,8 +68,9 @@ public:
     void GroupBarShapes();
     // Whether a mark's points agree over the kinds: 0 in x, 1 in y, 2 in x + y (zeros aside).
     static int IsMarkUniform(const CHLGZ_SteelCode& mark, int part);
-    static bool LengthsDiffer(const CHLGZ_SteelCode& mark);
-    static AcGeDoubleArray KindLengths(const CHLGZ_SteelCode& mark, int kinds);
+    // Whether a mark's bars differ in length from kind to kind while each kind's are alike.
+    static bool KindLengthsDiffer(const CHLGZ_SteelCode& mark);
+    AcGeDoubleArray KindLengths(const CHLGZ_SteelCode& mark, int kinds) const;
     // The marks of the kind the views show onto the main face's bars of the same numbers: a
     // face assigned back keeps the texts of the records it overwrote.
     void CopyMarksToMainFace();
@@ -139,6 +140,9 @@ public:
     int m_nSkeleton = -1;
     AcGePoint2d m_ptMiddleExtents;
     CArray<CGLGZ_Var, const CGLGZ_Var&> m_vars;
+    // The size rows of each kind's length (indices into m_vars), which the rows measured from
+    // the first upper bar never count.
+    std::vector<INT_PTR> m_kindLengthRows;
     int m_nNextLetter = 97;
     // The number of the upper bent-up bar cut to each skeleton kind's ends; 0 while none is.
     int m_nTrimmedBar = 0;

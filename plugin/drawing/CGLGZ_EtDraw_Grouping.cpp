@@ -173,8 +173,9 @@ public:
             m_mark.dBaseLength = m_mark.aLengths.first() - varying;
             // A half drawing shows no size table to look the length up in. Bars of differing
             // lengths are named by the table's row whether or not their legs were measured: a
-            // mean alone would leave each kind's length unknown.
-            const bool differ = !CGLGZ_EtDraw::IsMarkUniform(m_mark, 2) || CGLGZ_EtDraw::LengthsDiffer(m_mark);
+            // mean alone would leave each kind's length unknown. A mark with bars of several
+            // lengths in one kind has no such row, and its callout gives the mean.
+            const bool differ = !CGLGZ_EtDraw::IsMarkUniform(m_mark, 2) || CGLGZ_EtDraw::KindLengthsDiffer(m_mark);
             m_mark.nFurther = differ && !m_draw.m_bHalfDrawing ? 1 : 0;
             m_draw.m_steelCodes.Add(m_mark);
             ++m_next;

@@ -8,6 +8,9 @@
 #include "NumericHelpers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <vector>
 
 namespace {
@@ -89,7 +92,12 @@ void CGLGZ_EtDraw::AppendSizeRows()
         if (x || y)
             ++letter;
     }
-    // 2. Length rows of the marks whose bars differ in length.
+    // 2. Length rows of the marks whose bars differ in length. The rules measure a length only
+    // through the offsets of the bars' ends, which only the upper bent-up bars' legs give; the
+    // other bars (lower bent-up, straight, at a support) can differ from kind to kind at equal
+    // offsets, and a mean alone would leave each kind's length unknown: such a mark gets a row of
+    // each kind's length as well. Where one kind's bars differ among themselves no single length
+    // stands for the kind, and the quantity table's mean is all that is given.
     for (INT_PTR m = 0; m < m_steelCodes.GetSize(); ++m) {
         const CHLGZ_SteelCode& mark = m_steelCodes[m];
         CGLGZ_Var row = NewRow(first, L"L" + mark.FormatMark());
@@ -99,8 +107,9 @@ void CGLGZ_EtDraw::AppendSizeRows()
             row.GetValues() = values(mark, [&](const AcGePoint3d& p) {
                 return mark.dBaseLength * 1000.0 + (x ? p.x * m_dScale : 0.0) + (y ? p.y * m_dScale : 0.0);
             });
-        } else if (LengthsDiffer(mark)) {
+        } else if (KindLengthsDiffer(mark)) {
             row.GetValues() = KindLengths(mark, kinds);
+            m_kindLengthRows.push_back(m_vars.GetSize());
         } else {
             continue;
         }
@@ -108,30 +117,59 @@ void CGLGZ_EtDraw::AppendSizeRows()
     }
 }
 
-// Whether the bars a mark gathered from the kinds differ in length.
-bool CGLGZ_EtDraw::LengthsDiffer(const CHLGZ_SteelCode& mark)
+namespace {
+
+// The one length (m) of the bars of each kind in a mark's list, by kind index; a kind holding
+// bars of differing lengths gets NaN, one holding none is absent.
+std::map<int, double> LengthOfEachKind(const CHLGZ_SteelCode& mark)
 {
-    if (mark.aLengths.isEmpty())
-        return false;
-    const auto [low, high] = std::minmax_element(mark.aLengths.begin(), mark.aLengths.end());
-    return *high - *low >= kSameBarLength;
+    std::map<int, double> lengths;
+    const int n = std::min(mark.aPoints.length(), mark.aLengths.length());
+    for (int i = 0; i < n; ++i) {
+        const int kind = static_cast<int>(mark.aPoints[i].z);
+        const double length = mark.aLengths[i];
+        const auto [at, added] = lengths.emplace(kind, length);
+        if (!added && !(std::fabs(at->second - length) < kSameBarLength))
+            at->second = std::numeric_limits<double>::quiet_NaN();
+    }
+    return lengths;
 }
 
-// Each kind's length of a mark whose legs were not measured (mm; none where the kind holds no
-// bar of it): the length of its first bar there, less what the detail took off every bar (the
-// bends), so that the row gives the quantity table's lengths.
-AcGeDoubleArray CGLGZ_EtDraw::KindLengths(const CHLGZ_SteelCode& mark, int kinds)
+} // namespace
+
+bool CGLGZ_EtDraw::KindLengthsDiffer(const CHLGZ_SteelCode& mark)
+{
+    const std::map<int, double> lengths = LengthOfEachKind(mark);
+    if (lengths.empty())
+        return false;
+    double low = lengths.begin()->second;
+    double high = low;
+    for (const auto& [kind, length] : lengths) {
+        if (std::isnan(length))
+            return false;
+        low = std::min(low, length);
+        high = std::max(high, length);
+    }
+    return high - low >= kSameBarLength;
+}
+
+// Each kind's length of the mark (mm; none where the kind holds no bar of it): the first bar's
+// length as the measured rows give it (the base length the quantity table counts, with its
+// varying end parts), and as much more as the kind's bars are longer than that bar.
+AcGeDoubleArray CGLGZ_EtDraw::KindLengths(const CHLGZ_SteelCode& mark, int kinds) const
 {
     AcGeDoubleArray values;
     for (int k = 0; k < kinds; ++k)
         values.append(-1.0);
-    const double shortest = *std::min_element(mark.aLengths.begin(), mark.aLengths.end());
-    const double taken = shortest - mark.dMinLength;
-    for (int i = mark.aPoints.length() - 1; i >= 0; --i) {
-        const int kind = static_cast<int>(mark.aPoints[i].z);
-        if (kind >= 0 && kind < kinds && i < mark.aLengths.length())
-            values[kind] = (mark.aLengths[i] - taken) * 1000.0;
-    }
+    if (mark.aPoints.isEmpty() || mark.aLengths.isEmpty())
+        return values;
+    const AcGePoint3d& p = mark.aPoints.first();
+    const double x = IsMarkUniform(mark, 0) ? 0.0 : p.x * m_dScale;
+    const double y = IsMarkUniform(mark, 1) ? 0.0 : p.y * m_dScale;
+    const double first = mark.dBaseLength * 1000.0 + x + y;
+    for (const auto& [kind, length] : LengthOfEachKind(mark))
+        if (kind >= 0 && kind < kinds)
+            values[kind] = first + (length - mark.aLengths.first()) * 1000.0;
     return values;
 }
 
@@ -172,16 +210,22 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
         AddTableText(left + kNameWidth + kKindWidth * (kind + 0.5), top - kHeader / 2.0, head, 0.0);
     }
     const CHLGZ_LUTSteel* upper = FirstUpperBar(m_pDesign->GetMainFace(), m_faces);
+    // The rows the fifth and sixth places mean are those of the planning, the offsets and the
+    // measured lengths; a row of each kind's length stands among them but is not counted.
+    int ruled = 0;
     for (int h = 0; h < rows; ++h) {
         const CGLGZ_Var& row = m_vars[h];
         const double y = top - kHeader - kRowHeight * (h + 0.5);
         CString name;
         name.Format(L"%s (cm)", row.GetName().GetString());
         AddTableText(left + kNameWidth / 2.0, y, name, 0.0);
+        const bool kindLengths =
+            std::find(m_kindLengthRows.begin(), m_kindLengthRows.end(), h) != m_kindLengthRows.end();
+        const int place = kindLengths ? -1 : ruled++;
         double shift = 0.0;
-        if (h == 4 && upper != nullptr)
+        if (place == 4 && upper != nullptr)
             shift = upper->GetPointY(0);
-        else if (h == 5 && upper != nullptr)
+        else if (place == 5 && upper != nullptr)
             shift = upper->GetPointX(-1);
         // A bar without that branch (99999) gives no distance to measure from.
         shift = shift < 99999.0 ? shift / 10.0 : 0.0;

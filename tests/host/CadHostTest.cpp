@@ -57,6 +57,29 @@ std::string slurp(const fs::path& file)
     return text.str();
 }
 
+// The inserts of the title block "tk" among a DXF file's entities.
+int titleBlocks(const fs::path& file)
+{
+    std::istringstream in(slurp(file));
+    std::string code;
+    std::string value;
+    std::string entity;
+    int n = 0;
+    auto trim = [](std::string& s) {
+        s.erase(0, s.find_first_not_of(" \t\r"));
+        s.erase(s.find_last_not_of(" \t\r") + 1);
+    };
+    while (std::getline(in, code) && std::getline(in, value)) {
+        trim(code);
+        trim(value);
+        if (code == "0")
+            entity = value;
+        else if (code == "2" && entity == "INSERT" && value == "tk")
+            ++n;
+    }
+    return n;
+}
+
 // Runs cadhost with the arguments in a scratch folder; standard output and error are kept.
 Outcome cadhost(const std::vector<std::string>& args, const fs::path& dir)
 {
@@ -191,14 +214,15 @@ TEST_F(CadHostTest, DrawSetsTheCurrentDesignAndNeedsThePlugIn)
     EXPECT_TRUE(fs::exists(dir / "out" / "sample.png"));
     EXPECT_EQ(r.out.find("cannot find"), std::string::npos) << r.out;
     EXPECT_NE(slurp(dir / "out" / "sample.dxf").find("\ntk\n"), std::string::npos);
-    // The plot: an A3 landscape page (in points) for each of the sample's four sheets (the size
-    // table, with a row of each kind's length for every bar of differing lengths, takes a sheet
-    // of its own with the second skeleton detail).
+    // The plot: an A3 landscape page (in points) for each sheet the drawing frames with its
+    // title block, as many as the drawing holds inserts of "tk" (the sample's views and details
+    // fill more than one).
     const std::string pdf = slurp(dir / "out" / "sample.pdf");
     int pages = 0;
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         pages += pdf.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
-    EXPECT_EQ(pages, 4);
+    EXPECT_EQ(pages, titleBlocks(dir / "out" / "sample.dxf"));
+    EXPECT_GT(pages, 1);
     EXPECT_NE(pdf.find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos);
 }
 

@@ -373,13 +373,76 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
     EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
 }
 
+// Every mark of the sample whose bars differ in length from kind to kind at offsets that show
+// no difference, each kind's bars alike, gets one size-table row "L" + its mark: a kind's value
+// is longer than another's by as much as its bars are, the shortest and longest are the
+// mark's own (as its detail and the quantity table count them, bends off), a kind without the
+// mark shows none, and the callout names the row. Any other such mark gets no row.
+TEST_F(Details, SampleMarksOfDifferingKindLengthsGetARowOfEachKindsLength)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 1);
+    ASSERT_FALSE(draw.m_vars.IsEmpty());
+    const int kinds = draw.m_vars[0].GetValues().length();
+    int rows = 0;
+    for (INT_PTR m = 0; m < draw.m_steelCodes.GetSize(); ++m) {
+        const CHLGZ_SteelCode& mark = draw.m_steelCodes[m];
+        if (mark.aPoints.isEmpty() || !CGLGZ_EtDraw::IsMarkUniform(mark, 2))
+            continue;
+        SCOPED_TRACE(mark.nNumber);
+        std::vector<std::vector<double>> byKind(static_cast<size_t>(kinds));
+        for (int i = 0; i < mark.aPoints.length() && i < mark.aLengths.length(); ++i)
+            byKind[static_cast<size_t>(mark.aPoints[i].z)].push_back(mark.aLengths[i]);
+        bool alikeInKinds = true;
+        double low = 1e300;
+        double high = -1e300;
+        for (const std::vector<double>& lengths : byKind) {
+            if (lengths.empty())
+                continue;
+            const auto [a, b] = std::minmax_element(lengths.begin(), lengths.end());
+            alikeInKinds = alikeInKinds && *b - *a < 0.000001;
+            low = std::min(low, *a);
+            high = std::max(high, *b);
+        }
+        const bool differ = alikeInKinds && high - low >= 0.000001;
+        const CGLGZ_Var* row = nullptr;
+        int named = 0;
+        for (INT_PTR r = 0; r < draw.m_vars.GetSize(); ++r)
+            if (draw.m_vars[r].GetName() == L"L" + mark.FormatMark()) {
+                row = &draw.m_vars[r];
+                ++named;
+            }
+        EXPECT_EQ(named, differ ? 1 : 0);
+        EXPECT_EQ(mark.nFurther, differ ? 1 : 0) << "the callout names the row";
+        if (!differ || row == nullptr)
+            continue;
+        ++rows;
+        const AcGeDoubleArray& values = row->GetValues();
+        double shortest = 1e300;
+        double longest = -1e300;
+        for (int k = 0; k < kinds; ++k) {
+            if (byKind[static_cast<size_t>(k)].empty()) {
+                EXPECT_LT(values[k], 0.0) << "kind " << k;
+                continue;
+            }
+            EXPECT_NEAR(values[k] - (byKind[static_cast<size_t>(k)][0] - low) * 1000.0, mark.dMinLength * 1000.0, 1e-6)
+                << "kind " << k;
+            shortest = std::min(shortest, values[k]);
+            longest = std::max(longest, values[k]);
+        }
+        EXPECT_NEAR(shortest, mark.dMinLength * 1000.0, 1e-6);
+        EXPECT_NEAR(longest, mark.dMaxLength * 1000.0, 1e-6);
+    }
+    EXPECT_GT(rows, 0) << "the sample has such marks";
+}
+
 // The sample's strengthening bars: the edge columns' bars make mark 19 and the middle columns'
 // mark 20, each a two-part bar with its hooks down and the column's centre line; the bottom
 // bars of the two spans make mark 21, hooks up about the span's centre line. Each is counted
 // with its hooks in the quantities. A middle column's bar reaches as far to each side as the
-// plan draws it (160 | 160 over the column, not 200 | 120). Every piece is written: each hook
-// leg, 35 cm of a 32 mm bar, outside its leg, so that mark 19's pieces make the table's 340
-// (150 + 120 + 35 + 35) and mark 20's its 390 (160 + 160 + 35 + 35).
+// plan draws it (160 | 160 over the column, not 200 | 120). The detail writes the parts either
+// side of the centre line, never a hook (35 cm of a 32 mm bar): the callout and the table give
+// the whole length.
 TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
@@ -394,11 +457,12 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
         const wchar_t* centre;
         bool down;
         double left, right;
+        std::wstring hook;
     } cases[] = {
-        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0 },
-        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0 },
+        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0, L"35" },
+        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0, L"35" },
         { 21, 8, steel.GetBottomDiameter(), steel.GetBottomBarType(), 2.0 * steel.GetMidSpanDistance() / 1000.0,
-            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0 },
+            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0, L"35" },
     };
     const double cm = 10.0 / draw.m_dScale;
     for (const auto& c : cases) {
@@ -419,13 +483,8 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
         }
         EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
-        std::vector<AcGePoint3d> hooks;
         for (const Label& l : Texts(record->aEntityIds))
-            if (l.text == L"35")
-                hooks.push_back(l.at);
-        // Outside the legs: further apart than the legs (the detail has moved since its points).
-        ASSERT_EQ(hooks.size(), 2u);
-        EXPECT_GT(std::fabs(hooks[1].x - hooks[0].x), p[4].x - p[0].x);
+            EXPECT_NE(l.text, c.hook) << "a hook written";
     }
 }
 

@@ -110,6 +110,25 @@ protected:
         draw.PrepareDrawing();
     }
 
+    // A drawing at 1:100 whose planning gave three skeleton kinds.
+    void AttachWithThreeKinds(CGLGZ_EtDraw& draw)
+    {
+        Attach(draw);
+        draw.m_dScale = 100.0;
+        for (const wchar_t* name : { L"X1", L"X2", L"X3", L"X4" })
+            draw.m_vars.Add(Row(name, { 1234.0, 1200.0, 1100.0 }));
+    }
+
+    // The main face's first upper bent-up bar: 100 right of the first support, 50 left of the
+    // last.
+    void AddFirstUpperBar()
+    {
+        CHLGZ_LUTSteel upper;
+        upper.GetPoints().append(AcGePoint2d(0.0, 100.0));
+        upper.GetPoints().append(AcGePoint2d(50.0, 0.0));
+        design.GetMainFace().GetLUTSteels().Add(upper);
+    }
+
     // Marks of two grades and three diameters, one primed, one without bars, out of order.
     static void FillMarks(CGLGZ_CapDraw& draw)
     {
@@ -319,11 +338,7 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
     both.aPoints.append(AcGePoint3d(1.5, 2.0, 2));
     for (const CHLGZ_SteelCode& mark : { alike, upward, both })
         draw.m_steelCodes.Add(mark);
-    // The first upper bent-up bar: 100 right of the first support, 50 left of the last.
-    CHLGZ_LUTSteel upper;
-    upper.GetPoints().append(AcGePoint2d(0.0, 100.0));
-    upper.GetPoints().append(AcGePoint2d(50.0, 0.0));
-    design.GetMainFace().GetLUTSteels().Add(upper);
+    AddFirstUpperBar();
     draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1);
     const wchar_t* names[9] = { L"X1", L"X2", L"X3", L"X4", L"a", L"b", L"b'", L"L2", L"L3'" };
     ASSERT_EQ(draw.m_vars.GetSize(), 9);
@@ -366,30 +381,41 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
     EXPECT_EQ(CountText(planning, L"a (cm)"), 0);
 }
 
-// A mark whose bars differ in length from kind to kind without legs measured to show where (a
-// lower bent-up bar, a straight bar, a bar at a support) gets a length row of each kind's own
-// bar, less what its detail took off every bar (here 5 cm of bends), and its callout names that
-// row; a mark of such bars of one length gets none.
+// Marks whose bars differ in length from kind to kind without legs measured to show where (a
+// lower bent-up bar, a straight bar, a bar at a support), 5 cm of bends taken off every bar as
+// the quantity table counts it (mark 7's base length is its first bar's 2.40 m less them):
+// mark 7, bars of 2.40, 2.55 and 2.60 m, gets a row of each kind's 235, 250 and 255; mark 8,
+// bars of one length, gets none; mark 9, whose first kind holds bars of 3.0 and 3.2 m, has no
+// one length for that kind and is left to the quantity table's mean. Standing fifth, the row
+// is no row measured from the first upper bent-up bar and is not shifted by it.
 TEST_F(MaterialTable, UnmeasuredBarsOfDifferingLengthsGetARowOfEachKindsLength)
 {
     CGLGZ_EtDraw draw;
-    Attach(draw);
-    draw.m_dScale = 100.0;
-    for (const wchar_t* name : { L"X1", L"X2", L"X3", L"X4" })
-        draw.m_vars.Add(Row(name, { 1234.0, 1200.0, 1100.0 }));
-    CHLGZ_SteelCode differing = Mark(7, 0, 1, 32, 3, 2.35, 2.55);
-    CHLGZ_SteelCode alike = Mark(8, 0, 1, 32, 3, 4.0, 4.0);
+    AttachWithThreeKinds(draw);
+    const double bends = 0.05;
+    CHLGZ_SteelCode differing = Mark(7, 0, 1, 32, 3, 2.40 - bends, 2.60 - bends);
+    differing.dBaseLength = 2.40 - bends;
+    CHLGZ_SteelCode alike = Mark(8, 0, 1, 32, 3, 4.0 - bends, 4.0 - bends);
+    alike.dBaseLength = 4.0 - bends;
+    CHLGZ_SteelCode mixed = Mark(9, 0, 1, 32, 4, 3.0 - bends, 3.2 - bends);
+    mixed.dBaseLength = 3.0 - bends;
+    const double lengths[3] = { 2.40, 2.55, 2.60 };
     for (int k = 0; k < 3; ++k) {
         differing.aPoints.append(AcGePoint3d(0.0, 0.0, k));
+        differing.aLengths.append(lengths[k]);
         alike.aPoints.append(AcGePoint3d(0.0, 0.0, k));
         alike.aLengths.append(4.0);
+        mixed.aPoints.append(AcGePoint3d(0.0, 0.0, k));
+        mixed.aLengths.append(k == 0 ? 3.0 : 3.1);
     }
-    for (double length : { 2.40, 2.55, 2.60 })
-        differing.aLengths.append(length);
-    draw.m_steelCodes.Add(differing);
-    draw.m_steelCodes.Add(alike);
-    EXPECT_TRUE(CGLGZ_EtDraw::LengthsDiffer(differing));
-    EXPECT_FALSE(CGLGZ_EtDraw::LengthsDiffer(alike));
+    mixed.aPoints.append(AcGePoint3d(0.0, 0.0, 0));
+    mixed.aLengths.append(3.2);
+    for (const CHLGZ_SteelCode& mark : { differing, alike, mixed })
+        draw.m_steelCodes.Add(mark);
+    EXPECT_TRUE(CGLGZ_EtDraw::KindLengthsDiffer(differing));
+    EXPECT_FALSE(CGLGZ_EtDraw::KindLengthsDiffer(alike));
+    EXPECT_FALSE(CGLGZ_EtDraw::KindLengthsDiffer(mixed));
+    AddFirstUpperBar();
     draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1);
     ASSERT_EQ(draw.m_vars.GetSize(), 5);
     EXPECT_EQ(draw.m_vars[4].GetName(), CString(L"L7"));
@@ -400,6 +426,45 @@ TEST_F(MaterialTable, UnmeasuredBarsOfDifferingLengthsGetARowOfEachKindsLength)
     const wchar_t* shown[3] = { L"235", L"250", L"255" };
     for (int k = 0; k < 3; ++k)
         EXPECT_TRUE(HasCell(cells, left + 17.0 + 15.0 * (k + 0.5), y, shown[k])) << "kind " << k;
+}
+
+// A cap with one offset row: a row of each kind's length standing sixth is shown as it is,
+// while the measured length row after it, the sixth of the rows the offsets and legs make, is
+// measured from the first upper bent-up bar's last point (50 mm: 5 cm off each value).
+TEST_F(MaterialTable, OnlyTheRowsOfTheOffsetsAndLegsAreMeasuredFromTheFirstUpperBar)
+{
+    CGLGZ_EtDraw draw;
+    AttachWithThreeKinds(draw);
+    // Mark 7 as in the test before; mark 5's bars end 100, 200 and 300 mm further out, its part
+    // shared by the kinds 2.0 m long.
+    CHLGZ_SteelCode unmeasured = Mark(7, 0, 1, 32, 3, 2.35, 2.55);
+    unmeasured.dBaseLength = 2.35;
+    CHLGZ_SteelCode outward = Mark(5, 0, 1, 32, 3, 2.1, 2.3);
+    outward.dBaseLength = 2.0;
+    const double lengths[3] = { 2.40, 2.55, 2.60 };
+    for (int k = 0; k < 3; ++k) {
+        unmeasured.aPoints.append(AcGePoint3d(0.0, 0.0, k));
+        unmeasured.aLengths.append(lengths[k]);
+        outward.aPoints.append(AcGePoint3d(k + 1.0, 0.0, k));
+        outward.aLengths.append(2.1 + 0.1 * k);
+    }
+    draw.m_steelCodes.Add(unmeasured);
+    draw.m_steelCodes.Add(outward);
+    AddFirstUpperBar();
+    draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1);
+    // Mark 5's offsets 10, 20 and 30 cm less the bar's first point's 100 mm; mark 7's lengths;
+    // mark 5's 210, 220 and 230 less 5.
+    const wchar_t* names[3] = { L"a", L"L7", L"L5" };
+    const wchar_t* shown[3][3] = { { L"0", L"10", L"20" }, { L"235", L"250", L"255" }, { L"205", L"215", L"225" } };
+    ASSERT_EQ(draw.m_vars.GetSize(), 7);
+    const std::vector<Cell> cells = TextCells();
+    const double left = -(17.0 + 45.0) / 2.0;
+    for (int r = 0; r < 3; ++r) {
+        const double y = -6.0 - 9.0 - 6.0 * (r + 4.5);
+        EXPECT_TRUE(HasCell(cells, left + 8.5, y, std::wstring(names[r]) + L" (cm)")) << names[r];
+        for (int k = 0; k < 3; ++k)
+            EXPECT_TRUE(HasCell(cells, left + 17.0 + 15.0 * (k + 0.5), y, shown[r][k])) << names[r] << " kind " << k;
+    }
 }
 
 // A part drawing of the sample (a pier cap) draws the size table of "X1" to "X4" beside its
@@ -439,8 +504,5 @@ TEST_F(MaterialTable, TheRunPlacesTheTables)
     EXPECT_EQ(CountText(cells, L"一个桥墩盖梁材料数量表"), 1);
     EXPECT_EQ(CountText(cells, L"尺寸表"), 1);
     EXPECT_EQ(CountText(cells, L"a (cm)"), 1);
-    // The sample's bars of differing lengths whose legs are not measured: each kind's length.
-    for (int mark : { 6, 7, 9, 12, 15, 17, 18 })
-        EXPECT_EQ(CountText(cells, L"L" + std::to_wstring(mark) + L" (cm)"), 1) << mark;
     EXPECT_TRUE(Has(transcript(), L",混凝土体积34.3,配筋率"));
 }

@@ -497,10 +497,11 @@ TEST_F(SkewStrengtheningShapesTest, TheCalloutOfBarsOfOneLengthGivesTheirWholeLe
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"250"), texts.end());
 }
 
-// Every piece the length counts is written: the part left of the column's centre, the leg past
-// it and both hooks, 10.93 bar diameters of a 25 mm ribbed bar (27.3 cm) each, upright outside
-// its leg: 250 + 50 + 27.3 + 27.3 = 354.6 cm, the 355 of the callout.
-TEST_F(SkewStrengtheningShapesTest, EveryPieceOfTheLengthIsWrittenHooksIncluded)
+// The lengths written along the shape are the range label's two, the part left of the column's
+// centre (3 m less the 50 cm inner distance) over the middle of points 1 and 2 and the part past
+// it (50) over the first quarter of points 2 to 3; the hooks are left to the callout's whole
+// length (355) and get no text of their own (a 25 mm ribbed bar's hook would read 27.3).
+TEST_F(SkewStrengtheningShapesTest, TheShapeWritesTheRangeLabelAndNoHooks)
 {
     Bars(draw.m_edgeTopBars, { { 0, 3.0 }, { 0, 3.0 } });
     draw.DrawStrengtheningBarShapes();
@@ -508,23 +509,17 @@ TEST_F(SkewStrengtheningShapesTest, EveryPieceOfTheLengthIsWrittenHooksIncluded)
     ASSERT_EQ(marks.size(), 1u);
     const AcGePoint3dArray& p = marks[0].aPoints;
     ASSERT_EQ(p.length(), 5);
-    std::vector<Label> hooks;
-    std::vector<std::wstring> texts;
+    const AcGePoint3d first((p[1].x + p[2].x) / 2.0, (p[1].y + p[2].y) / 2.0 + 0.25, 0.0);
+    const AcGePoint3d second((3.0 * p[2].x + p[3].x) / 4.0, (3.0 * p[2].y + p[3].y) / 4.0 + 0.25, 0.0);
+    int found = 0;
     for (const Label& l : LabelsOf(marks[0].aEntityIds)) {
-        texts.push_back(l.text);
-        if (l.text == L"27.3")
-            hooks.push_back(l);
+        EXPECT_NE(l.text, L"27.3") << "a hook written";
+        if (l.text == L"250" && l.point.distanceTo(first) < 1e-9)
+            ++found;
+        if (l.text == L"50" && l.point.distanceTo(second) < 1e-9)
+            ++found;
     }
-    EXPECT_NE(std::find(texts.begin(), texts.end(), L"250"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), L"50"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), L"355"), texts.end());
-    ASSERT_EQ(hooks.size(), 2u);
-    for (const Label& h : hooks)
-        EXPECT_NEAR(h.angle, kPi / 2, 1e-9);
-    EXPECT_LT(hooks[0].point.x, p[0].x);
-    EXPECT_NEAR(hooks[0].point.y, (p[0].y + p[1].y) / 2.0, 1e-9);
-    EXPECT_GT(hooks[1].point.x, p[4].x);
-    EXPECT_NEAR(hooks[1].point.y, (p[3].y + p[4].y) / 2.0, 1e-9);
+    EXPECT_EQ(found, 2);
 }
 
 TEST_F(SkewStrengtheningShapesTest, GroupsAreDrawnWhenSwitchedOnAndMergedWhenAlike)
