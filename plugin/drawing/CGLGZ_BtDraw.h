@@ -127,9 +127,8 @@ public:
         // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
         std::vector<double> restHeights;
-        // An L section whose first two stirrups both reach past the L part: the columns from
-        // the first one's first up to the last under the L part, round which the L part gets a
-        // stirrup of its own.
+        // An L section whose first two stirrups both reach past the L part: the columns under
+        // the L part, from the first, round which the L part gets a stirrup of its own.
         int upstand[2] = { 0, 0 };
         int hasUpstand = 0;
     };
@@ -158,6 +157,9 @@ public:
     int AddStirrupMarks(const StirrupArrangement& a);
     void StirrupSection(int a, int b, double& width, double& height) const;
     void AppendStirrupMark(double width, double height, double length, int count, const CString& range);
+    // The L part's own stirrup at every stirrup position, one mark: as high as the elevation
+    // draws the stirrups at each, and at a skewed end as wide as the skew.
+    void AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, double fall);
     int m_nStirrupMarks = 0;
     // Where the bar tables' stirrup marks begin in the mark list (-1: no bar tables).
     int m_nTableMarksStart = -1;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -50,21 +51,21 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
 }
 
 // A stirrup reaching past the L part keeps to the main part: where the first two both do, the
-// L part's bars would stand with none round them.
+// L part's bars would stand with none round them. Its own stirrup takes every column under it,
+// from the face it stands on, though only one stands there or the first stirrup starts further
+// in: a bar under the L part left outside would stand with no stirrup at all.
 void CGLGZ_BtDraw::MeasureUpstandStirrup(StirrupArrangement& a) const
 {
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
-    if (m_pGeometry->dLHeight <= 0.0 || stirrups.IsEmpty())
+    if (m_pGeometry->dLHeight <= 0.0 || stirrups.IsEmpty() || !RunsRoundLPart(1, 1))
         return;
     for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i)
         if (RunsRoundLPart(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn()))
             return;
-    const int lo = std::max(1, std::min(a.first[0], a.first[1]));
+    const int lo = 1;
     int hi = lo;
     while (hi < m_pDesign->GetMainFace().GetBarColumnCount() && RunsRoundLPart(lo, hi + 1))
         ++hi;
-    if (hi == lo)
-        return;
     a.upstand[0] = lo;
     a.upstand[1] = hi;
     a.hasUpstand = 1;
@@ -205,13 +206,10 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         StirrupSection(a.second[0], a.second[1], w, h);
         AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows, CString());
     }
-    // The L part's own stirrup stands at every position of the stirrups.
-    if (a.hasUpstand) {
-        StirrupSection(a.upstand[0], a.upstand[1], w, h);
-        AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows + a.skewStirrups + a.restStirrups, CString());
-    }
-    // 3. The skew stirrups, whose height falls along the skewed end: the table shows their mean.
     const double fall = g.dMiddleHeight - g.dLeftEndHeight;
+    if (a.hasUpstand)
+        AppendUpstandStirrupMark(a, u, along, fall);
+    // 3. The skew stirrups, whose height falls along the skewed end: the table shows their mean.
     auto skewMark = [&](int lo, int hi, int count) {
         StirrupSection(lo, hi, w, h);
         const double skewWidth = w * along;
@@ -263,6 +261,52 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
             restMark(a.second[0], a.second[1], rest);
     }
     return m_nStirrupMarks - before;
+}
+
+// The sections call the L part's stirrup out under one mark, so its bars of the end parts,
+// lower where the cap is lower and wider along a skewed end, share it: the detail gives their
+// range of heights and the table their mean length.
+void CGLGZ_BtDraw::AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, double fall)
+{
+    double w = 0.0;
+    double h = 0.0;
+    StirrupSection(a.upstand[0], a.upstand[1], w, h);
+    double low = std::numeric_limits<double>::max();
+    double high = 0.0;
+    double shortest = std::numeric_limits<double>::max();
+    double longest = 0.0;
+    double sum = 0.0;
+    int count = 0;
+    // Bars of one width whose heights run from one value to another, with their mean length.
+    auto add = [&](double width, double lowest, double highest, double mean, int bars) {
+        if (bars <= 0)
+            return;
+        low = std::min(low, lowest);
+        high = std::max(high, highest);
+        shortest = std::min(shortest, 2.0 * (width + lowest + hook));
+        longest = std::max(longest, 2.0 * (width + highest + hook));
+        sum += mean * bars;
+        count += bars;
+    };
+    // The sections' positions; the skewed end's, whose height falls along the end; the square
+    // end parts', at the elevation's heights of the main part with the L part over them.
+    add(w, h, h, 2.0 * (w + h + hook), a.rows);
+    const double skewWidth = w * along;
+    add(skewWidth, h - fall, h, 2.0 * (skewWidth + h + hook - fall / 2.0), a.skewStirrups);
+    if (a.restHeights.empty())
+        add(w, h, h, 2.0 * (w + h + hook), a.restStirrups);
+    const double lPart = std::fabs(m_pGeometry->dLHeight);
+    for (double height : a.restHeights)
+        add(w, height + lPart, height + lPart, 2.0 * (w + height + lPart + hook), 1);
+    if (count == 0)
+        return;
+    CString range;
+    if (FormatFixed(low / 10.0, -1) != FormatFixed(high / 10.0, -1))
+        range = RangeText(low / 10.0, high / 10.0);
+    AppendStirrupMark(w, high, sum / count, count, range);
+    CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
+    mark.dMinLength = shortest / 1000.0;
+    mark.dMaxLength = longest / 1000.0;
 }
 
 int CGLGZ_BtDraw::DrawBarTables()

@@ -509,6 +509,12 @@ public:
     static double GetUnitWeight(int diameter);
     // The cap's concrete in cubic metres.
     double GetConcreteVolume() const;
+    // Whether the section has an L part: the record says so, or the views draw one (they go by
+    // its height alone).
+    bool IsLSection() const;
+    // The L part's concrete in cubic millimetres, along its own middle line: an L part with a
+    // height, as the views draw it, so only of an L section.
+    double UpstandVolume() const;
     // The material quantity table under its title at the point, one row a mark that holds bars;
     // the mark list stays sorted by grade, diameter and number. The summary line follows.
     void DrawQuantityTable(const AcGePoint3d& point);

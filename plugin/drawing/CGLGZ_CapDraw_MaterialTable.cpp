@@ -9,6 +9,7 @@
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -78,8 +79,7 @@ double CGLGZ_CapDraw::GetUnitWeight(int diameter)
 
 // The cap as the views draw it: the prism of the middle height over the length between the end
 // lines' axis points (a skewed end line adds as much on one face as it takes off the other, so
-// the skew changes nothing), less or more the end parts' triangles, and an L section's upstand
-// along the whole length.
+// the skew changes nothing), less or more the end parts' triangles, and an L section's upstand.
 double CGLGZ_CapDraw::GetConcreteVolume() const
 {
     if (m_pGeometry == nullptr)
@@ -87,10 +87,32 @@ double CGLGZ_CapDraw::GetConcreteVolume() const
     const CBent_BasicGeometry& g = *m_pGeometry;
     const double h = g.dMiddleHeight;
     const double w = g.dWidth;
-    const double upstand = g.nSectionForm != 0 && g.dLHeight > 0.0 ? g.dLWidth * g.dLHeight : 0.0;
     return (g.dLength * h * w + w * g.dLeftWidth * (g.dLeftEndHeight - h) / 2.0
-               + w * g.dRightWidth * (g.dRightEndHeight - h) / 2.0 + upstand * g.dLength)
+               + w * g.dRightWidth * (g.dRightEndHeight - h) / 2.0 + UpstandVolume())
         / 1000000000.0;
+}
+
+bool CGLGZ_CapDraw::IsLSection() const
+{
+    return m_pGeometry != nullptr && (m_pGeometry->nSectionForm != 0 || m_pGeometry->dLHeight > 0.0);
+}
+
+// The upstand stands along the left face (the first bar column's), off the axis: the end lines
+// reach it where they cross its middle line, which a skewed end moves along the cap by the
+// middle line's distance from the axis times the end's cotangent.
+double CGLGZ_CapDraw::UpstandVolume() const
+{
+    const CBent_BasicGeometry& g = *m_pGeometry;
+    if (g.dLHeight <= 0.0 || g.dLWidth <= 0.0)
+        return 0.0;
+    const double width = std::min(g.dLWidth, g.dWidth);
+    const double offset = (width - g.dWidth) / 2.0;
+    auto cot = [](double degrees) {
+        const double s = std::sin(degrees * kDegree);
+        return std::fabs(s) > 1e-12 ? std::cos(degrees * kDegree) / s : 0.0;
+    };
+    const double length = g.dLength + offset * (cot(g.dRightAngle) - cot(g.dLeftAngle));
+    return width * g.dLHeight * length;
 }
 
 void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)

@@ -140,14 +140,13 @@ int CGLGZ_EtDraw::CheckSideAngles()
 
 // This drawing shapes, sections, tables and details the main face alone: its column sections
 // are rectangles of the middle height, its stirrups span the main face's height, its bar
-// grouping and concrete volume know no L part. An L section drawn here would show the raised
+// grouping knows no L part. An L section drawn here would show the raised
 // part in the elevation without a bar in it and leave the end face's bars out of the tables, so
 // it is refused and sent to the skew-section drawing, which draws the L part's steel. Either
 // sign of an L section counts: the section form, or an L part with a height.
 int CGLGZ_EtDraw::CheckSectionForm()
 {
-    const CBent_BasicGeometry& g = *m_pGeometry;
-    if (g.nSectionForm == 0 && g.dLHeight <= 0.0)
+    if (!IsLSection())
         return 1;
     MessageBox(adsw_acadMainWnd(), L"当前盖梁为Ｌ形截面，正截面下弯无法绘制Ｌ形部分的钢筋，请改用斜截面下弯绘制！",
         L"截面错误", MB_OK | MB_ICONINFORMATION);

@@ -154,8 +154,11 @@ TEST(MaterialWeights, UnitWeightsComeFromTheTableElseFromTheSteel)
 }
 
 // The cap as its views draw it: the prism of the middle height over the length between the
-// end lines' axis points, the end parts' triangles, an L section's upstand along the length. A
-// skewed end line turns about its axis point, adding on one face what it takes off the other.
+// end lines' axis points, the end parts' triangles, an L section's upstand. A skewed end line
+// turns about its axis point, adding on one face what it takes off the other; the upstand
+// (500 wide at the left face) ends where the end lines cross its middle line, 750 off the axis
+// on the first column's side: an end at 45 degrees takes 750 off it at the right, adds 750 at
+// the left.
 TEST_F(MaterialTable, ConcreteIsThePrismWithTheEndPartsAndTheUpstand)
 {
     CGLGZ_EtDraw draw;
@@ -174,8 +177,13 @@ TEST_F(MaterialTable, ConcreteIsThePrismWithTheEndPartsAndTheUpstand)
         { "an end along the cap", 0.0, 90.0, 1500.0, 0, 0.0, 0.0, 30.0 },
         // 10 x 0.5 x 0.4 more.
         { "L section, lower end parts", 90.0, 90.0, 1000.0, 1, 500.0, 400.0, 31.0 },
-        { "L section, one end at 45 degrees", 90.0, 45.0, 1000.0, 1, 500.0, 400.0, 31.0 },
-        { "an upstand's sizes in a rectangular section", 90.0, 90.0, 1000.0, 0, 500.0, 400.0, 29.0 },
+        { "L section, parallel skewed ends", 70.0, 70.0, 1000.0, 1, 500.0, 400.0, 31.0 },
+        // 9.25 x 0.5 x 0.4 and 10.75 x 0.5 x 0.4 more.
+        { "L section, right end at 45 degrees", 90.0, 45.0, 1000.0, 1, 500.0, 400.0, 30.85 },
+        { "L section, left end at 45 degrees", 45.0, 90.0, 1000.0, 1, 500.0, 400.0, 31.15 },
+        // The views draw an upstand that has a height, whatever the section form says.
+        { "an upstand's sizes in a rectangular section", 90.0, 90.0, 1000.0, 0, 500.0, 400.0, 31.0 },
+        { "L section form, no upstand height", 90.0, 90.0, 1000.0, 1, 500.0, 0.0, 29.0 },
     };
     for (const Case& c : cases) {
         geometry.dLeftAngle = c.leftAngle;

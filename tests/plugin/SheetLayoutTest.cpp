@@ -1660,8 +1660,12 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 // it is 2 x (1520 - 400) = 224 cm shorter (running both up would make it 304). Where the
 // second stirrup reaches past the upstand (columns 1 to 4, 570) it keeps to the body too,
 // 2 x (1900 - 570) = 266 cm shorter, and the upstand gets its own round columns 1 to 3 at all
-// 8 + 103 + 10 positions. The concrete is the drawn outline's: 16 x 2.0 x 1.4, less
-// 2 x 2.0 x 1.2 x 0.5 / 2, plus 16 x 0.5 x 0.4.
+// 8 + 103 + 10 positions: 224 cm shorter than the one round all columns where the section is
+// whole, lower in the 18 positions of the end parts (by at most the ends' 500 drop, 100 cm a
+// bar), so on average shorter by more than nothing and less than 18 x 100 / 121 = 14.9 cm. The
+// concrete is the drawn outline's: 16 x 2.0 x 1.4, less 2 x 2.0 x 1.2 x 0.5 / 2, plus the
+// upstand 0.5 x 0.4 along its middle line, 0.75 off the axis on the face the 70-degree right
+// end line meets first: 16 - 0.75 x cot 70 = 15.727 long; 44.8 - 1.2 + 3.145 = 46.745.
 TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcreteTheOutline)
 {
     struct Case {
@@ -1689,7 +1693,11 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
         EXPECT_EQ(first - std::stoi(byCount[L"103"][1].length), c.shorterSecond);
         ASSERT_EQ(byCount[L"121"].size(), c.upstandOwn ? 1u : 0u);
         if (c.upstandOwn) {
-            EXPECT_EQ(first - std::stoi(byCount[L"121"][0].length), 224);
+            const std::wstring& own = byCount[L"121"][0].length;
+            ASSERT_EQ(own.rfind(L"平均", 0), 0u) << Narrow(own);
+            const int shorter = first - 224 - std::stoi(own.substr(2));
+            EXPECT_GT(shorter, 0);
+            EXPECT_LT(shorter, 15);
             EXPECT_EQ(s.viewMarks.count(byCount[L"121"][0].mark), 1u);
         }
         ASSERT_EQ(byCount[L"8"].size(), 2u);
@@ -1700,7 +1708,7 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
             EXPECT_EQ(skew.length.rfind(L"平均", 0), 0u) << Narrow(skew.mark);
             EXPECT_EQ(s.viewMarks.count(skew.mark), 1u) << Narrow(skew.mark);
         }
-        EXPECT_NE(s.total.find(L"混凝土体积46.8,"), std::wstring::npos) << Narrow(s.total);
+        EXPECT_NE(s.total.find(L"混凝土体积46.7,"), std::wstring::npos) << Narrow(s.total);
     }
 }
 

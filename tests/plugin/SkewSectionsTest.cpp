@@ -1118,35 +1118,46 @@ TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
 // though both start at column 1; a second stirrup over the first one's columns is the same mark.
 // Only a stirrup whose bars stand under the L part (600 wide; the third bar 470 from the left
 // face, the fourth 680, the fifth 890) rises round it; the others keep to the main part's top
-// bars. Where neither of the two rises, the L part gets a stirrup of its own round the bars
-// under it (columns 1 to 3, 420), numbered after the tables' marks of the two.
+// bars. Where neither of the two rises, the L part gets a stirrup of its own round every bar
+// under it from the left face (columns 1 to 3, 420), numbered after the tables' marks of the
+// two: also when the first stirrup starts at column 2 (1890 wide), and round column 1 alone
+// (no width between bars) when the L part is 200 wide and only that bar stands under it.
 TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMarks)
 {
     const struct {
         const char* name;
+        int firstStart;
+        double firstWidth;
         int secondStart;
         int secondEnd;
         int secondOffset;
         double secondWidth;
         bool secondRoundLPart;
         int ownOffset;  // 0: the L part has no stirrup of its own
+        double lWidth;  // 0: the design's
+        double ownWidth;
     } cases[] = {
-        { "1 to 3 after 1 to 11", 1, 3, 2, 420.0, true, 0 },
-        { "3 to 5 after 1 to 11", 3, 5, 2, 420.0, false, 3 },
-        { "1 to 11 again", 1, 11, 1, 2100.0, false, 2 },
+        { "1 to 3 after 1 to 11", 1, 2100.0, 1, 3, 2, 420.0, true, 0, 0.0, 0.0 },
+        { "3 to 5 after 1 to 11", 1, 2100.0, 3, 5, 2, 420.0, false, 3, 0.0, 420.0 },
+        { "1 to 11 again", 1, 2100.0, 1, 11, 1, 2100.0, false, 2, 0.0, 420.0 },
+        { "3 to 5 after 2 to 11", 2, 1890.0, 3, 5, 2, 420.0, false, 3, 0.0, 420.0 },
+        { "1 to 3 past a 200 wide L part", 1, 2100.0, 1, 3, 2, 420.0, false, 3, 200.0, 0.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CGLGZ_BtDraw draw;
-        Prepare(draw, "l-section.glt", [&c](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+        Prepare(draw, "l-section.glt", [&c](CHLGZ_PierInfo& pier, CBent_BasicGeometry& g) {
             auto& stirrups = pier.GetMainFace().GetStirrups();
+            stirrups[0].SetStartColumn(c.firstStart);
             stirrups[1].SetStartColumn(c.secondStart);
             stirrups[1].SetEndColumn(c.secondEnd);
+            if (c.lWidth > 0.0)
+                g.dLWidth = c.lWidth;
         });
         FillColumnLengths(draw);
         draw.GroupBarShapes();
         const auto& stirrups = model.GetMainFace().GetStirrups();
-        ASSERT_EQ(stirrups[0].GetStartColumn(), 1);
+        ASSERT_EQ(stirrups[0].GetStartColumn(), c.firstStart);
         ASSERT_EQ(stirrups[0].GetEndColumn(), 11);
         const int last = draw.m_steelCodes[draw.m_steelCodes.GetSize() - 1].nNumber;
         MarkDrawn();
@@ -1201,10 +1212,10 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
             const CHLGZ_SteelCode* mark = MarkNumbered(draw, number);
             return mark != nullptr && mark->aPoints.length() == 5 ? -mark->aPoints[1].x * draw.m_dScale : -1.0;
         };
-        EXPECT_NEAR(widthOf(last + 1), 2100.0 + outers, 1e-6);
+        EXPECT_NEAR(widthOf(last + 1), c.firstWidth + outers, 1e-6);
         EXPECT_NEAR(widthOf(last + c.secondOffset), c.secondWidth + outers, 1e-6);
         if (c.ownOffset != 0) {
-            EXPECT_NEAR(widthOf(last + c.ownOffset), 420.0 + outers, 1e-6);
+            EXPECT_NEAR(widthOf(last + c.ownOffset), c.ownWidth + outers, 1e-6);
         }
     }
 }

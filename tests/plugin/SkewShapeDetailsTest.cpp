@@ -978,16 +978,19 @@ protected:
 
 TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
 {
+    // The left end skewed at 60 degrees, its part's 3 positions all skew stirrups; the right end
+    // square, its part's 2 positions as high as the section.
+    geometry.dLeftAngle = 60.0;
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
-    // Both ends' skewed parts: 3 positions each, 2 of them skew stirrups.
-    counts.skewPositions = 6;
-    counts.skewStirrups = 4;
+    counts.skewPositions = 3;
+    counts.skewStirrups = 3;
     counts.restStirrups = 2;
+    counts.restHeights = { Height(), Height() };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 6);
     ASSERT_EQ(draw.m_steelCodes.GetSize(), 7);
     EXPECT_EQ(draw.m_nStirrupMarks, 6);
-    const int bars[] = { 10, 10, 4, 4, 2, 2 };
+    const int bars[] = { 10, 10, 3, 3, 2, 2 };
     for (int i = 0; i < 6; ++i) {
         const CHLGZ_SteelCode& m = draw.m_steelCodes[i + 1];
         EXPECT_EQ(m.nNumber, 21 + i);
@@ -995,13 +998,18 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
         ASSERT_EQ(m.aPoints.length(), 5);
         EXPECT_NEAR(m.aPoints[2].y, -Height() / 50.0, 1e-9);
     }
-    // A square end: the skewed part's widths are the section's.
+    // The square end's stirrups keep the section's width and height.
     EXPECT_NEAR(draw.m_steelCodes[1].dAverageLength, Length(400.0), 1e-9);
     EXPECT_NEAR(draw.m_steelCodes[5].dAverageLength, Length(400.0), 1e-9);
     EXPECT_EQ(draw.m_steelCodes[5].dMinLength, draw.m_steelCodes[5].dMaxLength);
-    // The skew stirrups over the taper: lower by the end's drop, shown as an average.
+    // The skew stirrups over the taper: wider along the skewed end, lower by the end's drop,
+    // shown as an average.
+    const CHLGZ_MoreInfo& more = design.GetMoreInfo();
+    const double w = 400.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+        + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+    const double along = w / std::sin(60.0 * kPi / 180.0) - w;
     const CHLGZ_SteelCode& skew = draw.m_steelCodes[3];
-    EXPECT_NEAR(skew.dAverageLength, Length(400.0) - 0.6, 1e-9);
+    EXPECT_NEAR(skew.dAverageLength, Length(400.0) + 2.0 * along / 1000.0 - 0.6, 1e-9);
     EXPECT_GT(skew.dMinLength, skew.dMaxLength);
     const std::wstring range = std::wstring(FormatFixed((Height() - 600.0) / 10.0, -1).GetString()) + L"~"
         + FormatFixed(Height() / 10.0, -1).GetString();
@@ -1032,6 +1040,59 @@ TEST_F(SkewStirrupMarksTest, TheSkewedPartsOtherStirrupsTakeTheElevationsHeights
     }
     // The section's stirrups keep its full height.
     EXPECT_EQ(draw.m_steelCodes[1].dMinLength, draw.m_steelCodes[1].dMaxLength);
+}
+
+// An L part 400 high over columns 1 and 2 (bars 50 and 250 from the left face of a 400 wide
+// part), which neither stirrup rises round, gets its own stirrup at every position under one
+// mark after the sections': 200 between its bars, 1900 high where the section is whole. The
+// left end skewed at 60 degrees holds 3 of them, wider along it and lower by up to the end's
+// 600 drop; the square right end's 2 stand 300 and 600 lower, as the elevation draws them.
+TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
+{
+    geometry.dLeftAngle = 60.0;
+    geometry.dLHeight = 400.0;
+    geometry.dLWidth = 400.0;
+    design.SetSideCover(50.0);
+    CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
+    counts.upstand[0] = 1;
+    counts.upstand[1] = 2;
+    counts.hasUpstand = 1;
+    counts.rows = 10;
+    counts.skewPositions = 3;
+    counts.skewStirrups = 3;
+    counts.restStirrups = 2;
+    counts.restHeights = { Height() - 300.0, Height() - 600.0 };
+    EXPECT_EQ(draw.AddStirrupMarks(counts), 7);
+    const CHLGZ_SteelCode& own = draw.m_steelCodes[3];
+    EXPECT_EQ(own.nNumber, 23);
+    EXPECT_EQ(own.nCount, 15);
+    const CHLGZ_MoreInfo& more = design.GetMoreInfo();
+    const double w = 200.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+        + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+    const double along = (w / std::sin(60.0 * kPi / 180.0) - w) / 1000.0;
+    // Whole: round 200 and 400 higher than the main part's section.
+    const double whole = Length(200.0) + 0.8;
+    // 10 whole; 3 along the skew, 0.6 shorter on average; 0.6 and 1.2 shorter at the square end.
+    EXPECT_NEAR(own.dAverageLength, whole + (3.0 * 2.0 * along - 3.0 * 0.6 - 0.6 - 1.2) / 15.0, 1e-9);
+    EXPECT_NEAR(own.dMinLength, whole - 1.2, 1e-9);
+    EXPECT_NEAR(own.dMaxLength, whole + 2.0 * along, 1e-9);
+    const std::wstring range = std::wstring(FormatFixed((Height() + 400.0 - 600.0) / 10.0, -1).GetString()) + L"~"
+        + FormatFixed((Height() + 400.0) / 10.0, -1).GetString();
+    EXPECT_EQ(std::wstring(own.aTexts[1].GetString()), range);
+    ASSERT_EQ(own.aPoints.length(), 5);
+    EXPECT_NEAR(own.aPoints[2].y, -(Height() + 400.0) / 50.0, 1e-9);
+    // The other stirrups keep to the main part.
+    EXPECT_NEAR(draw.m_steelCodes[1].dAverageLength, Length(400.0), 1e-9);
+    // A cap square at both ends, as high as its middle throughout: every one whole.
+    geometry.dLeftAngle = 90.0;
+    draw.m_steelCodes.SetSize(1);
+    counts.skewPositions = counts.skewStirrups = 0;
+    counts.restHeights = { Height(), Height() };
+    EXPECT_EQ(draw.AddStirrupMarks(counts), 5);
+    EXPECT_EQ(draw.m_steelCodes[3].nCount, 12);
+    EXPECT_NEAR(draw.m_steelCodes[3].dAverageLength, whole, 1e-9);
+    EXPECT_EQ(draw.m_steelCodes[3].dMinLength, draw.m_steelCodes[3].dMaxLength);
+    EXPECT_TRUE(draw.m_steelCodes[3].aTexts[1].IsEmpty());
 }
 
 TEST_F(SkewStirrupMarksTest, ARepeatedStirrupCountsTwiceAndASkewEndMeasuresAlongIt)
