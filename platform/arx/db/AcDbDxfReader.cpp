@@ -278,9 +278,13 @@ bool AcDbDxfReader::hasWhatEveryDrawingNeeds()
         } else if (record.name == L"ENDTAB") {
             table.clear();
         } else {
-            modelSpace = modelSpace
-                || (table == L"BLOCK_RECORD" && record.name == L"BLOCK_RECORD"
-                    && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0);
+            if (table == L"BLOCK_RECORD" && record.name == L"BLOCK_RECORD"
+                && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0) {
+                modelSpace = true;
+                mModelSpaceLine = std::find_if(record.groups.begin(), record.groups.end(), [](const AcDbDxfGroup& g) {
+                                      return g.code == 2;
+                                  })->line;
+            }
         }
     }
     return (blockTable && layerTable && modelSpace) || refuse(mLastLine, kTablesMissing);
@@ -292,14 +296,18 @@ Acad::ErrorStatus AcDbDxfReader::read(const std::string& text)
     std::vector<AcDbDxfGroup> groups;
     if (!scan(text, groups) || !splitRecords(groups) || !hasWhatEveryDrawingNeeds())
         return Acad::eInvalidInput;
-    mDb->clear();
+    mDb->setAside();
     readHeader(mSections[L"HEADER"]);
     keepNewHandlesAboveTheFiles();
     readTables(mSections[L"TABLES"]);
-    if (mDb->blockTableId().isNull() || mDb->layerTableId().isNull() || mDb->modelSpaceId().isNull()) {
-        refuse(mLastLine, kTablesMissing);
+    // The tables always read, but the model-space record can still read as another (its name
+    // given twice); the drawing that was open comes back.
+    if (mDb->modelSpaceId().isNull()) {
+        mDb->restoreSetAside();
+        refuse(mModelSpaceLine, L"the block record *Model_Space does not read as model space");
         return Acad::eInvalidInput;
     }
+    mDb->dropSetAside();
     readBlocks(mSections[L"BLOCKS"]);
     readEntities(mSections[L"ENTITIES"]);
     readObjects(mSections[L"OBJECTS"]);

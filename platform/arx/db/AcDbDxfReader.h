@@ -23,8 +23,8 @@ public:
 
     // Reads the whole text, or refuses it with the reason in the report: a file that ends
     // early or holds a value its group code cannot hold is damaged, and a drawing read in part
-    // would pass for the whole of it. Damage is looked for before the database is cleared, so
-    // a refused text leaves it as it was.
+    // would pass for the whole of it. A refused text leaves the database as it was: damage is
+    // looked for before its drawing is set aside, and what shows only in reading brings it back.
     Acad::ErrorStatus read(const std::string& text);
     const DbDxfReadReport& report() const { return mReport; }
     // Splits DXF text into its groups; false when the text is not group pairs.
@@ -73,4 +73,6 @@ private:
     AcDbObject* mOpenSequence = nullptr;
     DbDxfReadReport mReport;
     int mLastLine = 0;
+    // The line of the model-space record's name.
+    int mModelSpaceLine = 0;
 };

@@ -888,6 +888,11 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     noBlockTable.replace(noBlockTable.find("  2\nBLOCK_RECORD\n"), 17, "  2\nBLOCK_RECORDS\n");
     cases.push_back({"the block table renamed", noBlockTable,
                      line(lastLine(noBlockTable), "the file's tables lack the block table, the layer table or model space")});
+    std::string twoNames = whole;
+    const std::size_t modelSpaceName = twoNames.find("  2\n*Model_Space\n") + 4;
+    twoNames.insert(modelSpaceName + 13, "  2\nOther\n");
+    cases.push_back({"model space named twice", twoNames,
+                     line(lineOf(twoNames, modelSpaceName), "the block record *Model_Space does not read as model space")});
     cases.push_back({"a header alone", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n",
                      line(8, "the file has no TABLES section")});
 
