@@ -77,6 +77,15 @@ std::wstring CadHostSession::skippedNote(const DbDxfReadReport& report)
         + kinds + L").";
 }
 
+std::wstring CadHostSession::renumberedNote(const DbDxfReadReport& report)
+{
+    if (report.renumbered == 0)
+        return {};
+    return std::to_wstring(report.renumbered)
+        + (report.renumbered == 1 ? L" record had a handle an earlier record has; it was read under a new handle."
+                                  : L" records had a handle an earlier record has; they were read under new handles.");
+}
+
 std::size_t CadHostSession::modelSpaceCount(AcDbDatabase* db)
 {
     AcDbBlockTableRecord* ms = nullptr;
@@ -197,8 +206,9 @@ int CadHostSession::general(std::string& reason)
             reason = "cannot read the drawing " + mOptions.open + ": " + narrow(db->readReport().error);
             return kMissingFile;
         }
-        if (const std::wstring note = skippedNote(db->readReport()); !note.empty())
-            host.transcript().report(note);
+        for (const std::wstring& note : { skippedNote(db->readReport()), renumberedNote(db->readReport()) })
+            if (!note.empty())
+                host.transcript().report(note);
         host.docManager().newDocument(std::move(db), path);
     }
     for (const std::string& module : mOptions.modules) {

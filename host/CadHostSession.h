@@ -33,6 +33,9 @@ public:
     // The line that tells the user what a drawing read skipped, by kind; empty when it
     // skipped nothing.
     static std::wstring skippedNote(const DbDxfReadReport& report);
+    // The line that tells the user how many records of a drawing had a handle another record
+    // already had and were read under new ones; empty when none had.
+    static std::wstring renumberedNote(const DbDxfReadReport& report);
     // The entities of the database's model space.
     static std::size_t modelSpaceCount(AcDbDatabase* db);
     // The steps of the last run, in the order they ended (for the benchmark).

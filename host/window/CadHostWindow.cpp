@@ -325,11 +325,13 @@ bool CadHostWindow::openDrawing(const QString& path)
         MessageBox(nullptr, text.c_str(), L"cadhost", MB_OK | MB_ICONERROR);
         return false;
     }
-    const std::wstring skipped = CadHostSession::skippedNote(db->readReport());
+    const std::wstring notes[] = { CadHostSession::skippedNote(db->readReport()),
+                                   CadHostSession::renumberedNote(db->readReport()) };
     makeDocument(std::move(db), name);
     report(QStringLiteral("Opened ") + path);
-    if (!skipped.empty())
-        report(QString::fromStdWString(skipped));
+    for (const std::wstring& note : notes)
+        if (!note.empty())
+            report(QString::fromStdWString(note));
     return true;
 }
 

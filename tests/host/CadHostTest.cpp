@@ -346,15 +346,28 @@ TEST_F(CadHostTest, DamagedDrawingIsRefusedWithWhereAndWhy)
         EXPECT_FALSE(fs::exists(dir / "saved.dxf"));
     }
 
+    // A line copied, handle and all, keeps both lines: the copy gets a handle of its own.
     std::string other = whole;
+    const std::size_t lineEnd = whole.find("\n  0\n", line + 1);
+    other.insert(lineEnd + 1, whole.substr(line + 1, lineEnd - line));
     other.insert(line + 1, "  0\nACME_GADGET\n  5\nFFFFF\n  8\n0\n 10\n1.0\n");
     std::ofstream(dir / "other.dxf", std::ios::binary) << other;
     const Outcome r = cadhost({"--open", "other.dxf", "--save", "saved.dxf"}, dir);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Skipped 1 entity or object this program does not know (ACME_GADGET 1)."), std::string::npos)
         << r.out;
-    EXPECT_EQ(slurp(dir / "saved.dxf").find("ACME_GADGET"), std::string::npos);
-    EXPECT_NE(slurp(dir / "saved.dxf").find("\n  0\nLINE\n"), std::string::npos);
+    EXPECT_NE(r.out.find("1 record had a handle an earlier record has; it was read under a new handle."),
+              std::string::npos)
+        << r.out;
+    const std::string saved = slurp(dir / "saved.dxf");
+    EXPECT_EQ(saved.find("ACME_GADGET"), std::string::npos);
+    const auto lines = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find("\n  0\nLINE\n"); at != std::string::npos; at = text.find("\n  0\nLINE\n", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(lines(saved), lines(whole) + 1);
 }
 
 TEST_F(CadHostTest, SavedDrawingStandsAloneWithItsReferencesBound)

@@ -250,13 +250,39 @@ void AcDbDatabase::setSpaceIds(AcDbObjectId model, AcDbObjectId paper)
     mPaperSpace = paper;
 }
 
-void AcDbDatabase::clear()
+void AcDbDatabase::swapContents(Contents& c)
 {
-    mByHandle.clear();
-    mStubs.clear();
-    mNextHandle = AcDbHandle(1);
-    setTableIds({}, {}, {}, {}, {}, {}, {}, {}, {});
-    mNamedObjects = mModelSpace = mPaperSpace = mClayer = mCeltype = mTextstyle = mDimstyle = AcDbObjectId();
+    std::swap(mStubs, c.stubs);
+    std::swap(mByHandle, c.byHandle);
+    std::swap(mNextHandle, c.nextHandle);
+    AcDbObjectId* const tables[] = { &mBlockTable, &mLayerTable, &mLinetypeTable, &mTextStyleTable, &mDimStyleTable,
+                                     &mRegAppTable, &mUCSTable, &mViewTable, &mViewportTable };
+    for (int i = 0; i < 9; ++i)
+        std::swap(*tables[i], c.tables[i]);
+    std::swap(mNamedObjects, c.namedObjects);
+    std::swap(mModelSpace, c.modelSpace);
+    std::swap(mPaperSpace, c.paperSpace);
+    std::swap(mClayer, c.clayer);
+    std::swap(mCeltype, c.celtype);
+    std::swap(mTextstyle, c.textstyle);
+    std::swap(mDimstyle, c.dimstyle);
+}
+
+void AcDbDatabase::setAside()
+{
+    mSetAside = Contents();
+    swapContents(mSetAside);
+}
+
+void AcDbDatabase::restoreSetAside()
+{
+    swapContents(mSetAside);
+    mSetAside = Contents();
+}
+
+void AcDbDatabase::dropSetAside()
+{
+    mSetAside = Contents();
 }
 
 std::vector<AcDbObjectId> AcDbDatabase::allObjectIds() const

@@ -198,14 +198,29 @@ public:
     void setSpaceIds(AcDbObjectId model, AcDbObjectId paper);
     void setHandseed(AcDbHandle seed);
     void setFileName(const std::wstring& name) { mFileName = name; }
-    // Forgets every object, for a read that replaces the drawing.
-    void clear();
+    // Sets every object aside and starts empty, for a read that replaces the drawing: when the
+    // read refuses its file, restoreSetAside drops what it read and brings the drawing back;
+    // when it stands, dropSetAside lets the old drawing go.
+    void setAside();
+    void restoreSetAside();
+    void dropSetAside();
     // Every object in handle order.
     std::vector<AcDbObjectId> allObjectIds() const;
     AcDbTransactionManager* transactionManager() { return &mTransactionManager; }
 
 private:
+    // The objects and ids a read replaces.
+    struct Contents {
+        std::vector<std::unique_ptr<AcDbStub>> stubs;
+        std::map<Adesk::UInt64, AcDbStub*> byHandle;
+        AcDbHandle nextHandle { 1 };
+        AcDbObjectId tables[9];
+        AcDbObjectId namedObjects, modelSpace, paperSpace, clayer, celtype, textstyle, dimstyle;
+    };
+
     void buildDefaultDrawing();
+    // Swaps the database's objects and ids with those of the contents.
+    void swapContents(Contents& contents);
 
     std::vector<std::unique_ptr<AcDbStub>> mStubs;
     AcDbTransactionManager mTransactionManager;
@@ -229,4 +244,5 @@ private:
     bool mTilemode = true;
     std::wstring mFileName;
     DbDxfReadReport mReadReport;
+    Contents mSetAside;
 };

@@ -5,11 +5,13 @@
 
 #include "AcDbDatabase.h"
 #include "CString.h"
+#include "DbDxfGroupValues.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -83,8 +85,11 @@ int AcDbDxfGroup::asInt() const
     const std::size_t b = numberStart(value);
     if (b == std::string::npos)
         return 0;
-    std::from_chars(value.data() + b, value.data() + value.size(), v);
-    return static_cast<int>(v);
+    // A number past what an int holds stays past every field's range instead of wrapping round
+    // to a number in it.
+    if (std::from_chars(value.data() + b, value.data() + value.size(), v).ec == std::errc::result_out_of_range)
+        v = value[b] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double AcDbDxfGroup::asDouble() const
@@ -95,6 +100,11 @@ double AcDbDxfGroup::asDouble() const
         return 0.0;
     std::from_chars(value.data() + b, value.data() + value.size(), v);
     return v;
+}
+
+AcDbHandle AcDbDxfGroup::asHandle() const
+{
+    return AcDbHandle(std::string(DbDxfGroupValues::trimmed(value)).c_str());
 }
 
 std::wstring AcDbDxfGroup::asString() const

@@ -27,7 +27,7 @@ struct AcDbDxfGroup {
     int asInt() const;
     double asDouble() const;
     std::wstring asString() const;
-    AcDbHandle asHandle() const { return AcDbHandle(value.c_str()); }
+    AcDbHandle asHandle() const;
     // The value as one of an enumeration's values from lowest to highest; any other number,
     // which only a damaged file holds, reads as the fallback.
     template <class Enum> Enum asEnum(int lowest, int highest, Enum fallback) const

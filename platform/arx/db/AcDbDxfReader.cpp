@@ -19,6 +19,7 @@
 #include "CString.h"
 #include "DbDxfGroupValues.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,15 @@ std::wstring valueOf(const std::vector<AcDbDxfGroup>& groups, int code)
         if (g.code == code)
             return g.asString();
     return L"";
+}
+
+// The first value of the code as an integer, 0 when the groups have none.
+int integerOf(const std::vector<AcDbDxfGroup>& groups, int code)
+{
+    for (const AcDbDxfGroup& g : groups)
+        if (g.code == code)
+            return g.asInt();
+    return 0;
 }
 
 AcDbHandle handleOf(const std::vector<AcDbDxfGroup>& groups)
@@ -84,26 +94,42 @@ public:
             line.pop_back();
         mPos = end + 1;
         ++mNumber;
+        mCut = end == mText.size();
         return true;
     }
     // The number of the line last read, from 1.
     int number() const { return mNumber; }
+    // Whether the line last read is the file's last and has no line end: where a cut file ends.
+    bool cut() const { return mCut; }
 
 private:
     const std::string& mText;
     std::size_t mPos;
     int mNumber = 0;
+    bool mCut = false;
 };
 
-// A group code: a whole number, blanks around it allowed.
+// A group code: a whole number, blanks around it allowed as around values.
 bool parseCode(const std::string& line, int& code)
 {
-    const std::size_t begin = line.find_first_not_of(' ');
-    if (begin == std::string::npos)
+    const std::string_view text = DbDxfGroupValues::trimmed(line);
+    if (text.empty())
         return false;
-    const std::size_t end = line.find_last_not_of(' ') + 1;
-    const auto [ptr, ec] = std::from_chars(line.data() + begin, line.data() + end, code);
-    return ec == std::errc() && ptr == line.data() + end;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// Why a value cannot stand in a group of its code, empty when it can. Our writer escapes control
+// characters (not DEL, which a text may hold), so a raw one in a value is damage.
+std::wstring valueProblem(const AcDbDxfGroup& g)
+{
+    if (std::wstring problem = DbDxfGroupValues::problem(g); !problem.empty())
+        return problem;
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; };
+    if (std::any_of(g.value.begin(), g.value.end(), control))
+        return DbDxfGroupValues::quoted(g.value) + L" holds a control character (group code " + std::to_wstring(g.code)
+            + L")";
+    return {};
 }
 
 } // namespace
@@ -154,8 +180,16 @@ bool AcDbDxfReader::scan(const std::string& text, std::vector<AcDbDxfGroup>& gro
             return refuse(codeLineNumber, DbDxfGroupValues::quoted(codeLine) + L" is not a group code");
         g.value = valueLine;
         g.line = in.number();
-        if (const std::wstring problem = DbDxfGroupValues::problem(g); !problem.empty())
+        if (const std::wstring problem = valueProblem(g); !problem.empty()) {
+            // A value the end of a cut file splits (the blanks before a number) is no damage of
+            // its own: the cut is.
+            if (in.cut())
+                break;
             return refuse(g.line, problem);
+        }
+        // Record names are compared as written, without the blanks values may have around them.
+        if (g.code == 0)
+            g.value = DbDxfGroupValues::trimmed(g.value);
         const bool end = g.code == 0 && g.value == "EOF";
         groups.push_back(std::move(g));
         // What follows the end marker (padding some programs add) is not part of the drawing.
@@ -204,7 +238,7 @@ bool AcDbDxfReader::splitRecords(const std::vector<AcDbDxfGroup>& groups)
             if (i + 1 >= groups.size() || groups[i + 1].code != 2 || groups[i + 1].value.empty())
                 return refuse(g.line, L"the section has no name (group code 2)");
             // The header's variables follow the section name directly, in a nameless record.
-            section = groups[++i].asString();
+            section = AcDbDxfGroup { 2, std::string(DbDxfGroupValues::trimmed(groups[++i].value)), 0 }.asString();
             Record head { L"", {} };
             for (std::size_t j = i + 1; j < groups.size() && groups[j].code != 0; ++j)
                 head.groups.push_back(groups[j]);
@@ -232,15 +266,26 @@ bool AcDbDxfReader::hasWhatEveryDrawingNeeds()
     for (const wchar_t* section : {L"TABLES", L"ENTITIES"})
         if (mSections.find(section) == mSections.end())
             return refuse(mLastLine, L"the file has no " + std::wstring(section) + L" section");
+    // As readTables reads them: model space is a record of the block table.
     bool blockTable = false, layerTable = false, modelSpace = false;
+    std::wstring table;
     for (const Record& record : mSections[L"TABLES"]) {
-        if (handleOf(record.groups).isNull())
-            continue;
         const std::wstring name = valueOf(record.groups, 2);
-        blockTable = blockTable || (record.name == L"TABLE" && name == L"BLOCK_RECORD");
-        layerTable = layerTable || (record.name == L"TABLE" && name == L"LAYER");
-        modelSpace = modelSpace
-            || (record.name == L"BLOCK_RECORD" && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0);
+        if (record.name == L"TABLE") {
+            table = name;
+            blockTable = blockTable || name == L"BLOCK_RECORD";
+            layerTable = layerTable || name == L"LAYER";
+        } else if (record.name == L"ENDTAB") {
+            table.clear();
+        } else {
+            if (table == L"BLOCK_RECORD" && record.name == L"BLOCK_RECORD"
+                && CString(name.c_str()).CompareNoCase(L"*Model_Space") == 0) {
+                modelSpace = true;
+                mModelSpaceLine = std::find_if(record.groups.begin(), record.groups.end(), [](const AcDbDxfGroup& g) {
+                                      return g.code == 2;
+                                  })->line;
+            }
+        }
     }
     return (blockTable && layerTable && modelSpace) || refuse(mLastLine, kTablesMissing);
 }
@@ -251,13 +296,18 @@ Acad::ErrorStatus AcDbDxfReader::read(const std::string& text)
     std::vector<AcDbDxfGroup> groups;
     if (!scan(text, groups) || !splitRecords(groups) || !hasWhatEveryDrawingNeeds())
         return Acad::eInvalidInput;
-    mDb->clear();
+    mDb->setAside();
     readHeader(mSections[L"HEADER"]);
+    keepNewHandlesAboveTheFiles();
     readTables(mSections[L"TABLES"]);
-    if (mDb->blockTableId().isNull() || mDb->layerTableId().isNull() || mDb->modelSpaceId().isNull()) {
-        refuse(mLastLine, kTablesMissing);
+    // The tables always read, but the model-space record can still read as another (its name
+    // given twice); the drawing that was open comes back.
+    if (mDb->modelSpaceId().isNull()) {
+        mDb->restoreSetAside();
+        refuse(mModelSpaceLine, L"the block record *Model_Space does not read as model space");
         return Acad::eInvalidInput;
     }
+    mDb->dropSetAside();
     readBlocks(mSections[L"BLOCKS"]);
     readEntities(mSections[L"ENTITIES"]);
     readObjects(mSections[L"OBJECTS"]);
@@ -305,18 +355,31 @@ AcDbObject* AcDbDxfReader::createKnown(const Record& record)
     return obj;
 }
 
+void AcDbDxfReader::keepNewHandlesAboveTheFiles()
+{
+    // The header's nameless record is passed over: its handle is the seed, not one in use.
+    for (const auto& [name, records] : mSections)
+        for (const Record& record : records)
+            if (!record.name.empty())
+                mDb->noteHandle(handleOf(record.groups));
+}
+
+AcDbStub* AcDbDxfReader::ownStub(const Record& record)
+{
+    if (const AcDbHandle h = handleOf(record.groups); !h.isNull()) {
+        AcDbStub* stub = mDb->stubForHandle(h);
+        if (stub->object() == nullptr)
+            return stub;
+        ++mReport.renumbered;
+    }
+    return mDb->stubForHandle(mDb->allocateHandle());
+}
+
 AcDbObject* AcDbDxfReader::readObject(const Record& record, AcDbObject* obj)
 {
-    const AcDbHandle h = handleOf(record.groups);
-    if (obj == nullptr || h.isNull()) {
-        delete obj;
+    if (obj == nullptr)
         return nullptr;
-    }
-    AcDbStub* stub = mDb->stubForHandle(h);
-    if (stub->object() != nullptr) {
-        delete obj;
-        return nullptr;
-    }
+    AcDbStub* stub = ownStub(record);
     stub->attach(std::unique_ptr<AcDbObject>(obj));
     obj->setDatabaseStub(stub);
     std::vector<AcDbDxfGroup> fields;
@@ -417,7 +480,7 @@ void AcDbDxfReader::readEntities(const std::vector<Record>& records)
     for (const Record& record : records) {
         if (record.name.empty())
             continue;
-        const bool paper = valueOf(record.groups, 67) == L"1";
+        const bool paper = integerOf(record.groups, 67) == 1;
         readEntity(record, paper ? mDb->paperSpaceId() : mDb->modelSpaceId());
     }
 }

@@ -1,6 +1,8 @@
 // Reads ASCII DXF (the subset the writer produces, and drawings made by other programs as far
 // as they use it) into an empty database: objects keep their handles, so references and
-// the handle seed stay as in the file.
+// the handle seed stay as in the file. A record without a handle (files that keep none) gets a
+// new one, as does one whose handle an earlier record has (counted in the report): both are
+// part of the drawing.
 #pragma once
 
 #include "AcDbDxfFiler.h"
@@ -13,6 +15,7 @@
 
 class AcDbDatabase;
 class AcDbObject;
+class AcDbStub;
 
 class AcDbDxfReader {
 public:
@@ -20,9 +23,8 @@ public:
 
     // Reads the whole text, or refuses it with the reason in the report: a file that ends
     // early or holds a value its group code cannot hold is damaged, and a drawing read in part
-    // would pass for the whole of it. Damage is looked for before the database is cleared, so
-    // a refused text leaves it as it was; only tables that cannot be read (objects sharing a
-    // handle) are found after.
+    // would pass for the whole of it. A refused text leaves the database as it was: damage is
+    // looked for before its drawing is set aside, and what shows only in reading brings it back.
     Acad::ErrorStatus read(const std::string& text);
     const DbDxfReadReport& report() const { return mReport; }
     // Splits DXF text into its groups; false when the text is not group pairs.
@@ -53,6 +55,11 @@ private:
     void readBlocks(const std::vector<Record>& records);
     void readEntities(const std::vector<Record>& records);
     void readObjects(const std::vector<Record>& records);
+    // The handles new ones are taken from lie above every handle of the file.
+    void keepNewHandlesAboveTheFiles();
+    // The stub of a record's object: its own handle's, or a new one when it has none or an
+    // earlier record has it.
+    AcDbStub* ownStub(const Record& record);
     // Makes the object of a record under its handle and reads its fields and extended data.
     AcDbObject* readObject(const Record& record, AcDbObject* obj);
     AcDbObject* createFor(const Record& record) const;
@@ -66,4 +73,6 @@ private:
     AcDbObject* mOpenSequence = nullptr;
     DbDxfReadReport mReport;
     int mLastLine = 0;
+    // The line of the model-space record's name.
+    int mModelSpaceLine = 0;
 };

@@ -1,5 +1,6 @@
-// Group-code ranges as the DXF format assigns them. Handles, names and texts are not checked:
-// any text is a text, and a handle no object has reads as no reference.
+// Group-code ranges as the DXF format assigns them. Names and texts are not checked (any text
+// is a text), nor are references (a handle no object has reads as no reference); a record's own
+// handle must be hexadecimal, or absent as in files that keep no handles.
 #include "CodePage.h"
 #include "DbDxfGroupValues.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-enum class Kind { Text, Real, Integer };
+enum class Kind { Text, Real, Integer, Handle };
 
 struct Range {
     int lowest;
@@ -25,34 +26,49 @@ Kind kindOf(int code)
         {440, 459, Kind::Integer},  {460, 469, Kind::Real},     {1010, 1059, Kind::Real},
         {1060, 1071, Kind::Integer},
     };
+    if (code == 5 || code == 105)
+        return Kind::Handle;
     for (const Range& r : kRanges)
         if (code >= r.lowest && code <= r.highest)
             return r.kind;
     return Kind::Text;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
 // The value is one number, blanks around it allowed. A number too small for a double reads as
 // zero; one too large for it is not finite.
 bool isFiniteNumber(const std::string& value)
 {
-    std::size_t begin = 0, end = value.size();
-    while (begin < end && isBlank(value[begin]))
-        ++begin;
-    while (end > begin && isBlank(value[end - 1]))
-        --end;
-    if (begin < end && value[begin] == '+')
+    const std::string_view text = DbDxfGroupValues::trimmed(value);
+    std::size_t begin = 0;
+    const std::size_t end = text.size();
+    if (begin < end && text[begin] == '+')
         ++begin;
     if (begin == end)
         return false;
     double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(value.data() + begin, value.data() + end, v);
-    if (ptr != value.data() + end)
+    const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, v);
+    if (ptr != text.data() + end)
         return false;
     if (ec == std::errc::result_out_of_range)
         return value.find("e-") != std::string::npos || value.find("E-") != std::string::npos;
     return ec == std::errc() && std::isfinite(v);
+}
+
+// A finite number that is also written as a whole one: a sign and digits, no point or exponent
+// (a fraction or "5e1" in an integer field would otherwise read as another number).
+bool isWholeNumber(const std::string& value)
+{
+    std::string_view text = DbDxfGroupValues::trimmed(value);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Empty, as in files that keep no handles, or up to sixteen hexadecimal digits.
+bool isHandle(const std::string& value)
+{
+    const std::string_view text = DbDxfGroupValues::trimmed(value);
+    return text.size() <= 16 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
 } // namespace
@@ -61,9 +77,28 @@ namespace DbDxfGroupValues {
 
 std::wstring problem(const AcDbDxfGroup& group)
 {
-    if (kindOf(group.code) == Kind::Text || isFiniteNumber(group.value))
+    const std::wstring code = L" (group code " + std::to_wstring(group.code) + L")";
+    switch (kindOf(group.code)) {
+    case Kind::Text:
         return {};
-    return quoted(group.value) + L" is not a number (group code " + std::to_wstring(group.code) + L")";
+    case Kind::Handle:
+        return isHandle(group.value) ? std::wstring() : quoted(group.value) + L" is not a handle" + code;
+    case Kind::Real:
+        return isFiniteNumber(group.value) ? std::wstring() : quoted(group.value) + L" is not a number" + code;
+    case Kind::Integer:
+        if (!isFiniteNumber(group.value))
+            return quoted(group.value) + L" is not a number" + code;
+        return isWholeNumber(group.value) ? std::wstring() : quoted(group.value) + L" is not a whole number" + code;
+    }
+    return {};
+}
+
+std::string_view trimmed(const std::string& value)
+{
+    const std::size_t begin = value.find_first_not_of(" \t");
+    if (begin == std::string::npos)
+        return {};
+    return std::string_view(value).substr(begin, value.find_last_not_of(" \t") + 1 - begin);
 }
 
 bool holdsControlBytes(const std::string& line)

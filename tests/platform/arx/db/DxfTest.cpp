@@ -75,17 +75,51 @@ int lastLine(const std::string& text)
     return lineOf(text, text.size() - 1);
 }
 
-std::map<std::wstring, int> modelSpaceKinds(AcDbDatabase& db)
+// The entities of a block by kind.
+std::map<std::wstring, int> blockKinds(AcDbObjectId block)
 {
     std::map<std::wstring, int> kinds;
     AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId()), Acad::eOk);
+    EXPECT_EQ(acdbOpenObject(ms, block), Acad::eOk);
     if (ms == nullptr)
         return kinds;
     for (const AcDbObjectId& id : ms->entityIds())
         ++kinds[id.objectClass()->dxfName()];
     ms->close();
     return kinds;
+}
+
+std::map<std::wstring, int> modelSpaceKinds(AcDbDatabase& db)
+{
+    return blockKinds(db.modelSpaceId());
+}
+
+// A drawing's text as a program that keeps no handles writes it: no record has a handle of its
+// own (the header's handle seed stays).
+// How many records each of a drawing's nine tables holds, in the order the ids are asked; a
+// table the drawing lacks holds none.
+std::vector<std::size_t> tableSizes(AcDbDatabase& db)
+{
+    std::vector<std::size_t> sizes;
+    for (const AcDbObjectId id : {db.blockTableId(), db.layerTableId(), db.linetypeTableId(), db.textStyleTableId(),
+                                  db.dimStyleTableId(), db.regAppTableId(), db.UCSTableId(), db.viewTableId(),
+                                  db.viewportTableId()}) {
+        const auto* table = AcDbSymbolTable::cast(AcDbDatabase::peek(id));
+        sizes.push_back(table != nullptr ? table->recordIds().size() : 0);
+    }
+    return sizes;
+}
+
+std::string withoutOwnHandles(const std::string& dxf)
+{
+    const std::size_t tables = dxf.find("  0\nSECTION\n  2\nTABLES\n");
+    std::string out = dxf.substr(0, tables);
+    std::istringstream in(dxf.substr(tables));
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value))
+        if (code != "  5" && code != "105")
+            out += code + "\n" + value + "\n";
+    return out;
 }
 
 std::string hex(const AcDbObjectId& id)
@@ -723,9 +757,9 @@ TEST_F(DxfTest, NumbersNoIndexOrModeHasReadAsTheDefaults)
         const std::size_t begin = at + key.size();
         dxf.replace(begin, dxf.find('\n', begin) - begin, value);
     };
-    replaceValue(0, "$CECOLOR\n 62\n", "2.2e64");
-    replaceValue(0, "$CELWEIGHT\n370\n", "1e10");
-    replaceValue(0, "$PDMODE\n 70\n", "-1e9");
+    replaceValue(0, "$CECOLOR\n 62\n", "22000000000000000000000000");
+    replaceValue(0, "$CELWEIGHT\n370\n", "10000000000");
+    replaceValue(0, "$PDMODE\n 70\n", "-1000000000");
     replaceValue(dxf.find("ENTITIES"), "\n 62\n", "-2147483648");
     AcDbDatabase read(false);
     ASSERT_EQ(read.dxfInText(dxf), Acad::eOk);
@@ -813,6 +847,27 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     cases.push_back({"a coordinate past any real", tooLarge, line(tooLargeLine, "'1e400' is not a number (group code 20)")});
     const auto [colour, colourLine] = withValue(entities, " 62", "red");
     cases.push_back({"an integer code with text", colour, line(colourLine, "'red' is not a number (group code 62)")});
+    for (const char* notWhole : {"50.9", "5e1", "1e-400"}) {
+        const auto [text, at] = withValue(entities, " 62", notWhole);
+        cases.push_back({"an integer code with a fraction or an exponent", text,
+                         line(at, "'" + std::string(notWhole) + "' is not a whole number (group code 62)")});
+    }
+    const auto [notHex, notHexLine] = withValue(lineEntity, "  5", "zz");
+    cases.push_back({"a handle that is not hexadecimal", notHex, line(notHexLine, "'zz' is not a handle (group code 5)")});
+    const auto [nul, nulLine] = withValue(record("LAYER", layerTable + 1), "  2", std::string("Bar\0s", 5));
+    cases.push_back({"a NUL in a layer name", nul, line(nulLine, "'Bar?s' holds a control character (group code 2)")});
+    std::string endTab = whole;
+    const std::size_t endTabAt = endTab.find("\nENDTAB\n") + 1;
+    endTab.replace(endTabAt, 6, "END\x01TAB");
+    cases.push_back({"a control byte in an ENDTAB", endTab,
+                     line(lineOf(endTab, endTabAt), "'END?TAB' holds a control character (group code 0)")});
+    // Integers are written padded to six characters: a cut in the blanks before the digits.
+    const std::size_t padded = whole.find("\n 62\n", entities) + 5;
+    ASSERT_EQ(whole.compare(padded, 2, "  "), 0);
+    const std::size_t paddedRecord = whole.rfind("\n  0\n", padded) + 5;
+    cut("in the blanks before an integer", padded + 2,
+        "the file ends inside an entity (" + whole.substr(paddedRecord, whole.find('\n', paddedRecord) - paddedRecord)
+            + ")");
     std::string badCode = whole;
     const std::size_t code = badCode.find("\n 10\n", lineEntity) + 1;
     badCode.replace(code, 3, " 1O");
@@ -833,6 +888,11 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     noBlockTable.replace(noBlockTable.find("  2\nBLOCK_RECORD\n"), 17, "  2\nBLOCK_RECORDS\n");
     cases.push_back({"the block table renamed", noBlockTable,
                      line(lastLine(noBlockTable), "the file's tables lack the block table, the layer table or model space")});
+    std::string twoNames = whole;
+    const std::size_t modelSpaceName = twoNames.find("  2\n*Model_Space\n") + 4;
+    twoNames.insert(modelSpaceName + 13, "  2\nOther\n");
+    cases.push_back({"model space named twice", twoNames,
+                     line(lineOf(twoNames, modelSpaceName), "the block record *Model_Space does not read as model space")});
     cases.push_back({"a header alone", "  0\nSECTION\n  2\nHEADER\n  0\nENDSEC\n  0\nEOF\n",
                      line(8, "the file has no TABLES section")});
 
@@ -851,6 +911,77 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     ASSERT_EQ(read.dxfInText(whole), Acad::eOk);
     EXPECT_EQ(read.readReport().error, L"");
     EXPECT_EQ(read.readReport().skippedCount(), 0);
+}
+
+// A record without a handle (a file of a program that keeps none) is read under a new handle of
+// its own, and the file opens whole; one whose handle an earlier record has (the viewport table
+// given the layer table's) is read under a new one too, and counted for the user.
+TEST_F(DxfTest, RecordsWithoutOrSharingAHandleAreReadUnderNewOnes)
+{
+    buildFullDrawing();
+    const std::string whole = db->dxfText();
+    AcDbDatabase original(false);
+    ASSERT_EQ(original.dxfInText(whole), Acad::eOk);
+    const std::map<std::wstring, int> kinds = modelSpaceKinds(original);
+    const std::map<std::wstring, int> paperKinds = blockKinds(original.paperSpaceId());
+    ASSERT_FALSE(paperKinds.empty());
+
+    AcDbDatabase bare(false);
+    ASSERT_EQ(bare.dxfInText(withoutOwnHandles(whole)), Acad::eOk);
+    EXPECT_EQ(bare.readReport().renumbered, 0);
+    EXPECT_EQ(tableSizes(bare), tableSizes(original));
+    EXPECT_EQ(modelSpaceKinds(bare), kinds);
+    // With no owner to name it, the paper-space flag puts an entity in paper space.
+    EXPECT_EQ(blockKinds(bare.paperSpaceId()), paperKinds);
+    // The new handles are the drawing's own: saved, it reads back and saves the same.
+    const std::string saved = bare.dxfText();
+    AcDbDatabase again(false);
+    ASSERT_EQ(again.dxfInText(saved), Acad::eOk);
+    EXPECT_EQ(again.dxfText(), saved);
+
+    const auto tableHandle = [&whole](const std::string& table) {
+        const std::string head = "  0\nTABLE\n  2\n" + table + "\n  5\n";
+        const std::size_t at = whole.find(head);
+        EXPECT_NE(at, std::string::npos) << table;
+        return std::make_pair(at + head.size(), whole.substr(at + head.size(), whole.find('\n', at + head.size()) - at - head.size()));
+    };
+    const auto [vportAt, vportHandle] = tableHandle("VPORT");
+    std::string shared = whole;
+    shared.replace(vportAt, vportHandle.size(), tableHandle("LAYER").second);
+    AcDbDatabase read(false);
+    ASSERT_EQ(read.dxfInText(shared), Acad::eOk);
+    EXPECT_EQ(read.readReport().renumbered, 1);
+    EXPECT_EQ(tableSizes(read), tableSizes(original));
+    EXPECT_EQ(modelSpaceKinds(read), kinds);
+}
+
+// What other programs write otherwise than we do reads as the same drawing: a group code led by
+// a tab, blanks after EOF, a paper-space flag written with a blank or a plus sign.
+TEST_F(DxfTest, OtherWaysOfWritingTheSameGroupsReadTheSame)
+{
+    buildFullDrawing();
+    const std::string bare = withoutOwnHandles(db->dxfText());
+    AcDbDatabase original(false);
+    ASSERT_EQ(original.dxfInText(bare), Acad::eOk);
+    const auto replaced = [&bare](const std::string& from, const std::string& to) {
+        std::string text = bare;
+        const std::size_t at = text.rfind(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    const std::pair<const char*, std::string> variants[] = {
+        {"a code led by a tab", replaced("\n 10\n", "\n\t10\n")},
+        {"blanks after EOF", replaced("  0\nEOF\n", "  0\nEOF \t\n")},
+        {"a paper-space flag with a blank", replaced("\n 67\n     1\n", "\n 67\n 1\n")},
+        {"a paper-space flag with a plus", replaced("\n 67\n     1\n", "\n 67\n+1\n")},
+    };
+    for (const auto& [what, text] : variants) {
+        SCOPED_TRACE(what);
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.dxfInText(text), Acad::eOk) << WideToUtf8Lossy(read.readReport().error);
+        EXPECT_EQ(modelSpaceKinds(read), modelSpaceKinds(original));
+        EXPECT_EQ(blockKinds(read.paperSpaceId()), blockKinds(original.paperSpaceId()));
+    }
 }
 
 // A drawing written by another program opens with the kinds it knows, and says what it skipped:
