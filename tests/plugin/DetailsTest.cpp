@@ -159,6 +159,30 @@ protected:
         AttachAsTheRun(draw);
         ASSERT_EQ(draw.Draw(drawAll), 1);
     }
+    // The span centre lines of a half drawing of the sample on the given supports, 1000 apart,
+    // between a top bar at the given level and a bottom bar at 10.
+    void DrawHalfDrawingsSpanCentreLines(CGLGZ_EtDraw& draw, AcGeDoubleArray& distances, int supports, double top)
+    {
+        LoadAsTheRun("sample.glt");
+        AttachAsTheRun(draw);
+        draw.PrepareDrawing();
+        draw.m_bHalfDrawing = 1;
+        for (int k = 0; k < supports; ++k)
+            distances.append(1000.0);
+        draw.m_pSupports = &distances;
+        draw.m_lines.RemoveAll();
+        for (int k = 0; k < 4 + supports; ++k)
+            draw.m_lines.Add(LineInfo { P(k < 4 ? k * 100.0 : 20.0 * k, 0.0), P(0.0, 0.0) });
+        CHLGZ_SteelCode topBar;
+        CHLGZ_SteelCode bottomBar;
+        for (int i = 0; i < 3; ++i) {
+            topBar.aFurtherPoints.append(P(i, top));
+            bottomBar.aFurtherPoints.append(P(i, 10.0));
+        }
+        draw.m_steelCodes.Add(topBar);
+        draw.m_steelCodes.Add(bottomBar);
+        draw.DrawSpanCentreLines(0, 1);
+    }
 };
 
 // Every detail of the sample stands on a sheet, apart from every other one and from the title
@@ -601,26 +625,8 @@ TEST_F(Details, SpanCentreLinesOfAHalfDrawing)
 {
     for (int supports : { 3, 4 }) {
         CGLGZ_EtDraw draw;
-        LoadAsTheRun("sample.glt");
-        AttachAsTheRun(draw);
-        draw.PrepareDrawing();
-        draw.m_bHalfDrawing = 1;
         AcGeDoubleArray distances;
-        for (int k = 0; k < supports; ++k)
-            distances.append(1000.0);
-        draw.m_pSupports = &distances;
-        draw.m_lines.RemoveAll();
-        for (int k = 0; k < 4 + supports; ++k)
-            draw.m_lines.Add(LineInfo { P(k < 4 ? k * 100.0 : 20.0 * k, 0.0), P(0.0, 0.0) });
-        CHLGZ_SteelCode top;
-        CHLGZ_SteelCode bottom;
-        for (int i = 0; i < 3; ++i) {
-            top.aFurtherPoints.append(P(i, 50.0));
-            bottom.aFurtherPoints.append(P(i, 10.0));
-        }
-        draw.m_steelCodes.Add(top);
-        draw.m_steelCodes.Add(bottom);
-        draw.DrawSpanCentreLines(0, 1);
+        DrawHalfDrawingsSpanCentreLines(draw, distances, supports, 50.0);
         const AcDbObjectIdArray& ids = draw.m_steelCodes[0].aEntityIds;
         const int columns = (supports + 1) / 2;
         EXPECT_EQ(CountOfType(ids, L"13-中心", false), columns + (supports % 2 == 0 ? 1 : 0)) << supports;
@@ -635,26 +641,8 @@ TEST_F(Details, TheNameOfASpansMiddleStandsBesideItsLine)
 {
     for (double height : { 40.0, 6.0 }) {
         CGLGZ_EtDraw draw;
-        LoadAsTheRun("sample.glt");
-        AttachAsTheRun(draw);
-        draw.PrepareDrawing();
-        draw.m_bHalfDrawing = 1;
         AcGeDoubleArray distances;
-        for (int k = 0; k < 4; ++k)
-            distances.append(1000.0);
-        draw.m_pSupports = &distances;
-        draw.m_lines.RemoveAll();
-        for (int k = 0; k < 8; ++k)
-            draw.m_lines.Add(LineInfo { P(k < 4 ? k * 100.0 : 20.0 * k, 0.0), P(0.0, 0.0) });
-        CHLGZ_SteelCode top;
-        CHLGZ_SteelCode bottom;
-        for (int i = 0; i < 3; ++i) {
-            top.aFurtherPoints.append(P(i, 10.0 + height));
-            bottom.aFurtherPoints.append(P(i, 10.0));
-        }
-        draw.m_steelCodes.Add(top);
-        draw.m_steelCodes.Add(bottom);
-        draw.DrawSpanCentreLines(0, 1);
+        DrawHalfDrawingsSpanCentreLines(draw, distances, 4, 10.0 + height);
         double foot = 1e300, head = -1e300;
         for (const AcDbObjectId& id : draw.m_steelCodes[0].aEntityIds)
             if (ReadBack<AcDbLine> line(id); line && std::fabs(line->startPoint().x - 250.0) < 1e-6)
