@@ -957,7 +957,9 @@ void NoStrengthening(CBent_PierInfo& d)
 //   stand. Since its labels make way first among their own view's and then, once the views are
 //   apart, among their neighbours', fewer of them stand on one another (38 to 27) or run
 //   together (5 to 1), and more of those that find no place clear of both stay by a line (274 to
-//   281): a text by a line still reads, two texts on each other do not;
+//   281): a text by a line still reads, two texts on each other do not. Once the items stand
+//   apart, a label making way stays off the neighbouring items, so four of the detail's lengths
+//   that had gone over the bar detail beside it stay by its own lines (281 to 285);
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
@@ -1026,7 +1028,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 1, 27, 1, 281, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 27, 1, 285, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
