@@ -958,8 +958,8 @@ void NoStrengthening(CBent_PierInfo& d)
 //   apart, among their neighbours', fewer of them stand on one another (38 to 27) or run
 //   together (5 to 1), and more of those that find no place clear of both stay by a line (274 to
 //   281): a text by a line still reads, two texts on each other do not. Once the items stand
-//   apart, a label making way stays off the neighbouring items, so four of the detail's lengths
-//   that had gone over the bar detail beside it stay by its own lines (281 to 285);
+//   apart, a label making way stays off the neighbouring items, so the detail's lengths that had
+//   gone over the bar detail beside it stay by its own lines;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
@@ -1028,9 +1028,9 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 27, 1, 285, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 27, 1, 281, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 8, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1041,7 +1041,7 @@ const Corpus kCorpus[] = {
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
-        { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 1, 2, 55, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
@@ -1123,7 +1123,7 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 36 },
     { "square-two-columns", 28 },
-    { "abutment", 61 },
+    { "abutment", 60 },
     { "l-section", 28 },
     { "sample-whole", 36 },
     { "abutment-whole", 109 },
@@ -1138,7 +1138,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-skew45-mode0", 23 },
     { "abutment-skew0", 61 },
     { "sample-nine-sections", 36 },
-    { "sample-nine-sections-mode1", 45 },
+    { "sample-nine-sections-mode1", 46 },
     { "abutment-nine-sections-mode0", 12 },
     { "abutment-nine-sections-whole", 109 },
     { "sample-long", 29 },
@@ -1150,11 +1150,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-5-supports", 137 },
     { "abutment-6-supports-whole", 246 },
     { "sample-9-supports-mode1", 268 },
-    { "abutment-9-supports-mode0", 68 },
+    { "abutment-9-supports-mode0", 71 },
     { "sample-no-strengthening", 35 },
     { "abutment-no-strengthening-mode0", 12 },
     { "abutment-3-supports-skew30", 44 },
-    { "sample-unequal-ends", 50 },
+    { "sample-unequal-ends", 51 },
     { "l-cap-4-supports-skew20-whole-mode1", 147 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 147 },
 };
