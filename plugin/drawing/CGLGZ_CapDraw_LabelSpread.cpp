@@ -941,8 +941,8 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
 }
 
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
-// skeleton details, and the elevation's centre lines (its marks stand among the bars of its
-// cage by drawing).
+// skeleton details, and the elevation's and plan's centre lines (their marks stand among the
+// bars of their cages by drawing).
 // Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels.
 std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
@@ -951,7 +951,7 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
         const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
-        if (!detail && name != L"立面")
+        if (!detail && name != L"立面" && name != L"平面")
             continue;
         for (const AcDbObjectId& id : item.ids) {
             AcDbEntity* e = nullptr;
@@ -1119,9 +1119,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
-    // 5. A label across a detail's bar, weld or centre line (or the elevation's centre line), or
-    // too close to one, moves where it keeps clear of them as well as of every text and line,
-    // if it finds such a place; a dimension's text only along its line, and not once it stands
+    // 5. A label across a detail's bar, weld or centre line (or a centre line of the elevation or
+    // the plan), or too close to one, moves where it keeps clear of them as well as of every text
+    // and line, if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);

@@ -969,18 +969,17 @@ void NoStrengthening(CBent_PierInfo& d)
 //   by the extension lines that rise past it, closer either side than the title's width;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement;
-// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): the
-//   skeleton detail's top row of lengths sets "13.3" on the "N1'" callout beside it, and three
-//   lengths of its bottom row by the first support ("2X15.4", "16.7", "10.9") stand closer than
-//   a third of their height; their lines are those of the section grids and the
-//   skeleton-detail chains above.
+// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): three
+//   lengths of the skeleton detail's bottom row by the first support ("2X15.4", "16.7", "10.9")
+//   stand closer than a third of their height; their lines are those of the section grids and
+//   the skeleton-detail chains above.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 5, 0, 0 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1004,7 +1003,7 @@ const Corpus kCorpus[] = {
     { "abutment-nine-sections-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
@@ -1038,12 +1037,12 @@ const Corpus kCorpus[] = {
     // A skewed abutment drawn half on three supports: the middle one stands at the cut, and the
     // details of its own bent-up bars are whole.
     { "abutment-3-supports-skew30", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 1, 2, 55, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 2, 42, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1051,7 +1050,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 1, 2, 55, 0, 0 } },
+        { 0, 0, 0, 0, 2, 42, 0, 0 } },
 
 };
 
@@ -1149,7 +1148,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 28 },
     { "sample-5-supports", 137 },
     { "abutment-6-supports-whole", 246 },
-    { "sample-9-supports-mode1", 268 },
+    { "sample-9-supports-mode1", 267 },
     { "abutment-9-supports-mode0", 71 },
     { "sample-no-strengthening", 35 },
     { "abutment-no-strengthening-mode0", 12 },
