@@ -116,6 +116,9 @@ struct Label {
     int owner = 0;
     // The item (view, detail, table) it belongs to; kNoItem for none.
     int item = -1;
+    // Once the items stand apart on the sheets, the boxes of the other items: it stays off them,
+    // as its own item does.
+    const std::vector<SheetSpace::Box>* others = nullptr;
 };
 
 constexpr int kNoItem = -1;
@@ -157,7 +160,7 @@ std::wstring TextString(const AcDbEntity* e)
 Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
-    return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach };
+    return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr };
 }
 
 // A straight piece of a bar, from a to b.
@@ -777,6 +780,69 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObje
     return label;
 }
 
+// The boxes each item's labels keep off: those of the other items as they stand on the sheets.
+std::map<int, std::vector<SheetSpace::Box>> OtherItems(const std::vector<DrawnItems::Item>& items)
+{
+    std::vector<std::optional<SheetSpace::Box>> boxes;
+    for (const DrawnItems::Item& item : items) {
+        SheetSpace::Box box;
+        boxes.push_back(CGLGZ_CapDraw::ExtentsOf(item.ids, box) ? std::optional(box) : std::nullopt);
+    }
+    std::map<int, std::vector<SheetSpace::Box>> others;
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        std::vector<SheetSpace::Box>& own = others[static_cast<int>(k)];
+        for (size_t j = 0; j < boxes.size(); ++j)
+            if (j != k && boxes[j])
+                own.push_back(*boxes[j]);
+    }
+    return others;
+}
+
+void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
+    const std::map<int, std::vector<SheetSpace::Box>>& others)
+{
+    for (Label& label : labels) {
+        const AcDbObjectId id = !label.dimension.isNull() ? label.dimension
+            : !label.moved.empty()                         ? label.moved.front()
+                                                           : label.leader;
+        if (const auto it = others.find(itemOf.ItemOf(id)); it != others.end())
+            label.others = &it->second;
+    }
+}
+
+// The range of shifts along the unit direction, within least and most, that keep the label's
+// boxes off the other items' boxes it does not already stand on.
+std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    if (label.others == nullptr || label.boxes.empty())
+        return { least, most };
+    const AcGePoint3d& first = label.boxes.front()[0];
+    SheetSpace::Box own { first.x, first.y, first.x, first.y };
+    for (const Quad& box : label.boxes)
+        for (const AcGePoint3d& corner : box)
+            own = own.Joined({ corner.x, corner.y, corner.x, corner.y });
+    // The shifts along one axis over which the label's extent [a0, a1] meets [b0, b1].
+    auto meeting = [](double a0, double a1, double b0, double b1, double d) -> std::pair<double, double> {
+        if (std::abs(d) < 1e-9)
+            return a1 > b0 && a0 < b1 ? std::pair(-HUGE_VAL, HUGE_VAL) : std::pair(HUGE_VAL, -HUGE_VAL);
+        const double p = (b0 - a1) / d, q = (b1 - a0) / d;
+        return { std::min(p, q), std::max(p, q) };
+    };
+    const double gap = 0.0;
+    for (const SheetSpace::Box& other : *label.others) {
+        const auto [x0, x1] = meeting(own.x0, own.x1, other.x0 - gap, other.x1 + gap, direction.x);
+        const auto [y0, y1] = meeting(own.y0, own.y1, other.y0 - gap, other.y1 + gap, direction.y);
+        const double from = std::max(x0, y0), to = std::min(x1, y1);
+        if (from >= to || (from < 0.0 && to > 0.0))
+            continue;
+        if (from >= 0.0)
+            most = std::min(most, from);
+        else
+            least = std::max(least, to);
+    }
+    return { std::min(least, 0.0), std::max(most, 0.0) };
+}
+
 void Shift(Label& label, const AcGeVector3d& by)
 {
     for (Quad& box : label.boxes)
@@ -786,7 +852,8 @@ void Shift(Label& label, const AcGeVector3d& by)
 // The label moved the least distance along its line that clears the texts placed, if any does.
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    const auto shift = placer.FreeShift(label.boxes, label.direction, label.least, label.most, label.owner);
+    const auto [least, most] = OffOtherItems(label, label.direction, label.least, label.most);
+    const auto shift = placer.FreeShift(label.boxes, label.direction, least, most, label.owner);
     if (shift) {
         Move(label, label.direction * *shift);
         Shift(label, label.direction * *shift);
@@ -808,15 +875,16 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
-        const auto rise = placer.FreeShift(label.boxes, up, -kOffLineRise * height, kOffLineRise * height, label.owner);
+        const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
+        const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
         if (rise) {
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
         return rise.has_value();
     }
-    if (const auto step
-        = placer.FreeShift(label.boxes, up, -kOffLineStep * height, kOffLineStep * height, label.owner)) {
+    const auto [low, high] = OffOtherItems(label, up, -kOffLineStep * height, kOffLineStep * height);
+    if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
         Move(label, up * *step);
         Shift(label, up * *step);
         return true;
@@ -873,8 +941,8 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
 }
 
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
-// skeleton details, and the elevation's centre lines (its marks stand among the bars of its
-// cage by drawing).
+// skeleton details, and the elevation's and plan's centre lines (their marks stand among the
+// bars of their cages by drawing).
 // Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels.
 std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
@@ -883,7 +951,7 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
         const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
-        if (!detail && name != L"立面")
+        if (!detail && name != L"立面" && name != L"平面")
             continue;
         for (const AcDbObjectId& id : item.ids) {
             AcDbEntity* e = nullptr;
@@ -1015,6 +1083,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         e->close();
     }
     OccupyMarkLines(placers, markLines, labels, owners);
+    const std::map<int, std::vector<SheetSpace::Box>> others
+        = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
+    KeepOffOtherItems(labels, ItemPlacers(items), others);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
@@ -1048,9 +1119,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
-    // 5. A label across a detail's bar, weld or centre line (or the elevation's centre line), or
-    // too close to one, moves where it keeps clear of them as well as of every text and line,
-    // if it finds such a place; a dimension's text only along its line, and not once it stands
+    // 5. A label across a detail's bar, weld or centre line (or a centre line of the elevation or
+    // the plan), or too close to one, moves where it keeps clear of them as well as of every text
+    // and line, if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);

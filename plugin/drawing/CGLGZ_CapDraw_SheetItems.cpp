@@ -7,6 +7,7 @@
 #include "AcGeMatrix3d.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -280,10 +281,16 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
     // comes after that one already (the one before went back to an earlier sheet): it then
     // looks on from its own row. Where nothing follows it on the sheets, it takes any free
     // place before a new sheet is opened for it.
+    // A bar detail follows only a bar detail: it reads among the details before it in mark
+    // order, not after a view or table moved to a later sheet.
+    auto isDetail = [](const CString& name) {
+        return name.Find(L"大样") == 0 && name.GetLength() > 2 && std::iswdigit(static_cast<wint_t>(name[2]));
+    };
     std::optional<SheetSpace::Box> previous;
+    bool previousDetail = false;
     for (const Loose& item : movers) {
         const int own = space.SheetOf(item.box);
-        const bool followed = previous && !space.After(item.box, *previous);
+        const bool followed = previous && !space.After(item.box, *previous) && (previousDetail || !isDetail(item.name));
         auto place = space.FindPlace(item.box, own, followed ? previous : std::nullopt);
         if (!place)
             place = space.FindPlace(item.box, 0);
@@ -300,6 +307,7 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
         const SheetSpace::Box moved = item.box.Shifted(shift.x, shift.y);
         space.Take(moved);
         previous = moved;
+        previousDetail = isDetail(item.name);
     }
 }
 

@@ -23,9 +23,10 @@ public:
         Box Shifted(double dx, double dy) const { return { x0 + dx, y0 + dy, x1 + dx, y1 + dy }; }
     };
 
-    // The room kept between an item and the sheet's frame, and between two items.
+    // The room kept between an item and the sheet's frame, and between two items: an item's
+    // title keeps a third of its height from the lines of the item over it, as any text does.
     static constexpr double kMargin = 1.5;
-    static constexpr double kGap = 2.0;
+    static constexpr double kGap = 2.5;
 
     // A sheet's area; the sheets in their order.
     void AddSheet(const Box& area);

@@ -957,7 +957,9 @@ void NoStrengthening(CBent_PierInfo& d)
 //   stand. Since its labels make way first among their own view's and then, once the views are
 //   apart, among their neighbours', fewer of them stand on one another (38 to 27) or run
 //   together (5 to 1), and more of those that find no place clear of both stay by a line (274 to
-//   281): a text by a line still reads, two texts on each other do not;
+//   281): a text by a line still reads, two texts on each other do not. Once the items stand
+//   apart, a label making way stays off the neighbouring items, so the detail's lengths that had
+//   gone over the bar detail beside it stay by its own lines;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
@@ -967,18 +969,17 @@ void NoStrengthening(CBent_PierInfo& d)
 //   by the extension lines that rise past it, closer either side than the title's width;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement;
-// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): the
-//   skeleton detail's top row of lengths sets "13.3" on the "N1'" callout beside it, and three
-//   lengths of its bottom row by the first support ("2X15.4", "16.7", "10.9") stand closer than
-//   a third of their height; their lines are those of the section grids and the
-//   skeleton-detail chains above.
+// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): three
+//   lengths of the skeleton detail's bottom row by the first support ("2X15.4", "16.7", "10.9")
+//   stand closer than a third of their height; their lines are those of the section grids and
+//   the skeleton-detail chains above.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 5, 0, 0 } },
+    { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1002,7 +1003,7 @@ const Corpus kCorpus[] = {
     { "abutment-nine-sections-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-nine-sections-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
@@ -1022,13 +1023,13 @@ const Corpus kCorpus[] = {
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
         { 0, 0, 0, 0, 0, 27, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 35, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 19, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 2, 29, 5, 281, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 30, 5, 271, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 10, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1036,12 +1037,12 @@ const Corpus kCorpus[] = {
     // A skewed abutment drawn half on three supports: the middle one stands at the cut, and the
     // details of its own bent-up bars are whole.
     { "abutment-3-supports-skew30", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
-        { 0, 0, 0, 0, 0, 2, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 1, 2, 55, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 42, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1049,7 +1050,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 1, 2, 55, 0, 0 } },
+        { 0, 0, 0, 0, 0, 42, 0, 0 } },
 
 };
 
@@ -1122,7 +1123,7 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 22 },
     { "square-two-columns", 13 },
-    { "abutment", 20 },
+    { "abutment", 19 },
     { "l-section", 11 },
     { "sample-whole", 22 },
     { "abutment-whole", 34 },
@@ -1137,7 +1138,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-skew45-mode0", 15 },
     { "abutment-skew0", 20 },
     { "sample-nine-sections", 22 },
-    { "sample-nine-sections-mode1", 20 },
+    { "sample-nine-sections-mode1", 21 },
     { "abutment-nine-sections-mode0", 8 },
     { "abutment-nine-sections-whole", 34 },
     { "sample-long", 15 },
@@ -1148,8 +1149,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 11 },
     { "sample-5-supports", 104 },
     { "abutment-6-supports-whole", 172 },
-    { "sample-9-supports-mode1", 261 },
-    { "abutment-9-supports-mode0", 53 },
+    { "sample-9-supports-mode1", 259 },
+    { "abutment-9-supports-mode0", 54 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 8 },
     { "abutment-3-supports-skew30", 12 },
