@@ -16,6 +16,7 @@
 #include "AcDbDiametricDimension.h"
 #include "AcDbDictionary.h"
 #include "AcDbDimStyleTable.h"
+#include "AcDbDxfFiler.h"
 #include "AcDbEllipse.h"
 #include "AcDbGroup.h"
 #include "AcDbHatch.h"
@@ -51,6 +52,7 @@
 #include <numbers>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -843,8 +845,13 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     cases.push_back({"a number with a unit", trailing, line(trailingLine, "'10.5mm' is not a number (group code 11)")});
     const auto [infinite, infiniteLine] = withValue(entities, " 40", "inf");
     cases.push_back({"a size that is not finite", infinite, line(infiniteLine, "'inf' is not a number (group code 40)")});
-    const auto [tooLarge, tooLargeLine] = withValue(entities, " 20", "1e400");
-    cases.push_back({"a coordinate past any real", tooLarge, line(tooLargeLine, "'1e400' is not a number (group code 20)")});
+    // A number past what any field holds says so, in a real field as in an integer one.
+    for (const auto& [code, value] : std::vector<std::pair<std::string, std::string>> {
+             { " 20", "1e400" }, { " 10", "1e999" }, { " 10", "-1e999" }, { " 62", "1e999" } }) {
+        const auto [text, at] = withValue(code == " 62" ? entities : lineEntity, code, value);
+        cases.push_back({"a number past any real", text,
+                         line(at, "'" + value + "' is too large (group code " + code.substr(1) + ")")});
+    }
     const auto [colour, colourLine] = withValue(entities, " 62", "red");
     cases.push_back({"an integer code with text", colour, line(colourLine, "'red' is not a number (group code 62)")});
     for (const char* notWhole : {"50.9", "5e1", "1e-400"}) {
@@ -1006,4 +1013,77 @@ TEST_F(DxfTest, DrawingOfAnotherProgramOpensWithWhatItSkippedCounted)
         {L"LINE", 1}, {L"CIRCLE", 1}, {L"SPLINE", 1}, {L"ELLIPSE", 1}, {L"HATCH", 1},
     };
     EXPECT_EQ(modelSpaceKinds(read), drawn);
+}
+
+// Other programs write "\U+XXXX" for what their file's code page cannot hold; a string read
+// holds the character. Escapes that name none, and what MTEXT doubles to stand for itself, stay
+// as typed.
+TEST(DxfUnicodeEscapeTest, EscapesReadAsTheirCharacters)
+{
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"\\U+94a2\\U+7b4b N1 \\U+03a632", L"\u94a2\u7b4b N1 \u03a632"},
+        {"\\U+56FE\\U+6846", L"\u56fe\u6846"},
+        {"\\U+1F600", L"\u1f600"},
+        {"\\U+12", L"\\U+12"},
+        {"a\\U+94a", L"a\\U+94a"},
+        {"\\U+ZZZZ", L"\\U+ZZZZ"},
+        {"\\u+94a2", L"\\u+94a2"},
+        {"\\U+D800\\U+DFFF", L"\\U+D800\\U+DFFF"},
+        {"\\U+0000\\U+001F", L"\\U+0000\\U+001F"},
+        {"\\U+005C\\U+0041", L"\\U+005C\\U+0041"},
+        {"\\\\U+94a2", L"\\\\U+94a2"},
+        {"\\\\\\U+94a2", L"\\\\\u94a2"},
+    };
+    for (const auto& [typed, read] : cases)
+        EXPECT_EQ(AcDbDxfGroup({1, typed, 0}).asString(), read) << typed;
+}
+
+// A drawing another program wrote in a code page that lacks Chinese: its texts, MTEXT (also
+// when an escape is cut between two of its chunks), layer and block names read as Chinese, and
+// saved again they stay so.
+TEST_F(DxfTest, EscapedCharactersOfAnotherProgramReadAsThemselves)
+{
+    const auto escaped = outDir() / "escaped.dxf";
+    const std::string make
+        = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_escaped_text_dxf.py '" + escaped.string() + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string file = readFile(escaped);
+    const std::wstring mtext = L"\u76d6\u6881\u94a2\u7b4b\u6784\u9020\u56fe";
+    std::wstring mtextWhole;
+    for (int i = 0; i < 6; ++i)
+        mtextWhole += mtext;
+    // The MTEXT's text in two chunks, cut inside an escape.
+    std::string chunked = file;
+    const std::size_t contents = chunked.find("\n  1\n", chunked.find("\nAcDbMText\n")) + 1;
+    ASSERT_EQ(chunked.compare(contents + 4, 3, "\\U+"), 0);
+    chunked.replace(contents, 4 + 7 * 4 + 3, "  3\n" + chunked.substr(contents + 4, 7 * 4 + 3) + "\n  1\n");
+
+    for (const std::string& text : {file, chunked}) {
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.dxfInText(text), Acad::eOk);
+        std::map<std::wstring, std::wstring> texts;
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, read.modelSpaceId()), Acad::eOk);
+        for (const AcDbObjectId& id : ms->entityIds()) {
+            const AcDbEntity* e = AcDbEntity::cast(AcDbDatabase::peek(id));
+            if (const AcDbText* t = AcDbText::cast(e))
+                texts[L"TEXT on " + AcDbDatabase::symbolName(t->layerId())] = t->textStringConst();
+            else if (const AcDbMText* m = AcDbMText::cast(e))
+                texts[L"MTEXT"] = m->contentsConst();
+            else if (const AcDbBlockReference* r = AcDbBlockReference::cast(e))
+                texts[L"INSERT"] = AcDbDatabase::symbolName(r->blockTableRecord());
+        }
+        ms->close();
+        const std::map<std::wstring, std::wstring> expected = {
+            {L"TEXT on \u56fe\u6846", L"\u94a2\u7b4b N1 \u03a632"},
+            {L"MTEXT", mtextWhole},
+            {L"INSERT", L"\u6807\u9898\u680f"},
+        };
+        EXPECT_EQ(texts, expected);
+
+        AcDbDatabase again(false);
+        ASSERT_EQ(again.dxfInText(read.dxfText()), Acad::eOk);
+        EXPECT_EQ(again.dxfText(), read.dxfText());
+        EXPECT_EQ(read.dxfText().find("\\U+"), std::string::npos);
+    }
 }
