@@ -2,7 +2,7 @@
 // extended data loads in ezdxf with no audit errors and no fixes; saving, reading and saving
 // again gives the same file; a failed save keeps the old file; a damaged file is refused with
 // its line and reason, and what a drawing of another program holds that we do not know is
-// skipped and counted.
+// skipped and counted; its texts read right whether in its code page or escaped.
 #include "CodePage.h"
 #include "AcDb2LineAngularDimension.h"
 #include "AcDb2dPolyline.h"
@@ -1085,5 +1085,54 @@ TEST_F(DxfTest, EscapedCharactersOfAnotherProgramReadAsThemselves)
         ASSERT_EQ(again.dxfInText(read.dxfText()), Acad::eOk);
         EXPECT_EQ(again.dxfText(), read.dxfText());
         EXPECT_EQ(read.dxfText().find("\\U+"), std::string::npos);
+    }
+}
+
+// A file before AC1021 holds its texts in the code page its header names, escapes beside them;
+// one whose texts are all UTF-8 is read as UTF-8, whatever version it names.
+TEST_F(DxfTest, TextsOfOlderFilesReadInTheirCodePage)
+{
+    const auto escaped = outDir() / "code_page.dxf";
+    const std::string make
+        = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_escaped_text_dxf.py '" + escaped.string() + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string file = readFile(escaped);
+    const std::string pageName = "$DWGCODEPAGE\n  3\n";
+    const std::size_t page = file.find(pageName) + pageName.size();
+    const std::size_t text = file.find("\n  1\n", file.find("\nAcDbText\n")) + 5;
+    ASSERT_EQ(file.compare(page, 9, "ANSI_1252"), 0);
+
+    struct Case {
+        const char* page;
+        std::string typed;
+        std::wstring read;
+    };
+    const Case cases[] = {
+        {"ANSI_1252", "30\xB0 \xB1" "5 \x80", L"30\u00b0 \u00b15 \u20ac"},
+        {"ansi_1252", "\xD8" "32", L"\u00d832"},
+        {"ANSI_1252", "a\x81z", L"a\ufffdz"},
+        {"ANSI_936", "\xB8\xD6\xBD\xEE N1", L"\u94a2\u7b4b N1"},
+        {"ANSI_936", "\xB8\xD6\\U+7b4b", L"\u94a2\u7b4b"},
+        {"ANSI_936", "\xB8", L"\ufffd"},
+        {"ANSI_1251", "\xC1\xE5\xF2\xEE\xED", L"\u0411\u0435\u0442\u043e\u043d"},
+        {"NO_SUCH_PAGE", "30\xB0", L"30\u00b0"},
+        {"ANSI_936", "\xE9\x92\xA2\xE7\xAD\x8B", L"\u94a2\u7b4b"},
+    };
+    for (const Case& c : cases) {
+        std::string variant = file;
+        variant.replace(text, variant.find('\n', text) - text, c.typed);
+        variant.replace(page, 9, c.page);
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.dxfInText(variant), Acad::eOk) << c.page;
+        std::wstring found;
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, read.modelSpaceId()), Acad::eOk);
+        for (const AcDbObjectId& id : ms->entityIds())
+            if (const AcDbText* t = AcDbText::cast(AcDbDatabase::peek(id)))
+                found = t->textStringConst();
+        ms->close();
+        EXPECT_EQ(found, c.read) << c.page << " " << c.typed;
+        // The layer's escaped name reads the same whatever the page.
+        EXPECT_FALSE(read.symbolId(read.layerTableId(), L"\u56fe\u6846").isNull()) << c.page;
     }
 }
