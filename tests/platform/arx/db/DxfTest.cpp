@@ -161,6 +161,14 @@ protected:
         std::filesystem::create_directories(dir);
         return dir;
     }
+    // The text of the drawing make_escaped_text_dxf.py writes, empty when it cannot.
+    std::string escapedDrawing()
+    {
+        const auto escaped = outDir() / "escaped.dxf";
+        const std::string make = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_escaped_text_dxf.py '"
+            + escaped.string() + "'";
+        return std::system(make.c_str()) == 0 ? readFile(escaped) : std::string();
+    }
     void TearDown() override
     {
         std::filesystem::remove_all(
@@ -1043,11 +1051,8 @@ TEST(DxfUnicodeEscapeTest, EscapesReadAsTheirCharacters)
 // saved again they stay so.
 TEST_F(DxfTest, EscapedCharactersOfAnotherProgramReadAsThemselves)
 {
-    const auto escaped = outDir() / "escaped.dxf";
-    const std::string make
-        = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_escaped_text_dxf.py '" + escaped.string() + "'";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    const std::string file = readFile(escaped);
+    const std::string file = escapedDrawing();
+    ASSERT_FALSE(file.empty());
     const std::wstring mtext = L"\u76d6\u6881\u94a2\u7b4b\u6784\u9020\u56fe";
     std::wstring mtextWhole;
     for (int i = 0; i < 6; ++i)
@@ -1092,11 +1097,8 @@ TEST_F(DxfTest, EscapedCharactersOfAnotherProgramReadAsThemselves)
 // one whose texts are all UTF-8 is read as UTF-8, whatever version it names.
 TEST_F(DxfTest, TextsOfOlderFilesReadInTheirCodePage)
 {
-    const auto escaped = outDir() / "code_page.dxf";
-    const std::string make
-        = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_escaped_text_dxf.py '" + escaped.string() + "'";
-    ASSERT_EQ(std::system(make.c_str()), 0);
-    const std::string file = readFile(escaped);
+    const std::string file = escapedDrawing();
+    ASSERT_FALSE(file.empty());
     const std::string pageName = "$DWGCODEPAGE\n  3\n";
     const std::size_t page = file.find(pageName) + pageName.size();
     const std::size_t text = file.find("\n  1\n", file.find("\nAcDbText\n")) + 5;
