@@ -6,6 +6,7 @@
 #include "AcDbDatabase.h"
 #include "CString.h"
 #include "DbDxfGroupValues.h"
+#include "UnicodeEscapes.h"
 
 #include <algorithm>
 #include <charconv>
@@ -108,6 +109,11 @@ AcDbHandle AcDbDxfGroup::asHandle() const
 }
 
 std::wstring AcDbDxfGroup::asString() const
+{
+    return UnicodeEscapes::decoded(asTypedString());
+}
+
+std::wstring AcDbDxfGroup::asTypedString() const
 {
     return Utf8ToWideLossy(unescapeControls(value));
 }

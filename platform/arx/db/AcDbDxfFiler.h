@@ -26,7 +26,12 @@ struct AcDbDxfGroup {
 
     int asInt() const;
     double asDouble() const;
+    // The text, with the "\U+XXXX" escapes of characters other programs' code pages cannot
+    // hold read as those characters.
     std::wstring asString() const;
+    // The text as typed, escapes included: for values that are parts of one text, as an escape
+    // may be cut between them.
+    std::wstring asTypedString() const;
     AcDbHandle asHandle() const;
     // The value as one of an enumeration's values from lowest to highest; any other number,
     // which only a damaged file holds, reads as the fallback.

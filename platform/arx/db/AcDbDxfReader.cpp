@@ -17,6 +17,7 @@
 #include "AcDbViewTable.h"
 #include "AcDbViewportTable.h"
 #include "CString.h"
+#include "DbDxfCodePage.h"
 #include "DbDxfGroupValues.h"
 
 #include <algorithm>
@@ -294,7 +295,10 @@ Acad::ErrorStatus AcDbDxfReader::read(const std::string& text)
 {
     mReport = DbDxfReadReport();
     std::vector<AcDbDxfGroup> groups;
-    if (!scan(text, groups) || !splitRecords(groups) || !hasWhatEveryDrawingNeeds())
+    if (!scan(text, groups))
+        return Acad::eInvalidInput;
+    DbDxfCodePage(groups).toUtf8(groups);
+    if (!splitRecords(groups) || !hasWhatEveryDrawingNeeds())
         return Acad::eInvalidInput;
     mDb->setAside();
     readHeader(mSections[L"HEADER"]);

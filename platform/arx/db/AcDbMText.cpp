@@ -10,6 +10,7 @@
 #include "CString.h"
 #include "DbGeometry.h"
 #include "TextMetrics.h"
+#include "UnicodeEscapes.h"
 
 #include <cmath>
 
@@ -129,10 +130,10 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
             mFlow = g.asEnum(kLtoR, kByStyle, kLtoR);
             break;
         case 3:
-            chunks += g.asString();
+            chunks += g.asTypedString();
             break;
         case 1:
-            last = g.asString();
+            last = g.asTypedString();
             break;
         case 7:
             mStyle = db->symbolId(db->textStyleTableId(), g.asString().c_str());
@@ -155,7 +156,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
             break;
         }
     });
-    mContents = chunks + last;
+    mContents = UnicodeEscapes::decoded(chunks + last);
     return Acad::eOk;
 }
 

@@ -34,9 +34,11 @@ Kind kindOf(int code)
     return Kind::Text;
 }
 
+enum class Number { Finite, TooLarge, None };
+
 // The value is one number, blanks around it allowed. A number too small for a double reads as
-// zero; one too large for it is not finite.
-bool isFiniteNumber(const std::string& value)
+// zero; one too large for it is too large for every field.
+Number numberIn(const std::string& value)
 {
     const std::string_view text = DbDxfGroupValues::trimmed(value);
     std::size_t begin = 0;
@@ -44,14 +46,30 @@ bool isFiniteNumber(const std::string& value)
     if (begin < end && text[begin] == '+')
         ++begin;
     if (begin == end)
-        return false;
+        return Number::None;
     double v = 0.0;
     const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, v);
     if (ptr != text.data() + end)
-        return false;
-    if (ec == std::errc::result_out_of_range)
-        return value.find("e-") != std::string::npos || value.find("E-") != std::string::npos;
-    return ec == std::errc() && std::isfinite(v);
+        return Number::None;
+    if (ec == std::errc::result_out_of_range) {
+        const bool tiny = value.find("e-") != std::string::npos || value.find("E-") != std::string::npos;
+        return tiny ? Number::Finite : Number::TooLarge;
+    }
+    return ec == std::errc() && std::isfinite(v) ? Number::Finite : Number::None;
+}
+
+// Empty for a finite number, else why the value is none.
+std::wstring numberProblem(const AcDbDxfGroup& group, const std::wstring& code)
+{
+    switch (numberIn(group.value)) {
+    case Number::Finite:
+        return {};
+    case Number::TooLarge:
+        return DbDxfGroupValues::quoted(group.value) + L" is too large" + code;
+    case Number::None:
+        break;
+    }
+    return DbDxfGroupValues::quoted(group.value) + L" is not a number" + code;
 }
 
 // A finite number that is also written as a whole one: a sign and digits, no point or exponent
@@ -84,10 +102,10 @@ std::wstring problem(const AcDbDxfGroup& group)
     case Kind::Handle:
         return isHandle(group.value) ? std::wstring() : quoted(group.value) + L" is not a handle" + code;
     case Kind::Real:
-        return isFiniteNumber(group.value) ? std::wstring() : quoted(group.value) + L" is not a number" + code;
+        return numberProblem(group, code);
     case Kind::Integer:
-        if (!isFiniteNumber(group.value))
-            return quoted(group.value) + L" is not a number" + code;
+        if (std::wstring problem = numberProblem(group, code); !problem.empty())
+            return problem;
         return isWholeNumber(group.value) ? std::wstring() : quoted(group.value) + L" is not a whole number" + code;
     }
     return {};

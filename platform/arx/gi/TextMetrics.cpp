@@ -2,6 +2,8 @@
 // capitals about 0.75, small letters about 0.6, with the narrow and wide letters apart.
 #include "TextMetrics.h"
 
+#include "UnicodeEscapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -119,10 +121,9 @@ std::vector<std::vector<Unit>> parseMText(std::wstring_view src, State base)
             case L'{':
             case L'}': addChar(code); break;
             case L'U':
-                if (i < src.size() && src[i] == L'+' && i + 5 <= src.size()) {
-                    const std::wstring hex(src.substr(i + 1, 4));
-                    addChar(static_cast<wchar_t>(std::wcstol(hex.c_str(), nullptr, 16)));
-                    i += 5;
+                if (const wchar_t named = UnicodeEscapes::at(src, i - 2)) {
+                    addChar(named);
+                    i += UnicodeEscapes::kLength - 2;
                 } else {
                     addChar(L'U');
                 }

@@ -2,7 +2,7 @@
 // extended data loads in ezdxf with no audit errors and no fixes; saving, reading and saving
 // again gives the same file; a failed save keeps the old file; a damaged file is refused with
 // its line and reason, and what a drawing of another program holds that we do not know is
-// skipped and counted.
+// skipped and counted; its texts read right whether in its code page or escaped.
 #include "CodePage.h"
 #include "AcDb2LineAngularDimension.h"
 #include "AcDb2dPolyline.h"
@@ -16,6 +16,7 @@
 #include "AcDbDiametricDimension.h"
 #include "AcDbDictionary.h"
 #include "AcDbDimStyleTable.h"
+#include "AcDbDxfFiler.h"
 #include "AcDbEllipse.h"
 #include "AcDbGroup.h"
 #include "AcDbHatch.h"
@@ -51,6 +52,7 @@
 #include <numbers>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <sys/resource.h>
 
 namespace {
@@ -158,6 +160,14 @@ protected:
         const auto dir = std::filesystem::temp_directory_path() / ("corbel_db_dxf_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         return dir;
+    }
+    // The text of the drawing make_escaped_text_dxf.py writes, empty when it cannot.
+    std::string escapedDrawing()
+    {
+        const auto escaped = outDir() / "escaped.dxf";
+        const std::string make = std::string(CORBEL_PYTHON3) + " " + CORBEL_TEST_DATA + "/make_escaped_text_dxf.py '"
+            + escaped.string() + "'";
+        return std::system(make.c_str()) == 0 ? readFile(escaped) : std::string();
     }
     void TearDown() override
     {
@@ -843,8 +853,13 @@ TEST_F(DxfTest, DamagedFileIsRefusedWithItsLineAndReason)
     cases.push_back({"a number with a unit", trailing, line(trailingLine, "'10.5mm' is not a number (group code 11)")});
     const auto [infinite, infiniteLine] = withValue(entities, " 40", "inf");
     cases.push_back({"a size that is not finite", infinite, line(infiniteLine, "'inf' is not a number (group code 40)")});
-    const auto [tooLarge, tooLargeLine] = withValue(entities, " 20", "1e400");
-    cases.push_back({"a coordinate past any real", tooLarge, line(tooLargeLine, "'1e400' is not a number (group code 20)")});
+    // A number past what any field holds says so, in a real field as in an integer one.
+    for (const auto& [code, value] : std::vector<std::pair<std::string, std::string>> {
+             { " 20", "1e400" }, { " 10", "1e999" }, { " 10", "-1e999" }, { " 62", "1e999" } }) {
+        const auto [text, at] = withValue(code == " 62" ? entities : lineEntity, code, value);
+        cases.push_back({"a number past any real", text,
+                         line(at, "'" + value + "' is too large (group code " + code.substr(1) + ")")});
+    }
     const auto [colour, colourLine] = withValue(entities, " 62", "red");
     cases.push_back({"an integer code with text", colour, line(colourLine, "'red' is not a number (group code 62)")});
     for (const char* notWhole : {"50.9", "5e1", "1e-400"}) {
@@ -1006,4 +1021,120 @@ TEST_F(DxfTest, DrawingOfAnotherProgramOpensWithWhatItSkippedCounted)
         {L"LINE", 1}, {L"CIRCLE", 1}, {L"SPLINE", 1}, {L"ELLIPSE", 1}, {L"HATCH", 1},
     };
     EXPECT_EQ(modelSpaceKinds(read), drawn);
+}
+
+// Other programs write "\U+XXXX" for what their file's code page cannot hold; a string read
+// holds the character. Escapes that name none, and what MTEXT doubles to stand for itself, stay
+// as typed.
+TEST(DxfUnicodeEscapeTest, EscapesReadAsTheirCharacters)
+{
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"\\U+94a2\\U+7b4b N1 \\U+03a632", L"\u94a2\u7b4b N1 \u03a632"},
+        {"\\U+56FE\\U+6846", L"\u56fe\u6846"},
+        {"\\U+1F600", L"\u1f600"},
+        {"\\U+12", L"\\U+12"},
+        {"a\\U+94a", L"a\\U+94a"},
+        {"\\U+ZZZZ", L"\\U+ZZZZ"},
+        {"\\u+94a2", L"\\u+94a2"},
+        {"\\U+D800\\U+DFFF", L"\\U+D800\\U+DFFF"},
+        {"\\U+0000\\U+001F", L"\\U+0000\\U+001F"},
+        {"\\U+005C\\U+0041", L"\\U+005C\\U+0041"},
+        {"\\\\U+94a2", L"\\\\U+94a2"},
+        {"\\\\\\U+94a2", L"\\\\\u94a2"},
+    };
+    for (const auto& [typed, read] : cases)
+        EXPECT_EQ(AcDbDxfGroup({1, typed, 0}).asString(), read) << typed;
+}
+
+// A drawing another program wrote in a code page that lacks Chinese: its texts, MTEXT (also
+// when an escape is cut between two of its chunks), layer and block names read as Chinese, and
+// saved again they stay so.
+TEST_F(DxfTest, EscapedCharactersOfAnotherProgramReadAsThemselves)
+{
+    const std::string file = escapedDrawing();
+    ASSERT_FALSE(file.empty());
+    const std::wstring mtext = L"\u76d6\u6881\u94a2\u7b4b\u6784\u9020\u56fe";
+    std::wstring mtextWhole;
+    for (int i = 0; i < 6; ++i)
+        mtextWhole += mtext;
+    // The MTEXT's text in two chunks, cut inside an escape.
+    std::string chunked = file;
+    const std::size_t contents = chunked.find("\n  1\n", chunked.find("\nAcDbMText\n")) + 1;
+    ASSERT_EQ(chunked.compare(contents + 4, 3, "\\U+"), 0);
+    chunked.replace(contents, 4 + 7 * 4 + 3, "  3\n" + chunked.substr(contents + 4, 7 * 4 + 3) + "\n  1\n");
+
+    for (const std::string& text : {file, chunked}) {
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.dxfInText(text), Acad::eOk);
+        std::map<std::wstring, std::wstring> texts;
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, read.modelSpaceId()), Acad::eOk);
+        for (const AcDbObjectId& id : ms->entityIds()) {
+            const AcDbEntity* e = AcDbEntity::cast(AcDbDatabase::peek(id));
+            if (const AcDbText* t = AcDbText::cast(e))
+                texts[L"TEXT on " + AcDbDatabase::symbolName(t->layerId())] = t->textStringConst();
+            else if (const AcDbMText* m = AcDbMText::cast(e))
+                texts[L"MTEXT"] = m->contentsConst();
+            else if (const AcDbBlockReference* r = AcDbBlockReference::cast(e))
+                texts[L"INSERT"] = AcDbDatabase::symbolName(r->blockTableRecord());
+        }
+        ms->close();
+        const std::map<std::wstring, std::wstring> expected = {
+            {L"TEXT on \u56fe\u6846", L"\u94a2\u7b4b N1 \u03a632"},
+            {L"MTEXT", mtextWhole},
+            {L"INSERT", L"\u6807\u9898\u680f"},
+        };
+        EXPECT_EQ(texts, expected);
+
+        AcDbDatabase again(false);
+        ASSERT_EQ(again.dxfInText(read.dxfText()), Acad::eOk);
+        EXPECT_EQ(again.dxfText(), read.dxfText());
+        EXPECT_EQ(read.dxfText().find("\\U+"), std::string::npos);
+    }
+}
+
+// A file before AC1021 holds its texts in the code page its header names, escapes beside them;
+// one whose texts are all UTF-8 is read as UTF-8, whatever version it names.
+TEST_F(DxfTest, TextsOfOlderFilesReadInTheirCodePage)
+{
+    const std::string file = escapedDrawing();
+    ASSERT_FALSE(file.empty());
+    const std::string pageName = "$DWGCODEPAGE\n  3\n";
+    const std::size_t page = file.find(pageName) + pageName.size();
+    const std::size_t text = file.find("\n  1\n", file.find("\nAcDbText\n")) + 5;
+    ASSERT_EQ(file.compare(page, 9, "ANSI_1252"), 0);
+
+    struct Case {
+        const char* page;
+        std::string typed;
+        std::wstring read;
+    };
+    const Case cases[] = {
+        {"ANSI_1252", "30\xB0 \xB1" "5 \x80", L"30\u00b0 \u00b15 \u20ac"},
+        {"ansi_1252", "\xD8" "32", L"\u00d832"},
+        {"ANSI_1252", "a\x81z", L"a\ufffdz"},
+        {"ANSI_936", "\xB8\xD6\xBD\xEE N1", L"\u94a2\u7b4b N1"},
+        {"ANSI_936", "\xB8\xD6\\U+7b4b", L"\u94a2\u7b4b"},
+        {"ANSI_936", "\xB8", L"\ufffd"},
+        {"ANSI_1251", "\xC1\xE5\xF2\xEE\xED", L"\u0411\u0435\u0442\u043e\u043d"},
+        {"NO_SUCH_PAGE", "30\xB0", L"30\u00b0"},
+        {"ANSI_936", "\xE9\x92\xA2\xE7\xAD\x8B", L"\u94a2\u7b4b"},
+    };
+    for (const Case& c : cases) {
+        std::string variant = file;
+        variant.replace(text, variant.find('\n', text) - text, c.typed);
+        variant.replace(page, 9, c.page);
+        AcDbDatabase read(false);
+        ASSERT_EQ(read.dxfInText(variant), Acad::eOk) << c.page;
+        std::wstring found;
+        AcDbBlockTableRecord* ms = nullptr;
+        ASSERT_EQ(acdbOpenObject(ms, read.modelSpaceId()), Acad::eOk);
+        for (const AcDbObjectId& id : ms->entityIds())
+            if (const AcDbText* t = AcDbText::cast(AcDbDatabase::peek(id)))
+                found = t->textStringConst();
+        ms->close();
+        EXPECT_EQ(found, c.read) << c.page << " " << c.typed;
+        // The layer's escaped name reads the same whatever the page.
+        EXPECT_FALSE(read.symbolId(read.layerTableId(), L"\u56fe\u6846").isNull()) << c.page;
+    }
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -126,6 +128,22 @@ TEST(TextMetricsTest, MultilineCodesChangeHeightWidthAndStack)
     for (const auto& g : l.glyphs)
         chars.push_back(g.ch);
     EXPECT_EQ(chars, L"a\\b{ c");
+
+    // A "\U+" escape with four hexadecimal digits is its character; one that names no
+    // character a text can hold shows its letters as any unknown code does.
+    const std::pair<const wchar_t*, const wchar_t*> escapes[] = {
+        {L"\\U+94a2\\U+7B4B", L"\u94a2\u7b4b"},
+        {L"\\U+ZZZZ", L"U+ZZZZ"},
+        {L"\\U+12", L"U+12"},
+        {L"\\U+0000", L"U+0000"},
+        {L"\\U+D800", L"U+D800"},
+    };
+    for (std::size_t i = 0; i < std::size(escapes); ++i) {
+        chars.clear();
+        for (const auto& g : TextMetrics::layoutMText(escapes[i].first, 10).glyphs)
+            chars.push_back(g.ch);
+        EXPECT_EQ(chars, escapes[i].second) << "escape case " << i;
+    }
 }
 
 TEST(TextMetricsTest, ParagraphsStackDownwardAndAttachmentMovesTheBox)
