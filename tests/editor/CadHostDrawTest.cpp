@@ -12,8 +12,6 @@
 #include "DesignRegistry.h"
 #include "EditorWindowTestSupport.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QLocalSocket>
 #include <QProcess>
@@ -70,10 +68,7 @@ protected:
         EXPECT_EQ(frame.LoadGltFile(Wide(design)), 1);
         frame.SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
         EXPECT_TRUE(frame.IsDrawing());
-        const QDeadlineTimer deadline(kDrawMsecs);
-        while (frame.IsDrawing() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        EXPECT_FALSE(frame.IsDrawing());
+        EXPECT_TRUE(RunMessagesUntil([&] { return !frame.IsDrawing(); }, kDrawMsecs));
         return frame.GetStatusBar().GetPaneText(0);
     }
 
@@ -155,9 +150,6 @@ TEST_F(CadHostDrawTest, AHostThatGoesWhileItDrawsIsReported)
     frame.SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
     ASSERT_TRUE(frame.IsDrawing());
     m_host.kill();
-    const QDeadlineTimer deadline(10000);
-    while (frame.IsDrawing() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_FALSE(frame.IsDrawing());
+    EXPECT_TRUE(RunMessagesUntil([&] { return !frame.IsDrawing(); }));
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), L"绘图主程序已退出，绘图未完成");
 }

@@ -1,4 +1,4 @@
-#include <unistd.h>
+#include <cstdlib>
 // What the design-file writer tests share.
 #include "DesignFileTestSupport.h"
 
@@ -272,11 +272,14 @@ void BuildFullDesign(CBent_PierInfo& d, CBent_BasicGeometry& g)
 
 void DesignFileTest::SetUp()
 {
-    m_dir = fs::temp_directory_path() /
-            ("editor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-             std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
+    // A folder of the test's own: the temporary folder is shared with other runs of the
+    // suite, whose process numbers may be the same.
+    std::string name = (fs::temp_directory_path() /
+                        ("editor-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         "-XXXXXX"))
+                           .string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr) << name;
+    m_dir = name;
     m_boxes->SetLog(nullptr);
 }
 

@@ -2,11 +2,14 @@
 
 #include "DesignRegistry.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,13 +31,28 @@ void RemoveFolder(const fs::path& dir)
 
 } // namespace
 
+// A wait on the messages alone returns at once when none are pending; the loop sleeps until
+// one comes or the next tick.
+bool RunMessagesUntil(const std::function<bool()>& done, int msecs)
+{
+    const QDeadlineTimer deadline(msecs);
+    while (!done() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
 void EditorWindowTest::SetUp()
 {
-    m_dir = fs::absolute(fs::temp_directory_path()) / ("corbel-editor-window-" + std::to_string(getpid()));
-    RemoveFolder(m_dir);
-    fs::create_directories(m_dir);
     const char* registry = std::getenv("CORBEL_REGISTRY");
     m_registry = registry ? registry : "";
+    // A folder no other test had: a host an earlier test started may still be ending, and
+    // takes its socket file with it when it goes, and a process number comes round again.
+    std::string name = (fs::absolute(fs::temp_directory_path()) / "corbel-editor-window-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr) << name;
+    m_dir = name;
     setenv("CORBEL_REGISTRY", (m_dir / "registry").c_str(), 1);
     // The host the editor binds to, started on binding, with its socket in the test's folder.
     setenv("CORBEL_CADHOST", CORBEL_FAKE_CADHOST, 1);
@@ -46,6 +64,7 @@ void EditorWindowTest::TearDown()
 {
     unsetenv("CORBEL_CADHOST");
     unsetenv("CORBEL_FAKE_CADHOST_VERSION");
+    unsetenv("CORBEL_FAKE_CADHOST_DRAW_MSECS");
     unsetenv("XDG_RUNTIME_DIR");
     if (m_registry.empty())
         unsetenv("CORBEL_REGISTRY");

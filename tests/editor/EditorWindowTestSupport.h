@@ -9,7 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+// Runs the program's messages, sleeping while none are pending, until `done` holds or `msecs`
+// have passed; whether it holds. What another process sends (the host's outcome of a draw)
+// comes when that process is given the time, which on a loaded machine may be long after.
+bool RunMessagesUntil(const std::function<bool()>& done, int msecs = 10000);
 
 class EditorWindowTest : public ::testing::Test {
 protected:

@@ -1,7 +1,8 @@
 // A stand-in for the windowed cadhost in the editor's tests: it serves the host's socket,
 // reports the version in CORBEL_FAKE_CADHOST_VERSION (17.0 unless set), writes each command
 // line it is sent to commands.txt in its runtime folder (with the drawing asked for after a
-// tab), and ends when its last client goes.
+// tab), and ends when its last client goes. A command's outcome follows its reply at once, or
+// CORBEL_FAKE_CADHOST_DRAW_MSECS later, as from a host that takes its time to draw.
 #include "CadHostLink.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,12 @@
 #include <QTimer>
 
 namespace {
+
+void SendOutcome(QLocalSocket& socket)
+{
+    CadHostLink::send(socket, {{QStringLiteral("finished"), true}, {QStringLiteral("ran"), true},
+                               {QStringLiteral("drawn"), false}, {QStringLiteral("boxes"), QJsonArray()}});
+}
 
 void Answer(QLocalSocket& socket, const QJsonObject& request)
 {
@@ -29,8 +36,11 @@ void Answer(QLocalSocket& socket, const QJsonObject& request)
                       + request.value(QStringLiteral("drawing")).toString().toUtf8() + '\n');
         log.close();
         CadHostLink::send(socket, {{QStringLiteral("taken"), true}});
-        CadHostLink::send(socket, {{QStringLiteral("finished"), true}, {QStringLiteral("ran"), true},
-                                   {QStringLiteral("drawn"), false}, {QStringLiteral("boxes"), QJsonArray()}});
+        const int drawMsecs = qEnvironmentVariableIntValue("CORBEL_FAKE_CADHOST_DRAW_MSECS");
+        if (drawMsecs > 0)
+            QTimer::singleShot(drawMsecs, &socket, [&socket] { SendOutcome(socket); });
+        else
+            SendOutcome(socket);
     }
 }
 

@@ -305,9 +305,7 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
     EXPECT_FALSE(draw->isEnabled());
     m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
     CBentCapStatusBar& status = m_frame->GetStatusBar();
-    for (int i = 0; i < 500 && m_frame->IsDrawing(); ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    EXPECT_FALSE(m_frame->IsDrawing());
+    EXPECT_TRUE(RunMessagesUntil([&] { return !m_frame->IsDrawing(); }));
     EXPECT_TRUE(draw->isEnabled());
     EXPECT_EQ(status.GetPaneText(0), L"绘图结束，未生成图形，详见绘图主程序的命令行");
     std::ifstream commands(m_dir / "commands.txt");
@@ -379,6 +377,8 @@ TEST_F(MainFrameTest, TheStatusBarSaysHowTheDrawEnded)
 // the drawing, and the outcome leaves the status bar once the design is edited again.
 TEST_F(MainFrameTest, ADrawOfAChangedDesignSaysTheChangesAreNotDrawn)
 {
+    // The outcome comes on its own, a while after the host took the command.
+    setenv("CORBEL_FAKE_CADHOST_DRAW_MSECS", "200", 1);
     CCorbeldeskApp app;
     ASSERT_TRUE(app.CheckAcadVersion());
     m_dialogs->QueueFileName(Wide(m_dir / "drawn.glt"));
@@ -386,9 +386,9 @@ TEST_F(MainFrameTest, ADrawOfAChangedDesignSaysTheChangesAreNotDrawn)
     CBentCapStatusBar& status = m_frame->GetStatusBar();
     const auto drawAndWait = [&] {
         m_frame->SendMessage(WM_COMMAND, ID_DRAW_IN_ACAD);
-        for (int i = 0; i < 500 && m_frame->IsDrawing(); ++i)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        ASSERT_FALSE(m_frame->IsDrawing());
+        EXPECT_TRUE(m_frame->IsDrawing());
+        EXPECT_EQ(status.GetPaneText(0), L"正在绘图……");
+        ASSERT_TRUE(RunMessagesUntil([&] { return !m_frame->IsDrawing(); }));
     };
     drawAndWait();
     EXPECT_EQ(status.GetPaneText(0), L"绘图结束，未生成图形，详见绘图主程序的命令行");
