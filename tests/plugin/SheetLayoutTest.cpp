@@ -1560,13 +1560,19 @@ const Corpus kScheduleCorpus[] = {
 //   the design's last distance, from the last support to the right end, for one more span, and
 //   the check before drawing, the column spacing being marked symmetric, sets that distance to
 //   the first one, so that the span between the last two supports is 268.75 cm against the
-//   others' 78.75. With the supports spread symmetrically eight rows are in no view of the half
-//   drawing: bars at the supports whose lengths fall by 5 to 10 cm from each support to the
-//   next, so that those right of the middle have no twin left of it; not yet traced). abutment-9-supports-mode0 is drawn
-//   half however it is asked, as the normal sections draw every symmetric abutment cap, the
-//   general symmetry flag that Whole() clears being read by the skew sections only; its seven
-//   rows (23, 25 to 30), bars at the supports right of the middle, two of them of twelve bars
-//   and so joined to bars left of it, have marks no view writes, not yet traced;
+//   others' 78.75). abutment-9-supports-mode0 is drawn half however it is asked, as the normal
+//   sections draw every symmetric abutment cap, the general symmetry flag that Whole() clears
+//   being read by the skew sections only; its seven rows (23, 25 to 30) are bars at the supports
+//   right of the middle. In both the bars at the supports step down from support to support,
+//   left to right, so that those right of the middle have no twin left of it: an upper bent-up
+//   bar of the whole elevation adds its run over each support to the top bars before it lays
+//   its run over the next, and where the two runs overlap (spans shorter than the runs) the
+//   next run lies a diameter under the bar's own, and every bar stacked under it with it; and
+//   the connected upper bars at neighbouring supports, reaching 60 cm either side over spans of
+//   a metre, stack one under the other from left to right. Laying a bar's runs before adding
+//   them, and the variant spreading its supports as the editor keeps them (the left end, the
+//   spans but the last, the right end) with the support bars shortened with the spans, leaves
+//   no row unshown in either, but moves labels the label pass then sets on drawn lines;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs.
