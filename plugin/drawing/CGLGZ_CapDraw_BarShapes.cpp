@@ -604,7 +604,9 @@ private:
     }
 
     // An upper bent-up bar of the whole elevation: a run under the top bars over every support,
-    // the legs between them, and the outer legs where the bar has its ends.
+    // the legs between them, and the outer legs where the bar has its ends. Its runs join the
+    // top bars once all are placed: runs over neighbouring supports that overlap are one bar,
+    // which does not step down under itself from support to support.
     void ShapeWholeUpperBar(CHLGZ_LUTSteel& bar)
     {
         const AcGePoint2dArray& entries = bar.GetPoints();
@@ -620,13 +622,14 @@ private:
             AcGePoint3d s = At(k.Axis(t) - Inner(x(t)) / k.scale, 0.0);
             AcGePoint3d e = At(k.Axis(t) + Inner(y(t)) / k.scale, 0.0);
             TopRun(s, e);
-            if (s.x < e.x) {
-                k.topLefts.append(s);
-                k.topRights.append(e);
-            }
             starts.push_back(s);
             ends.push_back(e);
         }
+        for (size_t i = 0; i < starts.size(); ++i)
+            if (starts[i].x < ends[i].x) {
+                k.topLefts.append(starts[i]);
+                k.topRights.append(ends[i]);
+            }
         AcGePoint3dArray& points = bar.GetFirstPoints();
         AcGeDoubleArray& radii = bar.GetFirstRadii();
         if (hasLeft) {
