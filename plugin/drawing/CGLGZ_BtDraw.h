@@ -176,6 +176,7 @@ public:
     void DrawSkewSectionStrengthening(const SkewSectionWork& w);
     void DrawSkewSectionCallouts(const SkewSectionWork& w);
     void DrawStirrupKey(const SkewSectionWork& w);
+    void DrawSkewSectionStirrups(const SkewSectionWork& w);
     void DrawLPartStirrups(const SkewSectionWork& w);
     void DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number);
     // The heights of the section: the levels of its bars, and of an L part's, in chains beside
@@ -249,11 +250,13 @@ public:
     AcGePoint3d BuildLeader(AcGePoint3d& end, const AcGePoint3dArray& points, int start, double tail, double gap,
         double tick, int side);
     // The stirrup marks of the cross sections, written once the marks are numbered: the first
-    // bracket of each stirrup kind in a section's key gets the kind's mark under the key.
+    // stirrup of each kind in a section gets the kind's mark on a leg, aligned as that leg's
+    // side asks (AddLabelText).
     struct SectionStirrupAnchor {
         AcGePoint3d at;
         int stirrup = 0;
         int section = 0;
+        int align = 0;
     };
     std::vector<SectionStirrupAnchor> m_sectionStirrupAnchors;
     void WriteSectionStirrupMarks();

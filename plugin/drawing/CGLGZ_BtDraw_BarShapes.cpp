@@ -48,7 +48,9 @@ int CGLGZ_BtDraw::BuildBarShapes()
     return 1;
 }
 
-// The top of the L part, level with the top-plate bar and the L height above it.
+// The top of the L part, level with the top-plate bar and the L height above it: to the middle
+// of a half drawing, on to the top-plate bar's right end in a whole one, where the bar it stands
+// for runs the whole length.
 void CGLGZ_BtDraw::DrawLPartTopLine(const BarShapeWork& work)
 {
     const double lh = m_pGeometry->dLHeight / m_dScale;
@@ -57,7 +59,9 @@ void CGLGZ_BtDraw::DrawLPartTopLine(const BarShapeWork& work)
         return;
     const double t = m_pDesign->GetMoreInfo().GetSkeletonDiameter() / m_dScale;
     const AcGePoint3d from(plate[1].x - t, plate[1].y + lh, 0.0);
-    const AcGePoint3d to(work.crown.x, work.crown.y - work.topCover + lh, 0.0);
+    const bool whole = !m_bHalfDrawing && plate.length() >= 4;
+    const AcGePoint3d to = whole ? AcGePoint3d(plate[plate.length() - 2].x + t, plate[plate.length() - 2].y + lh, 0.0)
+                                 : AcGePoint3d(work.crown.x, work.crown.y - work.topCover + lh, 0.0);
     MavUtils::selectLayer(L"04-钢筋");
     AcDbObjectId id;
     m_entityLib.createLine(from, to, id);

@@ -58,9 +58,6 @@ constexpr double kSideLeaderAngle = -1.0471975511666667;
 constexpr double kLeaderTail = 1.5;
 constexpr double kLeaderGap = 2.0;
 constexpr double kLeaderTick = 0.4;
-// The stirrup marks: inside the bracket's left leg, one under the other.
-constexpr double kMarkInset = 1.5;
-constexpr double kMarkPitch = 6.0;
 
 } // namespace
 
@@ -88,8 +85,10 @@ int CGLGZ_BtDraw::DrawColumnSection(AcGePoint3d& origin, int support, int index,
     DrawSkewSectionStrengthening(w);
     // 11. - 12. The plate callouts and the width.
     DrawSkewSectionCallouts(w);
-    // 13. The key of the stirrups; 14. the L part's stirrups; 15. the side bars.
+    // 13. The key of the stirrups and the stirrups round their bars; 14. the L part's stirrups;
+    // 15. the side bars.
     DrawStirrupKey(w);
+    DrawSkewSectionStirrups(w);
     DrawLPartStirrups(w);
     DrawSkewSectionSideBars(w);
     // 16. The further callouts and the heights.
@@ -352,7 +351,6 @@ void CGLGZ_BtDraw::DrawStirrupKey(const SkewSectionWork& w)
         placed[i] = his[i] < 0;
     MavUtils::selectLayer(L"08-标注");
     double y = b.bottom - kKeyTop;
-    std::vector<std::pair<size_t, double>> keyed;
     while (std::find(placed.begin(), placed.end(), false) != placed.end()) {
         int lastEnd = -1;
         for (size_t i = 0; i < los.size(); ++i) {
@@ -365,23 +363,22 @@ void CGLGZ_BtDraw::DrawStirrupKey(const SkewSectionWork& w)
             DrawLine(At(r, y - kKeyDepth), At(r, y));
             placed[i] = true;
             lastEnd = his[i];
-            keyed.push_back({ i, l });
         }
         y -= kKeyDepth;
     }
-    // Each stirrup kind's mark stands upright inside the section beside the left leg of its
-    // first bracket, the marks of one section one above the other from mid-height down; an L
-    // part's two stirrups have theirs on their sides.
-    const size_t firstMarked = w.lHeight > 0.0 ? 2 : 0;
-    std::vector<int> marked;
-    const double middle = (b.top + b.bottom) / 2.0;
-    for (const auto& [i, l] : keyed) {
-        const int record = PlanStirrupRecord(static_cast<int>(i));
-        if (i < firstMarked || record < 0 || std::find(marked.begin(), marked.end(), record) != marked.end())
-            continue;
-        const double y = middle - kMarkPitch * static_cast<double>(marked.size());
-        marked.push_back(record);
-        m_sectionStirrupAnchors.push_back({ At(l + kMarkInset, y), static_cast<int>(i), w.index });
+}
+
+// The stirrups of the main face round their bars (the L part's own first two are drawn with the
+// L part), each kind's mark upright on the right leg of its first stirrup, or on the left one
+// where an earlier mark stands at that column.
+void CGLGZ_BtDraw::DrawSkewSectionStirrups(const SkewSectionWork& w)
+{
+    const size_t first = w.lHeight > 0.0 ? 2 : 0;
+    auto recordOf = [this](int stirrup) { return PlanStirrupRecord(stirrup); };
+    for (const MarkedStirrup& m : FirstStirrupOfEachKind(DrawSectionStirrupShapes(w.base, first), recordOf)) {
+        const SectionStirrupShape& shape = m.shape;
+        m_sectionStirrupAnchors.push_back(
+            { At(m.left ? shape.xL : shape.xR, (shape.yT + shape.yB) / 2.0), shape.stirrup, w.index, m.left ? 1 : 0 });
     }
 }
 
@@ -611,7 +608,7 @@ void CGLGZ_BtDraw::WriteSectionStirrupMarks()
         text.Format(L"N%s", m_steelCodes[record].FormatMark().GetString());
         m_drawnItems.BeginItem(ItemName(L"截面", anchor.section + 1));
         AcDbObjectId id;
-        AddLabelText(id, anchor.at, text, 0, kQuarterTurn, 0);
+        AddLabelText(id, anchor.at, text, anchor.align, kQuarterTurn, 0);
     }
     m_sectionStirrupAnchors.clear();
 }

@@ -28,6 +28,7 @@
 
 #include <optional>
 #include <tuple>
+#include <functional>
 #include <vector>
 
 // The defaults in which the two drawings differ.
@@ -569,6 +570,29 @@ public:
     void CollectSectionStrengthening(ColumnSectionWork& w) const;
     void DrawSectionOutline(const ColumnSectionWork& w);
     void DrawSectionSideBars(const ColumnSectionWork& w);
+    // A stirrup of the main face as a section draws it: its index, its bar columns (0-based),
+    // whether it is a single leg, and its legs' x and its top and bottom (drawing units).
+    struct SectionStirrupShape {
+        int stirrup = 0;
+        int lo = 0;
+        int hi = 0;
+        bool single = false;
+        double xL = 0.0;
+        double xR = 0.0;
+        double yT = 0.0;
+        double yB = 0.0;
+    };
+    std::vector<SectionStirrupShape> DrawSectionStirrupShapes(const ColumnSectionWork& w, size_t first);
+    // The shapes that carry their kind's mark (the first of each record found, none without a
+    // record) and whether the mark goes on the left leg: the right one unless an earlier mark
+    // stands at that column.
+    struct MarkedStirrup {
+        SectionStirrupShape shape;
+        int record = -1;
+        bool left = false;
+    };
+    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(
+        const std::vector<SectionStirrupShape>& shapes, const std::function<int(int)>& recordOf);
     // How much higher than the normal one a column section stands over its outline (the skew
     // section's L part and its key).
     virtual double ColumnSectionRise() const { return 0.0; }

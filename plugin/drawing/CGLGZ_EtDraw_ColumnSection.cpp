@@ -18,10 +18,6 @@ namespace {
 // The leader of the span's bottom strengthening bars ends this far outside the section's face.
 constexpr double kMidSpanLeaderOut = 2.0;
 
-// A stirrup runs this far outside the dots it holds; each stirrup round another one this much
-// further out, and the second pass at its hooks once more this far.
-constexpr double kStirrupGap = 0.1;
-constexpr double kNestedGap = 0.15;
 // The top edge under the title, and the tables' first lines above and below the section. The
 // lower table stands under the spacing chain, whose line runs 9 under the bottom edge.
 constexpr double kTopBelowTitle = 19.0;
@@ -30,103 +26,6 @@ constexpr double kLowerTableGap = 12.0;
 constexpr double kRowHeight = 3.0;
 constexpr double kCellWidth = 2.5;
 constexpr double kCellWidthFactor = 0.75;
-
-// The bar columns of a stirrup (0-based; -1 when it names none of the section's columns),
-// whether it has one leg, and how many stirrups it holds inside one another.
-struct StirrupSpan {
-    int lo = -1;
-    int hi = -1;
-    bool single = false;
-    int level = 0;
-};
-
-std::vector<StirrupSpan> StirrupSpans(const CArray<CHLGZ_PAFSteel, const CHLGZ_PAFSteel&>& stirrups, int columns)
-{
-    std::vector<StirrupSpan> spans(static_cast<size_t>(stirrups.GetSize()));
-    auto valid = [&](int column) { return column >= 1 && column <= columns; };
-    for (INT_PTR i = 0; i < stirrups.GetSize(); ++i) {
-        const int start = stirrups[i].GetStartColumn();
-        const int end = stirrups[i].GetEndColumn();
-        StirrupSpan& span = spans[static_cast<size_t>(i)];
-        span.single = start == -1 || end == -1;
-        if (span.single && (valid(start) || valid(end))) {
-            span.lo = span.hi = (valid(start) ? start : end) - 1;
-        } else if (!span.single && valid(start) && valid(end)) {
-            span.lo = std::min(start, end) - 1;
-            span.hi = std::max(start, end) - 1;
-        }
-    }
-    // The narrower first, so that each stirrup knows the levels of those it holds.
-    std::vector<size_t> order(spans.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    auto width = [&](size_t i) { return spans[i].hi - spans[i].lo; };
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return width(a) < width(b); });
-    for (size_t i : order) {
-        if (spans[i].single || spans[i].lo < 0)
-            continue;
-        for (size_t j : order) {
-            const StirrupSpan& inner = spans[j];
-            if (inner.lo >= spans[i].lo && inner.hi <= spans[i].hi && width(j) < width(i))
-                spans[i].level = std::max(spans[i].level, inner.level + 1);
-        }
-    }
-    return spans;
-}
-
-// The lowest and highest level of the bars and strengthening bars in a stirrup's columns; the
-// levels stay when it holds none.
-void HeldLevels(const CGLGZ_EtDraw::ColumnSectionWork& w, const StirrupSpan& span, double& low, double& high)
-{
-    double lo = 1e300;
-    double hi = -1e300;
-    auto hold = [&](int column, double height) {
-        if (column >= span.lo && column <= span.hi) {
-            lo = std::min(lo, height);
-            hi = std::max(hi, height);
-        }
-    };
-    for (const auto& bar : w.bars) {
-        for (int c = span.lo; c <= span.hi; ++c) {
-            if (w.In(bar, c))
-                hold(c, bar.height);
-        }
-    }
-    for (const auto& dot : w.strengthening)
-        hold(dot.column, dot.height);
-    if (lo <= hi) {
-        low = lo;
-        high = hi;
-    }
-}
-
-// A closed stirrup from its first hook round to its upper left corner, and on, a little further
-// out, into its second hook; h is a hook's reach along either axis.
-AcGePoint3dArray StirrupPoints(double xL, double xR, double yT, double yB, double h)
-{
-    const double xo = xL - kStirrupGap;
-    const double yo = yT + kStirrupGap;
-    AcGePoint3dArray points;
-    points.append(At(xL + h, yT - h));
-    points.append(At(xL, yT));
-    points.append(At(xR, yT));
-    points.append(At(xR, yB));
-    points.append(At(xL, yB));
-    points.append(At(xo, yo));
-    points.append(At(xo + h, yo - h));
-    return points;
-}
-
-// A single leg at x, hooked back to the left at both ends.
-AcGePoint3dArray SingleLegPoints(double x, double yT, double yB, double h)
-{
-    AcGePoint3dArray points;
-    points.append(At(x - h, yT - h));
-    points.append(At(x, yT));
-    points.append(At(x, yB));
-    points.append(At(x - h, yB + h));
-    return points;
-}
 
 } // namespace
 
@@ -218,50 +117,23 @@ void CGLGZ_EtDraw::DrawSectionBars(const ColumnSectionWork& w)
     }
 }
 
-// Every stirrup of the main face round the bars of the columns it spans, its two 135-degree
-// hooks at its upper left corner; a stirrup round another one runs outside it. A single leg
-// stands right of its column with a hook at each end. The first stirrup of each kind is marked
-// on its right leg, or on its left one when an earlier mark stands at that column.
+// Every stirrup of the main face round the bars of the columns it spans (see
+// DrawSectionStirrupShapes). The first stirrup of each kind is marked on its right leg, or on its
+// left one when an earlier mark stands at that column.
 void CGLGZ_EtDraw::DrawSectionStirrups(const ColumnSectionWork& w)
 {
-    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
-    const std::vector<StirrupSpan> spans = StirrupSpans(stirrups, w.xs.length());
-    const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
-    const double hook = GetHookLength(more.GetStirrupDiameter(), more.GetStirrupBarType(), 135, 0.0) / w.s2;
-    const double h = std::sqrt(0.5) * hook;
-    std::vector<int> markedRecords;
-    std::vector<int> markedColumns;
-    for (size_t i = 0; i < spans.size(); ++i) {
-        const StirrupSpan& span = spans[i];
-        if (span.lo < 0)
-            continue;
-        // The levels of the bars it holds, else the covers'.
-        double low = m_pDesign->GetBottomCover();
-        double high = m_pGeometry->dMiddleHeight - m_pDesign->GetTopCover();
-        HeldLevels(w, span, low, high);
-        const double gap = kDotRadius + kStirrupGap + kNestedGap * span.level;
-        const double yT = w.Y(high) + gap;
-        const double yB = w.Y(low) - gap;
-        const double xL = w.xs[span.lo] - gap;
-        const double xR = w.xs[span.hi] + gap;
-        AcGePoint3dArray points = span.single ? SingleLegPoints(xR, yT, yB, h) : StirrupPoints(xL, xR, yT, yB, h);
-        MavUtils::selectLayer(L"04-钢筋");
-        AcDbObjectId id;
-        m_entityLib.createPolyline(points, false, id);
+    auto recordOf = [&](int stirrup) {
+        const int record = stirrup < m_nStirrupRecords.length() ? m_nStirrupRecords[stirrup] : -1;
+        return record < m_steelCodes.GetSize() ? record : -1;
+    };
+    for (const MarkedStirrup& m : FirstStirrupOfEachKind(DrawSectionStirrupShapes(w, 0), recordOf)) {
         // The mark of the stirrup's kind, inside the stirrup along the leg.
-        const int at = static_cast<int>(i);
-        const int record = at < m_nStirrupRecords.length() ? m_nStirrupRecords[at] : -1;
-        if (record < 0 || record >= m_steelCodes.GetSize()
-            || std::find(markedRecords.begin(), markedRecords.end(), record) != markedRecords.end())
-            continue;
-        const bool left = !span.single
-            && std::find(markedColumns.begin(), markedColumns.end(), span.hi) != markedColumns.end();
-        markedRecords.push_back(record);
-        markedColumns.push_back(left ? span.lo : span.hi);
+        const SectionStirrupShape& shape = m.shape;
         CString text;
-        text.Format(L"N%s", m_steelCodes[record].FormatMark().GetString());
+        text.Format(L"N%s", m_steelCodes[m.record].FormatMark().GetString());
         AcDbObjectId markId;
-        AddLabelText(markId, At(left ? xL : xR, (yT + yB) / 2.0), text, left ? 1 : 0, kQuarterTurn, 0);
+        AddLabelText(markId, At(m.left ? shape.xL : shape.xR, (shape.yT + shape.yB) / 2.0), text, m.left ? 1 : 0,
+            kQuarterTurn, 0);
     }
 }
 

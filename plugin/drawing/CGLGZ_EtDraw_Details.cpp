@@ -6,6 +6,7 @@
 #include "AcDbPolyline.h"
 #include "AcDbServices.h"
 #include "BarColumnCodes.h"
+#include "DrawingConstants.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"

@@ -134,10 +134,26 @@ TEST_F(SkewBarShapes, ExampleBarsLieInsideTheOutline)
             const AcGePoint3d corner = model.GetMainFace().GetLTLSteel().GetFirstPoints()[1];
             const double t = model.GetMoreInfo().GetSkeletonDiameter() / draw.m_dScale;
             EXPECT_TRUE(Same(lines[0].a, P(corner.x - t, corner.y + lh)));
-            EXPECT_NEAR(lines[0].b.x, draw.m_ptOutlineOrigin.x, 1e-9);
+            // Drawn whole, the line runs as far right of the middle as it starts left of it, as
+            // the bar does.
+            EXPECT_NEAR(lines[0].b.x - draw.m_ptOutlineOrigin.x, draw.m_ptOutlineOrigin.x - lines[0].a.x, 1e-6);
+            EXPECT_NEAR(lines[0].b.y, lines[0].a.y, 1e-6);
         }
         EXPECT_FALSE(draw.m_steelLayers.IsEmpty());
     }
+}
+
+// Drawn half, the L part's top line stops at the middle, where the view is cut.
+TEST_F(SkewBarShapes, TheLPartsTopLineStopsAtTheMiddleOfAHalfDrawing)
+{
+    CGLGZ_BtDraw draw;
+    ASSERT_NO_FATAL_FAILURE(PrepareSkew("l-section.glt", draw, 1));
+    MarkDrawn();
+    ASSERT_EQ(draw.BuildBarShapes(), 1);
+    const std::vector<Segment> lines = LinesOn(L"04-钢筋");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(lines[0].b.x, draw.m_ptOutlineOrigin.x, 1e-9);
+    EXPECT_NEAR(lines[0].b.y, lines[0].a.y, 1e-6);
 }
 
 // The bends taken off the cut lengths: none for a count of 0, none for a straight bar, the

@@ -201,3 +201,70 @@ TEST_F(SkewElevationSections, StirrupMarksOfTheSectionsFollowTheNumbering)
             EXPECT_EQ(written[i], std::wstring(L"N") + draw.m_steelCodes[kinds[i]].FormatMark().GetString());
     }
 }
+
+// Every stirrup of the main face stands in the section round the bar columns it names (the L
+// part's first two round the L part): a shape on the bars' layer reaching just past its first
+// and last column and over most of the height. Each stirrup mark stands beside a leg of one.
+TEST_F(SkewElevationSections, EveryStirrupIsDrawnRoundItsColumnsAndMarkedOnALeg)
+{
+    for (const char* example : { "abutment.glt", "square-two-columns.glt", "l-section.glt" }) {
+        SCOPED_TRACE(example);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        ASSERT_NO_FATAL_FAILURE(PrepareToElevation(example, draw));
+        ASSERT_EQ(draw.DrawElevation(), 1);
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
+        draw.WriteSectionStirrupMarks();
+        struct Box {
+            double minX, maxX, minY, maxY;
+        };
+        std::vector<Box> shapes;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbPolyline> p(id); p && layerOf(id) == L"04-钢筋" && p->numVerts() >= 4) {
+                Box b { 1e300, -1e300, 1e300, -1e300 };
+                for (unsigned i = 0; i < p->numVerts(); ++i) {
+                    AcGePoint2d v;
+                    p->getPointAt(i, v);
+                    b = { std::min(b.minX, v.x), std::max(b.maxX, v.x), std::min(b.minY, v.y), std::max(b.maxY, v.y) };
+                }
+                shapes.push_back(b);
+            }
+        // The bar columns from the left face: the side cover, then the design's spacings.
+        const double s = draw.m_dSectionScale;
+        std::vector<double> xs { origin.x - geometry.dWidth / s / 2.0 + model.GetSideCover() / s };
+        for (int c = 0; c < draw.m_dSkeletonSpacings.length(); ++c)
+            xs.push_back(xs.back() + draw.m_dSkeletonSpacings[c] / s);
+        const auto& stirrups = model.GetMainFace().GetStirrups();
+        const INT_PTR first = geometry.dLHeight > 0.0 ? 2 : 0;
+        ASSERT_GT(stirrups.GetSize(), first);
+        for (INT_PTR i = first; i < stirrups.GetSize(); ++i) {
+            int lo = stirrups[i].GetStartColumn();
+            int hi = stirrups[i].GetEndColumn();
+            lo = lo < 1 ? hi : lo;
+            hi = hi < 1 ? lo : hi;
+            SCOPED_TRACE(testing::Message() << "stirrup " << i << " columns " << lo << "-" << hi);
+            const double l = xs[static_cast<size_t>(std::min(lo, hi) - 1)];
+            const double r = xs[static_cast<size_t>(std::max(lo, hi) - 1)];
+            const bool found = std::any_of(shapes.begin(), shapes.end(), [&](const Box& b) {
+                return b.minX < l && b.minX > l - 1.0 && b.maxX > r && b.maxX < r + 1.0
+                    && b.maxY - b.minY > 0.5 * geometry.dMiddleHeight / s;
+            });
+            EXPECT_TRUE(found);
+        }
+        int marks = 0;
+        for (const Text& t : TextsDrawn()) {
+            if (t.text.empty() || t.text[0] != L'N')
+                continue;
+            ++marks;
+            SCOPED_TRACE(std::string(t.text.begin(), t.text.end()));
+            EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(), [&](const Box& b) {
+                const bool onLeg = std::fabs(t.at.x - b.minX) < 0.5 || std::fabs(t.at.x - b.maxX) < 0.5;
+                return onLeg && t.at.y > b.minY && t.at.y < b.maxY;
+            }));
+        }
+        EXPECT_GT(marks, 0);
+    }
+}
