@@ -15,6 +15,13 @@ CBentCapElevationSketch::CBentCapElevationSketch(int length, int middleHeight, i
 {
 }
 
+void CBentCapElevationSketch::OnSize(UINT nType, int cx, int cy)
+{
+  CStatic::OnSize(nType, cx, cy);
+  m_aColumnX.RemoveAll();
+  Invalidate();
+}
+
 CBentCapElevationSketch::Frame CBentCapElevationSketch::LayoutElevation(const CRect& client, int centreShift) const
 {
   Frame frame{};

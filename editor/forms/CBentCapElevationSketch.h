@@ -27,6 +27,10 @@ public:
   LOGFONT* m_pFont = nullptr;
 
 protected:
+  // The elevation is centred in the client area, so the columns placed for the old width would
+  // stand off the outline: they are placed again, and the whole sketch repainted.
+  void OnSize(UINT nType, int cx, int cy) override;
+
   // Where the elevation lies in the client area.
   struct Frame {
     int centre;

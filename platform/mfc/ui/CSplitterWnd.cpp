@@ -98,13 +98,15 @@ void CSplitterWnd::ApplyIdealSizes()
     return;
   const bool vertical = splitter->orientation() == Qt::Vertical;
   int room = (vertical ? splitter->height() : splitter->width()) - (panes - 1) * splitter->handleWidth();
+  const int reserve = LastPaneReserve(panes, room);
+  room -= reserve;
   QList<int> sizes;
   int pane = 0;
   for (int i = 0; i < splitter->count(); ++i) {
     if (!IsPane(splitter->widget(i))) {
       sizes.append(0);
     } else if (++pane == panes) {
-      sizes.append(std::max(room, 0));
+      sizes.append(std::max(room, 0) + reserve);
     } else {
       const int ideal = m_ideal.count(pane - 1) ? m_ideal[pane - 1] : splitter->sizes().value(i);
       sizes.append(std::clamp(ideal, 0, std::max(room, 0)));
@@ -112,6 +114,14 @@ void CSplitterWnd::ApplyIdealSizes()
     }
   }
   splitter->setSizes(sizes);
+}
+
+int CSplitterWnd::LastPaneReserve(int panes, int room) const
+{
+  const auto ideal = m_ideal.find(panes - 1);
+  if (panes < 2 || ideal == m_ideal.end() || room <= 0)
+    return 0;
+  return std::clamp(ideal->second / 2, 0, room / 3);
 }
 
 void CSplitterWnd::KeepDraggedSizes()

@@ -2,7 +2,9 @@
 // windows made with the splitter as parent and the id of their row and column
 // (IdFromRowCol); a pane may itself be a splitter. Each pane but the last keeps its ideal size
 // (given at creation, or where the user drags its divider) while there is room; the last pane
-// takes the rest.
+// takes the rest. Until the user drags a divider, a short splitter still leaves the last pane
+// half the size it was made with, up to a third of the room, so a list below a form keeps a few
+// lines.
 #pragma once
 
 #include "CWnd.h"
@@ -39,6 +41,8 @@ private:
 
   // The ideal sizes applied to the panes in their order.
   void ApplyIdealSizes();
+  // The room held back for the last pane of a splitter too short for the others' ideal sizes.
+  int LastPaneReserve(int panes, int room) const;
   // The user moved a divider: the panes' sizes become their ideal ones.
   void KeepDraggedSizes();
   // A widget of the splitter that is a live pane's.

@@ -89,6 +89,28 @@ TEST(CBentCapRebarSketchTest, WithoutColumnsOrWithABadSupportOnlyTheElevationIsD
   EXPECT_GT(Count(RenderBar(5, 3, 0, 3), kWhite), 600);
 }
 
+// The form widens its sketch with the window: what a resized sketch shows is what one made at
+// the new size shows, the columns under the outline and no piece of the old picture left.
+TEST(CBentCapRebarSketchTest, AResizedSketchShowsWhatOneMadeAtTheNewSizeShows)
+{
+  const struct {
+    int support, kind;
+  } bars[] = {{-1, 3}, {-1, 4}, {1, 3}, {0, 2}};
+  for (const auto& bar : bars) {
+    CBentCapRebarSketch resized;
+    resized.m_nSupport = bar.support;
+    resized.m_nKind = bar.kind;
+    Render(resized, kRebarW, kRebarH);
+    resized.MoveWindow(0, 0, 1100, 140);
+    const QImage after = Render(resized, 1100, 140, "rebar-resized-" + std::to_string(bar.kind));
+    CBentCapRebarSketch fresh;
+    fresh.m_nSupport = bar.support;
+    fresh.m_nKind = bar.kind;
+    EXPECT_TRUE(after == Render(fresh, 1100, 140)) << bar.support << " " << bar.kind;
+    EXPECT_EQ(after.size(), QSize(1100, 140));
+  }
+}
+
 TEST(CBentCapRebarSketchTest, LinesCrossWhereTheirSlopesSay)
 {
   CPoint q(-1, -1);

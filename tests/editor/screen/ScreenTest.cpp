@@ -566,3 +566,45 @@ TEST_F(ScreenTest, TheToolBarTakesClicksOfTheXServer)
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   XDoTool({QStringLiteral("mousemove"), QString::number(screen.right()), QString::number(screen.bottom())});
 }
+
+// The elevation-bar form widens its sketch with the window: after the window is made smaller
+// and larger again the screen shows the sketch as one drawn afresh at its new size, the bar
+// and the columns under the outline, nothing of the earlier picture left.
+TEST_F(ScreenTest, AResizedWindowShowsTheBarSketchDrawnAfreshAtItsNewSize)
+{
+  ASSERT_TRUE(Choose(103));
+  Settle();
+  auto* form = dynamic_cast<CBentCapFormRBView*>(m_frame->GetCurrentForm());
+  ASSERT_NE(form, nullptr);
+  CBentCapRebarSketch& sketch = form->GetSketch();
+  QWidget* window = m_frame->GetWidget();
+  for (const QSize size : {QSize(900, 700), QSize(1400, 900)}) {
+    window->resize(size);
+    Settle();
+  }
+  const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  shot.save(QStringLiteral(CORBEL_SCREEN_DIR "/bar-sketch-resized.png"));
+  const QRect onScreen = ScreenRect(sketch);
+  ASSERT_GT(onScreen.width(), 900);
+
+  CBentCapRebarSketch fresh;
+  fresh.m_nSupport = sketch.m_nSupport;
+  fresh.m_nKind = sketch.m_nKind;
+  fresh.m_nAbutment = sketch.m_nAbutment;
+  fresh.m_nColumnCount = sketch.m_nColumnCount;
+  fresh.m_pFont = sketch.m_pFont;
+  fresh.Create(L"", WS_VISIBLE, CRect(0, 0, onScreen.width(), onScreen.height()), nullptr, 0);
+  const QImage expected = fresh.GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown = shot.copy(onScreen).convertToFormat(QImage::Format_RGB32);
+  // The outline and the bar pixel for pixel; the axes' dash-dot pattern may start a pixel apart
+  // in the window's backing store and is left out.
+  const auto drawn = [](QRgb pixel) { return pixel == qRgb(255, 255, 255) || pixel == qRgb(255, 0, 0); };
+  int differing = 0;
+  for (int y = 0; y < expected.height(); ++y)
+    for (int x = 0; x < expected.width(); ++x)
+      differing += (drawn(expected.pixel(x, y)) || drawn(shown.pixel(x, y))) && expected.pixel(x, y) != shown.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(Count(expected, expected.rect(), qRgb(255, 0, 0)), 300);
+  EXPECT_GT(Count(expected, expected.rect(), qRgb(255, 255, 255)), 300);
+  fresh.DestroyWindow();
+}

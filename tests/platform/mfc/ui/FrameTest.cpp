@@ -130,6 +130,17 @@ TEST(FrameTest, CommandsReachTheFrameAndUpdateHandlersSetWhatIsShown)
   QApplication::processEvents();
   EXPECT_EQ(frame.inner.GetPaneSize(0, 0), 600);
   EXPECT_EQ(frame.inner.GetPaneSize(1, 0), info + 200);
+  // Too short for the form's 600, the frame still leaves the list below it half its 200 (up to a
+  // third of the room), and gives the form its 600 back as it grows again.
+  frame.MoveWindow(0, 0, 961, 600);
+  QApplication::processEvents();
+  const int room = frame.inner.GetPaneSize(0, 0) + frame.inner.GetPaneSize(1, 0);
+  ASSERT_GT(room, 300);
+  ASSERT_LT(room, 600);
+  EXPECT_EQ(frame.inner.GetPaneSize(1, 0), 100);
+  frame.MoveWindow(0, 0, 961, 996);
+  QApplication::processEvents();
+  EXPECT_EQ(frame.inner.GetPaneSize(0, 0), 600);
 
   // The form pane's view replaced over and over, as the editor replaces its forms: the old
   // window goes at the next turn of the event loop, and the panes keep their sizes.
