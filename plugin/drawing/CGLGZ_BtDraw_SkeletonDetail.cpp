@@ -21,8 +21,9 @@ constexpr double kRightOfMiddle = 0.001;
 constexpr double kRowPitch = 4.0;
 // The rows under the cage: their texts stand over their lines, towards the cage, so the first
 // line stands far enough under the lowest bar and its welds, and each further row far enough
-// under the one before, for the texts (a box 3.25 high, 0.375 over its line) to keep a third of
-// their height clear. No more than that: the detail keeps its place under the plan.
+// under the one before, for the texts (a box kDimensionTextBox high, 0.375 over its line: 4.71
+// in all with the third) to keep a third of their height clear. No more than that: the detail
+// keeps its place under the plan.
 constexpr double kRowsOffCage = 1.0;
 constexpr double kUnderPitch = 4.77;
 constexpr double kFirstRowUnder = -4.0;
@@ -147,7 +148,7 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
     m_nDetailBottomRows = 0;
     m_dDetailLowerBends.setLogicalLength(0);
     m_dDetailMiddle = 0.0;
-    m_dDetailUnder = m_dDetailBottom;
+    m_dDetailUnder = m_dDetailBottom - kRowsOffCage;
     if (lineCount > 3) {
         TransformPartBars(m_detailTransform, 1);
         // 3. The caption, a quarter of the cap further left in a half view.
@@ -169,6 +170,7 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
         DrawDetailBars(face);
     }
     // 10. The dimensions.
+    ReadDetailCentreLines();
     DrawDetailDimensions(face, lineCount > 3);
     return 1;
 }

@@ -373,8 +373,15 @@ public:
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's
-    // middle in a half drawing.
+    // middle in a half drawing; a text centred on one of the detail's centre lines moved aside.
     void DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset);
+    // The centre lines standing upright that a skeleton detail's chain texts keep off, read once
+    // the detail's own are drawn and before its chains.
+    struct UprightLine {
+        double x, y0, y1;
+    };
+    std::vector<UprightLine> m_detailCentreLines;
+    void ReadDetailCentreLines();
 
     // Bar levels and bar ends.
     // One end of a bar to finish against the bottom-plate bar: the list whose first (start) or

@@ -65,6 +65,8 @@ constexpr double kSameDirection = 0.9998;
 constexpr int kArcChords = 8;
 // How far a lone text may step off its line when its line has no room, in text heights.
 constexpr double kOffLineStep = 2.5;
+// The text placement of a dimension whose text stands off its line with a leader back to it.
+constexpr int kTextWithLeader = 1;
 
 // The box of a single-line or multiline text; none for any other entity.
 std::optional<Quad> TextQuad(const AcDbEntity* e)
@@ -257,18 +259,19 @@ void MoveOffLine(const Label& label, const AcGeVector3d& by)
     AcDbDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, label.dimension, AcDb::kForWrite) != Acad::eOk)
         return;
-    dimension->setDimtmove(1);
+    dimension->setDimtmove(kTextWithLeader);
     dimension->setTextPosition(dimension->textPosition() + by);
     dimension->close();
 }
 
-// Whether a dimension's text stands off its line, a leader back to it.
+// Whether a dimension's text stands off its line, a leader back to it, as MoveOffLine leaves
+// it; the drawing makes its dimensions with texts that move along their lines without one.
 bool OffItsLine(const Label& label)
 {
     AcDbDimension* dimension = nullptr;
     if (label.dimension.isNull() || acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
         return false;
-    const bool off = dimension->dimtmove() != 0;
+    const bool off = dimension->dimtmove() == kTextWithLeader;
     dimension->close();
     return off;
 }

@@ -34,44 +34,34 @@ const wchar_t* const kSpanCentreText[7] = { L"盖", L"梁", L"跨", L"径", L"�
 constexpr double kNameStepLeast = 1.2;
 constexpr double kNameStepMost = 1.5;
 
-// A dimension's text and a centre line keep this far apart (a third of the texts' 3.2 high box,
-// and a little over); the text's box reaches this far over and under its middle.
+// A dimension's text and a centre line keep this far apart (a third of the texts' box, and a
+// little over).
 constexpr double kOffCentreLine = 1.2;
-constexpr double kTextHalfHeight = 1.8;
 
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 
-struct Upright {
-    double x, y0, y1;
-};
-
-// The entities of model space: the centre lines standing upright, and the aligned dimensions
-// drawn since the handle given.
-void ReadModelSpace(const AcDbHandle& from, std::vector<Upright>& centres, std::vector<AcDbObjectId>& dimensions)
+// The aligned dimensions of model space made since the handle given, found by their handles.
+std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from)
 {
+    std::vector<AcDbObjectId> dimensions;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcDbBlockTableRecord* space = nullptr;
-    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
-        return;
-    for (AcDbBlockTableRecordIterator it(space, true, true); !it.done(); it.step()) {
-        AcDbEntity* e = nullptr;
-        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+    const AcDbObjectId space = db->modelSpaceId();
+    for (AcDbHandle h = from; h < db->handseed(); ++h) {
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
             continue;
-        const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
-        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && layer != nullptr
-            && std::wstring(layer.get()) == L"13-中心" && std::fabs(line->startPoint().x - line->endPoint().x) < kSameX)
-            centres.push_back({ line->startPoint().x, std::min(line->startPoint().y, line->endPoint().y),
-                std::max(line->startPoint().y, line->endPoint().y) });
-        else if (AcDbAlignedDimension::cast(e) != nullptr && !(e->objectId().handle() < from))
-            dimensions.push_back(e->objectId());
-        e->close();
+        if (AcDbAlignedDimension::cast(object) != nullptr && object->ownerId() == space)
+            dimensions.push_back(id);
+        object->close();
     }
-    space->close();
+    return dimensions;
 }
 
-// A text centred on a centre line (the weld spacing either side of a support, "2X60") moves
-// along its dimension line the least way clear of it, where its dimension holds it there.
-void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<Upright>& centres)
+// A text centred on a centre line (the weld spacing either side of a support, "2X60"), or by the
+// end of one, moves along its dimension line the least way clear of it, where its dimension
+// holds it there.
+void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::UprightLine>& centres)
 {
     AcDbAlignedDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
@@ -82,9 +72,9 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<Upright>& centres
     dimension->close();
     double span = 0.0;
     const double half = MeasureDimensionText(id, span) / 2.0;
-    for (const Upright& c : centres) {
-        if (c.y0 > middle.y + kTextHalfHeight || c.y1 < middle.y - kTextHalfHeight
-            || std::fabs(c.x - middle.x) >= half + kOffCentreLine)
+    const double reach = kDimensionTextBox / 2.0 + kOffCentreLine;
+    for (const CGLGZ_CapDraw::UprightLine& c : centres) {
+        if (c.y0 > middle.y + reach || c.y1 < middle.y - reach || std::fabs(c.x - middle.x) >= half + kOffCentreLine)
             continue;
         const double right = c.x + kOffCentreLine + half - middle.x;
         const double left = c.x - kOffCentreLine - half - middle.x;
@@ -386,9 +376,27 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
         return;
     const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
-    std::vector<Upright> centres;
-    std::vector<AcDbObjectId> dimensions;
-    ReadModelSpace(from, centres, dimensions);
-    for (AcDbObjectId id : dimensions)
-        MoveTextOffCentreLines(id, centres);
+    for (AcDbObjectId id : DimensionsSince(from))
+        MoveTextOffCentreLines(id, m_detailCentreLines);
+}
+
+void CGLGZ_CapDraw::ReadDetailCentreLines()
+{
+    m_detailCentreLines.clear();
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return;
+    for (AcDbBlockTableRecordIterator it(space, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
+        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && layer != nullptr
+            && std::wstring(layer.get()) == L"13-中心" && std::fabs(line->startPoint().x - line->endPoint().x) < kSameX)
+            m_detailCentreLines.push_back({ line->startPoint().x, std::min(line->startPoint().y, line->endPoint().y),
+                std::max(line->startPoint().y, line->endPoint().y) });
+        e->close();
+    }
+    space->close();
 }

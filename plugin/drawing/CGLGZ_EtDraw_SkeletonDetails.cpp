@@ -296,6 +296,7 @@ int CGLGZ_EtDraw::DrawSkeletonDetail(const CArray<LineInfo, const LineInfo&>& li
     m_bClipAtMiddle = m_bHalfDrawing;
     DrawSkeletonWelds(face, positions);
     // 6. - 7. Dimensions and the ends of the bottom bars at the supports.
+    ReadDetailCentreLines();
     DrawSkeletonDimensions(lines, face, lengths);
     DrawSkeletonBarEndArrows(lines, face);
     m_bClipAtMiddle = clip;

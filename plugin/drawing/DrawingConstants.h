@@ -12,6 +12,9 @@ inline constexpr double kDegree = kPi / 180.0;
 inline constexpr double kOnMiddle = 0.01;
 // The same for a skeleton detail's middle.
 inline constexpr double kOnDetailMiddle = 0.05;
+// The box a dimension's text stands in on the sheet (2.5 high, with its leading): what rows of
+// dimensions and the lines by them keep their clearance from.
+inline constexpr double kDimensionTextBox = 3.25;
 // The radius of the dots of bars seen end-on.
 inline constexpr double kDotRadius = 0.3;
 // The names of the lengths that differ between the skeleton kinds of a group.

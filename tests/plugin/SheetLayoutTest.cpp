@@ -953,27 +953,29 @@ void NoStrengthening(CBent_PierInfo& d)
 // Where they are not 0:
 // - texts on texts and run together (sample-9-supports-mode1 only): the skeleton detail between
 //   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
-//   another; which of them find a place apart turns on where its title and the labels around it
-//   stand. Since its labels make way first among their own view's and then, once the views are
-//   apart, among their neighbours', fewer of them stand on one another (38 to 27) or run
-//   together (5 to 1), and more of those that find no place clear of both stay by a line (274 to
-//   281): a text by a line still reads, two texts on each other do not. Once the items stand
-//   apart, a label making way stays off the neighbouring items, so the detail's lengths that had
-//   gone over the bar detail beside it stay by its own lines;
+//   another. What still stands on one another stands inside the cage, between its top and bottom
+//   chords: the marks of the bent-up bars on their diagonals ("N7", "N8", "N16", "N34") and the
+//   bars' distances from the axes drawn at the bars' own levels among them ("14.7", "16",
+//   "2X1.5"); no row under the cage is among them. Which of them find a place apart turns on
+//   where the labels around them stand once the items are set on the sheets: the counts rose
+//   (27 to 30, 1 to 5 run together) when the rows under the cage moved down, the detail's height
+//   with them, and its chain texts moved off the centre lines. A text by a line still reads, two
+//   texts on each other do not: a label that finds no place clear of both stays by a line;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
 //   "N11") on its bar's own row of lengths, where the row leaves no gap beside the bar; the
 //   dense skeleton-detail chains of the caps on many supports, where a length written over or
-//   under its chain stands by the next length's extension line, and the detail's title stands
-//   by the extension lines that rise past it, closer either side than the title's width;
+//   under its chain stands by the next length's extension line or by the leader of a bar's mark
+//   that crosses the chain, and the detail's title stands by the extension lines that rise past
+//   it, closer either side than the title's width;
 // - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
 //   the lowest hung bar, by the detail arrangement's own placement;
-// - the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant): three
-//   lengths of the skeleton detail's bottom row by the first support ("2X15.4", "16.7", "10.9")
-//   stand closer than a third of their height; their lines are those of the section grids and
-//   the skeleton-detail chains above;
-// - sample-9-supports-mode1's run together (5 to 7) and on lines (271 to 285) rose when an
+// - on lines, the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant):
+//   the section grids' cell digits as above, and the skeleton detail's rows over the cage, which
+//   stand closer than a text and its third (3.3 apart): their lengths and the bars' marks ("N7")
+//   by the next row's dimension line and by the sloping leaders of the marks that cross them;
+// - sample-9-supports-mode1's run together (4 to 6) and on lines (268 to 284) rose when an
 //   upper bent-up bar of the whole elevation stopped stepping down under its own runs over
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
 //   in the dense skeleton detail with them.
@@ -1031,7 +1033,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 29, 7, 285, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 29, 6, 284, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1117,53 +1119,56 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   of the bars' distances from the axes that the skew-section detail draws inside its cage,
 //   under its top chord ("170", "90", "50"), whose lines stand at the rows' own offsets among
 //   the stacked bars and diagonals; chain texts the label pass moves off the title onto a chord
-//   ("2X60", "1104.9/2"); the diagonals' marks where the diagonals cross; and, in the half
-//   drawings, the span centre line's characters by the welds of the bars' cut ends;
+//   ("2X60", "1104.9/2"); the chain texts by a support's centre line whose own piece of the
+//   chain is narrower than the text and its clearance either side ("30", "2X60", "22.5"): a text
+//   moves off a centre line only as far as its own dimension holds it; the diagonals' marks where
+//   the diagonals cross; and, in the half drawings, the span centre line's characters by the
+//   welds of the bars' cut ends;
 // - in the bar details, span lengths centred on the span centre lines the hung details share;
 // - in the elevations, a few marks by the centre lines where the bars round them leave no room;
 //   in the plans, the stirrup spacings by the column centre lines;
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
-// sample-5-supports (104 to 116) and abutment-9-supports-mode0 (54 to 64) rose when an upper
+// sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62) rose when an upper
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
 // under it stand level, and the skeleton details' marks on them with them.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 22 },
-    { "square-two-columns", 13 },
-    { "abutment", 19 },
-    { "l-section", 11 },
+    { "square-two-columns", 9 },
+    { "abutment", 17 },
+    { "l-section", 9 },
     { "sample-whole", 22 },
-    { "abutment-whole", 34 },
-    { "sample-mode1", 21 },
-    { "abutment-mode0", 8 },
-    { "square-whole", 20 },
-    { "l-section-whole", 16 },
+    { "abutment-whole", 33 },
+    { "sample-mode1", 16 },
+    { "abutment-mode0", 7 },
+    { "square-whole", 16 },
+    { "l-section-whole", 13 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 22 },
-    { "sample-skew30-mode1", 19 },
-    { "sample-skew0-mode1", 20 },
-    { "abutment-skew45-mode0", 15 },
-    { "abutment-skew0", 20 },
+    { "sample-skew30-mode1", 14 },
+    { "sample-skew0-mode1", 14 },
+    { "abutment-skew45-mode0", 14 },
+    { "abutment-skew0", 17 },
     { "sample-nine-sections", 22 },
-    { "sample-nine-sections-mode1", 21 },
-    { "abutment-nine-sections-mode0", 8 },
-    { "abutment-nine-sections-whole", 34 },
+    { "sample-nine-sections-mode1", 16 },
+    { "abutment-nine-sections-mode0", 7 },
+    { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
-    { "sample-long-mode1", 16 },
-    { "abutment-long-whole-mode0", 2 },
-    { "square-short", 13 },
-    { "sample-1-support", 22 },
-    { "sample-2-supports-mode1", 11 },
-    { "sample-5-supports", 116 },
-    { "abutment-6-supports-whole", 172 },
-    { "sample-9-supports-mode1", 234 },
-    { "abutment-9-supports-mode0", 64 },
+    { "sample-long-mode1", 11 },
+    { "abutment-long-whole-mode0", 1 },
+    { "square-short", 8 },
+    { "sample-1-support", 19 },
+    { "sample-2-supports-mode1", 10 },
+    { "sample-5-supports", 108 },
+    { "abutment-6-supports-whole", 170 },
+    { "sample-9-supports-mode1", 233 },
+    { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 21 },
-    { "abutment-no-strengthening-mode0", 8 },
-    { "abutment-3-supports-skew30", 12 },
+    { "abutment-no-strengthening-mode0", 7 },
+    { "abutment-3-supports-skew30", 8 },
     { "sample-unequal-ends", 30 },
-    { "l-cap-4-supports-skew20-whole-mode1", 79 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 79 },
+    { "l-cap-4-supports-skew20-whole-mode1", 76 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 76 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third

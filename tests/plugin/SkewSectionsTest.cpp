@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -895,6 +896,58 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
                 ++found;
             }
         EXPECT_GE(found, 1);
+    }
+}
+
+// The rows of dimensions under the cage stand off its lowest bar: their texts stand over their
+// lines, so the first line is 1 + 4 under the lowest point of any bar and every further row 4.77
+// under the one before (a text's box 3.25 high standing 0.375 over its line, and a third of it
+// clear of the next row's line and of the bars). Every row under the cage stands on that pitch,
+// the rows one after another from the first; with the outline lines only (no bars moved to the
+// detail), the bottom-plate bar's chain and length stand likewise 1 under the plate bar.
+TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point77)
+{
+    for (const char* example : { "square-two-columns.glt", "abutment.glt" }) {
+        SCOPED_TRACE(example);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, example);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        draw.m_bHalfDrawing = 0;
+        MarkDrawn();
+        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+        double lowest = 1e300;
+        CGLGZ_CapDraw::BarShapeWork::ForEachBar(model.GetMainFace(), [&](CHLGZ_BASSteel& bar) {
+            for (const AcGePoint3dArray* points : { &bar.GetFirstPoints(), &bar.GetSecondPoints() })
+                for (const AcGePoint3d& q : *points)
+                    lowest = std::min(lowest, q.y);
+        });
+        const double first = lowest - 1.0 - 4.0;
+        std::set<long> rows;
+        for (AcDbObjectId id : Drawn()) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9 || d->dimLinePoint().y > lowest)
+                continue;
+            const double k = (first - d->dimLinePoint().y) / 4.77;
+            EXPECT_NEAR(k, std::round(k), 1e-6) << "a row at " << d->dimLinePoint().y;
+            rows.insert(std::lround(k));
+        }
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(*rows.begin(), 0);
+        EXPECT_EQ(*rows.rbegin(), static_cast<long>(rows.size()) - 1) << "no row left out";
+        // Outline lines only: the plate bar's chain and length from its level less 1.
+        const double plate = draw.m_dDetailBottom;
+        draw.m_lines.SetSize(3);
+        MarkDrawn();
+        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+        std::set<double> levels;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d && d->dimLinePoint().y < plate)
+                levels.insert(d->dimLinePoint().y);
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_NEAR(*levels.rbegin(), plate - 1.0 - 4.0, 1e-9);
+        EXPECT_NEAR(*levels.begin(), plate - 1.0 - 4.0 - 4.77, 1e-9);
     }
 }
 
