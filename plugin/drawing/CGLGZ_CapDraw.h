@@ -372,8 +372,10 @@ public:
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's
-    // middle in a half drawing.
-    void DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset);
+    // middle in a half drawing; with halveAtMiddle the piece that ends there is the half of a
+    // piece the middle halves and reads its whole length, halved ("678.4/2").
+    void DrawHalfDetailChain(
+        const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle = 0);
 
     // Bar levels and bar ends.
     // One end of a bar to finish against the bottom-plate bar: the list whose first (start) or

@@ -4,6 +4,7 @@
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
+#include "NumericHelpers.h"
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecord.h"
@@ -93,6 +94,21 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<Upright>& centres
             MoveDimensionText(id, dx, 0.0, 0);
         return;
     }
+}
+
+// A piece of a half detail's chain that ends on the middle is the half of a piece the middle
+// halves: it reads that piece's whole length in centimetres, halved, as the detail's other
+// halved lengths do.
+void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, id, AcDb::kForWrite) != Acad::eOk)
+        return;
+    const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
+    const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
+    if (std::fabs(to - middle) <= kOnDetailMiddle)
+        dimension->setDimensionText(FormatFixed(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
+    dimension->close();
 }
 
 bool IsLevel(const AcGePoint3d& a, const AcGePoint3d& b) { return std::fabs(a.y - b.y) < kLevel; }
@@ -372,7 +388,8 @@ std::vector<double> CGLGZ_CapDraw::DistinctAbscissas(std::vector<double> xs)
     return out;
 }
 
-void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset)
+void CGLGZ_CapDraw::DrawHalfDetailChain(
+    const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle)
 {
     AcGePoint2dArray points;
     for (double x : xs) {
@@ -389,6 +406,9 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
     std::vector<Upright> centres;
     std::vector<AcDbObjectId> dimensions;
     ReadModelSpace(from, centres, dimensions);
-    for (AcDbObjectId id : dimensions)
+    for (AcDbObjectId id : dimensions) {
+        if (halveAtMiddle && m_bHalfDrawing)
+            WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
         MoveTextOffCentreLines(id, centres);
+    }
 }

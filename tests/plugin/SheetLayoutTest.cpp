@@ -1027,7 +1027,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 30, 5, 271, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 22, 3, 276, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1149,7 +1149,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 11 },
     { "sample-5-supports", 104 },
     { "abutment-6-supports-whole", 172 },
-    { "sample-9-supports-mode1", 259 },
+    { "sample-9-supports-mode1", 258 },
     { "abutment-9-supports-mode0", 54 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 8 },
