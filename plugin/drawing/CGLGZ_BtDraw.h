@@ -213,6 +213,8 @@ public:
     void DrawDetailDimension(
         const AcGePoint3d& a, const AcGePoint3d& b, double offset, double textOffset, const CString& text);
     void DrawDetailChain(std::vector<double> xs, double y, double offset, double textOffset);
+    // The row under the cage of the bottom-plate bar's length: under the row of its pieces.
+    int PlateLengthRow() const;
     // A bar's length over the columns in centimetres: "%s~%s" where it varies; empty without
     // per-column lengths.
     static CString ColumnLengthRange(const CHLGZ_BASSteel& bar);

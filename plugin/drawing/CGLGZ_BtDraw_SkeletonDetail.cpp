@@ -32,8 +32,30 @@ constexpr double kLineBeyond = 1.0;
 
 // Where the line of row k under the cage stands, from the level the rows stand off.
 double UnderRow(int k) { return kFirstRowUnder - kUnderPitch * k; }
+// The rows under the cage: the lower bars' bends (the weld gaps), then the bottom-plate bar's
+// own pieces where it bends along the detail, then its length; the bottom straight bars'
+// lengths follow.
+constexpr int kPlatePiecesRow = 1;
+
+// The bottom-plate bar's abscissas along the detail, each once.
+std::vector<double> PlateAbscissas(const AcGePoint3dArray& plate)
+{
+    std::vector<double> xs;
+    for (const AcGePoint3d& q : plate)
+        xs.push_back(q.x);
+    return CGLGZ_CapDraw::DistinctAbscissas(std::move(xs));
+}
+
+// A bar with no bend along the detail is one piece: its length says it, no row of pieces.
+bool HasPlatePieces(const AcGePoint3dArray& plate) { return PlateAbscissas(plate).size() > 2; }
 
 } // namespace
+
+int CGLGZ_BtDraw::PlateLengthRow() const
+{
+    return HasPlatePieces(m_pDesign->GetMainFace().GetLBLSteel().GetFirstPoints()) ? kPlatePiecesRow + 1
+                                                                                   : kPlatePiecesRow;
+}
 
 CString CGLGZ_BtDraw::ColumnLengthRange(const CHLGZ_BASSteel& bar)
 {
@@ -103,7 +125,7 @@ void CGLGZ_BtDraw::MarkStraightBar(
         DrawDetailDimension(a, b, 9.0 + kRowPitch * ++m_nDetailTopRows, 0.0, range);
     else
         DrawDetailDimension(At(a.x, m_dDetailUnder), At(b.x, m_dDetailUnder),
-            UnderRow(++m_nDetailBottomRows + 1) + kLineBeyond, -kLineBeyond, range);
+            UnderRow(++m_nDetailBottomRows + PlateLengthRow()) + kLineBeyond, -kLineBeyond, range);
     m_dDetailMiddle = saved;
 }
 
@@ -321,19 +343,18 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
         DrawSupportBarChains(face);
     }
     // The plate bars' lengths along the detail: the top-plate bar's over it, the bottom-plate
-    // bar's under it, each with the range over the columns.
+    // bar's under it, each with the range over the columns. The bottom-plate bar's pieces stand
+    // on a row of their own: on the row of the weld gaps their texts would run into those.
     const AcGePoint3dArray& top = face.GetLTLSteel().GetFirstPoints();
     if (top.length() >= 2)
         DrawDetailDimension(At(top.first().x, m_dDetailTop), At(top.last().x, m_dDetailTop), 9.0, 0.0,
             ColumnLengthRange(face.GetLTLSteel()));
     const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
     if (plate.length() >= 2) {
-        std::vector<double> xs;
-        for (const AcGePoint3d& q : plate)
-            xs.push_back(q.x);
-        DrawDetailChain(xs, m_dDetailUnder, UnderRow(0), 0.0);
+        if (HasPlatePieces(plate))
+            DrawHalfDetailChain(PlateAbscissas(plate), m_dDetailUnder, UnderRow(kPlatePiecesRow), 0.0, 1);
         DrawDetailDimension(At(plate.first().x, m_dDetailUnder), At(plate.last().x, m_dDetailUnder),
-            UnderRow(1) + kLineBeyond, -kLineBeyond,
+            UnderRow(PlateLengthRow()) + kLineBeyond, -kLineBeyond,
             ColumnLengthRange(face.GetLBLSteel()));
     }
 }
@@ -359,7 +380,7 @@ CString CGLGZ_BtDraw::SpanRangeText(double length, int span) const
 // bar's own piece reads its length over the columns' spans.
 void CGLGZ_BtDraw::DrawSupportBarChains(CHLGZ_FaceInfo& face)
 {
-    int row = m_nDetailBottomRows + 2;
+    int row = m_nDetailBottomRows + PlateLengthRow() + 1;
     for (int j = 0; j < face.GetSupports().GetSize() && j < m_dDetailAxes.length(); ++j) {
         // A half view ends at the middle: the bars of a support standing on it lie in the half
         // that is not drawn.

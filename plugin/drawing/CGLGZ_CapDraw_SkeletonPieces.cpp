@@ -4,6 +4,7 @@
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
+#include "NumericHelpers.h"
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecord.h"
@@ -83,6 +84,21 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::Up
             MoveDimensionText(id, dx, 0.0, 0);
         return;
     }
+}
+
+// A piece of a half detail's chain that ends on the middle is the half of a piece the middle
+// halves: it reads that piece's whole length in centimetres, halved, as the detail's other
+// halved lengths do.
+void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, id, AcDb::kForWrite) != Acad::eOk)
+        return;
+    const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
+    const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
+    if (std::fabs(to - middle) <= kOnDetailMiddle)
+        dimension->setDimensionText(FormatFixed(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
+    dimension->close();
 }
 
 bool IsLevel(const AcGePoint3d& a, const AcGePoint3d& b) { return std::fabs(a.y - b.y) < kLevel; }
@@ -362,7 +378,8 @@ std::vector<double> CGLGZ_CapDraw::DistinctAbscissas(std::vector<double> xs)
     return out;
 }
 
-void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset)
+void CGLGZ_CapDraw::DrawHalfDetailChain(
+    const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle)
 {
     AcGePoint2dArray points;
     for (double x : xs) {
@@ -376,8 +393,11 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
         return;
     const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
-    for (AcDbObjectId id : DimensionsSince(from))
+    for (AcDbObjectId id : DimensionsSince(from)) {
+        if (halveAtMiddle && m_bHalfDrawing)
+            WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
         MoveTextOffCentreLines(id, m_detailCentreLines);
+    }
 }
 
 void CGLGZ_CapDraw::ReadDetailCentreLines()

@@ -978,7 +978,9 @@ void NoStrengthening(CBent_PierInfo& d)
 // - sample-9-supports-mode1's run together (4 to 6) and on lines (268 to 284) rose when an
 //   upper bent-up bar of the whole elevation stopped stepping down under its own runs over
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
-//   in the dense skeleton detail with them.
+//   in the dense skeleton detail with them; on lines rose again (to 289) when the skeleton
+//   detail's bottom-plate bar got a row of its own pieces, the detail 4.77 taller on a crowded
+//   sheet.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1033,7 +1035,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 29, 6, 284, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 19, 5, 289, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1160,8 +1162,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-1-support", 19 },
     { "sample-2-supports-mode1", 10 },
     { "sample-5-supports", 108 },
-    { "abutment-6-supports-whole", 170 },
-    { "sample-9-supports-mode1", 233 },
+    { "abutment-6-supports-whole", 168 },
+    { "sample-9-supports-mode1", 229 },
     { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },

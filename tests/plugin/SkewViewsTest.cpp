@@ -3,11 +3,14 @@
 // cannot be drawn ending the views.
 #include "SkewDrawFixture.h"
 
+#include "AcDbAlignedDimension.h"
 #include "AcDbLine.h"
 #include "AcDbPolyline.h"
 #include "CGLGZ_CapDraw_BarShapeWork.h"
+#include "NumericHelpers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +162,63 @@ TEST_F(SkewViews, ADetailOnTheSkeletonDetailGoesToAFurtherSheet)
     if (otherClear) {
         other.GetExtents(0);
         EXPECT_TRUE(Same(other.ptMin, otherAt));
+    }
+}
+
+// The skeleton detail's length of the bottom-plate bar's flat run, as its bar detail gives it:
+// whole, or in a half drawing the whole halved, never the half alone; on a row of its own, no
+// other dimension along its line. A flat bar (the abutment's) is one piece, whose length its
+// own row already gives: no second dimension repeats it.
+TEST_F(SkewViews, TheSkeletonDetailGivesThePlateBarsFlatRunWholeOrHalvedOnARowOfItsOwn)
+{
+    struct Case {
+        const char* example;
+        int half;
+        const wchar_t* flat;
+        const wchar_t* halfAlone;
+    };
+    const Case cases[] = {
+        { "square-two-columns.glt", 1, L"678.4/2", L"339.2" },
+        { "square-two-columns.glt", 0, L"678.4", L"339.2" },
+        { "l-section.glt", 1, L"717.9/2", L"359" },
+        { "l-section.glt", 0, L"717.9", L"359" },
+        { "abutment.glt", 1, L"1390/2", L"695" },
+        { "abutment.glt", 0, L"1390", L"695" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + (c.half ? " half" : " whole"));
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        LoadAsTheRun(c.example, [&](CHLGZ_PierInfo& m, CBent_BasicGeometry&) { m.SetGeneralSymmetric(c.half); });
+        AttachAsTheRun(draw);
+        MarkDrawn();
+        ASSERT_EQ(draw.Draw(1), 1);
+        ASSERT_EQ(draw.m_bHalfDrawing, c.half);
+        struct Shown {
+            double from, to, line;
+            std::wstring text;
+        };
+        std::vector<Shown> dims;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d && std::fabs(d->xLine1Point().y - d->xLine2Point().y) < 1e-9)
+                dims.push_back({ std::min(d->xLine1Point().x, d->xLine2Point().x),
+                    std::max(d->xLine1Point().x, d->xLine2Point().x), d->dimLinePoint().y, d->dimensionTextString() });
+        // A dimension without a text of its own reads its length in centimetres.
+        for (Shown& d : dims)
+            if (d.text.empty())
+                d.text = FormatFixed((d.to - d.from) * draw.m_dScale / 10.0, -1).GetString();
+        int flat = 0;
+        for (const Shown& d : dims) {
+            EXPECT_NE(d.text, c.halfAlone);
+            if (d.text != c.flat)
+                continue;
+            ++flat;
+            for (const Shown& other : dims)
+                EXPECT_FALSE(&other != &d && std::fabs(other.line - d.line) < 1e-6 && other.from < d.to - 1e-6
+                    && other.to > d.from + 1e-6)
+                    << "\"" << std::string(other.text.begin(), other.text.end()) << "\" along its line";
+        }
+        EXPECT_EQ(flat, 1);
     }
 }
 
