@@ -51,7 +51,7 @@ int CGLGZ_BtDraw::BuildBarShapes()
 // The top of the L part, level with the top-plate bar and the L height above it.
 void CGLGZ_BtDraw::DrawLPartTopLine(const BarShapeWork& work)
 {
-    const double lh = m_pGeometry->dLHeight / m_dScale;
+    const double lh = LPartHeight() / m_dScale;
     const AcGePoint3dArray& plate = work.face->GetLTLSteel().GetFirstPoints();
     if (lh == 0.0 || plate.length() < 2)
         return;

@@ -1057,8 +1057,9 @@ const Corpus kCorpus[] = {
 // The L sections in normal sections: that drawing has no steel for the L part (its column
 // sections are rectangles of the middle height, its stirrups and side bars span the body
 // alone, its tables leave the end face out), so such a design is refused with its box before
-// anything is drawn, whichever sign of an L part it carries. The same cap in skew sections,
-// or made rectangular, is drawn.
+// anything is drawn. An L section is one of L form with an L part's height, as the skew
+// sections draw it: a rectangular form with L sizes, or an L form without a height, is drawn
+// as rectangular; the L cap itself is drawn in skew sections.
 TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 {
     const std::wstring box
@@ -1078,13 +1079,13 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
                   FourColumnLCap(d, g), Mode(d, 0);
                   g.nSectionForm = 0;
               } },
-            true },
+            false },
         { { "l-four-columns-skew20-no-height-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
                   FourColumnLCap(d, g), Mode(d, 0);
                   g.dLWidth = g.dLHeight = 0.0;
               } },
-            true },
+            false },
         { { "rect-four-columns-skew20-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
                   FourColumnLCap(d, g), Mode(d, 0);
