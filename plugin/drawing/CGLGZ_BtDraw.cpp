@@ -107,7 +107,7 @@ int CGLGZ_BtDraw::DrawViews(int full)
     MavUtils::zoomWindow(corner, AcGePoint3d(corner.x + kSheetWidth, corner.y + kSheetHeight, 0.0));
 
     // 13. The bar tables of an L-shaped section.
-    if (m_pGeometry->dLHeight > 0.0) {
+    if (IsLSection()) {
         CountSideBars(m_nExtraBarCount);
         DrawBarTables();
     }

@@ -159,7 +159,14 @@ public:
     void AppendStirrupMark(double width, double height, double length, int count, const CString& range);
     // The L part's own stirrup at every stirrup position, one mark: as high as the elevation
     // draws the stirrups at each, and at a skewed end as wide as the skew.
-    void AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, double fall);
+    // How far the skewed ends fall below the middle height, each end from its own height: on
+    // average over their positions (an end without positions counted once), and the most.
+    struct SkewFall {
+        double mean = 0.0;
+        double most = 0.0;
+    };
+    SkewFall MeasureSkewFall() const;
+    void AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, const SkewFall& fall);
     int m_nStirrupMarks = 0;
     // Where the bar tables' stirrup marks begin in the mark list (-1: no bar tables).
     int m_nTableMarksStart = -1;

@@ -53,7 +53,7 @@ int CGLGZ_BtDraw::BuildBarShapes()
 // for runs the whole length.
 void CGLGZ_BtDraw::DrawLPartTopLine(const BarShapeWork& work)
 {
-    const double lh = m_pGeometry->dLHeight / m_dScale;
+    const double lh = LPartHeight() / m_dScale;
     const AcGePoint3dArray& plate = work.face->GetLTLSteel().GetFirstPoints();
     if (lh == 0.0 || plate.length() < 2)
         return;

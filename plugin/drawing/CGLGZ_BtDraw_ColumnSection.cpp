@@ -141,7 +141,7 @@ void CGLGZ_BtDraw::MeasureSkewSection(SkewSectionWork& w)
     // none there.
     w.upperRows = w.uniform ? 1 : w.upperCount;
     w.lowerRows = w.uniform ? 1 : w.lowerCount;
-    w.lHeight = g.dLHeight > 0.0 ? g.dLHeight / b.s2 : 0.0;
+    w.lHeight = LPartHeight() / b.s2;
     w.lift = w.lHeight > 0.0 ? w.lHeight + 13.0 : 0.0;
     b.top = b.origin.y - (w.lift + (w.topRows - 2) * kCellHeight + 25.0) - (w.lHeight > 0.0 ? 3.0 : 0.0)
         - kCellHeight * std::max(w.upperRows - 1, 0);
@@ -512,7 +512,7 @@ void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
 // The L part lifts the outline by its height, 13 and 3 more.
 double CGLGZ_BtDraw::ColumnSectionRise() const
 {
-    return m_pGeometry->dLHeight > 0.0 ? m_pGeometry->dLHeight / m_dSectionScale + 13.0 + 3.0 : 0.0;
+    return IsLSection() ? LPartHeight() / m_dSectionScale + 13.0 + 3.0 : 0.0;
 }
 
 // 15. Each face's side bars from under the top-plate bar down by the side spacings (an L part's

@@ -56,7 +56,7 @@ double CGLGZ_BtDraw::StirrupHookAllowance(bool /*singleLeg*/) const
 AcGeDoubleArray CGLGZ_BtDraw::LPartSideBarLevels() const
 {
     AcGeDoubleArray levels;
-    const double lh = m_pGeometry->dLHeight / m_dScale;
+    const double lh = LPartHeight() / m_dScale;
     const double spacing = m_pDesign->GetMoreInfo().GetSideBarSpacing() / m_dScale;
     if (lh <= 0.0 || spacing <= 0.0 || m_lines.GetSize() < 4)
         return levels;
@@ -74,7 +74,7 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
     if (levels.isEmpty())
         return;
     const CBent_BasicGeometry& g = *m_pGeometry;
-    const double lh = g.dLHeight / m_dScale;
+    const double lh = LPartHeight() / m_dScale;
     const double top = m_lines[2].start.y;
     const double left = m_lines[2].start.x;
     const double right = m_bHalfDrawing ? ElevationMiddle() : m_lines[3].start.x;

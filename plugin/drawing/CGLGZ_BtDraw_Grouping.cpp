@@ -154,7 +154,7 @@ void CGLGZ_BtDraw::GroupBarShapes()
     // mark texts of an earlier grouping forgotten.
     m_steelCodes.RemoveAll();
     std::vector<CHLGZ_FaceInfo*> faces = { &m_pDesign->GetMainFace() };
-    if (m_pGeometry->nSectionForm != 0)
+    if (IsLSection())
         faces.push_back(&m_pDesign->GetEndFace());
     for (CHLGZ_FaceInfo* face : faces)
         for (CHLGZ_BASSteel* bar : BarsInNumberingOrder(*face)) {

@@ -11,7 +11,7 @@ void CGLGZ_BtDraw::DrawBarMarks(int mainFace, int mask)
     style.plateShift = 0.0;
     style.placement = m_detailTransform;
     style.secondTopFromEndLine = 1;
-    style.primedRise = m_pGeometry->dLHeight / m_dScale;
+    style.primedRise = LPartHeight() / m_dScale;
     style.clipFirstStraight = 1;
     const int clip = m_bClipAtMiddle;
     m_bClipAtMiddle = m_bHalfDrawing;

@@ -131,7 +131,7 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
         }
     }
     // 4. The extra bar of an L-shaped section.
-    if (m_pGeometry->dLHeight <= 0.0)
+    if (!IsLSection())
         return;
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
     CHLGZ_SteelCode record;

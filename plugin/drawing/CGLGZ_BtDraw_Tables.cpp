@@ -57,7 +57,7 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
 void CGLGZ_BtDraw::MeasureUpstandStirrup(StirrupArrangement& a) const
 {
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
-    if (m_pGeometry->dLHeight <= 0.0 || stirrups.IsEmpty() || !RunsRoundLPart(1, 1))
+    if (!IsLSection() || stirrups.IsEmpty() || !RunsRoundLPart(1, 1))
         return;
     for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i)
         if (RunsRoundLPart(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn()))
@@ -83,7 +83,7 @@ bool CGLGZ_BtDraw::EndIsSkewed(int side) const
 
 bool CGLGZ_BtDraw::PlanCountsStirrup(int stirrup) const
 {
-    if (m_pGeometry->dLHeight <= 0.0)
+    if (!IsLSection())
         return true;
     const StirrupArrangement a = MeasureStirrupArrangement();
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
@@ -135,7 +135,7 @@ int CGLGZ_BtDraw::EndStirrupMarkNumber(int record) const
 bool CGLGZ_BtDraw::RunsRoundLPart(int a, int b) const
 {
     const int farthest = std::max(a, b);
-    return farthest >= 1 && m_pDesign->GetSideCover() + SumColumnSpacings(farthest, 1) < m_pGeometry->dLWidth;
+    return IsLSection() && farthest >= 1 && m_pDesign->GetSideCover() + SumColumnSpacings(farthest, 1) < m_pGeometry->dLWidth;
 }
 
 // The stirrup's section width round bar columns a to b and its height, mm.
@@ -146,7 +146,7 @@ void CGLGZ_BtDraw::StirrupSection(int a, int b, double& width, double& height) c
     const double om = GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
     const CBent_BasicGeometry& g = *m_pGeometry;
     width = SumColumnSpacings(std::max(a, b), std::min(a, b)) + om + os;
-    const double lPart = RunsRoundLPart(a, b) ? std::fabs(g.dLHeight) : 0.0;
+    const double lPart = RunsRoundLPart(a, b) ? LPartHeight() : 0.0;
     height = lPart + g.dMiddleHeight - m_pDesign->GetTopCover() - m_pDesign->GetBottomCover() + om + os;
 }
 
@@ -206,7 +206,7 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         StirrupSection(a.second[0], a.second[1], w, h);
         AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows, CString());
     }
-    const double fall = g.dMiddleHeight - g.dLeftEndHeight;
+    const SkewFall fall = MeasureSkewFall();
     if (a.hasUpstand)
         AppendUpstandStirrupMark(a, u, along, fall);
     // 3. The skew stirrups, whose height falls along the skewed end: the table shows their mean.
@@ -214,8 +214,9 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         StirrupSection(lo, hi, w, h);
         const double skewWidth = w * along;
         CString range;
-        range.Format(L"%s~%s", FormatFixed((h - fall) / 10.0, -7).GetString(), FormatFixed(h / 10.0, -7).GetString());
-        AppendStirrupMark(skewWidth, h, 2.0 * (skewWidth + h + u - fall / 2.0), count, range);
+        range.Format(
+            L"%s~%s", FormatFixed((h - fall.most) / 10.0, -7).GetString(), FormatFixed(h / 10.0, -7).GetString());
+        AppendStirrupMark(skewWidth, h, 2.0 * (skewWidth + h + u - fall.mean / 2.0), count, range);
         CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
         mark.dMinLength = 2.0;
         mark.dMaxLength = 1.0;
@@ -236,7 +237,7 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         }
         // The elevation's heights are those of the main part; the L part runs the cap's whole
         // length, over the end parts too, and a stirrup under it rises through it.
-        const double lPart = RunsRoundLPart(lo, hi) ? std::fabs(g.dLHeight) : 0.0;
+        const double lPart = RunsRoundLPart(lo, hi) ? LPartHeight() : 0.0;
         double low = h;
         double high = 0.0;
         double sum = 0.0;
@@ -266,7 +267,27 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
 // The sections call the L part's stirrup out under one mark, so its bars of the end parts,
 // lower where the cap is lower and wider along a skewed end, share it: the detail gives their
 // range of heights and the table their mean length.
-void CGLGZ_BtDraw::AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, double fall)
+CGLGZ_BtDraw::SkewFall CGLGZ_BtDraw::MeasureSkewFall() const
+{
+    const CBent_BasicGeometry& g = *m_pGeometry;
+    SkewFall fall;
+    double weights = 0.0;
+    for (int side = 0; side < 2; ++side) {
+        if (!EndIsSkewed(side))
+            continue;
+        const double drop = g.dMiddleHeight - (side == 0 ? g.dLeftEndHeight : g.dRightEndHeight);
+        const double weight = std::max(1, (side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups).length());
+        fall.mean += drop * weight;
+        weights += weight;
+        fall.most = std::max(fall.most, drop);
+    }
+    if (weights > 0.0)
+        fall.mean /= weights;
+    return fall;
+}
+
+void CGLGZ_BtDraw::AppendUpstandStirrupMark(
+    const StirrupArrangement& a, double hook, double along, const SkewFall& fall)
 {
     double w = 0.0;
     double h = 0.0;
@@ -292,10 +313,10 @@ void CGLGZ_BtDraw::AppendUpstandStirrupMark(const StirrupArrangement& a, double 
     // end parts', at the elevation's heights of the main part with the L part over them.
     add(w, h, h, 2.0 * (w + h + hook), a.rows);
     const double skewWidth = w * along;
-    add(skewWidth, h - fall, h, 2.0 * (skewWidth + h + hook - fall / 2.0), a.skewStirrups);
+    add(skewWidth, h - fall.most, h, 2.0 * (skewWidth + h + hook - fall.mean / 2.0), a.skewStirrups);
     if (a.restHeights.empty())
         add(w, h, h, 2.0 * (w + h + hook), a.restStirrups);
-    const double lPart = std::fabs(m_pGeometry->dLHeight);
+    const double lPart = LPartHeight();
     for (double height : a.restHeights)
         add(w, height + lPart, height + lPart, 2.0 * (w + height + lPart + hook), 1);
     if (count == 0)

@@ -520,9 +520,11 @@ public:
     static double GetUnitWeight(int diameter);
     // The cap's concrete in cubic metres.
     double GetConcreteVolume() const;
-    // Whether the section has an L part: the record says so, or the views draw one (they go by
-    // its height alone).
+    // Whether the section has an L part: the record's form says so and the part has a height.
+    // A rectangular form with L sizes is drawn, reinforced and costed as rectangular.
     bool IsLSection() const;
+    // The L part's height (mm) where the section has one, else 0.
+    double LPartHeight() const;
     // The L part's concrete in cubic millimetres, along its own middle line: an L part with a
     // height, as the views draw it, so only of an L section.
     double UpstandVolume() const;
@@ -921,6 +923,10 @@ public:
     // In a half drawing, a piece from a to b (a left) that runs past the cap's middle: b brought
     // back to the middle, where the drawing cuts it. Whether it was.
     bool CutAtMiddle(const AcGePoint3d& a, AcGePoint3d& b) const;
+    // Whether the cap's middle halves the piece from a to b: only then does twice the part up
+    // to the middle, halved, read its length.
+    bool HalvedAtMiddle(const AcGePoint3d& a, const AcGePoint3d& b) const;
+    double MiddleX() const;
     void LabelTwoPointBar(CHLGZ_SteelCode& record);
     // The details the packing beside a half plan found no room for: stacked right of the frame.
     virtual void PlaceLeftoverDetails();

@@ -429,11 +429,21 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
 
 } // namespace
 
+double CGLGZ_CapDraw::MiddleX() const
+{
+    return (m_lines[2].start.x + m_lines[3].start.x) / 2.0;
+}
+
+bool CGLGZ_CapDraw::HalvedAtMiddle(const AcGePoint3d& a, const AcGePoint3d& b) const
+{
+    return std::fabs(a.x + b.x - 2.0 * MiddleX()) <= kOnClip;
+}
+
 bool CGLGZ_CapDraw::CutAtMiddle(const AcGePoint3d& a, AcGePoint3d& b) const
 {
     if (!m_bHalfDrawing || m_lines.GetSize() <= 3)
         return false;
-    const double middle = (m_lines[2].start.x + m_lines[3].start.x) / 2.0;
+    const double middle = MiddleX();
     if (a.x >= middle || b.x <= middle + kOnClip)
         return false;
     b = AcGePoint3d(middle, a.y + (b.y - a.y) * (middle - a.x) / (b.x - a.x), 0.0);
@@ -447,8 +457,10 @@ void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
     CString text = same ? FormatFixed(record.dMinLength * 100.0, -1) : VaryingPartLabel(record, 0.0, 0.0);
     AcGePoint3d a = p[0].x <= p[1].x ? p[0] : p[1];
     AcGePoint3d b = p[0].x <= p[1].x ? p[1] : p[0];
-    // A half drawing shows the bar up to the middle of the cap: the label over that part, halved.
-    if (CutAtMiddle(a, b))
+    // A half drawing shows the bar up to the middle of the cap: the label over that part, halved
+    // when the middle halves the bar.
+    const AcGePoint3d end = b;
+    if (CutAtMiddle(a, b) && HalvedAtMiddle(a, end))
         text = same ? text + L"/2" : L"(" + text + L")/2";
     AcDbObjectId id;
     AddLabelText(id, MidPoint(a, b), text, 0, AlongSegment(a, b), 0);
@@ -486,12 +498,13 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMid
         }
         const AcGePoint3d& a = v[i].point;
         const AcGePoint3d& b = v[i + 1].point;
-        // A half drawing shows the bar up to the cap's middle: its length stands over the part
-        // shown, and a bar the middle halves reads twice that part, halved.
+        // A half drawing shows the bar up to the cap's middle, its length over the part shown:
+        // a bar the middle halves reads twice that part, halved; any other its own length.
         const AcGePoint3d& left = a.x <= b.x ? a : b;
         AcGePoint3d shown = a.x <= b.x ? b : a;
         CString text = Centimetres(v[i + 1].distance - v[i].distance, s);
-        if (cut && CutAtMiddle(left, shown))
+        const AcGePoint3d end = shown;
+        if (cut && CutAtMiddle(left, shown) && HalvedAtMiddle(left, end))
             text = Centimetres(2.0 * left.distanceTo(shown), s) + L"/2";
         AcGePoint3d at = MidPoint(left, shown);
         if (m_bHalfDrawing)

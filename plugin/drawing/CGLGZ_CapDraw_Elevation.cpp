@@ -125,7 +125,7 @@ double CGLGZ_CapDraw::ElevationMiddle() const { return (m_lines[2].end.x + m_lin
 void CGLGZ_CapDraw::DrawElevationDimensions(const ElevationStyle& style)
 {
     SelectDimStyle(m_dScale);
-    const double lh = m_pGeometry->dLHeight / m_dScale;
+    const double lh = LPartHeight() / m_dScale;
     const AcGePoint3d p2s = m_lines[2].start, p2e = m_lines[2].end, p3s = m_lines[3].start;
     const AcGePoint3d q = At(p2s.x, m_lines[0].end.y);
     // 1. The height at the left end.
@@ -275,7 +275,7 @@ void CGLGZ_CapDraw::DrawElevationStirrups()
     if (!m_bHalfDrawing)
         row.append(AcGePoint2d(m_lines[3].end.x, y));
     const CBent_BasicGeometry& g = *m_pGeometry;
-    const double lh = g.dLHeight / m_dScale;
+    const double lh = LPartHeight() / m_dScale;
     const bool squareAbutment = m_bAbutment && g.dLeftAngle == 90.0 && g.dRightAngle == 90.0;
     // The first text goes off the chain when the end run is too short for it, as it is at a
     // skewed end, rather than write over the next.

@@ -94,7 +94,12 @@ double CGLGZ_CapDraw::GetConcreteVolume() const
 
 bool CGLGZ_CapDraw::IsLSection() const
 {
-    return m_pGeometry != nullptr && (m_pGeometry->nSectionForm != 0 || m_pGeometry->dLHeight > 0.0);
+    return m_pGeometry != nullptr && m_pGeometry->nSectionForm != 0 && m_pGeometry->dLHeight > 0.0;
+}
+
+double CGLGZ_CapDraw::LPartHeight() const
+{
+    return IsLSection() ? m_pGeometry->dLHeight : 0.0;
 }
 
 // The upstand stands along the left face (the first bar column's), off the axis: the end lines
@@ -103,7 +108,7 @@ bool CGLGZ_CapDraw::IsLSection() const
 double CGLGZ_CapDraw::UpstandVolume() const
 {
     const CBent_BasicGeometry& g = *m_pGeometry;
-    if (g.dLHeight <= 0.0 || g.dLWidth <= 0.0)
+    if (!IsLSection() || g.dLWidth <= 0.0)
         return 0.0;
     const double width = std::min(g.dLWidth, g.dWidth);
     const double offset = (width - g.dWidth) / 2.0;

@@ -75,7 +75,7 @@ int CGLGZ_CapDraw::NumberBarsAndCheck()
         rightLimit = RoundReal(rightReach + rightSlope * half, 0) - design.GetEndCover();
     }
     // 2. The end part.
-    m_nEndPart = g.nSectionForm != 0 ? -1 : 0;
+    m_nEndPart = IsLSection() ? -1 : 0;
     // 3. The main face needs two skeleton columns.
     if (main.GetBarColumnCount() <= 1) {
         MessageBox(adsw_acadMainWnd(), L"盖梁主部骨架列数错误，请在剖面页上修改骨架列数！", L"列数错误",

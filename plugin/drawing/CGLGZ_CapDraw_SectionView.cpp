@@ -104,7 +104,7 @@ int CGLGZ_CapDraw::DrawSectionView(AcGePoint3d& origin, double& depth)
     SelectDimStyle(m_dScale);
     const CBent_BasicGeometry g = ScaledGeometry(*m_pGeometry, m_dScale);
     const double d = g.dColumnDiameter;
-    const double lh = g.dLHeight;
+    const double lh = LPartHeight() / m_dScale;
     // 3. - 4. The title, over the drawn half in a half drawing.
     CString caption;
     caption.Format(L"（1：%s）", FormatFixed(m_dScale, -7).GetString());

@@ -251,7 +251,7 @@ int CGLGZ_CapDraw::ComputeColumnPositions(AcGeDoubleArray& table, AcGeDoubleArra
             ys.push_back(y);
         }
     } else {
-        const double width = (g.dWidth - (g.nSectionForm ? g.dLWidth : 0.0)) / 1000.0;
+        const double width = (g.dWidth - (IsLSection() ? g.dLWidth : 0.0)) / 1000.0;
         const double from = mode < 0 ? -g.dWidth / 2000.0 + sideCover : g.dWidth / 2000.0 - width + sideCover;
         const double pitch = (width - 2.0 * sideCover) / (columns - 1);
         for (int c = 0; c < columns; ++c)

@@ -142,8 +142,8 @@ int CGLGZ_EtDraw::CheckSideAngles()
 // are rectangles of the middle height, its stirrups span the main face's height, its bar
 // grouping knows no L part. An L section drawn here would show the raised
 // part in the elevation without a bar in it and leave the end face's bars out of the tables, so
-// it is refused and sent to the skew-section drawing, which draws the L part's steel. Either
-// sign of an L section counts: the section form, or an L part with a height.
+// it is refused and sent to the skew-section drawing, which draws the L part's steel: exactly
+// the sections that drawing draws with an L part.
 int CGLGZ_EtDraw::CheckSectionForm()
 {
     if (!IsLSection())

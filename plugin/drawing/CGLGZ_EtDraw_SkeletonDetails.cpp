@@ -145,7 +145,7 @@ double CGLGZ_EtDraw::SkeletonBaseOrdinate() const
     // The ordinate is taken as the title point of the section view whose outline the details
     // copy (24 and the L part's height over the outline's top), so the cage keeps the same place
     // under its own title that the section's outline keeps under the section's title.
-    const double lh = m_pGeometry != nullptr && m_dScale > 0.0 ? m_pGeometry->dLHeight / m_dScale : 0.0;
+    const double lh = m_pGeometry != nullptr && m_dScale > 0.0 ? LPartHeight() / m_dScale : 0.0;
     return m_ptOutlineOrigin.y + 24.0 + lh;
 }
 

@@ -181,8 +181,8 @@ TEST_F(MaterialTable, ConcreteIsThePrismWithTheEndPartsAndTheUpstand)
         // 9.25 x 0.5 x 0.4 and 10.75 x 0.5 x 0.4 more.
         { "L section, right end at 45 degrees", 90.0, 45.0, 1000.0, 1, 500.0, 400.0, 30.85 },
         { "L section, left end at 45 degrees", 45.0, 90.0, 1000.0, 1, 500.0, 400.0, 31.15 },
-        // The views draw an upstand that has a height, whatever the section form says.
-        { "an upstand's sizes in a rectangular section", 90.0, 90.0, 1000.0, 0, 500.0, 400.0, 31.0 },
+        // A section is L only by its form with an upstand height: sizes alone are ignored.
+        { "an upstand's sizes in a rectangular section", 90.0, 90.0, 1000.0, 0, 500.0, 400.0, 29.0 },
         { "L section form, no upstand height", 90.0, 90.0, 1000.0, 1, 500.0, 0.0, 29.0 },
     };
     for (const Case& c : cases) {
@@ -512,5 +512,8 @@ TEST_F(MaterialTable, TheRunPlacesTheTables)
     EXPECT_EQ(CountText(cells, L"一个桥墩盖梁材料数量表"), 1);
     EXPECT_EQ(CountText(cells, L"尺寸表"), 1);
     EXPECT_EQ(CountText(cells, L"a (cm)"), 1);
+    // The sample's bars of differing lengths whose legs are not measured: each kind's length.
+    for (int mark : { 6, 7, 9, 12, 15, 17, 18 })
+        EXPECT_EQ(CountText(cells, L"L" + std::to_wstring(mark) + L" (cm)"), 1) << mark;
     EXPECT_TRUE(Has(transcript(), L",混凝土体积34.3,配筋率"));
 }

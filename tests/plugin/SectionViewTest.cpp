@@ -253,6 +253,7 @@ TEST_F(SectionView, TheLPartStandsOnTheCapTopOverTheDrawnLength)
         app().docManager().newDocument();
         CGLGZ_EtDraw draw;
         Prepare(c.example, draw);
+        geometry.nSectionForm = 1;
         geometry.dLHeight = 500.0;
         draw.m_bHalfDrawing = c.half;
         AcGePoint3d at = origin;

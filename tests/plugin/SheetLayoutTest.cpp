@@ -1065,8 +1065,9 @@ const Corpus kCorpus[] = {
 // The L sections in normal sections: that drawing has no steel for the L part (its column
 // sections are rectangles of the middle height, its stirrups and side bars span the body
 // alone, its tables leave the end face out), so such a design is refused with its box before
-// anything is drawn, whichever sign of an L part it carries. The same cap in skew sections,
-// or made rectangular, is drawn.
+// anything is drawn. An L section is one of L form with an L part's height, as the skew
+// sections draw it: a rectangular form with L sizes, or an L form without a height, is drawn
+// as rectangular; the L cap itself is drawn in skew sections.
 TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 {
     const std::wstring box
@@ -1086,13 +1087,13 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
                   FourColumnLCap(d, g), Mode(d, 0);
                   g.nSectionForm = 0;
               } },
-            true },
+            false },
         { { "l-four-columns-skew20-no-height-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
                   FourColumnLCap(d, g), Mode(d, 0);
                   g.dLWidth = g.dLHeight = 0.0;
               } },
-            true },
+            false },
         { { "rect-four-columns-skew20-mode0", "l-section.glt",
               [](CBent_PierInfo& d, CBent_BasicGeometry& g) {
                   FourColumnLCap(d, g), Mode(d, 0);
@@ -1674,8 +1675,13 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 // second stirrup reaches past the upstand (columns 1 to 4, 570) it keeps to the body too,
 // 2 x (1900 - 570) = 266 cm shorter, and the upstand gets its own round columns 1 to 3 at all
 // 8 + 103 + 10 positions: 224 cm shorter than the one round all columns where the section is
-// whole, lower in the 18 positions of the end parts (by at most the ends' 500 drop, 100 cm a
-// bar), so on average shorter by more than nothing and less than 18 x 100 / 121 = 14.9 cm. The
+// whole, that is 2 x (427.5 + 1747.5 + 154.68) = 465.94 cm (380 between its bars and the outer
+// diameters 34.5 + 13; 400 + 1400 - 2 x 50 + 47.5 high; hooks 12 x (7.89 + 5)). In the left end
+// part its 8 positions stand 7.4, 23.9, 38.9, ..., 113.9 cm from the face, where the cap is
+// 50 x (120 - x) / 120 lower: 195.96 cm in all, twice that off the lengths. The 10 skew ones
+// are 50 cm shorter for the right end's drop and 2 x 2.744 cm longer along the 70-degree end
+// (427.5 / sin 70 - 427.5 = 27.44 mm). The mean: 465.94 - (391.92 + 10 x (50 - 5.49)) / 121
+// = 465.94 - 6.92 = 459.0 cm. The
 // concrete is the drawn outline's: 16 x 2.0 x 1.4, less 2 x 2.0 x 1.2 x 0.5 / 2, plus the
 // upstand 0.5 x 0.4 along its middle line, 0.75 off the axis on the face the 70-degree right
 // end line meets first: 16 - 0.75 x cot 70 = 15.727 long; 44.8 - 1.2 + 3.145 = 46.745.
@@ -1708,9 +1714,7 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
         if (c.upstandOwn) {
             const std::wstring& own = byCount[L"121"][0].length;
             ASSERT_EQ(own.rfind(L"平均", 0), 0u) << Narrow(own);
-            const int shorter = first - 224 - std::stoi(own.substr(2));
-            EXPECT_GT(shorter, 0);
-            EXPECT_LT(shorter, 15);
+            EXPECT_EQ(own, L"平均459");
             EXPECT_EQ(s.viewMarks.count(byCount[L"121"][0].mark), 1u);
         }
         ASSERT_EQ(byCount[L"8"].size(), 2u);

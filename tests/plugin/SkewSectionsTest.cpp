@@ -541,6 +541,7 @@ TEST_F(SkewSections, PlateMarksOfASingleSupportWithTheLPartAndThePlacement)
     Load("square-two-columns.glt");
     Attach(draw);
     draw.PrepareDrawing();
+    geometry.nSectionForm = 1;
     geometry.dLHeight = 300.0;
     draw.m_dScale = 100.0;
     model.SetTopCover(50.0);

@@ -278,7 +278,8 @@ TEST_F(SkewShapeLabelsTest, AStraightBarShowsItsLengthOrRangeOverThePartShown)
 // A straight bar that a half drawing cuts at the cap's middle (here 50, its end faces at 0 and
 // 100): its detail shows the left half, which reads the whole length, halved, over the half
 // shown; in both classes, a bar of several points on one line too. At 1:50 the 100 units are
-// 500 cm. A bar left of the middle, a whole drawing, and the normal class's bar of two points at
+// 500 cm. A bar across the middle off its centre (30 to 60, 150 cm) is not halved: it reads its
+// own length over the part shown. A bar left of the middle, a whole drawing, and the normal class's bar of two points at
 // a top row (not cut) read their length as it is, over the middle of the bar.
 TEST_F(SkewShapeLabelsTest, AStraightBarCutAtTheMiddleReadsItsWholeLengthHalved)
 {
@@ -295,6 +296,7 @@ TEST_F(SkewShapeLabelsTest, AStraightBarCutAtTheMiddleReadsItsWholeLengthHalved)
         { false, 0, true, { { 0, 10 }, { 60, 10 }, { 100, 10 } }, L"500", 50.0 },
         { true, 1, true, { { 0, 10 }, { 100, 10 } }, L"500/2", 25.0 },
         { true, 1, true, { { 0, 10 }, { 40, 10 } }, L"200", 20.0 },
+        { false, 1, true, { { 30, 10 }, { 45, 10 }, { 60, 10 } }, L"150", 40.0 },
         { true, 1, false, { { 0, 10 }, { 100, 10 } }, L"500", 50.0 },
         { true, 0, true, { { 0, 10 }, { 100, 10 } }, L"500", 50.0 },
     };
@@ -570,6 +572,7 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     draw.DrawStrengtheningBarShapes();
     EXPECT_TRUE(Appended().empty());
     // The L part: one bar over the cap less the end covers, with its hooks.
+    geometry.nSectionForm = 1;
     geometry.dLHeight = 400.0;
     draw.m_nExtraBarCount = 3;
     draw.DrawStrengtheningBarShapes();
@@ -927,6 +930,7 @@ protected:
         SkewShapeLabelsTest::SetUp();
         geometry.dMiddleHeight = 1600.0;
         geometry.dLeftEndHeight = 1000.0;
+        geometry.dRightEndHeight = 1000.0;
         geometry.dRightAngle = 90.0;
         draw.m_pGeometry = &geometry;
         design.SetTopCover(50.0);
@@ -1016,6 +1020,50 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
     EXPECT_EQ(std::wstring(skew.aTexts[1].GetString()), range);
 }
 
+// A skew stirrup falls by its own end's drop from the middle height (1600): the left end 1000
+// high drops 600, the right end 1300 high 300. Skewed at one end, that end's drop gives the
+// lowest height and the mean; skewed at both (3 positions left, 1 right), the deeper drop gives
+// the lowest and the mean drop is (3 × 600 + 300) / 4 = 525.
+TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
+{
+    const struct {
+        const char* name;
+        double leftAngle;
+        double rightAngle;
+        double lowest;
+        double meanDrop;
+    } cases[] = {
+        { "left skewed", 60.0, 90.0, 600.0, 600.0 },
+        { "right skewed", 90.0, 60.0, 300.0, 300.0 },
+        { "both skewed", 60.0, 60.0, 600.0, 525.0 },
+    };
+    geometry.dRightEndHeight = 1300.0;
+    draw.m_dLeftEndStirrups = AcGeDoubleArray();
+    draw.m_dRightEndStirrups = AcGeDoubleArray();
+    for (double x : { 10.0, 20.0, 30.0 })
+        draw.m_dLeftEndStirrups.append(x);
+    draw.m_dRightEndStirrups.append(990.0);
+    const CHLGZ_MoreInfo& more = design.GetMoreInfo();
+    const double w = 400.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+        + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
+    const double along = w / std::sin(60.0 * kPi / 180.0) - w;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        geometry.dLeftAngle = c.leftAngle;
+        geometry.dRightAngle = c.rightAngle;
+        draw.m_steelCodes.SetSize(1);
+        CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
+        counts.rows = 10;
+        counts.skewPositions = counts.skewStirrups = 4;
+        EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
+        const CHLGZ_SteelCode& skew = draw.m_steelCodes[3];
+        EXPECT_NEAR(skew.dAverageLength, Length(400.0) + 2.0 * along / 1000.0 - c.meanDrop / 1000.0, 1e-9);
+        const std::wstring range = std::wstring(FormatFixed((Height() - c.lowest) / 10.0, -1).GetString()) + L"~"
+            + FormatFixed(Height() / 10.0, -1).GetString();
+        EXPECT_EQ(std::wstring(skew.aTexts[1].GetString()), range);
+    }
+}
+
 // The other stirrups of the skewed part stand where the end part's bottom falls: as high as
 // the elevation draws them, their range of heights in the detail and their mean in the table.
 TEST_F(SkewStirrupMarksTest, TheSkewedPartsOtherStirrupsTakeTheElevationsHeights)
@@ -1051,6 +1099,7 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
 {
     geometry.dLeftAngle = 60.0;
     geometry.dLHeight = 400.0;
+    geometry.nSectionForm = 1;
     geometry.dLWidth = 400.0;
     design.SetSideCover(50.0);
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
