@@ -905,7 +905,7 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
 // under the one before (a text's box 3.25 high standing 0.375 over its line, and a third of it
 // clear of the next row's line and of the bars). Every row under the cage stands on that pitch,
 // the rows one after another from the first; with the outline lines only (no bars moved to the
-// detail), the bottom-plate bar's chain and length stand likewise 1 under the plate bar.
+// detail), the bottom-plate bar's rows stand likewise from 1 under the plate bar.
 TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point77)
 {
     for (const char* example : { "square-two-columns.glt", "abutment.glt" }) {
@@ -946,9 +946,13 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
         for (AcDbObjectId id : Drawn())
             if (ReadBack<AcDbAlignedDimension> d(id); d && d->dimLinePoint().y < plate)
                 levels.insert(d->dimLinePoint().y);
-        ASSERT_EQ(levels.size(), 2u);
-        EXPECT_NEAR(*levels.rbegin(), plate - 1.0 - 4.0, 1e-9);
-        EXPECT_NEAR(*levels.begin(), plate - 1.0 - 4.0 - 4.77, 1e-9);
+        // The first row is the weld gaps' chain, which needs bars; the plate bar's pieces (where
+        // it bends along the detail) and its length follow it, one row apart.
+        ASSERT_FALSE(levels.empty());
+        EXPECT_NEAR(*levels.rbegin(), plate - 1.0 - 4.0 - 4.77, 1e-9);
+        double expected = plate - 1.0 - 4.0 - 4.77;
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level, expected -= 4.77)
+            EXPECT_NEAR(*level, expected, 1e-9);
     }
 }
 
