@@ -975,7 +975,7 @@ void NoStrengthening(CBent_PierInfo& d)
 //   the section grids' cell digits as above, and the skeleton detail's rows over the cage, which
 //   stand closer than a text and its third (3.3 apart): their lengths and the bars' marks ("N7")
 //   by the next row's dimension line and by the sloping leaders of the marks that cross them;
-// - sample-9-supports-mode1's run together (4 to 6) and on lines (268 to 284) rose when an
+// - sample-9-supports-mode1's run together (4 to 5) and on lines (268 to 284) rose when an
 //   upper bent-up bar of the whole elevation stopped stepping down under its own runs over
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
 //   in the dense skeleton detail with them; on lines rose again (to 289) when the skeleton
