@@ -49,6 +49,41 @@ bool allUtf8(const std::vector<AcDbDxfGroup>& groups)
                        [&](const AcDbDxfGroup& g) { return isAscii(g.value) || Utf8ToWide(g.value, ignored); });
 }
 
+// A page whose characters take one or two bytes: a lead byte from 0x81 on (Shift-JIS also has
+// one-byte characters 0xA1 to 0xDF).
+bool isDoubleByte(const char* encoding)
+{
+    return std::string_view(encoding) == "CP932" || std::string_view(encoding) == "CP936" ||
+           std::string_view(encoding) == "CP949" || std::string_view(encoding) == "CP950";
+}
+
+// Whether the value holds a UTF-8 character of three bytes or more, as every Chinese, Japanese
+// or Korean character in UTF-8 is: two-byte pairs alone (GBK's "图注" is CD BC D7 A2) are
+// valid UTF-8 by chance as often as not.
+bool hasLongUtf8(const std::vector<AcDbDxfGroup>& groups)
+{
+    return std::any_of(groups.begin(), groups.end(), [](const AcDbDxfGroup& g) {
+        return std::any_of(g.value.begin(), g.value.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+    });
+}
+
+// Whether the value ends in a lead byte of a double-byte page without its second byte (a long
+// text's piece cut between the two bytes).
+bool endsInCutLeadByte(const char* encoding, const std::string& value)
+{
+    const bool shiftJis = std::string_view(encoding) == "CP932";
+    std::size_t i = 0;
+    while (i < value.size()) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        const bool lead = c >= 0x81 && c != 0xFF && !(shiftJis && c >= 0xA0 && c <= 0xDF);
+        if (lead && i + 1 == value.size())
+            return true;
+        i += lead ? 2 : 1;
+    }
+    return false;
+}
+
 const char* iconvName(std::string_view dxfName)
 {
     std::string upper(dxfName);
@@ -83,16 +118,28 @@ std::string converted(const char* encoding, const std::string& value)
 DbDxfCodePage::DbDxfCodePage(const std::vector<AcDbDxfGroup>& groups)
 {
     const std::string_view version = headerValue(groups, "$ACADVER");
-    if (version.size() != 6 || version.compare(0, 2, "AC") != 0 || version >= "AC1021" || allUtf8(groups))
+    if (version.size() != 6 || version.compare(0, 2, "AC") != 0 || version >= "AC1021")
         return;
-    mEncoding = iconvName(headerValue(groups, "$DWGCODEPAGE"));
+    const char* encoding = iconvName(headerValue(groups, "$DWGCODEPAGE"));
+    if (allUtf8(groups) && (!isDoubleByte(encoding) || hasLongUtf8(groups)))
+        return;
+    mEncoding = encoding;
 }
 
 void DbDxfCodePage::toUtf8(std::vector<AcDbDxfGroup>& groups) const
 {
     if (mEncoding == nullptr)
         return;
-    for (AcDbDxfGroup& g : groups)
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        AcDbDxfGroup& g = groups[i];
+        // A long text's pieces (code 3, the last one code 1) may part a double-byte character:
+        // its lead byte goes on with the next piece.
+        if (isDoubleByte(mEncoding) && g.code == 3 && i + 1 < groups.size() &&
+            (groups[i + 1].code == 3 || groups[i + 1].code == 1) && endsInCutLeadByte(mEncoding, g.value)) {
+            groups[i + 1].value.insert(0, 1, g.value.back());
+            g.value.pop_back();
+        }
         if (!isAscii(g.value))
             g.value = converted(mEncoding, g.value);
+    }
 }

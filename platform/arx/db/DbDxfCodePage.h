@@ -12,11 +12,13 @@ class DbDxfCodePage {
 public:
     // The code page of a file with these header groups: none (UTF-8) from AC1021 on, for a file
     // that names no version, and for one whose texts are all UTF-8 already (as some programs
-    // write whatever version they name); else the page named, ANSI_1252 when it names none or
+    // write whatever version they name; under a double-byte page only if one of them holds a
+    // character of three bytes or more); else the page named, ANSI_1252 when it names none or
     // one this system cannot convert.
     explicit DbDxfCodePage(const std::vector<AcDbDxfGroup>& groups);
 
-    // Converts each value to UTF-8; a byte the code page has no character for reads as U+FFFD.
+    // Converts each value to UTF-8; a byte the code page has no character for reads as U+FFFD. A
+    // double-byte character parted between two pieces of a long text reads whole in the second.
     void toUtf8(std::vector<AcDbDxfGroup>& groups) const;
 
 private:

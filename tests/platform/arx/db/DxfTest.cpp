@@ -4,6 +4,7 @@
 // its line and reason, and what a drawing of another program holds that we do not know is
 // skipped and counted; its texts read right whether in its code page or escaped.
 #include "CodePage.h"
+#include "DbDxfCodePage.h"
 #include "AcDb2LineAngularDimension.h"
 #include "AcDb2dPolyline.h"
 #include "AcDb2dVertex.h"
@@ -1095,6 +1096,17 @@ TEST_F(DxfTest, EscapedCharactersOfAnotherProgramReadAsThemselves)
 
 // A file before AC1021 holds its texts in the code page its header names, escapes beside them;
 // one whose texts are all UTF-8 is read as UTF-8, whatever version it names.
+// A long text of an older file comes in pieces cut at a byte count, which may part a double-byte
+// character: it reads whole, in the piece where it ends.
+TEST(DxfCodePage, ACharacterPartedBetweenTwoPiecesOfALongTextReadsWhole)
+{
+    std::vector<AcDbDxfGroup> groups = {{9, "$ACADVER"}, {1, "AC1015"}, {9, "$DWGCODEPAGE"}, {3, "ANSI_936"},
+                                        {0, "ENDSEC"},   {3, "A\xB8\xD6\xD6"}, {1, "\xD0Z"}};
+    DbDxfCodePage(groups).toUtf8(groups);
+    EXPECT_EQ(groups[5].value, "A\xE9\x92\xA2");     // "A钢"
+    EXPECT_EQ(groups[6].value, "\xE4\xB8\xADZ");     // "中Z"
+}
+
 TEST_F(DxfTest, TextsOfOlderFilesReadInTheirCodePage)
 {
     const std::string file = escapedDrawing();
@@ -1119,6 +1131,8 @@ TEST_F(DxfTest, TextsOfOlderFilesReadInTheirCodePage)
         {"ANSI_1251", "\xC1\xE5\xF2\xEE\xED", L"\u0411\u0435\u0442\u043e\u043d"},
         {"NO_SUCH_PAGE", "30\xB0", L"30\u00b0"},
         {"ANSI_936", "\xE9\x92\xA2\xE7\xAD\x8B", L"\u94a2\u7b4b"},
+        // Valid UTF-8 by chance (two two-byte pairs), but no character of three bytes: GBK.
+        {"ANSI_936", "\xCD\xBC\xD7\xA2", L"\u56fe\u6ce8"},
     };
     for (const Case& c : cases) {
         std::string variant = file;
