@@ -119,10 +119,9 @@ public:
         int hasSecond = 0;
         int repeats = 0;
         int rows = 0;
-        // The positions of the skewed ends' parts, both ends together, and the skew stirrups
-        // standing there.
+        // The positions of the skewed ends' parts, both ends together: a skew stirrup stands at
+        // each.
         int skewPositions = 0;
-        int skewStirrups = 0;
         // The stirrups of the square ends' parts, both ends together, and the heights (mm) the
         // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
@@ -157,8 +156,6 @@ public:
     int AddStirrupMarks(const StirrupArrangement& a);
     void StirrupSection(int a, int b, double& width, double& height) const;
     void AppendStirrupMark(double width, double height, double length, int count, const CString& range);
-    // The L part's own stirrup at every stirrup position, one mark: as high as the elevation
-    // draws the stirrups at each, and at a skewed end as wide as the skew.
     // How far the skewed ends fall below the middle height, each end from its own height: on
     // average over their positions (an end without positions counted once), and the most.
     struct SkewFall {
@@ -166,6 +163,8 @@ public:
         double most = 0.0;
     };
     SkewFall MeasureSkewFall() const;
+    // The L part's own stirrup at every stirrup position, one mark: as high as the elevation
+    // draws the stirrups at each, and at a skewed end as wide as the skew.
     void AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, const SkewFall& fall);
     int m_nStirrupMarks = 0;
     // Where the bar tables' stirrup marks begin in the mark list (-1: no bar tables).

@@ -45,7 +45,6 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
         const int positions = (side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups).length();
         (EndIsSkewed(side) ? a.skewPositions : a.restStirrups) += positions;
     }
-    a.skewStirrups = a.skewPositions;
     MeasureUpstandStirrup(a);
     return a;
 }
@@ -113,7 +112,7 @@ int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, bool squareEnd) const
 
 int CGLGZ_BtDraw::SkewStirrupMarks(const StirrupArrangement& a) const
 {
-    if (a.skewPositions <= 0 || a.skewStirrups <= 0)
+    if (a.skewPositions <= 0)
         return 0;
     return 1 + (a.repeats == 0 && a.hasSecond ? 1 : 0);
 }
@@ -222,9 +221,9 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         mark.dMaxLength = 1.0;
     };
     if (SkewStirrupMarks(a) > 0) {
-        skewMark(a.first[0], a.first[1], a.skewStirrups * (k + 1));
+        skewMark(a.first[0], a.first[1], a.skewPositions * (k + 1));
         if (k == 0 && a.hasSecond)
-            skewMark(a.second[0], a.second[1], a.skewStirrups);
+            skewMark(a.second[0], a.second[1], a.skewPositions);
     }
     // 4. The positions of square ends' parts, square stirrups as high as the elevation draws
     // them where the cap is lower than in its middle: a range of heights shown as their mean.
@@ -313,7 +312,7 @@ void CGLGZ_BtDraw::AppendUpstandStirrupMark(
     // end parts', at the elevation's heights of the main part with the L part over them.
     add(w, h, h, 2.0 * (w + h + hook), a.rows);
     const double skewWidth = w * along;
-    add(skewWidth, h - fall.most, h, 2.0 * (skewWidth + h + hook - fall.mean / 2.0), a.skewStirrups);
+    add(skewWidth, h - fall.most, h, 2.0 * (skewWidth + h + hook - fall.mean / 2.0), a.skewPositions);
     if (a.restHeights.empty())
         add(w, h, h, 2.0 * (w + h + hook), a.restStirrups);
     const double lPart = LPartHeight();

@@ -831,10 +831,9 @@ std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& 
         const double p = (b0 - a1) / d, q = (b1 - a0) / d;
         return { std::min(p, q), std::max(p, q) };
     };
-    const double gap = 0.0;
     for (const SheetSpace::Box& other : *label.others) {
-        const auto [x0, x1] = meeting(own.x0, own.x1, other.x0 - gap, other.x1 + gap, direction.x);
-        const auto [y0, y1] = meeting(own.y0, own.y1, other.y0 - gap, other.y1 + gap, direction.y);
+        const auto [x0, x1] = meeting(own.x0, own.x1, other.x0, other.x1, direction.x);
+        const auto [y0, y1] = meeting(own.y0, own.y1, other.y0, other.y1, direction.y);
         const double from = std::max(x0, y0), to = std::min(x1, y1);
         if (from >= to || (from < 0.0 && to > 0.0))
             continue;

@@ -988,7 +988,6 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
     counts.skewPositions = 3;
-    counts.skewStirrups = 3;
     counts.restStirrups = 2;
     counts.restHeights = { Height(), Height() };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 6);
@@ -1054,7 +1053,7 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
         draw.m_steelCodes.SetSize(1);
         CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
         counts.rows = 10;
-        counts.skewPositions = counts.skewStirrups = 4;
+        counts.skewPositions = 4;
         EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
         const CHLGZ_SteelCode& skew = draw.m_steelCodes[3];
         EXPECT_NEAR(skew.dAverageLength, Length(400.0) + 2.0 * along / 1000.0 - c.meanDrop / 1000.0, 1e-9);
@@ -1070,7 +1069,6 @@ TEST_F(SkewStirrupMarksTest, TheSkewedPartsOtherStirrupsTakeTheElevationsHeights
 {
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
-    counts.skewPositions = 3;
     counts.restStirrups = 6;
     counts.restHeights = { Height() - 600.0, Height() - 300.0, Height(), Height(), Height() - 300.0, Height() - 600.0 };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
@@ -1108,7 +1106,6 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
     counts.hasUpstand = 1;
     counts.rows = 10;
     counts.skewPositions = 3;
-    counts.skewStirrups = 3;
     counts.restStirrups = 2;
     counts.restHeights = { Height() - 300.0, Height() - 600.0 };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 7);
@@ -1135,7 +1132,7 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
     // A cap square at both ends, as high as its middle throughout: every one whole.
     geometry.dLeftAngle = 90.0;
     draw.m_steelCodes.SetSize(1);
-    counts.skewPositions = counts.skewStirrups = 0;
+    counts.skewPositions = 0;
     counts.restHeights = { Height(), Height() };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 5);
     EXPECT_EQ(draw.m_steelCodes[3].nCount, 12);
@@ -1152,7 +1149,6 @@ TEST_F(SkewStirrupMarksTest, ARepeatedStirrupCountsTwiceAndASkewEndMeasuresAlong
     counts.repeats = 1;
     // Both ends' skewed parts, 3 positions each.
     counts.skewPositions = 6;
-    counts.skewStirrups = 6;
     EXPECT_EQ(draw.AddStirrupMarks(counts), 2);
     EXPECT_EQ(draw.m_steelCodes[1].nCount, 20);
     EXPECT_EQ(draw.m_steelCodes[2].nCount, 12);
