@@ -27,6 +27,7 @@
 #include "LineInfo.h"
 
 #include <optional>
+#include <utility>
 #include <tuple>
 #include <functional>
 #include <vector>
@@ -163,6 +164,8 @@ public:
         const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const;
     void DropSheetsWithoutItems();
     static bool IsNotes(const CString& name);
+    // A bar detail's mark (number, primed) from its item's name; none for any other item.
+    static std::optional<std::pair<long, bool>> DetailMarkOf(const CString& name);
     // The series an item's name places it in; empty for an item alone.
     static CString SeriesOf(const CString& name);
     void WriteTitleBlockTexts(const AcGePoint3d& sheet);

@@ -21,18 +21,6 @@ constexpr double kEmptiedSheetRoom = 10.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
-// A bar detail's mark (number, primed) from its item's name; none for any other item.
-std::optional<std::pair<long, bool>> DetailMarkOf(const CString& name)
-{
-    static const CString kDetail = L"大样";
-    if (name.Find(kDetail) != 0 || name.GetLength() <= kDetail.GetLength())
-        return std::nullopt;
-    const wchar_t* mark = name.GetString() + kDetail.GetLength();
-    if (!std::iswdigit(static_cast<wint_t>(*mark)))
-        return std::nullopt;
-    return std::pair(std::wcstol(mark, nullptr, 10), std::wcschr(mark, L'\'') != nullptr);
-}
-
 bool IsQuantityTable(const CString& name) { return name == L"数量表"; }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "AcGeMatrix3d.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <cwctype>
 #include <optional>
 #include <set>
@@ -29,6 +30,18 @@ const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 } // namespace
 
 bool CGLGZ_CapDraw::IsNotes(const CString& name) { return name.GetLength() > 0 && name[0] == L'注'; }
+
+std::optional<std::pair<long, bool>> CGLGZ_CapDraw::DetailMarkOf(const CString& name)
+{
+    static const CString kDetail = L"大样";
+    if (name.Find(kDetail) != 0 || name.GetLength() <= kDetail.GetLength())
+        return std::nullopt;
+    const wchar_t* mark = name.GetString() + kDetail.GetLength();
+    if (!std::iswdigit(static_cast<wint_t>(*mark)))
+        return std::nullopt;
+    return std::pair(std::wcstol(mark, nullptr, 10), std::wcschr(mark, L'\'') != nullptr);
+}
+
 
 CString CGLGZ_CapDraw::SeriesOf(const CString& name)
 {
@@ -283,14 +296,11 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
     // place before a new sheet is opened for it.
     // A bar detail follows only a bar detail: it reads among the details before it in mark
     // order, not after a view or table moved to a later sheet.
-    auto isDetail = [](const CString& name) {
-        return name.Find(L"大样") == 0 && name.GetLength() > 2 && std::iswdigit(static_cast<wint_t>(name[2]));
-    };
     std::optional<SheetSpace::Box> previous;
     bool previousDetail = false;
     for (const Loose& item : movers) {
         const int own = space.SheetOf(item.box);
-        const bool followed = previous && !space.After(item.box, *previous) && (previousDetail || !isDetail(item.name));
+        const bool followed = previous && !space.After(item.box, *previous) && (previousDetail || !DetailMarkOf(item.name));
         auto place = space.FindPlace(item.box, own, followed ? previous : std::nullopt);
         if (!place)
             place = space.FindPlace(item.box, 0);
@@ -307,7 +317,7 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
         const SheetSpace::Box moved = item.box.Shifted(shift.x, shift.y);
         space.Take(moved);
         previous = moved;
-        previousDetail = isDetail(item.name);
+        previousDetail = DetailMarkOf(item.name).has_value();
     }
 }
 
