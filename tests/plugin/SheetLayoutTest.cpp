@@ -877,23 +877,11 @@ void Stretch(CBent_PierInfo& d, CBent_BasicGeometry& g, double factor)
     for (INT_PTR i = 0; i < d.GetSupportDistances().GetSize(); ++i)
         d.GetSupportDistances()[i] *= factor;
 }
-// n supports over the same stretch as the example's: the first where it was, the others evenly
-// up to where its last stood (one alone halfway); each face with as many; the column sections
-// rebuilt as the editor rebuilds them for a new support count: the middle of the cap kept, a
-// section at a support kept while the support is there, a section in a span kept in that span
-// while the span is there.
-void Supports(CBent_PierInfo& d, int n)
+// n supports on each face, the column sections rebuilt as the editor rebuilds them for a new
+// support count: the middle of the cap kept, a section at a support kept while the support is
+// there, a section in a span kept in that span while the span is there.
+void SupportCount(CBent_PierInfo& d, int was, int n)
 {
-    CArray<double, const double&>& distances = d.GetSupportDistances();
-    const int was = static_cast<int>(distances.GetSize());
-    double reach = 0.0;
-    for (INT_PTR i = 1; i < distances.GetSize(); ++i)
-        reach += distances[i];
-    const double first = distances[0];
-    distances.RemoveAll();
-    distances.Add(n == 1 ? first + reach / 2.0 : first);
-    for (int i = 1; i < n; ++i)
-        distances.Add(reach / (n - 1));
     d.GetMainFace().SetSupportCount(n);
     d.GetEndFace().SetSupportCount(n);
     for (INT_PTR i = 0; i < d.GetFaceList().GetSize(); ++i)
@@ -914,13 +902,90 @@ void Supports(CBent_PierInfo& d, int n)
         for (int code : *part)
             sections.Add(code);
 }
+// A distance from a support's axis shortened by the factor; an unset (99999) or coded (80000
+// up) one is kept.
+double Shortened(double distance, double factor)
+{
+    return distance > 0.0 && distance < 80000.0 ? distance * factor : distance;
+}
+// Every bar at the supports reaches from their axes the factor as far: the bars at each
+// support, and the runs of the whole elevation's bent-up bars over each support; the lower
+// bars' bend heights stay.
+void ShortenSupportBars(CBent_FaceInfo& face, double factor)
+{
+    for (INT_PTR j = 0; j < face.GetSupports().GetSize(); ++j) {
+        CBent_PoleInfo& support = face.GetSupports()[j];
+        for (INT_PTR i = 0; i < support.GetLPTSteels().GetSize(); ++i) {
+            CBent_LPTSteel& bar = support.GetLPTSteels()[i];
+            bar.SetAxisDistances(
+                Shortened(bar.GetLeftAxisDistance(), factor), Shortened(bar.GetRightAxisDistance(), factor));
+        }
+        for (INT_PTR i = 0; i < support.GetLPBSteels().GetSize(); ++i) {
+            CBent_LPBSteel& bar = support.GetLPBSteels()[i];
+            bar.SetLeftAxisDistance(Shortened(bar.GetLeftAxisDistance(), factor));
+            bar.SetRightAxisDistance(Shortened(bar.GetRightAxisDistance(), factor));
+        }
+        auto straight = [factor](auto& bars) {
+            for (INT_PTR i = 0; i < bars.GetSize(); ++i) {
+                bars[i].SetLeftDistance(Shortened(bars[i].GetLeftDistance(), factor));
+                bars[i].SetRightDistance(Shortened(bars[i].GetRightDistance(), factor));
+            }
+        };
+        straight(support.GetLPPSteels());
+        straight(support.GetLPMSteels());
+    }
+    auto runs = [factor](auto& bars) {
+        for (INT_PTR i = 0; i < bars.GetSize(); ++i)
+            for (int j = 0; j < bars[i].GetColumnListSize(); ++j) {
+                bars[i].SetLeftAxisDistanceAt(j, Shortened(bars[i].GetLeftAxisDistanceAt(j), factor));
+                bars[i].SetRightAxisDistanceAt(j, Shortened(bars[i].GetRightAxisDistanceAt(j), factor));
+            }
+    };
+    runs(face.GetLUTSteels());
+    runs(face.GetLUBSteels());
+}
+// n supports as an engineer would enter them on the example's cap: the first and the last
+// where they were (the distances from the left end and to the right end kept), the others
+// evenly between (one alone halfway between them); where the spans come out shorter, the
+// bars at the supports shortened with them, so that neighbouring supports' bars keep apart as
+// the example's do.
+void Supports(CBent_PierInfo& d, const CBent_BasicGeometry& g, int n)
+{
+    CArray<double, const double&>& distances = d.GetSupportDistances();
+    const int was = static_cast<int>(distances.GetSize());
+    const double first = distances[0];
+    const double last = distances[was - 1];
+    const double stretch = g.dLength - first - last;
+    distances.RemoveAll();
+    distances.Add(n == 1 ? first + stretch / 2.0 : first);
+    for (int i = 1; i + 1 < n; ++i)
+        distances.Add(stretch / (n - 1));
+    if (n > 1)
+        distances.Add(last);
+    SupportCount(d, was, n);
+    if (n <= was)
+        return;
+    const double factor = static_cast<double>(was - 1) / (n - 1);
+    ShortenSupportBars(d.GetMainFace(), factor);
+    ShortenSupportBars(d.GetEndFace(), factor);
+    for (INT_PTR i = 0; i < d.GetFaceList().GetSize(); ++i)
+        ShortenSupportBars(d.GetFaceList()[i], factor);
+}
 // The checker's L cap: on four supports, 16 m long, a 2.0 x 1.4 body under a 0.5 x 0.4 upstand at
 // its top left face, end parts 1.2 long and 0.5 lower, the right end skewed 20 degrees; the
 // eleven bar columns 190 apart fill the narrower width as they filled the example's.
 void FourColumnLCap(CBent_PierInfo& d, CBent_BasicGeometry& g)
 {
     Stretch(d, g, 16000.0 / g.dLength);
-    Supports(d, 4);
+    // Its supports where its stirrups' hand figures were worked: the example's first, 3538.5
+    // from the left end, the next two 1179.5 apart after it, the last 1179.5 from the right end
+    // (its densified zones and the stirrup runs they make are those figures').
+    const double first = d.GetSupportDistances()[0];
+    d.GetSupportDistances().RemoveAll();
+    d.GetSupportDistances().Add(first);
+    for (int i = 0; i < 3; ++i)
+        d.GetSupportDistances().Add(first / 3.0);
+    SupportCount(d, 2, 4);
     g.dWidth = 2000.0;
     g.dMiddleHeight = 1400.0;
     g.dLeftWidth = g.dRightWidth = 1200.0;
@@ -951,7 +1016,8 @@ void NoStrengthening(CBent_PierInfo& d)
 //
 // Each design's allowances by fault kind are what its drawing still has; they may only go down.
 // Where they are not 0:
-// - texts on texts and run together (sample-9-supports-mode1 only): the skeleton detail between
+// - texts on texts and run together (sample-9-supports-mode1; one run together in
+//   abutment-9-supports-mode0, below): the skeleton detail between
 //   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
 //   another. What still stands on one another stands inside the cage, between its top and bottom
 //   chords: the marks of the bent-up bars on their diagonals ("N7", "N8", "N16", "N34") and the
@@ -980,7 +1046,16 @@ void NoStrengthening(CBent_PierInfo& d)
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
 //   in the dense skeleton detail with them; on lines rose again (to 289) when the skeleton
 //   detail's bottom-plate bar got a row of its own pieces, the detail 4.77 taller on a crowded
-//   sheet.
+//   sheet;
+// - the caps on more supports than their examples now stand as an engineer would enter them
+//   (the first and the last support where they were, the spans even, the bars at the supports
+//   shortened with the spans): sample-9-supports-mode1's texts on texts rose from 19 to 29 (its
+//   run together fell from 5 to 2, its on lines from 289 to 258), the marks of its bent-up bars
+//   and their distances from the axes, inside the skeleton detail's cage, standing among the
+//   diagonals of bars a quarter as long at supports a metre apart ("2.5", "13.5", "14.7" by
+//   "N4", "N7", "N17"); abutment-9-supports-mode0's run together (0 to 1: "11.3" by "9.4" over
+//   the cage's top chord) and on lines (9 to 10) rose the same way, its bars at the supports
+//   3/8 as long over even spans.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1024,20 +1099,20 @@ const Corpus kCorpus[] = {
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 1); },
+    { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 1); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
-        { 0, 0, 0, 0, 0, 27, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 5); },
+        { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 19, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 13, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 19, 5, 289, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 29, 2, 258, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 1, 10, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1045,7 +1120,7 @@ const Corpus kCorpus[] = {
     // A skewed abutment drawn half on three supports: the middle one stands at the cut, and the
     // details of its own bent-up bars are whole.
     { "abutment-3-supports-skew30", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -1132,9 +1207,11 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   in the plans, the stirrup spacings by the column centre lines;
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
-// sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62) rose when an upper
-// bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
-// under it stand level, and the skeleton details' marks on them with them.
+// abutment-9-supports-mode0 (52 to 62) rose when an upper bent-up bar of the whole elevation
+// stopped stepping down under its own runs: the bars stacked under it stand level, and the
+// skeleton details' marks on them with them; it rose again (62 to 68) when its nine supports
+// came to stand evenly, as an engineer would enter them, the bars at the supports 3/8 as long:
+// more marks at the ends of short bars on the skeleton detail's stacked chords.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 22 },
     { "square-two-columns", 9 },
@@ -1160,12 +1237,12 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-long-mode1", 11 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 8 },
-    { "sample-1-support", 19 },
+    { "sample-1-support", 15 },
     { "sample-2-supports-mode1", 10 },
-    { "sample-5-supports", 108 },
-    { "abutment-6-supports-whole", 168 },
-    { "sample-9-supports-mode1", 229 },
-    { "abutment-9-supports-mode0", 62 },
+    { "sample-5-supports", 45 },
+    { "abutment-6-supports-whole", 95 },
+    { "sample-9-supports-mode1", 183 },
+    { "abutment-9-supports-mode0", 68 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 8 },
@@ -1568,18 +1645,6 @@ const Corpus kScheduleCorpus[] = {
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
-// - rows shown in no view: a half drawing marks nothing right of its middle, where bars at the
-//   last support with marks of their own stand; their whole drawings mark them.
-//   sample-9-supports-mode1 shows its six rows drawn whole but not half: bars at supports
-//   right of the middle that have no twin left of it. The variant's spans take the design's
-//   last distance, from the last support to the right end, for one more span, and the check
-//   before drawing, the column spacing being marked symmetric, sets that distance to the first
-//   one, so that the span between the last two supports is 268.75 cm against the others'
-//   78.75; and the connected upper bars at neighbouring supports, reaching 60 cm either side
-//   over spans of a metre, stack one under the other from left to right, as bars stack on those
-//   placed before them. Spreading the supports as the editor keeps them (the left end, the spans
-//   but the last, the right end) with the support bars shortened with the spans leaves no row
-//   unshown, but moves the L caps' supports, whose stirrup counts are worked by hand;
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs.
@@ -1616,7 +1681,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-9-supports-mode1", { 0, 0, 6, 0, 0, 0, 0, 1 } },
+    { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
