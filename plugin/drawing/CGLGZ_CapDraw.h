@@ -474,8 +474,10 @@ public:
     // The side-bar rows with their dots, arrows, leader fans and spacing chain; the bars of
     // each row, one on either side face, counted under the side-bar mark.
     void DrawSideBarRows();
-    // The side-bar mark gets bars that run a drawn length between the cap's ends: less the end
-    // covers, with a 90-degree hook at either end. Counting them sets the mark's mean length.
+    // How far inside each end of the cap a side bar stops, drawing units: the end cover.
+    double SideBarEndInset() const;
+    // The side-bar mark gets bars of a drawn length (the whole bar), with a 90-degree hook at
+    // either end. Counting them sets the mark's mean length.
     void AddSideBarLengths(int bars, double drawn);
     void CountSideBars(int bars);
     void DrawSideBarFan(const AcGePoint3dArray& dots, double a, double b, const CString& number);

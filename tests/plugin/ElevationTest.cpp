@@ -250,11 +250,12 @@ TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
     }
 }
 
-// One bar line a side-bar row, at the design's spacings down from the top cover, from end to
-// end of the outline with a dot inside each end (a half drawing's rows run to its cut without
-// one); the rows under the middle of the height fanned at their left ends, those over it at
-// their right ends (whole drawing only), each circle with the side bars' number; the rows'
-// spacings beside the view.
+// One bar line a side-bar row, at the design's spacings down from the top cover, from the end
+// cover inside one end of the outline to the end cover inside the other, with a dot inside each
+// end (a half drawing's rows run to its cut without one), as long as the bars the table counts
+// (the abutment's 1400 cm less two covers of 5); the rows under the middle of the height fanned
+// at their left ends, those over it at their right ends (whole drawing only), each circle with
+// the side bars' number; the rows' spacings beside the view.
 TEST_F(Elevation, SideBarRowsAtTheSpacings)
 {
     for (int half : { 0, 1 }) {
@@ -279,10 +280,11 @@ TEST_F(Elevation, SideBarRowsAtTheSpacings)
         const std::vector<Segment> bars = LinesOn(L"04-钢筋");
         int below = 0;
         for (double level : levels) {
-            // Above the end faces' lower corners the rows end on the end faces.
+            // Above the end faces' lower corners the rows end the end cover inside the end faces.
+            const double cover = model.GetEndCover() / s;
             if (level > l2.end.y) {
-                const double right = half ? xm : l3.start.x;
-                EXPECT_TRUE(HasSegment(bars, P(l2.start.x, level), P(right, level))) << level;
+                const double right = half ? xm : l3.start.x - cover;
+                EXPECT_TRUE(HasSegment(bars, P(l2.start.x + cover, level), P(right, level))) << level;
             } else {
                 bool found = false;
                 for (const Segment& b : bars)
