@@ -280,10 +280,14 @@ void CGLGZ_CapDraw::DrawElevationStirrups()
     // The first text goes off the chain when the end run is too short for it, as it is at a
     // skewed end, rather than write over the next.
     const int lastAside = !m_bHalfDrawing && m_bAbutment && g.dRightAngle == 90.0 ? 1 : 0;
+    // The pieces from an end face to the stirrup nearest it measure on their own: merged into
+    // the run of equal spacings beside them ("23X10" from the face where the first stirrup
+    // stands 10 in), the run reads as one stirrup more than it holds, one standing at the face.
+    const int endsAlone = 100 + (m_bHalfDrawing ? 0 : 1000);
     const AcGePoint2d cut(ElevationMiddle(), y);
     SelectDimStyle(m_dScale);
-    DrawRebarCallout2d(
-        row, lh + (squareAbutment ? 0.0 : 2.0), 4.0, 1, 10 + lastAside, m_bHalfDrawing ? &cut : nullptr, 0);
+    DrawRebarCallout2d(row, lh + (squareAbutment ? 0.0 : 2.0), 4.0, 1, endsAlone + 10 + lastAside,
+        m_bHalfDrawing ? &cut : nullptr, 0);
     // 7. The end parts' stirrups over the bent bars.
     DrawEndPartStirrupHeights();
 }
