@@ -7,6 +7,7 @@
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecordIterator.h"
 #include "AcDbExtents.h"
+#include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbText.h"
 #include "CGLGZ_EtDraw.h"
@@ -159,6 +160,57 @@ TEST_F(DetailTexts, AChainTextByACentreLineOrJustUnderItsFootMovesAside)
             EXPECT_NEAR(box.minPoint().x, 20.0 + 1.2, 0.05);
         } else {
             EXPECT_NEAR((box.minPoint().x + box.maxPoint().x) / 2.0, 20.0, 0.05);
+        }
+    }
+}
+
+// A bar falling at 45 degrees from (-30, 40) to (10, 0) and running on level to (40, 0); a
+// callout whose leader rises from (14, 0) up to the left, parallel to the fall and 2.8 off it,
+// stands with its texts across the fall. Moved along its leader it stays on the fall's line, so
+// the whole callout goes right along the level piece, its leader's foot on that piece and its
+// slant kept, until its texts keep a third of their height from the fall. On a level bar alone
+// the callout keeps its foot.
+TEST_F(DetailTexts, ACalloutWhoseLeaderRunsAlongItsBarGoesAlongThePieceAtItsFoot)
+{
+    const struct {
+        const char* name;
+        bool fall;
+    } cases[] = { { "by a fall parallel to its leader", true }, { "on a level bar alone", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"大样6");
+        if (c.fall)
+            Line(L"04-钢筋", -30.0, 40.0, 10.0, 0.0);
+        Line(L"04-钢筋", 10.0, 0.0, 40.0, 0.0);
+        CHLGZ_SteelCode mark;
+        mark.nCount = 4;
+        mark.nDiameter = 28;
+        mark.nNumber = 6;
+        mark.dMinLength = mark.dMaxLength = 10.48;
+        ASSERT_EQ(draw->DrawBarCallout(AcGePoint3d(14.0, 0.0, 0.0), &mark, 1), 1);
+        draw->SpreadLabels(1);
+        ReadBack<AcDbLine> leader(mark.aEntityIds[0]);
+        ASSERT_TRUE(leader);
+        const AcGeVector3d slant = leader->endPoint() - leader->startPoint();
+        EXPECT_GT(slant.y, 0.0);
+        EXPECT_NEAR(slant.x, -slant.y, 1e-9);
+        EXPECT_NEAR(leader->startPoint().y, 0.0, 1e-9);
+        if (!c.fall) {
+            EXPECT_NEAR(leader->startPoint().x, 14.0, 1e-9);
+            continue;
+        }
+        EXPECT_GT(leader->startPoint().x, 14.0);
+        EXPECT_LE(leader->startPoint().x, 40.0);
+        // Each text's box on the far side of the fall (x + y > 10), a third of 2.5 from it.
+        for (int k = 2; k <= 4; ++k) {
+            ReadBack<AcDbText> text(mark.aEntityIds[k]);
+            ASSERT_TRUE(text);
+            AcDbExtents box;
+            ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
+            const double nearest = (box.minPoint().x + box.minPoint().y - 10.0) / std::sqrt(2.0);
+            EXPECT_GE(nearest, 2.5 / 3.0 - 0.01) << "text " << k;
         }
     }
 }

@@ -1132,7 +1132,7 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   in the plans, the stirrup spacings by the column centre lines;
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
-// sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62) rose when an upper
+// sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62, since 61) rose when an upper
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
 // under it stand level, and the skeleton details' marks on them with them.
 const std::map<std::string, int> kOnDrawnLines = {
@@ -1144,7 +1144,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-whole", 33 },
     { "sample-mode1", 16 },
     { "abutment-mode0", 7 },
-    { "square-whole", 16 },
+    { "square-whole", 14 },
     { "l-section-whole", 13 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 22 },
@@ -1157,21 +1157,21 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
-    { "sample-long-mode1", 11 },
+    { "sample-long-mode1", 9 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 8 },
     { "sample-1-support", 19 },
-    { "sample-2-supports-mode1", 10 },
+    { "sample-2-supports-mode1", 8 },
     { "sample-5-supports", 108 },
     { "abutment-6-supports-whole", 168 },
     { "sample-9-supports-mode1", 229 },
-    { "abutment-9-supports-mode0", 62 },
+    { "abutment-9-supports-mode0", 61 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },
-    { "abutment-3-supports-skew30", 8 },
+    { "abutment-3-supports-skew30", 6 },
     { "sample-unequal-ends", 30 },
-    { "l-cap-4-supports-skew20-whole-mode1", 76 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 76 },
+    { "l-cap-4-supports-skew20-whole-mode1", 74 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 74 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
