@@ -135,6 +135,9 @@ struct Label {
     // A callout's leader standing on a piece of its bar: how far the whole callout may go along
     // that piece, the leader's foot staying on it.
     std::optional<Slide> foot;
+    // A dimension's text of a view: the centre lines it runs by label nothing, so it keeps its
+    // clearance from them along it too.
+    bool clearAlongDrawnLines = false;
 };
 
 constexpr int kNoItem = -1;
@@ -177,7 +180,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt };
+        std::nullopt, false };
 }
 
 // A straight piece of a bar, from a to b.
@@ -899,7 +902,8 @@ void Shift(Label& label, const AcGeVector3d& by)
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
     const auto [least, most] = OffOtherItems(label, label.direction, label.least, label.most);
-    const auto shift = placer.FreeShift(label.boxes, label.direction, least, most, label.owner);
+    const auto shift
+        = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
     if (shift) {
         Move(label, label.direction * *shift);
         Shift(label, label.direction * *shift);
@@ -925,6 +929,23 @@ bool SlideAlongBar(const LabelPlacer& placer, Label& label)
     Shift(label, by);
     label.foot = Slide { foot.direction, foot.least - *shift, foot.most - *shift };
     return true;
+}
+
+// A view's dimension text by a centre line it cannot slide along clear of steps out from its
+// own line, away from it, by up to a third of its box: that far off it still reads as its
+// dimension's. Whether it did.
+bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const auto [low, high] = OffOtherItems(label, up, 0.0, height / 3.0);
+    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner, false);
+    if (step) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+    return step.has_value();
 }
 
 // The label moved the least distance along its line that clears the texts placed. Where its
@@ -1006,6 +1027,25 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
         out.push_back({ outline[i], outline[(i + 1) % 4] });
 }
 
+// Whether an item is a bar detail or a skeleton detail.
+bool IsDetail(const DrawnItems::Item& item)
+{
+    const std::wstring name = item.name.GetString();
+    return name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+}
+
+// The entities of the elevation and the plan, whose centre lines the labels keep off.
+std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
+{
+    std::set<AcDbObjectId> ids;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        if (name == L"立面" || name == L"平面")
+            ids.insert(item.ids.begin(), item.ids.end());
+    }
+    return ids;
+}
+
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
 // skeleton details, and the elevation's and plan's centre lines (their marks stand among the
 // bars of their cages by drawing).
@@ -1016,7 +1056,7 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     std::vector<std::pair<AcDbObjectId, Segment>> drawn;
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
-        const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+        const bool detail = IsDetail(item);
         if (!detail && name != L"立面" && name != L"平面")
             continue;
         for (const AcDbObjectId& id : item.ids) {
@@ -1190,8 +1230,13 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // the plan), or too close to one, moves where it keeps clear of them as well as of every text
     // and line, if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
+    // A view's dimension text keeps its clearance from a centre line along it as well, stepping
+    // out from its own line where it cannot slide along clear of it.
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
+    const std::set<AcDbObjectId> views = ViewIds(items);
+    for (Label& label : labels)
+        label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
         if (Repeats(label, labels.cbegin(), it) || OffItsLine(label))
@@ -1199,8 +1244,12 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        if (placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes))
-            label.dimension.isNull() ? MakeWay(placer, label) : SlideAlong(placer, label);
+        if (placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines) && !placer.Overlaps(label.boxes)) {
+            if (label.dimension.isNull())
+                MakeWay(placer, label);
+            else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)
+                StepOutFromItsLine(placer, label);
+        }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

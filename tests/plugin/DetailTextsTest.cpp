@@ -214,3 +214,33 @@ TEST_F(DetailTexts, ACalloutWhoseLeaderRunsAlongItsBarGoesAlongThePieceAtItsFoot
         }
     }
 }
+
+// A height 40 measured up a centre line at x 20, its dimension line on the centre line and its
+// text ("150") 0.375 left of it, as the elevation writes a height at a support: in the elevation
+// the text steps out from its line, away from it, until its box keeps a third of its height
+// (3.25 / 3) from the centre line, the dimension staying where it is; in a skeleton detail the
+// pass leaves such a text where its chain put it.
+TEST_F(DetailTexts, AViewsDimensionTextOnACentreLineStepsOutFromItsLine)
+{
+    const struct {
+        const wchar_t* item;
+        bool steps;
+    } cases[] = { { L"立面", true }, { L"骨架大样A", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps ? "elevation" : "skeleton detail");
+        Fresh();
+        draw->m_drawnItems.BeginItem(c.item);
+        Line(L"13-中心", 20.0, -5.0, 20.0, 45.0);
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(20.0, 40.0, 0.0), 0.0, 0.0, &id, L"150");
+        const AcDbExtents before = TextBoxOf(id);
+        ASSERT_NEAR(before.maxPoint().x, 20.0 - 0.375, 0.05);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        ReadBack<AcDbAlignedDimension> d(id);
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(20.0, 0.0, 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(20.0, 40.0, 0.0)));
+        EXPECT_NEAR(after.maxPoint().x, c.steps ? 20.0 - kThird : before.maxPoint().x, 0.01);
+    }
+}

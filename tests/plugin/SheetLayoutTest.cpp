@@ -1128,7 +1128,11 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   the diagonals cross; and, in the half drawings, the span centre line's characters by the
 //   welds of the bars' cut ends;
 // - in the bar details, span lengths centred on the span centre lines the hung details share;
-// - in the elevations, a few marks by the centre lines where the bars round them leave no room;
+// - in the elevations, a few marks by the centre lines where the bars round them leave no room,
+//   and an end part's height measured by a support's centre line whose text stands further
+//   across the centre line than the third of its height it may step out from its own line
+//   ("150", "127.4": sample-5-supports, sample-9-supports-mode1, sample-unequal-ends,
+//   square-short);
 //   in the plans, the stirrup spacings by the column centre lines;
 // - the concrete row's label in the quantity table, whose raised "3" makes the box the
 //   renderer measures 0.1 deeper than the row.
@@ -1136,13 +1140,13 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
 // under it stand level, and the skeleton details' marks on them with them.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 22 },
+    { "sample", 21 },
     { "square-two-columns", 9 },
     { "abutment", 17 },
     { "l-section", 9 },
-    { "sample-whole", 22 },
+    { "sample-whole", 21 },
     { "abutment-whole", 33 },
-    { "sample-mode1", 16 },
+    { "sample-mode1", 15 },
     { "abutment-mode0", 7 },
     { "square-whole", 14 },
     { "l-section-whole", 13 },
@@ -1152,8 +1156,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew0-mode1", 14 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 17 },
-    { "sample-nine-sections", 22 },
-    { "sample-nine-sections-mode1", 16 },
+    { "sample-nine-sections", 21 },
+    { "sample-nine-sections-mode1", 15 },
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
@@ -1161,12 +1165,12 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 8 },
     { "sample-1-support", 19 },
-    { "sample-2-supports-mode1", 8 },
+    { "sample-2-supports-mode1", 7 },
     { "sample-5-supports", 108 },
     { "abutment-6-supports-whole", 168 },
     { "sample-9-supports-mode1", 229 },
     { "abutment-9-supports-mode0", 61 },
-    { "sample-no-strengthening", 21 },
+    { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
     { "sample-unequal-ends", 30 },
