@@ -1134,8 +1134,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   ("150", "127.4": sample-5-supports, sample-9-supports-mode1, sample-unequal-ends,
 //   square-short);
 //   in the plans, the stirrup spacings by the column centre lines;
-// - the concrete row's label in the quantity table, whose raised "3" makes the box the
-//   renderer measures 0.1 deeper than the row.
+// - the concrete row's label in the quantity table: its box reaches 0.3 heights under its
+//   baseline, 5.2 deep at 4 high in a row 5 deep, where none of its characters reaches (the
+//   raised "3" is not what deepens it); the characters stand 0.23 inside both lines of the row,
+//   the box's empty foot across the bottom one.
 // sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62, since 61) rose when an upper
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
 // under it stand level, and the skeleton details' marks on them with them.
