@@ -1127,13 +1127,11 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   moves off a centre line only as far as its own dimension holds it; the diagonals' marks where
 //   the diagonals cross; and, in the half drawings, the span centre line's characters by the
 //   welds of the bars' cut ends;
-// - in the bar details, span lengths centred on the span centre lines the hung details share;
-// - in the elevations, a few marks by the centre lines where the bars round them leave no room,
-//   and an end part's height measured by a support's centre line whose text stands further
-//   across the centre line than the third of its height it may step out from its own line
-//   ("150", "127.4": sample-5-supports, sample-9-supports-mode1, sample-unequal-ends,
-//   square-short);
-//   in the plans, the stirrup spacings by the column centre lines;
+// - in the elevations (sample-9-supports-mode1), a few marks by the centre lines where the bars
+//   round them leave no room, and an end part's height measured by a support's centre line
+//   whose text stands further across the centre line than the third of its height it may step
+//   out from its own line ("150", "127.4": sample-5-supports, sample-9-supports-mode1,
+//   sample-unequal-ends, square-short); the bar details and the plans have none left;
 // - the concrete row's label in the quantity table: its box reaches 0.3 heights under its
 //   baseline, 5.2 deep at 4 high in a row 5 deep, where none of its characters reaches (the
 //   raised "3" is not what deepens it); the characters stand 0.23 inside both lines of the row,
