@@ -1202,26 +1202,30 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   moves off a centre line only as far as its own dimension holds it; the diagonals' marks where
 //   the diagonals cross; and, in the half drawings, the span centre line's characters by the
 //   welds of the bars' cut ends;
-// - in the bar details, span lengths centred on the span centre lines the hung details share;
-// - in the elevations, a few marks by the centre lines where the bars round them leave no room;
-//   in the plans, the stirrup spacings by the column centre lines;
-// - the concrete row's label in the quantity table, whose raised "3" makes the box the
-//   renderer measures 0.1 deeper than the row.
+// - in the elevations (sample-9-supports-mode1), a few marks by the centre lines where the bars
+//   round them leave no room, and an end part's height measured by a support's centre line
+//   whose text stands further across the centre line than the third of its height it may step
+//   out from its own line ("150", "127.4": sample-5-supports, sample-9-supports-mode1,
+//   sample-unequal-ends, square-short); the bar details and the plans have none left;
+// - the concrete row's label in the quantity table: its box reaches 0.3 heights under its
+//   baseline, 5.2 deep at 4 high in a row 5 deep, where none of its characters reaches (the
+//   raised "3" is not what deepens it); the characters stand 0.23 inside both lines of the row,
+//   the box's empty foot across the bottom one.
 // abutment-9-supports-mode0 (52 to 62) rose when an upper bent-up bar of the whole elevation
 // stopped stepping down under its own runs: the bars stacked under it stand level, and the
-// skeleton details' marks on them with them; it rose again (62 to 68) when its nine supports
-// came to stand evenly, as an engineer would enter them, the bars at the supports 3/8 as long:
-// more marks at the ends of short bars on the skeleton detail's stacked chords.
+// skeleton details' marks on them with them; it rose again when its nine supports came to stand
+// evenly, as an engineer would enter them, the bars at the supports 3/8 as long: more marks at
+// the ends of short bars on the skeleton detail's stacked chords.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 22 },
+    { "sample", 21 },
     { "square-two-columns", 9 },
     { "abutment", 17 },
     { "l-section", 9 },
-    { "sample-whole", 22 },
+    { "sample-whole", 21 },
     { "abutment-whole", 33 },
-    { "sample-mode1", 16 },
+    { "sample-mode1", 15 },
     { "abutment-mode0", 7 },
-    { "square-whole", 16 },
+    { "square-whole", 14 },
     { "l-section-whole", 13 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 22 },
@@ -1229,26 +1233,26 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew0-mode1", 14 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 17 },
-    { "sample-nine-sections", 22 },
-    { "sample-nine-sections-mode1", 16 },
+    { "sample-nine-sections", 21 },
+    { "sample-nine-sections-mode1", 15 },
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
-    { "sample-long-mode1", 11 },
+    { "sample-long-mode1", 9 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 8 },
     { "sample-1-support", 15 },
-    { "sample-2-supports-mode1", 10 },
+    { "sample-2-supports-mode1", 7 },
     { "sample-5-supports", 45 },
     { "abutment-6-supports-whole", 95 },
     { "sample-9-supports-mode1", 183 },
     { "abutment-9-supports-mode0", 68 },
-    { "sample-no-strengthening", 21 },
+    { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
-    { "abutment-3-supports-skew30", 8 },
+    { "abutment-3-supports-skew30", 6 },
     { "sample-unequal-ends", 30 },
-    { "l-cap-4-supports-skew20-whole-mode1", 76 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 76 },
+    { "l-cap-4-supports-skew20-whole-mode1", 74 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 74 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
