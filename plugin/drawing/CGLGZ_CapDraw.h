@@ -814,6 +814,8 @@ public:
 
     // Section view: whether the L part's line closes its right end too.
     virtual int LPartHasRightEnd() const { return 1; }
+    // Elevation: how far (drawing units) the stirrups' lines run on over the top-plate bar.
+    virtual double ElevationStirrupRise() const { return 0.0; }
 public:
     // Stirrup and bar details.
     // The detail group of a bar-mark record: 1 to 5 by kind of detail, negated once placed, -1
