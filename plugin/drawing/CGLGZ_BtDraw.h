@@ -158,7 +158,7 @@ public:
     bool RunsRoundLPart(int a, int b) const;
     // How far (mm) a stirrup over bar columns a to b reaches past its outer columns, on the left
     // and on the right, to stand round the L part's bars; 0 unless it rises round the L part.
-    void LPartStirrupReach(int a, int b, double& left, double& right) const;
+    void LPartStirrupReach(int a, int b, double& left, double& right) const override;
     // The stirrup marks of a given arrangement; the number appended.
     int AddStirrupMarks(const StirrupArrangement& a);
     void StirrupSection(int a, int b, double& width, double& height) const;

@@ -456,7 +456,9 @@ void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, do
     CString text;
     text.Format(L"N%d", number);
     AcDbObjectId textId;
-    AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
+    // Reaching on to the L part's bars, the right leg stands just past the leg of the stirrup
+    // nested at its last column: the mark goes outside it, where the room runs to the next column.
+    AddLabelText(textId, At(r, (top + bottom) / 2.0), text, right > 0.0 ? 1 : 0, kQuarterTurn, 0);
 }
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of

@@ -791,6 +791,9 @@ public:
     virtual AcGeIntArray* StirrupRecordList() { return nullptr; }
     // Whether the plan's stirrup kinds count the main face's stirrup i (else other marks do).
     virtual bool PlanCountsStirrup(int /*stirrup*/) const { return true; }
+    // How far (mm) a stirrup over bar columns a to b reaches past its outer columns, on the left
+    // and on the right, to stand round bars that are in none of the columns: none here.
+    virtual void LPartStirrupReach(int /*a*/, int /*b*/, double& left, double& right) const { left = right = 0.0; }
     // What a stirrup that other marks count is called out under at an end, square or skewed
     // (below 0: a mark those others will append), and the number written for a record so
     // called out.

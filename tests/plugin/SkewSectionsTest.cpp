@@ -230,7 +230,8 @@ TEST_F(SkewSections, PolylineLengthsCountLongSegmentsInWholeUnits)
 // with the plan's rows, and the skewed part's stirrups measured along the skew. The L section's
 // first stirrup spans all eleven columns (2100), past the L part 600 wide, and keeps to the main
 // part: 1800 less the covers of 50; its second, over columns 1 to 3 (420, the third bar 470 from
-// the left face), rises round the L part by its 500.
+// the left face), rises round the L part by its 500 and reaches on to the L part's bars 50 inside
+// its right face, 550 from the left face: 500 between its legs' bars.
 TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
 {
     CGLGZ_BtDraw draw;
@@ -266,10 +267,10 @@ TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
     ASSERT_TRUE(a.hasSecond);
     const CHLGZ_SteelCode& round = draw.m_steelCodes[before + 1];
     EXPECT_EQ(round.nCount, 4);
-    EXPECT_NEAR(round.dAverageLength, 2.0 * (420.0 + 2200.0 + 2.0 * outers + u) / 1000.0, 1e-9);
+    EXPECT_NEAR(round.dAverageLength, 2.0 * (500.0 + 2200.0 + 2.0 * outers + u) / 1000.0, 1e-9);
     ASSERT_EQ(round.aPoints.length(), 5);
     EXPECT_TRUE(Same(round.aPoints[2],
-        AcGePoint3d(-(420.0 + outers) / draw.m_dScale, -(2200.0 + outers) / draw.m_dScale, 0.0)));
+        AcGePoint3d(-(500.0 + outers) / draw.m_dScale, -(2200.0 + outers) / draw.m_dScale, 0.0)));
     EXPECT_EQ(draw.m_steelCodes[before + added - 1].nNumber, last + added);
     // Without a mark before them, no stirrups are appended.
     draw.m_steelCodes.RemoveAll();
