@@ -457,8 +457,13 @@ void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, do
     text.Format(L"N%d", number);
     AcDbObjectId textId;
     // Reaching on to the L part's bars, the right leg stands just past the leg of the stirrup
-    // nested at its last column: the mark goes outside it, where the room runs to the next column.
-    AddLabelText(textId, At(r, (top + bottom) / 2.0), text, right > 0.0 ? 1 : 0, kQuarterTurn, 0);
+    // nested at its last column: the mark goes outside it, where the room runs to the next
+    // column, and halfway up from the section's middle, clear of the mark a stirrup over that
+    // next column has at its own middle.
+    if (right > 0.0)
+        AddLabelText(textId, At(r, (top + (b.top + b.bottom) / 2.0) / 2.0), text, 1, kQuarterTurn, 0);
+    else
+        AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
 }
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of
