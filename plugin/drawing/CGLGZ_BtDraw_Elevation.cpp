@@ -49,6 +49,20 @@ double CGLGZ_BtDraw::StirrupHookAllowance(bool /*singleLeg*/) const
     return 21.86 * m_pDesign->GetMoreInfo().GetStirrupDiameter();
 }
 
+double CGLGZ_BtDraw::ElevationStirrupRise() const
+{
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    bool rises = false;
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
+        const int lo = stirrups[i].GetStartColumn();
+        const int hi = stirrups[i].GetEndColumn();
+        rises = rises || (std::min(lo, hi) >= 1 && RunsRoundLPart(lo, hi));
+    }
+    StirrupArrangement own;
+    MeasureUpstandStirrup(own);
+    return rises || own.hasUpstand ? LPartHeight() / m_dScale : 0.0;
+}
+
 // Under the L part's top bar (the top cover under its top) a row every nominal side-bar
 // spacing, as long as it stays over the main part's top.
 AcGeDoubleArray CGLGZ_BtDraw::LPartSideBarLevels() const

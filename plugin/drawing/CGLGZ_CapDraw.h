@@ -793,6 +793,9 @@ public:
     virtual AcGeIntArray* StirrupRecordList() { return nullptr; }
     // Whether the plan's stirrup kinds count the main face's stirrup i (else other marks do).
     virtual bool PlanCountsStirrup(int /*stirrup*/) const { return true; }
+    // How far (mm) a stirrup over bar columns a to b reaches past its outer columns, on the left
+    // and on the right, to stand round bars that are in none of the columns: none here.
+    virtual void LPartStirrupReach(int /*a*/, int /*b*/, double& left, double& right) const { left = right = 0.0; }
     // What a stirrup that other marks count is called out under at an end, square or skewed
     // (below 0: a mark those others will append), and the number written for a record so
     // called out.
@@ -816,6 +819,8 @@ public:
 
     // Section view: whether the L part's line closes its right end too.
     virtual int LPartHasRightEnd() const { return 1; }
+    // Elevation: how far (drawing units) the stirrups' lines run on over the top-plate bar.
+    virtual double ElevationStirrupRise() const { return 0.0; }
 public:
     // Stirrup and bar details.
     // The detail group of a bar-mark record: 1 to 5 by kind of detail, negated once placed, -1

@@ -258,12 +258,13 @@ double CGLGZ_CapDraw::StirrupHeightAt(double x) const
 void CGLGZ_CapDraw::DrawElevationStirrups()
 {
     const AcGeDoubleArray xs = ElevationStirrupPositions();
+    const double rise = ElevationStirrupRise();
     MavUtils::selectLayer(L"04-钢筋");
     for (int i = 0; i < xs.length(); ++i) {
         double top = 0.0;
         double bottom = 0.0;
         if (StirrupLevelsAt(xs[i], top, bottom))
-            DrawLine(At(xs[i], bottom), At(xs[i], top));
+            DrawLine(At(xs[i], bottom), At(xs[i], top + rise));
     }
     if (xs.isEmpty())
         return;

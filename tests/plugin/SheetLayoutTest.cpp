@@ -1739,18 +1739,19 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 // 13X15 = 6 + 7 at the left end and 16X15 = 6 + 10 at the right. Each column range's marks
 // count 8, 103 and 10, and both ends call out the marks of the stirrups there. The
 // stirrup round all columns (1900 between the outer bars) keeps to the 1400 body. Round
-// columns 1 to 3 (380) a stirrup rises through the 400 upstand: with the same bars and hooks
-// it is 2 x (1520 - 400) = 224 cm shorter (running both up would make it 304). Where the
-// second stirrup reaches past the upstand (columns 1 to 4, 570) it keeps to the body too,
-// 2 x (1900 - 570) = 266 cm shorter, and the upstand gets its own round columns 1 to 3 at all
-// 8 + 103 + 10 positions: 224 cm shorter than the one round all columns where the section is
-// whole, that is 2 x (427.5 + 1747.5 + 154.68) = 465.94 cm (380 between its bars and the outer
-// diameters 34.5 + 13; 400 + 1400 - 2 x 50 + 47.5 high; hooks 12 x (7.89 + 5)). In the left end
-// part its 8 positions stand 7.4, 23.9, 38.9, ..., 113.9 cm from the face, where the cap is
-// 50 x (120 - x) / 120 lower: 195.96 cm in all, twice that off the lengths. The 10 skew ones
-// are 50 cm shorter for the right end's drop and 2 x 2.744 cm longer along the 70-degree end
-// (427.5 / sin 70 - 427.5 = 27.44 mm). The mean: 465.94 - (391.92 + 10 x (50 - 5.49)) / 121
-// = 465.94 - 6.92 = 459.0 cm. The
+// columns 1 to 3 (380) a stirrup rises through the 400 upstand, reaching on to the upstand's
+// bars by its right face (500 - 50 from the left face, 400 from column 1): with the same bars
+// and hooks it is 2 x (1500 - 400) = 220 cm shorter (running both up would make it 300). Where
+// the second stirrup reaches past the upstand (columns 1 to 4, 570) it keeps to the body too,
+// 2 x (1900 - 570) = 266 cm shorter, and the upstand gets its own round columns 1 to 3 and its
+// right face's bars at all 8 + 103 + 10 positions: 220 cm shorter than the one round all columns
+// where the section is whole, that is 2 x (447.5 + 1747.5 + 154.68) = 469.94 cm (400 between
+// its bars and the outer diameters 34.5 + 13; 400 + 1400 - 2 x 50 + 47.5 high; hooks
+// 12 x (7.89 + 5)). In the left end part its 8 positions stand 7.4, 23.9, 38.9, ..., 113.9 cm
+// from the face, where the cap is 50 x (120 - x) / 120 lower: 195.96 cm in all, twice that off
+// the lengths. The 10 skew ones are 50 cm shorter for the right end's drop and 2 x 2.872 cm
+// longer along the 70-degree end (447.5 / sin 70 - 447.5 = 28.72 mm). The mean:
+// 469.94 - (391.92 + 10 x (50 - 5.74)) / 121 = 469.94 - 6.90 = 463.0 cm. The
 // concrete is the drawn outline's: 16 x 2.0 x 1.4, less 2 x 2.0 x 1.2 x 0.5 / 2, plus the
 // upstand 0.5 x 0.4 along its middle line, 0.75 off the axis on the face the 70-degree right
 // end line meets first: 16 - 0.75 x cot 70 = 15.727 long; 44.8 - 1.2 + 3.145 = 46.745.
@@ -1761,7 +1762,7 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
         int shorterSecond;  // cm, the second 103 row against the first
         bool upstandOwn;
     };
-    const Case cases[] = { { "l-cap-4-supports-skew20-whole-mode1", 224, false },
+    const Case cases[] = { { "l-cap-4-supports-skew20-whole-mode1", 220, false },
         { "l-cap-stirrup-past-upstand-whole-mode1", 266, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1783,7 +1784,7 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
         if (c.upstandOwn) {
             const std::wstring& own = byCount[L"121"][0].length;
             ASSERT_EQ(own.rfind(L"平均", 0), 0u) << Narrow(own);
-            EXPECT_EQ(own, L"平均459");
+            EXPECT_EQ(own, L"平均463");
             EXPECT_EQ(s.viewMarks.count(byCount[L"121"][0].mark), 1u);
         }
         ASSERT_EQ(byCount[L"8"].size(), 2u);
