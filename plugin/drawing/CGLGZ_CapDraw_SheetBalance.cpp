@@ -180,18 +180,15 @@ void CGLGZ_CapDraw::EmptyLastSheet()
     if (!notesBefore)
         return;
     // Each in reading order at the first free place on the sheets before (a bar detail after the
-    // details before it, or else in any free room of their last sheet, so that the sheets still
-    // hold the marks in their order), with room round it for the labels of its neighbours to
-    // make way into; or else the sheet stays.
+    // details before it), with room round it for the labels of its neighbours to make way into;
+    // or else the sheet stays.
     std::vector<AcGeVector3d> shifts;
     for (const Loose& item : movers) {
         const SheetSpace::Box wide { item.box.x0 - kEmptiedSheetRoom, item.box.y0 - kEmptiedSheetRoom,
             item.box.x1 + kEmptiedSheetRoom, item.box.y1 + kEmptiedSheetRoom };
         const bool detail = DetailMarkOf(item.name).has_value();
-        auto place = detail && lastDetail ? space.FindPlace(wide, space.SheetOf(*lastDetail), lastDetail)
-                                          : space.FindPlace(wide, 0);
-        if (!place && detail && lastDetail)
-            place = space.FindPlace(wide, space.SheetOf(*lastDetail));
+        const auto place = detail && lastDetail ? space.FindPlace(wide, space.SheetOf(*lastDetail), lastDetail)
+                                                : space.FindPlace(wide, 0);
         if (!place || space.SheetOf(wide.MovedTo(place->first, place->second)) >= last)
             return;
         shifts.emplace_back(place->first - wide.x0, place->second - wide.y0, 0.0);

@@ -1766,24 +1766,40 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
 
 // A last sheet whose items all have room on the sheets before is no sheet of its own: the whole
 // square cap with two columns needs two sheets, its quantity table beside the views on the first
-// and its last three details after the others on the second.
+// and its last three details after the others on the second. The sample needs three: the views
+// on the first; the last column sections, the hung bars and the size table beside the sections
+// on the second; the other details, the quantity table and skeleton B/C on the third (its size
+// table and skeleton B/C stood on a fourth sheet, three fifths of it empty).
 TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 {
-    const Corpus& c = *std::find_if(
-        std::begin(kCorpus), std::end(kCorpus), [](const Corpus& k) { return std::string(k.name) == "square-whole"; });
-    const std::vector<DrawnItems::Item> items = DrawCorpus(c);
-    const std::vector<Frame> frames = Frames();
-    ASSERT_EQ(frames.size(), 2u);
-    for (const DrawnItems::Item& item : items) {
-        const std::wstring name = item.name.GetString();
-        Box box;
-        for (const AcDbObjectId& id : item.ids)
-            box.add(Extents(id));
-        if (name == L"数量表") {
-            EXPECT_EQ(SheetOf(box, frames), 0u);
-        } else if (name == L"大样16" || name == L"大样18" || name == L"大样19") {
-            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+    struct Case {
+        const char* design;
+        size_t sheets;
+        std::map<std::wstring, size_t> sheetOf;
+    };
+    const Case cases[] = {
+        { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } } },
+        { "sample", 3, { { L"大样1", 1 }, { L"尺寸表", 1 }, { L"数量表", 2 }, { L"骨架大样B", 2 } } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.design);
+        const Corpus& c = *std::find_if(
+            std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& d) { return std::string(d.name) == k.design; });
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        ASSERT_EQ(frames.size(), k.sheets);
+        size_t found = 0;
+        for (const DrawnItems::Item& item : items) {
+            const auto expected = k.sheetOf.find(item.name.GetString());
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            if (expected == k.sheetOf.end() || box.empty())
+                continue;
+            ++found;
+            EXPECT_EQ(SheetOf(box, frames), expected->second) << Narrow(expected->first);
         }
+        EXPECT_EQ(found, k.sheetOf.size());
     }
 }
 
