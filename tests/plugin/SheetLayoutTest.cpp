@@ -1035,8 +1035,6 @@ void NoStrengthening(CBent_PierInfo& d)
 //   under its chain stands by the next length's extension line or by the leader of a bar's mark
 //   that crosses the chain, and the detail's title stands by the extension lines that rise past
 //   it, closer either side than the title's width;
-// - details on details (1 in the mode-0 designs): the bottom-plate bar's sloped ends rise round
-//   the lowest hung bar, by the detail arrangement's own placement;
 // - on lines, the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant):
 //   the section grids' cell digits as above, and the skeleton detail's rows over the cage, which
 //   stand closer than a text and its third (3.3 apart): their lengths and the bars' marks ("N7")
@@ -1057,54 +1055,54 @@ void NoStrengthening(CBent_PierInfo& d)
 //   the cage's top chord) and on lines (9 to 10) rose the same way, its bars at the supports
 //   3/8 as long over even spans.
 const Corpus kCorpus[] = {
-    { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 7, 0, 0 } },
-    { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "square-skew15-mode0", "square-two-columns.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-skew30-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 30.0); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-skew0-mode1", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 0.0); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-skew45-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 45.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-skew0", "abutment.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 0.0); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-nine-sections", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-nine-sections-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-nine-sections-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NineSections(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-nine-sections-whole", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { NineSections(d), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // 1.6 times as long: at the design's own scale 1:50 the plan would be wider than a sheet, so
     // the drawing takes the next standard scale at which it fits.
     { "sample-long", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-long-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Mode(d, 1); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-long-whole-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 1.6), Whole(d, g), Mode(d, 0); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-short", "square-two-columns.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Stretch(d, g, 0.7); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-1-support", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 1); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-2-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 5); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-6-supports-whole", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 13, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
@@ -1112,18 +1110,18 @@ const Corpus kCorpus[] = {
     { "sample-9-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 29, 2, 258, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 1, 10, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // A skewed abutment drawn half on three supports: the middle one stands at the cut, and the
     // details of its own bent-up bars are whole.
     { "abutment-3-supports-skew30", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 3), Skew(g, 30.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Unequal end angles: the skeletons are not laid out symmetrically and each is detailed.
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
-        { 0, 0, 0, 0, 0, 0, 0, 1 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 42, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
@@ -1215,7 +1213,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // stopped stepping down under its own runs: the bars stacked under it stand level, and the
 // skeleton details' marks on them with them; it rose again when its nine supports came to stand
 // evenly, as an engineer would enter them, the bars at the supports 3/8 as long: more marks at
-// the ends of short bars on the skeleton detail's stacked chords.
+// the ends of short bars on the skeleton detail's stacked chords; and once more
+// when its last three stirrup details left the room under the first sheet's skeleton detail for
+// the second sheet, after the lower marks: the label pass then spreads that detail's dense chain
+// texts into the room, and one more of them stands by a diagonal.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 21 },
     { "square-two-columns", 9 },
@@ -1246,11 +1247,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-5-supports", 45 },
     { "abutment-6-supports-whole", 95 },
     { "sample-9-supports-mode1", 183 },
-    { "abutment-9-supports-mode0", 68 },
+    { "abutment-9-supports-mode0", 63 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
-    { "sample-unequal-ends", 30 },
+    { "sample-unequal-ends", 29 },
     { "l-cap-4-supports-skew20-whole-mode1", 74 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 74 },
 };
@@ -1835,37 +1836,54 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
 
 // A last sheet whose items all have room on the sheets before is no sheet of its own: the whole
 // square cap with two columns needs two sheets, its quantity table beside the views on the first
-// and its last three details after the others on the second.
+// and its last three details after the others on the second. The sample needs three: the views
+// on the first; the last column sections, the hung bars and the size table beside the sections
+// on the second; the other details, the quantity table and skeleton B/C on the third (its size
+// table and skeleton B/C stood on a fourth sheet, three fifths of it empty).
 TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 {
-    const Corpus& c = *std::find_if(
-        std::begin(kCorpus), std::end(kCorpus), [](const Corpus& k) { return std::string(k.name) == "square-whole"; });
-    const std::vector<DrawnItems::Item> items = DrawCorpus(c);
-    const std::vector<Frame> frames = Frames();
-    ASSERT_EQ(frames.size(), 2u);
-    for (const DrawnItems::Item& item : items) {
-        const std::wstring name = item.name.GetString();
-        Box box;
-        for (const AcDbObjectId& id : item.ids)
-            box.add(Extents(id));
-        if (name == L"数量表") {
-            EXPECT_EQ(SheetOf(box, frames), 0u);
-        } else if (name == L"大样16" || name == L"大样18" || name == L"大样19") {
-            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+    struct Case {
+        const char* design;
+        size_t sheets;
+        std::map<std::wstring, size_t> sheetOf;
+    };
+    const Case cases[] = {
+        { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } } },
+        { "sample", 3, { { L"大样1", 1 }, { L"尺寸表", 1 }, { L"数量表", 2 }, { L"骨架大样B", 2 } } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.design);
+        const Corpus& c = *std::find_if(
+            std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& d) { return std::string(d.name) == k.design; });
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        ASSERT_EQ(frames.size(), k.sheets);
+        size_t found = 0;
+        for (const DrawnItems::Item& item : items) {
+            const auto expected = k.sheetOf.find(item.name.GetString());
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            if (expected == k.sheetOf.end() || box.empty())
+                continue;
+            ++found;
+            EXPECT_EQ(SheetOf(box, frames), expected->second) << Narrow(expected->first);
         }
+        EXPECT_EQ(found, k.sheetOf.size());
     }
 }
 
-// The bar details of one diameter read in the order of their marks from sheet to sheet: a mark
-// never stands on a later sheet than a higher one of its diameter. Checked on the examples whose
-// details the packing leaves on more than one sheet (the packing of the others may still set a
-// detail of a kind on a sheet after higher marks of it).
-TEST_F(SheetLayout, DetailsOfOneDiameterRunInMarkOrderFromSheetToSheet)
+// The bar details read in the order of their marks from sheet to sheet, a diameter after the
+// one before it as the quantity table lists them: a mark never stands on a later sheet than a
+// higher one (the whole abutment's Φ12 stirrups stood on its second sheet before its Φ28 bars on
+// the third). Within a sheet the packing may set them as they fit. The checker's L cap on four
+// supports is left as its packing sets it: its sheets hold its details in mark order only with a
+// fifth sheet, and evening the sheets out takes none (its details 8, 21 and 22 stand under the
+// hung bars on the third sheet, before 3, 4 and 9 to 20 on the fourth).
+TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 {
-    const std::set<std::string> checked { "l-section", "l-section-whole", "abutment-whole", "square-two-columns",
-        "square-whole", "abutment", "abutment-9-supports-mode0" };
     for (const Corpus& c : kCorpus) {
-        if (checked.count(c.name) == 0)
+        if (std::string(c.name) == "l-cap-4-supports-skew20-whole-mode1")
             continue;
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
@@ -1901,8 +1919,7 @@ TEST_F(SheetLayout, DetailsOfOneDiameterRunInMarkOrderFromSheetToSheet)
         }
         for (const Detail& a : details)
             for (const Detail& b : details)
-                EXPECT_FALSE(a.diameter == b.diameter && std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed)
-                    && a.sheet > b.sheet)
+                EXPECT_FALSE(std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed) && a.sheet > b.sheet)
                     << Narrow(a.name) << " on sheet " << a.sheet + 1 << " after " << Narrow(b.name) << " on sheet "
                     << b.sheet + 1;
     }
