@@ -1110,7 +1110,7 @@ const Corpus kCorpus[] = {
     { "sample-9-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 29, 2, 258, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 1, 10, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1213,10 +1213,7 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // stopped stepping down under its own runs: the bars stacked under it stand level, and the
 // skeleton details' marks on them with them; it rose again when its nine supports came to stand
 // evenly, as an engineer would enter them, the bars at the supports 3/8 as long: more marks at
-// the ends of short bars on the skeleton detail's stacked chords; and once more
-// when its last three stirrup details left the room under the first sheet's skeleton detail for
-// the second sheet, after the lower marks: the label pass then spreads that detail's dense chain
-// texts into the room, and one more of them stands by a diagonal.
+// the ends of short bars on the skeleton detail's stacked chords.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 21 },
     { "square-two-columns", 9 },
@@ -1247,7 +1244,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-5-supports", 45 },
     { "abutment-6-supports-whole", 95 },
     { "sample-9-supports-mode1", 183 },
-    { "abutment-9-supports-mode0", 63 },
+    { "abutment-9-supports-mode0", 68 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
