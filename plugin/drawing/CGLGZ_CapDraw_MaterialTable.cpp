@@ -40,10 +40,7 @@ constexpr UnitWeight kUnitWeights[] = { { 6, 0.222 }, { 7, 0.302 }, { 8, 0.395 }
 // A length measured off a drawing carries the rounding noise of where it was drawn: the same bar
 // of 357.5 cm measures a hair under in one drawing and a hair over in another. Settled to a
 // thousandth of a millimetre first, a length reads the same wherever it was drawn.
-double CGLGZ_CapDraw::WholeCentimetres(double metres)
-{
-    return std::floor(RoundReal(metres * 100.0, 4) + 0.5);
-}
+double CGLGZ_CapDraw::WholeCentimetres(double metres) { return RoundSettled(metres * 100.0, 0); }
 
 namespace {
 

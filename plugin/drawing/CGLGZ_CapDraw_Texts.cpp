@@ -21,7 +21,7 @@ constexpr double kSame = 0.001;
 constexpr double kLabelGap = 0.25;
 constexpr double kLegLimit = 12.0;
 
-CString Length(double value) { return FormatFixed(value, -1); }
+CString Length(double value) { return FormatSettled(value, -1); }
 
 CString Formatted(const wchar_t* format, double value)
 {
