@@ -980,7 +980,11 @@ void NoStrengthening(CBent_PierInfo& d)
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
 //   in the dense skeleton detail with them; on lines rose again (to 289) when the skeleton
 //   detail's bottom-plate bar got a row of its own pieces, the detail 4.77 taller on a crowded
-//   sheet.
+//   sheet;
+// - sample-9-supports-mode1's texts on texts rose (19 to 20), its run together and on lines
+//   fell (5 to 3, 289 to 274), when lengths on a half of their last digit came to read as a half
+//   rounds ("13.6" became "13.7", "7.4" "7.5"): the labels of its crowded skeleton detail are
+//   placed round texts of other widths.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1035,7 +1039,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 19, 5, 289, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 20, 3, 274, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1135,6 +1139,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62) rose when an upper
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
 // under it stand level, and the skeleton details' marks on them with them.
+// sample-9-supports-mode1 (229 to 232) rose when lengths on a half of their last digit came to
+// read as a half rounds (13.65 read 13.6 before, 13.7 now): in its crowded skeleton detail the
+// wider texts and the labels placed round them find other places, three more by a drawn line,
+// while its texts on lines fell 289 to 274 and its texts run together 5 to 3.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 22 },
     { "square-two-columns", 9 },
@@ -1164,7 +1172,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 10 },
     { "sample-5-supports", 108 },
     { "abutment-6-supports-whole", 168 },
-    { "sample-9-supports-mode1", 229 },
+    { "sample-9-supports-mode1", 232 },
     { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },
