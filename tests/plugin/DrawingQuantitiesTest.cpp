@@ -173,6 +173,15 @@ protected:
     }
 
     static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+    // The L section drawn in skew sections as the run draws it, half (1) or whole (0).
+    int DrawLSection(CGLGZ_BtDraw& draw, int general)
+    {
+        app().docManager().newDocument();
+        LoadAsTheRun("l-section.glt", [&](CHLGZ_PierInfo& m, CBent_BasicGeometry&) { m.SetGeneralSymmetric(general); });
+        AttachAsTheRun(draw);
+        return draw.Draw(0);
+    }
 };
 
 // The numbers each drawing may leave without a mark in a view, because the marks of the views
@@ -257,11 +266,8 @@ TEST_F(DrawingQuantities, AnLSectionCountsEachStirrupOnce)
 {
     for (int general : { 1, 0 }) {
         SCOPED_TRACE(general);
-        app().docManager().newDocument();
-        LoadAsTheRun("l-section.glt", [&](CHLGZ_PierInfo& m, CBent_BasicGeometry&) { m.SetGeneralSymmetric(general); });
         CGLGZ_BtDraw draw;
-        AttachAsTheRun(draw);
-        ASSERT_EQ(draw.Draw(0), 1);
+        ASSERT_EQ(DrawLSection(draw, general), 1);
         ASSERT_GT(draw.m_nStirrupMarks, 0);
         int counted = 0;
         for (INT_PTR i = draw.m_nGroupedMarks + draw.m_nClosingMarks; i < draw.m_steelCodes.GetSize(); ++i)
@@ -297,11 +303,8 @@ TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws
         { 21, 30, L"109~171", 1710.1 }, { 22, 30, L"159~221", 2210.1 } };
     for (int general : { 1, 0 }) {
         SCOPED_TRACE(general);
-        app().docManager().newDocument();
-        LoadAsTheRun("l-section.glt", [&](CHLGZ_PierInfo& m, CBent_BasicGeometry&) { m.SetGeneralSymmetric(general); });
         CGLGZ_BtDraw draw;
-        AttachAsTheRun(draw);
-        ASSERT_EQ(draw.Draw(0), 1);
+        ASSERT_EQ(DrawLSection(draw, general), 1);
         for (const Row& row : rows) {
             SCOPED_TRACE(row.number);
             const CHLGZ_SteelCode* record = nullptr;
