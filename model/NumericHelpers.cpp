@@ -80,6 +80,15 @@ double RoundReal(double x, int count)
     return wcstod_l(text.GetString(), nullptr, corbel::CLocale());
 }
 
+double RoundSettled(double x, int count)
+{
+    const double scale = std::pow(10.0, std::abs(count));
+    const double settled = RoundReal(x * scale, 4);
+    return std::copysign(std::floor(std::fabs(settled) + 0.5), settled) / scale;
+}
+
+CString FormatSettled(double x, int count) { return FormatFixed(RoundSettled(x, count), count); }
+
 int Sign(double x)
 {
     if (x < 0.0)

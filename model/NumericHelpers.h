@@ -18,6 +18,12 @@ int CompareReal(double a, double b);
 int IsEqualTol(double a, double b, double tolerance);
 // x rounded exactly as FormatFixed writes it with the same count.
 double RoundReal(double x, int count);
+// x to |count| decimals, halves away from zero as a drawing's reader rounds them, once the noise
+// of where it was measured is settled (four decimals further): a length of 14.85 measured as
+// 14.8499999 at one end of a cap and as 14.8500001 at the other reads 14.9 at both.
+double RoundSettled(double x, int count);
+// RoundSettled written as FormatFixed writes it.
+CString FormatSettled(double x, int count);
 int Sign(double x);
 
 AcGePoint3d MidPoint(const AcGePoint3d& p, const AcGePoint3d& q);

@@ -71,7 +71,7 @@ void CGLGZ_BtDraw::LabelShapeSegments(CHLGZ_SteelCode& record)
         const size_t k = static_cast<size_t>(i);
         const double d = along[k + 1] - along[k];
         sum += d;
-        CString text = FormatFixed(d * m_dScale / 10.0, -1);
+        CString text = FormatSettled(d * m_dScale / 10.0, -1);
         AcGePoint3d point = MidPoint(p[k], p[k + 1]);
         if (m_bHalfDrawing && i == varying) {
             text += L"/2";

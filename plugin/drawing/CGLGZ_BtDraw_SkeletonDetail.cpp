@@ -68,8 +68,8 @@ CString CGLGZ_BtDraw::ColumnLengthRange(const CHLGZ_BASSteel& bar)
         least = std::min(least, l);
         most = std::max(most, l);
     }
-    const CString low = FormatFixed(least * 100.0, -1);
-    const CString high = FormatFixed(most * 100.0, -1);
+    const CString low = FormatSettled(least * 100.0, -1);
+    const CString high = FormatSettled(most * 100.0, -1);
     return low == high ? low : RangeText(least * 100.0, most * 100.0);
 }
 
@@ -93,7 +93,7 @@ void CGLGZ_BtDraw::DrawDetailDimension(
             return;
         if (aRight != bRight) {
             if (shown.IsEmpty())
-                shown = FormatFixed(a.distanceTo(b) * m_dScale / 10.0, -1);
+                shown = FormatSettled(a.distanceTo(b) * m_dScale / 10.0, -1);
             shown += L"/2";
         }
     }

@@ -301,7 +301,7 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         }
         const double mean = sum / static_cast<double>(a.restHeights.size());
         CString range;
-        if (FormatFixed(low / 10.0, -1) != FormatFixed(high / 10.0, -1))
+        if (FormatSettled(low / 10.0, -1) != FormatSettled(high / 10.0, -1))
             range = RangeText(low / 10.0, high / 10.0);
         AppendStirrupMark(w, high, 2.0 * (w + mean + u), count, range);
         CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
@@ -370,7 +370,7 @@ void CGLGZ_BtDraw::AppendUpstandStirrupMark(const StirrupArrangement& a, double 
     if (count == 0)
         return;
     CString range;
-    if (FormatFixed(low / 10.0, -1) != FormatFixed(high / 10.0, -1))
+    if (FormatSettled(low / 10.0, -1) != FormatSettled(high / 10.0, -1))
         range = RangeText(low / 10.0, high / 10.0);
     AppendStirrupMark(w, high, sum / count, count, range);
     CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];

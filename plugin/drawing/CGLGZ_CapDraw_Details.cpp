@@ -61,7 +61,7 @@ bool Collinear(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c)
 }
 
 // A drawing length written in centimetres.
-CString Centimetres(double length, double scale) { return FormatFixed(length * scale / 10.0, -1); }
+CString Centimetres(double length, double scale) { return FormatSettled(length * scale / 10.0, -1); }
 
 // The text's angle along a segment, read from left to right.
 double AlongSegment(const AcGePoint3d& a, const AcGePoint3d& b)
@@ -107,7 +107,7 @@ CString CGLGZ_CapDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
 CString CGLGZ_CapDraw::RangeText(double lo, double hi)
 {
     CString text;
-    text.Format(L"%s~%s", FormatFixed(lo, -1).GetString(), FormatFixed(hi, -1).GetString());
+    text.Format(L"%s~%s", FormatSettled(lo, -1).GetString(), FormatSettled(hi, -1).GetString());
     return text;
 }
 
@@ -454,7 +454,7 @@ void CGLGZ_CapDraw::LabelTwoPointBar(CHLGZ_SteelCode& record)
 {
     const AcGePoint3dArray& p = record.aPoints;
     const bool same = std::fabs(record.dMaxLength - record.dMinLength) < DetailDrawerStyle().sameLength + 1e-12;
-    CString text = same ? FormatFixed(record.dMinLength * 100.0, -1) : VaryingPartLabel(record, 0.0, 0.0);
+    CString text = same ? FormatSettled(record.dMinLength * 100.0, -1) : VaryingPartLabel(record, 0.0, 0.0);
     AcGePoint3d a = p[0].x <= p[1].x ? p[0] : p[1];
     AcGePoint3d b = p[0].x <= p[1].x ? p[1] : p[0];
     // A half drawing shows the bar up to the middle of the cap: the label over that part, halved

@@ -13,7 +13,7 @@ namespace {
 constexpr double kEndShift = 3.0;
 
 // A length of the drawing printed in centimetres, one decimal at most.
-CString Centimetres(double length, double scale) { return FormatFixed(length * scale / 10.0, -1); }
+CString Centimetres(double length, double scale) { return FormatSettled(length * scale / 10.0, -1); }
 
 // A gap too short to print a length is no gap.
 bool IsNoLength(const CString& text) { return text == L"0" || text == L"-0"; }

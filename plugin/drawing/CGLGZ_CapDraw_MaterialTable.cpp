@@ -46,10 +46,7 @@ constexpr UnitWeight kUnitWeights[] = { { 6, 0.222 }, { 7, 0.302 }, { 8, 0.395 }
 // A length measured off a drawing carries the rounding noise of where it was drawn: the same bar
 // of 357.5 cm measures a hair under in one drawing and a hair over in another. Settled to a
 // thousandth of a millimetre first, a length reads the same wherever it was drawn.
-double CGLGZ_CapDraw::WholeCentimetres(double metres)
-{
-    return std::floor(RoundReal(metres * 100.0, 4) + 0.5);
-}
+double CGLGZ_CapDraw::WholeCentimetres(double metres) { return RoundSettled(metres * 100.0, 0); }
 
 namespace {
 
@@ -201,9 +198,12 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
             AddTableText(left + kCentres[2], y, text, cell);
             text.Format(L"%d", mark.nCount);
             AddTableText(left + kCentres[3], y, text, cell);
-            const double metres = RoundReal(centimetres * mark.nCount / 100.0, 2);
+            // The row's figures as a checker works them from the written ones: 44.50 m of 6.31 kg/m
+            // is 280.795 kg, held as 280.79499... and written 280.79 where the checker writes
+            // 280.80. Products and sums are settled before a half rounds up, as lengths are.
+            const double metres = RoundSettled(centimetres * mark.nCount / 100.0, 2);
             AddTableText(left + kCentres[4], y, FormatFixed(metres, 2), cell);
-            const double weight = RoundReal(metres * GetUnitWeight(mark.nDiameter), 2);
+            const double weight = RoundSettled(metres * GetUnitWeight(mark.nDiameter), 2);
             AddTableText(left + kCentres[5], y, FormatFixed(weight, 2), cell);
             groupWeight += weight;
         }
@@ -211,8 +211,7 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
         CString text;
         text.Format(L"%s%d", Glyph(*rows[first]).GetString(), rows[first]->nDiameter);
         AddTableText(left + kCentres[1], y, text, cell);
-        text.Format(L"%.1f", groupWeight);
-        AddTableText(left + kCentres[6], y, text, cell);
+        AddTableText(left + kCentres[6], y, FormatSettled(groupWeight, 1), cell);
         totalWeight += groupWeight;
         first = last + 1;
     }
@@ -240,6 +239,6 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
     // 9. What stands beside the table.
     DrawBesideQuantityTable(point);
     // 10. The summary; a cap without concrete has no ratio.
-    acutPrintf(L"\n钢筋总重%.1f,混凝土体积%.1f,配筋率%.1f\n", totalWeight, volume,
+    acutPrintf(L"\n钢筋总重%s,混凝土体积%.1f,配筋率%.1f\n", FormatSettled(totalWeight, 1).GetString(), volume,
         volume > 0.0 ? totalWeight / volume : 0.0);
 }

@@ -29,7 +29,7 @@ constexpr double kMarkFanGap = 0.5;
 AcGePoint2d At2d(double x, double y) { return AcGePoint2d(x, y); }
 
 // Centimetres of a length in millimetres, one decimal at most.
-CString Centimetres(double mm) { return FormatFixed(mm / 10.0, -1); }
+CString Centimetres(double mm) { return FormatSettled(mm / 10.0, -1); }
 
 } // namespace
 

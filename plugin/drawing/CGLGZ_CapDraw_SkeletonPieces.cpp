@@ -97,7 +97,7 @@ void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
     const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
     const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
     if (std::fabs(to - middle) <= kOnDetailMiddle)
-        dimension->setDimensionText(FormatFixed(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
+        dimension->setDimensionText(FormatSettled(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
     dimension->close();
 }
 

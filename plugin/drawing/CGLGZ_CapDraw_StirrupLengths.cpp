@@ -109,8 +109,8 @@ void CGLGZ_CapDraw::SettleStirrupLengths()
             record.dMaxLength = whole(kind, record.dMaxLength, longest);
             while (record.aTexts.GetSize() < 2)
                 record.aTexts.Add(CString());
-            const CString low = FormatFixed(shortest / 10.0, -1);
-            const CString high = FormatFixed(longest / 10.0, -1);
+            const CString low = FormatSettled(shortest / 10.0, -1);
+            const CString high = FormatSettled(longest / 10.0, -1);
             // The plan leaves "0" for the height of its skewed kinds; one height replaces it.
             if (low != high)
                 record.aTexts[1] = RangeText(shortest / 10.0, longest / 10.0);

@@ -21,7 +21,7 @@ constexpr double kSame = 0.001;
 constexpr double kLabelGap = 0.25;
 constexpr double kLegLimit = 12.0;
 
-CString Length(double value) { return FormatFixed(value, -1); }
+CString Length(double value) { return FormatSettled(value, -1); }
 
 CString Formatted(const wchar_t* format, double value)
 {
@@ -158,7 +158,10 @@ void CGLGZ_CapDraw::AddRangeLabel(
     const AcGePoint3dArray& pts = record.aPoints;
     if (pts.length() != 5 || !draw)
         return;
-    const CString halved = Formatted(L"%s/2", 2.0 * half / 10.0);
+    // "/2" writes a length the middle of a half drawing halves. A whole drawing shows the whole
+    // bar, centred on its centre line: there each half reads its own length, as the bar's other
+    // lengths do, else the detail reads as a bar cut at the middle.
+    const CString halved = m_bHalfDrawing ? Formatted(L"%s/2", 2.0 * half / 10.0) : Formatted(L"%s", half / 10.0);
     // 1. Over the first side.
     CString firstText = halved;
     if (range)

@@ -231,7 +231,7 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
         shift = shift < 99999.0 ? shift / 10.0 : 0.0;
         for (int kind = 0; kind < k && kind < row.GetValues().length(); ++kind) {
             const double value = row.GetValues()[kind];
-            const CString text = value < 0.0 ? CString(L"/") : FormatFixed(value / 10.0 - shift, -1);
+            const CString text = value < 0.0 ? CString(L"/") : FormatSettled(value / 10.0 - shift, -1);
             AddTableText(left + kNameWidth + kKindWidth * (kind + 0.5), y, text, 0.0);
         }
     }

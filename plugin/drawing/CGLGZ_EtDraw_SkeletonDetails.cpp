@@ -39,7 +39,7 @@ constexpr double kRowsOffCage = 1.0;
 bool Missing(double value) { return value >= Work::kNoBranch; }
 
 // A length in centimetres from millimetres.
-CString Centimetres(double mm) { return FormatFixed(mm / 10.0, -1); }
+CString Centimetres(double mm) { return FormatSettled(mm / 10.0, -1); }
 
 CString Range(double a, double b)
 {

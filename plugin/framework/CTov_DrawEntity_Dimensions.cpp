@@ -63,7 +63,7 @@ std::vector<ChainDimension> buildChain(
     const int segments = points.length() - 1;
     auto coordinate = [&](int i) { return mode == 1 ? points[i].x : points[i].y; };
     auto skipped = [&](int i) { return (mode == 0 || mode == 1) && CompareReal(coordinate(i), coordinate(i + 1)) == 0; };
-    auto lengthText = [&](int i) { return FormatFixed(points[i].distanceTo(points[i + 1]) * f, -n); };
+    auto lengthText = [&](int i) { return FormatSettled(points[i].distanceTo(points[i + 1]) * f, -n); };
 
     std::vector<ChainDimension> chain;
     for (int i = 0; i < segments;) {
@@ -79,12 +79,21 @@ std::vector<ChainDimension> buildChain(
         ChainDimension dimension { points[i], points[i + e + 1], CString() };
         if (e > 0) {
             dimension.text.Format(
-                L"%dX%s", e + 1, FormatFixed(std::fabs(points[i].distanceTo(points[i + 1]) * f), -n).GetString());
+                L"%dX%s", e + 1, FormatSettled(std::fabs(points[i].distanceTo(points[i + 1]) * f), -n).GetString());
         }
         chain.push_back(dimension);
         i += e + 1;
     }
     return chain;
+}
+
+// The host rounds a measured value as it finds it, so a length on a half of its last digit reads
+// a digit up or down by a hair of drawing noise (two mirror images of one cap read 14.8 and
+// 14.9). Such a length is written out as its settled value.
+bool OnAHalfOfItsLastDigit(double value, int decimals)
+{
+    const double settled = RoundReal(value * std::pow(10.0, decimals), 4);
+    return std::fabs(settled - std::floor(settled) - 0.5) < 1e-9;
 }
 
 double alongChain(const ChainDimension& d, int mode)
@@ -134,12 +143,15 @@ int CTov_DrawEntity::DrawDimension(const AcGePoint3d& p1, const AcGePoint3d& p2,
     pDim->setXLine2Point(x2);
     pDim->setDimLinePoint(line);
     // 6. The text: the caller's, half of a doubled length, or the measured value.
+    const double measured = p1.distanceTo(p2) * f;
     if (text != nullptr && text[0] != L'\0') {
         pDim->setDimensionText(text);
     } else if (half) {
         CString halfText;
-        halfText.Format(L"%s/2", FormatFixed(2.0 * p1.distanceTo(p2) * f, -n).GetString());
+        halfText.Format(L"%s/2", FormatSettled(2.0 * measured, -n).GetString());
         pDim->setDimensionText(halfText);
+    } else if (OnAHalfOfItsLastDigit(measured, n)) {
+        pDim->setDimensionText(FormatSettled(measured, -n).GetString());
     }
     // 7. Into model space.
     AcDbObjectId newId;

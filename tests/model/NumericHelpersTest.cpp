@@ -45,6 +45,28 @@ TEST(RoundReal, RoundsAsTheTextIsWritten)
     EXPECT_DOUBLE_EQ(RoundReal(0.1234567891, -7), 0.1234568);
 }
 
+// Lengths measured off drawn lines a hair either side of a half read alike, halves away from
+// zero; a real difference of a ten-thousandth of the last digit still shows.
+TEST(RoundSettled, MeasuringNoiseIsSettledBeforeAHalfRoundsUp)
+{
+    struct Case {
+        double x;
+        int count;
+        double rounded;
+        const wchar_t* text;
+    } cases[] = {
+        { 2.9699999999999136 * 5.0, -1, 14.9, L"14.9" }, { 2.970000000000084 * 5.0, -1, 14.9, L"14.9" },
+        { 21.25, -1, 21.3, L"21.3" },                    { 154.75, -1, 154.8, L"154.8" },
+        { 357.49999999999988, 0, 358.0, L"358" },        { 356.5, 0, 357.0, L"357" },
+        { 14.8499, -1, 14.8, L"14.8" },                  { -2.5, 0, -3.0, L"-3" },
+        { 120.0, -1, 120.0, L"120" },                    { 1.005, 2, 1.01, L"1.01" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(RoundSettled(c.x, c.count), c.rounded) << c.x;
+        EXPECT_EQ(FormatSettled(c.x, c.count), c.text) << c.x;
+    }
+}
+
 TEST(Sign, OfRealsAndNaN)
 {
     EXPECT_EQ(Sign(-0.1), -1);

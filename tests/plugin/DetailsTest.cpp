@@ -468,8 +468,20 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
         }
         EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
-        for (const Label& l : Texts(record->aEntityIds))
+        // Each part beside it in centimetres: the sample is drawn whole, so the span's bar reads
+        // 200 | 200, not the halved "400/2" of a half drawing.
+        std::vector<std::wstring> written;
+        for (const Label& l : Texts(record->aEntityIds)) {
             EXPECT_NE(l.text, c.hook) << "a hook written";
+            EXPECT_EQ(l.text.find(L"/2"), std::wstring::npos) << std::string(l.text.begin(), l.text.end());
+            written.push_back(l.text);
+        }
+        for (double part : { c.left, c.right }) {
+            const std::wstring text = FormatFixed(part, -1).GetString();
+            if (part > 0.0) {
+                EXPECT_NE(std::find(written.begin(), written.end(), text), written.end()) << part;
+            }
+        }
     }
 }
 

@@ -173,6 +173,15 @@ protected:
     }
 
     static std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+    // The L section drawn in skew sections as the run draws it, half (1) or whole (0).
+    int DrawLSection(CGLGZ_BtDraw& draw, int general)
+    {
+        app().docManager().newDocument();
+        LoadAsTheRun("l-section.glt", [&](CHLGZ_PierInfo& m, CBent_BasicGeometry&) { m.SetGeneralSymmetric(general); });
+        AttachAsTheRun(draw);
+        return draw.Draw(0);
+    }
 };
 
 // The numbers each drawing may leave without a mark in a view, because the marks of the views
@@ -257,11 +266,8 @@ TEST_F(DrawingQuantities, AnLSectionCountsEachStirrupOnce)
 {
     for (int general : { 1, 0 }) {
         SCOPED_TRACE(general);
-        app().docManager().newDocument();
-        LoadAsTheRun("l-section.glt", [&](CHLGZ_PierInfo& m, CBent_BasicGeometry&) { m.SetGeneralSymmetric(general); });
         CGLGZ_BtDraw draw;
-        AttachAsTheRun(draw);
-        ASSERT_EQ(draw.Draw(0), 1);
+        ASSERT_EQ(DrawLSection(draw, general), 1);
         ASSERT_GT(draw.m_nStirrupMarks, 0);
         int counted = 0;
         for (INT_PTR i = draw.m_nGroupedMarks + draw.m_nClosingMarks; i < draw.m_steelCodes.GetSize(); ++i)
@@ -273,6 +279,49 @@ TEST_F(DrawingQuantities, AnLSectionCountsEachStirrupOnce)
         // plan: no stirrup record is left without stirrups, whose number would be skipped.
         for (INT_PTR i = draw.m_nGroupedMarks + draw.m_nClosingMarks; i < draw.m_steelCodes.GetSize(); ++i)
             EXPECT_GT(draw.m_steelCodes[i].nCount, 0) << draw.m_steelCodes[i].nNumber;
+    }
+}
+
+// The L section's stirrups stand at 92 positions: 62 in the middle part, 1800 deep, and 15 in
+// each end part, whose bottom falls from 1100 at the end face to 1800 over 1600. A stirrup is as
+// high as the cap less the top cover and the bottom cover, which along the sloping bottom is
+// 50 square to it, 50 x 1746.4 / 1600 = 54.58 upright, plus the outer diameters 34.5 + 13:
+// 1747.5 in the middle part ("174.8"); at the outermost end position, 108.25 from the end face
+// (the end cover, a skeleton bar and half of both), 1100 + 700 x 108.25 / 1600 - 50 - 54.58 +
+// 47.5 = 1090.3 ("109"); at the innermost, 1525 in, 1710.1 ("171"). So the plan's kind over
+// every position reads 109~174.8, the end parts' outer stirrups 109~171 and their L part's
+// stirrups, 500 higher, 159~221, drawn half or whole.
+TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws)
+{
+    struct Row {
+        int number;
+        int count;
+        const wchar_t* range;
+        double tallest;
+    };
+    const Row rows[] = { { 18, 4 * 92, L"109~174.8", 1747.5 }, { 19, 62, L"", 1747.5 },
+        { 21, 30, L"109~171", 1710.1 }, { 22, 30, L"159~221", 2210.1 } };
+    for (int general : { 1, 0 }) {
+        SCOPED_TRACE(general);
+        CGLGZ_BtDraw draw;
+        ASSERT_EQ(DrawLSection(draw, general), 1);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.number);
+            const CHLGZ_SteelCode* record = nullptr;
+            for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i)
+                if (draw.m_steelCodes[i].nNumber == row.number)
+                    record = &draw.m_steelCodes[i];
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->nCount, row.count);
+            ASSERT_EQ(record->aTexts.GetSize(), 2);
+            EXPECT_EQ(std::wstring(record->aTexts[1].GetString()), row.range);
+            // The detail's outline is as high as the tallest, drawn at 1:50: upright in the bar
+            // tables' outlines, across in the plan's.
+            ASSERT_EQ(record->aPoints.length(), 5);
+            const double across = std::abs(record->aPoints[2].x - record->aPoints[0].x);
+            const double upright = std::abs(record->aPoints[2].y - record->aPoints[0].y);
+            EXPECT_NEAR(row.number == 18 ? across : upright, row.tallest / 50.0, 0.01);
+        }
     }
 }
 

@@ -165,20 +165,26 @@ TEST_F(DrawingTextsTest, RangeLabelsNeedAFivePointShapeAndTheDrawFlag)
             record.aPoints.append(AcGePoint3d(i * 10.0, i % 2 * 10.0, 0.0));
         return record;
     };
+    // Without the range flag a bar about a span's centre line: its halves, 2000 mm each, read
+    // "400/2" in a half drawing and 200 drawn whole.
     struct Case {
         int points, draw;
         double first, second, half;
         int range;
+        int halfDrawing;
         std::wstring texts[2];
     } cases[] = {
-        { 4, 1, 1000, 1200, 500, 1, {} },
-        { 6, 1, 1000, 1200, 500, 1, {} },
-        { 5, 0, 1000, 1200, 500, 1, {} },
-        { 5, 1, 1000, 1200, 125, 1, { L"120~100", L"12.5" } },
-        { 5, 1, 1000, 1000.0005, 500, 1, { L"100", L"50" } },
-        { 5, 1, 1000, 1200, 62.5, 0, { L"12.5/2", L"12.5/2" } },
+        { 4, 1, 1000, 1200, 500, 1, 1, {} },
+        { 6, 1, 1000, 1200, 500, 1, 1, {} },
+        { 5, 0, 1000, 1200, 500, 1, 1, {} },
+        { 5, 1, 1000, 1200, 125, 1, 1, { L"120~100", L"12.5" } },
+        { 5, 1, 1000, 1000.0005, 500, 1, 0, { L"100", L"50" } },
+        { 5, 1, 1000, 1200, 62.5, 0, 1, { L"12.5/2", L"12.5/2" } },
+        { 5, 1, 2000, 2000, 2000, 0, 1, { L"400/2", L"400/2" } },
+        { 5, 1, 2000, 2000, 2000, 0, 0, { L"200", L"200" } },
     };
     for (const Case& c : cases) {
+        draw.m_bHalfDrawing = c.halfDrawing;
         CHLGZ_SteelCode record = shape(c.points);
         draw.AddRangeLabel(record, c.first, c.second, c.half, c.range, c.draw);
         if (c.texts[0].empty()) {

@@ -371,7 +371,10 @@ TEST_F(Elevation, StirrupKindsTakeTheirHeights)
         const size_t tilde = range.find(L'~');
         ASSERT_NE(tilde, std::wstring::npos) << range;
         EXPECT_LT(std::stod(range.substr(0, tilde)), std::stod(range.substr(tilde + 1)));
-        EXPECT_LE(std::stod(range.substr(tilde + 1)), h / 10.0);
+        // The tallest stand at the middle part's full height, 154.75 cm, which reads 154.8 as the
+        // table rounds a half.
+        EXPECT_DOUBLE_EQ(h, 1547.5);
+        EXPECT_EQ(range.substr(tilde + 1), L"154.8");
         EXPECT_TRUE(kind.aTexts[1].IsEmpty());
         EXPECT_NEAR(kind.dTotalLength - totals[k], stirrups[k] * positions * (2.0 * h + 2.0 * hook) / 1000.0, 1e-6);
         EXPECT_GT(skewed.dTotalLength, totals[2 + k]);

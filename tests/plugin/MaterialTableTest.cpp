@@ -285,7 +285,8 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
 
 // A length measured off a drawing is a hair under or over its true value by where it was drawn:
 // a bar of 357.5 cm reads 358 either way, as one of 356.5 cm reads 357, and the total and weight
-// carry on from that: 358 x 12 = 42.96 m, x 4.83 = 207.50 kg.
+// carry on from that: 358 x 12 = 42.96 m, x 4.83 = 207.50 kg. A weight on a half reads as a
+// checker rounds it: the sample's 5 bars of 890 cm, 44.50 m x 6.31 = 280.795, read 280.80.
 TEST_F(MaterialTable, ALengthReadsTheSameWhereverItWasMeasured)
 {
     CGLGZ_EtDraw draw;
@@ -293,19 +294,25 @@ TEST_F(MaterialTable, ALengthReadsTheSameWhereverItWasMeasured)
     draw.m_steelCodes.Add(Mark(10, 0, 1, 28, 12, 3.5749999999999988, 3.5749999999999988));
     draw.m_steelCodes.Add(Mark(11, 0, 1, 28, 12, 3.5750000000000006, 3.5750000000000006));
     draw.m_steelCodes.Add(Mark(12, 0, 1, 28, 2, 3.565, 3.565));
+    draw.m_steelCodes.Add(Mark(13, 0, 1, 32, 5, 8.9, 8.9));
     draw.DrawQuantityTable(AcGePoint3d(200.0, 300.0, 0.0));
     const std::vector<Cell> cells = TextCells();
     const double left = 153.0;
     const double top = 294.0;
-    const wchar_t* rows[3][4] = {
+    const wchar_t* rows[4][4] = {
+        { L"13", L"890", L"44.50", L"280.80" },
         { L"10", L"358", L"42.96", L"207.50" },
         { L"11", L"358", L"42.96", L"207.50" },
         { L"12", L"357", L"7.14", L"34.49" },
     };
     const double xs[4] = { 4.5, 29.5, 55.5, 70.5 };
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_TRUE(HasCell(cells, left + xs[c], top - 11.5 - 5.0 * r, rows[r][c])) << "row " << r << " column " << c;
+    // The groups, 280.80 and 207.50 + 207.50 + 34.49 = 449.49, and their sum, 730.29.
+    EXPECT_TRUE(HasCell(cells, left + 86.0, top - 11.5, L"280.8"));
+    EXPECT_TRUE(HasCell(cells, left + 86.0, top - 21.5, L"449.5"));
+    EXPECT_NE(transcript().find(L"钢筋总重730.3,"), std::wstring::npos);
 }
 
 // The skew-section drawing's header is one unit lower and no size table stands beside its

@@ -1054,6 +1054,9 @@ void NoStrengthening(CBent_PierInfo& d)
 //   "N4", "N7", "N17"); abutment-9-supports-mode0's run together (0 to 1: "11.3" by "9.4" over
 //   the cage's top chord) and on lines (9 to 10) rose the same way, its bars at the supports
 //   3/8 as long over even spans.
+// - sample-9-supports-mode1's labels moved again when lengths on a half of their last digit
+//   came to read as a half rounds ("13.6" became "13.7", "7.4" "7.5"): the labels of its crowded
+//   skeleton detail are placed round texts of other widths.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1108,7 +1111,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 29, 2, 258, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 20, 2, 258, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 1, 10, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1214,6 +1217,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // skeleton details' marks on them with them; it rose again when its nine supports came to stand
 // evenly, as an engineer would enter them, the bars at the supports 3/8 as long: more marks at
 // the ends of short bars on the skeleton detail's stacked chords.
+// sample-9-supports-mode1 moved when lengths on a half of their last digit came to read as a
+// half rounds (13.65 read 13.6 before, 13.7 now): in its crowded skeleton detail the wider texts
+// and the labels placed round them find other places.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 21 },
     { "square-two-columns", 9 },
@@ -1244,7 +1250,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-5-supports", 45 },
     { "abutment-6-supports-whole", 95 },
     { "sample-9-supports-mode1", 183 },
-    { "abutment-9-supports-mode0", 68 },
+    { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },

@@ -524,6 +524,38 @@ TEST_F(SkewStrengtheningShapesTest, TheShapeWritesTheRangeLabelAndNoHooks)
     EXPECT_EQ(found, 2);
 }
 
+// A mid-span bottom bar, 2 m about the span's centre line: a whole drawing writes each half's
+// 100 cm beside it; a half drawing, where the middle halves such a bar, writes "200/2".
+TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadHalvedOnlyInAHalfDrawing)
+{
+    CHLGZ_ExtendSteel& steel = design.GetExtendSteel();
+    steel.SetEdgeTopSwitch(0);
+    steel.SetBottomSwitch(1);
+    for (int half : { 1, 0 }) {
+        SCOPED_TRACE(half);
+        draw.m_bHalfDrawing = half;
+        draw.m_midSpanBars = CHLGZ_SteelCode();
+        Bars(draw.m_midSpanBars, { { 0, 2.0 }, { 0, 2.0 } });
+        draw.DrawStrengtheningBarShapes();
+        const CHLGZ_SteelCode& mark = draw.m_steelCodes[draw.m_steelCodes.GetSize() - 1];
+        const AcGePoint3dArray& p = mark.aPoints;
+        ASSERT_EQ(p.length(), 5);
+        // Over the middle of points 1 and 2, and a quarter along points 2 to 3.
+        const AcGePoint3d left((p[1].x + p[2].x) / 2.0, (p[1].y + p[2].y) / 2.0 + 0.25, 0.0);
+        const AcGePoint3d right((3.0 * p[2].x + p[3].x) / 4.0, (3.0 * p[2].y + p[3].y) / 4.0 + 0.25, 0.0);
+        std::vector<std::wstring> halves;
+        bool centreLine = false;
+        for (const Label& l : LabelsOf(mark.aEntityIds)) {
+            if (l.point.distanceTo(left) < 1e-9 || l.point.distanceTo(right) < 1e-9)
+                halves.push_back(l.text);
+            centreLine = centreLine || l.text == L"跨径中心线";
+        }
+        const std::wstring each = half ? L"200/2" : L"100";
+        EXPECT_EQ(halves, (std::vector<std::wstring> { each, each }));
+        EXPECT_TRUE(centreLine);
+    }
+}
+
 TEST_F(SkewStrengtheningShapesTest, GroupsAreDrawnWhenSwitchedOnAndMergedWhenAlike)
 {
     struct Case {

@@ -115,6 +115,41 @@ TEST_F(Primitives, DimensionTextsAndTheEmptyDimension)
     EXPECT_EQ(modelSpace().size(), before);
 }
 
+// The square cap's end stirrups as drawn at 1:50: 14.85 cm from the laid-out ones at either end,
+// measured 2.9699999999999136 and 2.970000000000084 units. Both read 14.9, as a half is
+// rounded, alone and in a chain; a length off a half keeps the host's measured value.
+TEST_F(Primitives, MirrorImagesOfOneLengthReadAlike)
+{
+    AcDbObjectId style;
+    ASSERT_EQ(mDraw.CreateDimStyle(L"DIM50", 5.0, style), 1);
+    ASSERT_EQ(db()->setDimstyle(style), Acad::eOk);
+    AcDbObjectId left;
+    AcDbObjectId right;
+    AcDbObjectId plain;
+    AcDbObjectId half;
+    ASSERT_EQ(mDraw.DrawDimension({ 22.030000000718275, 0, 0 }, { 25.000000000718188, 0, 0 }, 0.0, 4.0, &left), 1);
+    ASSERT_EQ(mDraw.DrawDimension({ 211.0000000007182, 0, 0 }, { 213.97000000071827, 0, 0 }, 0.0, 4.0, &right), 1);
+    ASSERT_EQ(mDraw.DrawDimension({ 0, 0, 0 }, { 2.9, 0, 0 }, 0.0, 4.0, &plain), 1);
+    ASSERT_EQ(mDraw.DrawDimension({ 0, 0, 0 }, { 1.4849999999999, 0, 0 }, 0.0, 4.0, &half, L"", 0.0, 1), 1);
+    const std::pair<AcDbObjectId, const wchar_t*> expected[] = {
+        { left, L"14.9" }, { right, L"14.9" }, { plain, L"" }, { half, L"14.9/2" } };
+    for (const auto& [id, text] : expected) {
+        ReadBack<AcDbAlignedDimension> dim(id);
+        ASSERT_TRUE(dim);
+        EXPECT_EQ(dim->dimensionTextString(), text);
+    }
+
+    AcGePoint3dArray chain;
+    for (double x : { 0.0, 2.9699999999999136, 5.940000000000084, 8.91 })
+        chain.append(AcGePoint3d(x, 30.0, 0.0));
+    const size_t before = entitiesOf<AcDbAlignedDimension>().size();
+    ASSERT_EQ(mDraw.DrawChainDimension3d(chain, -2.0, -3.0, 1, 0), 1);
+    const auto dims = entitiesOf<AcDbAlignedDimension>();
+    ASSERT_EQ(dims.size(), before + 1);
+    ReadBack<AcDbAlignedDimension> merged(dims.back());
+    EXPECT_EQ(merged->dimensionTextString(), L"3X14.9");
+}
+
 TEST_F(Primitives, AChainMergesEqualLengthsIntoOneCountedDimension)
 {
     AcGePoint3dArray points;
