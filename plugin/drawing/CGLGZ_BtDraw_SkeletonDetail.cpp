@@ -352,7 +352,7 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
     const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
     if (plate.length() >= 2) {
         if (HasPlatePieces(plate))
-            DrawHalfDetailChain(PlateAbscissas(plate), m_dDetailUnder, UnderRow(kPlatePiecesRow), 0.0, 1);
+            DrawHalfDetailChain(PlateAbscissas(plate), m_dDetailUnder, UnderRow(kPlatePiecesRow), 0.0);
         DrawDetailDimension(At(plate.first().x, m_dDetailUnder), At(plate.last().x, m_dDetailUnder),
             UnderRow(PlateLengthRow()) + kLineBeyond, -kLineBeyond,
             ColumnLengthRange(face.GetLBLSteel()));

@@ -376,11 +376,10 @@ public:
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's
-    // middle in a half drawing; a text centred on one of the detail's centre lines moved aside;
-    // with halveAtMiddle the piece that ends there is the half of a piece the middle halves and
-    // reads its whole length, halved ("678.4/2").
-    void DrawHalfDetailChain(
-        const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle = 0);
+    // middle in a half drawing, where the piece that ends there is the half of a piece the
+    // middle halves and reads its whole length, halved ("678.4/2"); a text centred on one of the
+    // detail's centre lines moved aside.
+    void DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset);
     // The centre lines standing upright that a skeleton detail's chain texts keep off, read once
     // the detail's own are drawn and before its chains.
     struct UprightLine {

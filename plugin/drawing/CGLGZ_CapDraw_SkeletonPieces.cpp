@@ -378,8 +378,7 @@ std::vector<double> CGLGZ_CapDraw::DistinctAbscissas(std::vector<double> xs)
     return out;
 }
 
-void CGLGZ_CapDraw::DrawHalfDetailChain(
-    const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle)
+void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset)
 {
     AcGePoint2dArray points;
     for (double x : xs) {
@@ -394,7 +393,7 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(
     const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
     for (AcDbObjectId id : DimensionsSince(from)) {
-        if (halveAtMiddle && m_bHalfDrawing)
+        if (m_bHalfDrawing)
             WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
         MoveTextOffCentreLines(id, m_detailCentreLines);
     }

@@ -1468,3 +1468,33 @@ TEST_F(SkewSkeletonDetail, AHalfDrawingsDetailIsCutAtTheMiddle)
         }
     EXPECT_GT(halved, 0);
 }
+
+// Every piece of a half detail's chains that ends on the middle is the half of a piece the
+// middle halves, the weld gaps' chains over and under the cage as the bottom-plate bar's pieces:
+// the square's upper weld gap by the middle reads "262/2" (its whole twin shows 262 there), not
+// the bare half "131".
+TEST_F(SkewSkeletonDetail, AHalfDrawingsChainsReadThePieceTheMiddleHalvesWhole)
+{
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "square-two-columns.glt");
+    FillColumnLengths(draw);
+    draw.GroupBarShapes();
+    ASSERT_EQ(draw.m_bHalfDrawing, 1);
+    MarkDrawn();
+    ASSERT_EQ(draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin), 1);
+    std::set<std::wstring> halved;
+    for (AcDbObjectId id : Drawn()) {
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9)
+            continue;
+        const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
+        const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
+        if (std::fabs(to - draw.m_dDetailMiddle) > 1e-6 || from > draw.m_dDetailMiddle - 1e-6)
+            continue;
+        const std::wstring text = d->dimensionTextString();
+        EXPECT_TRUE(text.ends_with(L"/2")) << "a piece ending on the middle reads " << std::string(text.begin(), text.end());
+        halved.insert(text);
+    }
+    EXPECT_EQ(halved.count(L"262/2"), 1u);
+    EXPECT_EQ(halved.count(L"131"), 0u);
+}
