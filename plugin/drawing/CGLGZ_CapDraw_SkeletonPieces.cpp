@@ -88,7 +88,10 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::Up
 
 // A piece of a half detail's chain that ends on the middle is the half of a piece the middle
 // halves: it reads that piece's whole length in centimetres, halved, as the detail's other
-// halved lengths do.
+// halved lengths do. The longer text is fitted as the chain fits its texts (narrowed where it
+// is wider than its piece); where the piece still cannot hold it, it stands past the middle,
+// the chain's end, where the half drawing has nothing: by its piece, clear of the texts of the
+// pieces before it.
 void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
 {
     AcDbAlignedDimension* dimension = nullptr;
@@ -96,9 +99,17 @@ void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
         return;
     const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
     const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
-    if (std::fabs(to - middle) <= kOnDetailMiddle)
+    const bool halved = std::fabs(to - middle) <= kOnDetailMiddle;
+    if (halved)
         dimension->setDimensionText(FormatFixed(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
     dimension->close();
+    if (!halved)
+        return;
+    double span = 0.0;
+    if (MeasureDimensionText(id, span) > span - 1.0)
+        NarrowDimensionText(id);
+    if (MeasureDimensionText(id, span) > span - 2.0 * kOffCentreLine)
+        MoveDimensionText(id, 1.0, 0.0, 1);
 }
 
 bool IsLevel(const AcGePoint3d& a, const AcGePoint3d& b) { return std::fabs(a.y - b.y) < kLevel; }

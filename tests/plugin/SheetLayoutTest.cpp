@@ -980,7 +980,15 @@ void NoStrengthening(CBent_PierInfo& d)
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
 //   in the dense skeleton detail with them; on lines rose again (to 289) when the skeleton
 //   detail's bottom-plate bar got a row of its own pieces, the detail 4.77 taller on a crowded
-//   sheet.
+//   sheet;
+// - sample-9-supports-mode1's texts on texts (19 to 21) and abutment-9-supports-mode0's on lines
+//   (9 to 13) rose when the half skeleton details' weld-gap and top chains wrote the piece the
+//   middle halves as a half ("200/2", "58.8/2", where they wrote the bare half "100", "29.4"): the
+//   longer text, narrowed or stood past the middle where its piece cannot hold it, moves the
+//   labels of the crowded chains next to it: two more bar distances inside the nine-support
+//   cage stand on marks ("14.7" on "N34", "7.4" on "N19"), and texts of the dense top chain by
+//   the leaders of the texts raised off it ("2X29.4", "20.6"); a wrong number is no price for a
+//   place. Both designs' other counts fell with it (on lines 289 to 286, on drawn lines 62 to 58).
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1035,9 +1043,9 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 19, 5, 289, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 21, 5, 286, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 13, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1165,7 +1173,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-5-supports", 108 },
     { "abutment-6-supports-whole", 168 },
     { "sample-9-supports-mode1", 229 },
-    { "abutment-9-supports-mode0", 62 },
+    { "abutment-9-supports-mode0", 58 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 8 },
