@@ -951,16 +951,13 @@ void NoStrengthening(CBent_PierInfo& d)
 //
 // Each design's allowances by fault kind are what its drawing still has; they may only go down.
 // Where they are not 0:
-// - texts on texts and run together (sample-9-supports-mode1 only): the skeleton detail between
-//   nine supports at 1:50 has more bar marks, lengths and spacing chains than room beside one
-//   another. What still stands on one another stands inside the cage, between its top and bottom
-//   chords: the marks of the bent-up bars on their diagonals ("N7", "N8", "N16", "N34") and the
-//   bars' distances from the axes drawn at the bars' own levels among them ("14.7", "16",
-//   "2X1.5"); no row under the cage is among them. Which of them find a place apart turns on
-//   where the labels around them stand once the items are set on the sheets: the counts rose
-//   (27 to 30, 1 to 5 run together) when the rows under the cage moved down, the detail's height
-//   with them, and its chain texts moved off the centre lines. A text by a line still reads, two
-//   texts on each other do not: a label that finds no place clear of both stays by a line;
+// - texts on texts (sample-9-supports-mode1 only): the skeleton detail between nine supports at
+//   1:50 has more bar marks and lengths than room beside one another inside the cage, between its
+//   top and bottom chords: the bars' marks crowd one another and a length there ("N8" on "100"
+//   and on "N3", "N10" on "N34"). Its chains' texts, set in
+//   the order of their pieces with their gaps, no longer run together (5 to 0; texts on texts 21
+//   to 3, on lines 286 to 30). A text by a line still reads, two texts on each other do not: a
+//   label that finds no place clear of both stays by a line;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
 //   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
@@ -975,20 +972,14 @@ void NoStrengthening(CBent_PierInfo& d)
 //   the section grids' cell digits as above, and the skeleton detail's rows over the cage, which
 //   stand closer than a text and its third (3.3 apart): their lengths and the bars' marks ("N7")
 //   by the next row's dimension line and by the sloping leaders of the marks that cross them;
-// - sample-9-supports-mode1's run together (4 to 5) and on lines (268 to 284) rose when an
-//   upper bent-up bar of the whole elevation stopped stepping down under its own runs over
-//   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
-//   in the dense skeleton detail with them; on lines rose again (to 289) when the skeleton
-//   detail's bottom-plate bar got a row of its own pieces, the detail 4.77 taller on a crowded
-//   sheet;
-// - sample-9-supports-mode1's texts on texts (19 to 21) and abutment-9-supports-mode0's on lines
-//   (9 to 13) rose when the half skeleton details' weld-gap and top chains wrote the piece the
-//   middle halves as a half ("200/2", "58.8/2", where they wrote the bare half "100", "29.4"): the
-//   longer text, narrowed or stood past the middle where its piece cannot hold it, moves the
-//   labels of the crowded chains next to it: two more bar distances inside the nine-support
-//   cage stand on marks ("14.7" on "N34", "7.4" on "N19"), and texts of the dense top chain by
-//   the leaders of the texts raised off it ("2X29.4", "20.6"); a wrong number is no price for a
-//   place. Both designs' other counts fell with it (on lines 289 to 286, on drawn lines 62 to 58).
+// - the caps on many supports' on lines fell when each skeleton chain's texts were set in the
+//   order of their pieces (sample-5-supports 27 to 18, abutment-6-supports-whole 19 to 0,
+//   abutment-9-supports-mode0 13 to 9, the L caps on four supports 42 to 21); what is left is
+//   the dense chains' texts by the extension lines and mark leaders that cross them. On the way
+//   the half details' weld-gap and top chains came to read the piece the middle halves as a half
+//   ("200/2", "58.8/2", where they wrote the bare half "100", "29.4"), which alone had raised
+//   sample-9-supports-mode1's texts on texts (19 to 21) and abutment-9-supports-mode0's on lines
+//   (9 to 13).
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1037,15 +1028,15 @@ const Corpus kCorpus[] = {
     { "sample-2-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 2), Mode(d, 1); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 5); },
-        { 0, 0, 0, 0, 0, 27, 0, 1 } },
+        { 0, 0, 0, 0, 0, 18, 0, 1 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 19, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 21, 5, 286, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 30, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 13, 0, 1 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1058,7 +1049,7 @@ const Corpus kCorpus[] = {
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 42, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 21, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1066,7 +1057,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 0, 0, 42, 0, 0 } },
+        { 0, 0, 0, 0, 0, 21, 0, 0 } },
 
 };
 
@@ -1142,26 +1133,29 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 //   renderer measures 0.1 deeper than the row.
 // sample-5-supports (96 to 108) and abutment-9-supports-mode0 (52 to 62) rose when an upper
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
-// under it stand level, and the skeleton details' marks on them with them.
+// under it stand level, and the skeleton details' marks on them with them. The skeleton chains'
+// texts set in the order of their pieces took many off the chords and centre lines
+// (sample-9-supports-mode1 229 to 167, abutment-6-supports-whole 168 to 122, sample-5-supports
+// 108 to 92, the L caps on four supports 76 to 60, the examples in skew sections 2 or 3 each).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 22 },
-    { "square-two-columns", 9 },
+    { "square-two-columns", 7 },
     { "abutment", 17 },
-    { "l-section", 9 },
+    { "l-section", 7 },
     { "sample-whole", 22 },
     { "abutment-whole", 33 },
-    { "sample-mode1", 16 },
+    { "sample-mode1", 13 },
     { "abutment-mode0", 7 },
-    { "square-whole", 16 },
-    { "l-section-whole", 13 },
+    { "square-whole", 13 },
+    { "l-section-whole", 10 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 22 },
-    { "sample-skew30-mode1", 14 },
-    { "sample-skew0-mode1", 14 },
+    { "sample-skew30-mode1", 11 },
+    { "sample-skew0-mode1", 11 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 17 },
     { "sample-nine-sections", 22 },
-    { "sample-nine-sections-mode1", 16 },
+    { "sample-nine-sections-mode1", 13 },
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
@@ -1170,16 +1164,16 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "square-short", 8 },
     { "sample-1-support", 19 },
     { "sample-2-supports-mode1", 10 },
-    { "sample-5-supports", 108 },
-    { "abutment-6-supports-whole", 168 },
-    { "sample-9-supports-mode1", 229 },
-    { "abutment-9-supports-mode0", 58 },
+    { "sample-5-supports", 92 },
+    { "abutment-6-supports-whole", 122 },
+    { "sample-9-supports-mode1", 167 },
+    { "abutment-9-supports-mode0", 53 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 8 },
     { "sample-unequal-ends", 30 },
-    { "l-cap-4-supports-skew20-whole-mode1", 76 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 76 },
+    { "l-cap-4-supports-skew20-whole-mode1", 60 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 60 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
