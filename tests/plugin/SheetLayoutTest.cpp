@@ -956,7 +956,7 @@ void NoStrengthening(CBent_PierInfo& d)
 //   top and bottom chords: the bars' marks crowd one another and a length there ("N8" on "100"
 //   and on "N3", "N10" on "N34"). Its chains' texts, set in
 //   the order of their pieces with their gaps, no longer run together (5 to 0; texts on texts 21
-//   to 3, on lines 286 to 30). A text by a line still reads, two texts on each other do not: a
+//   to 3, on lines 286 to 23). A text by a line still reads, two texts on each other do not: a
 //   label that finds no place clear of both stays by a line;
 // - on lines: the skew class's section grids, whose cell letters and digits stand between the
 //   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
@@ -974,7 +974,9 @@ void NoStrengthening(CBent_PierInfo& d)
 //   by the next row's dimension line and by the sloping leaders of the marks that cross them;
 // - the caps on many supports' on lines fell when each skeleton chain's texts were set in the
 //   order of their pieces (sample-5-supports 27 to 18, abutment-6-supports-whole 19 to 0,
-//   abutment-9-supports-mode0 13 to 9, the L caps on four supports 42 to 21); what is left is
+//   abutment-9-supports-mode0 13 to 9, the L caps on four supports 42 to 21), and again when the
+//   skew-section detail's rows over the cage took the pitch of those under it (the L caps 21 to
+//   17, sample-9-supports-mode1 30 to 23, l-section-whole 9 to 7); what is left is
 //   the dense chains' texts by the extension lines and mark leaders that cross them. On the way
 //   the half details' weld-gap and top chains came to read the piece the middle halves as a half
 //   ("200/2", "58.8/2", where they wrote the bare half "100", "29.4"), which alone had raised
@@ -990,7 +992,7 @@ const Corpus kCorpus[] = {
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 9, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "square-skew15-mode0", "square-two-columns.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
@@ -1034,7 +1036,7 @@ const Corpus kCorpus[] = {
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 30, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 23, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Supports(d, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 1 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1049,7 +1051,7 @@ const Corpus kCorpus[] = {
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 21, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 17, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1057,7 +1059,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 0, 0, 21, 0, 0 } },
+        { 0, 0, 0, 0, 0, 17, 0, 0 } },
 
 };
 
@@ -1135,45 +1137,45 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // bent-up bar of the whole elevation stopped stepping down under its own runs: the bars stacked
 // under it stand level, and the skeleton details' marks on them with them. The skeleton chains'
 // texts set in the order of their pieces took many off the chords and centre lines
-// (sample-9-supports-mode1 229 to 167, abutment-6-supports-whole 168 to 122, sample-5-supports
-// 108 to 92, the L caps on four supports 76 to 60, the examples in skew sections 2 or 3 each).
+// (sample-9-supports-mode1 229 to 168, abutment-6-supports-whole 168 to 122, sample-5-supports
+// 108 to 92, the L caps on four supports 76 to 59, the examples in skew sections 2 to 5 each).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 22 },
     { "square-two-columns", 7 },
     { "abutment", 17 },
-    { "l-section", 7 },
+    { "l-section", 5 },
     { "sample-whole", 22 },
     { "abutment-whole", 33 },
-    { "sample-mode1", 13 },
+    { "sample-mode1", 11 },
     { "abutment-mode0", 7 },
     { "square-whole", 13 },
     { "l-section-whole", 10 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 22 },
-    { "sample-skew30-mode1", 11 },
-    { "sample-skew0-mode1", 11 },
+    { "sample-skew30-mode1", 9 },
+    { "sample-skew0-mode1", 9 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 17 },
     { "sample-nine-sections", 22 },
-    { "sample-nine-sections-mode1", 13 },
+    { "sample-nine-sections-mode1", 11 },
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
-    { "sample-long-mode1", 11 },
+    { "sample-long-mode1", 9 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 8 },
     { "sample-1-support", 19 },
-    { "sample-2-supports-mode1", 10 },
+    { "sample-2-supports-mode1", 8 },
     { "sample-5-supports", 92 },
     { "abutment-6-supports-whole", 122 },
-    { "sample-9-supports-mode1", 167 },
+    { "sample-9-supports-mode1", 168 },
     { "abutment-9-supports-mode0", 53 },
     { "sample-no-strengthening", 21 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 8 },
     { "sample-unequal-ends", 30 },
-    { "l-cap-4-supports-skew20-whole-mode1", 60 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 60 },
+    { "l-cap-4-supports-skew20-whole-mode1", 59 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 59 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third

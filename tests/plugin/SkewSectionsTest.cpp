@@ -956,6 +956,29 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
     }
 }
 
+// The rows over the cage, the top-plate bar's length at 9 and each top straight bar's a row
+// further out, keep their texts (a box 3.25 high standing 0.375 over its line) a third of their
+// 2.5 height clear of the next row's line: 4.46 apart at the least, where a pitch of 4 set
+// each text on the next line.
+TEST_F(SkewSkeletonDetail, TheRowsOverTheCageKeepTheirTextsClearOfTheNextLine)
+{
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "l-section.glt");
+    FillColumnLengths(draw);
+    draw.GroupBarShapes();
+    draw.m_bHalfDrawing = 0;
+    MarkDrawn();
+    draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    std::set<double> rows;
+    for (AcDbObjectId id : Drawn())
+        if (ReadBack<AcDbAlignedDimension> d(id);
+            d && std::fabs(d->xLine1Point().y - d->xLine2Point().y) < 1e-9 && d->dimLinePoint().y > draw.m_dDetailTop + 8.5)
+            rows.insert(d->dimLinePoint().y);
+    ASSERT_GE(rows.size(), 3u) << "the top-plate bar's row and two top straight bars'";
+    for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
+        EXPECT_GE(*row - *std::prev(row), 0.375 + 3.25 + 2.5 / 3.0) << "the row at " << *row;
+}
+
 // Bars in differing columns: where the columns differ, each bar's mark stands in its grid row
 // (lower bars from the section up, upper ones ending at the top row); where they agree, one "A"
 // a grid.
