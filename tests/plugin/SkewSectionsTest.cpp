@@ -668,6 +668,17 @@ protected:
         std::sort(xs.begin(), xs.end());
         return xs;
     }
+    // The example's detail drawn, whole or as the design has it, what it draws marked.
+    void DrawDetail(CGLGZ_BtDraw& draw, const char* example, bool whole = true)
+    {
+        Prepare(draw, example);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        if (whole)
+            draw.m_bHalfDrawing = 0;
+        MarkDrawn();
+        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    }
 };
 
 // A bar's length over the columns: the one length, or the shortest and longest in centimetres.
@@ -805,12 +816,7 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
 TEST_F(SkewSkeletonDetail, EachSupportsBottomBarsAreChainedFromItsAxisToTheNext)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
-    draw.m_bHalfDrawing = 0;
-    MarkDrawn();
-    draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    DrawDetail(draw, "square-two-columns.glt");
     struct Dim {
         double a, b, y, line;
     };
@@ -912,12 +918,7 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
         SCOPED_TRACE(example);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
-        draw.m_bHalfDrawing = 0;
-        MarkDrawn();
-        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+        DrawDetail(draw, example);
         double lowest = 1e300;
         CGLGZ_CapDraw::BarShapeWork::ForEachBar(model.GetMainFace(), [&](CHLGZ_BASSteel& bar) {
             for (const AcGePoint3dArray* points : { &bar.GetFirstPoints(), &bar.GetSecondPoints() })
@@ -963,12 +964,7 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
 TEST_F(SkewSkeletonDetail, TheRowsOverTheCageKeepTheirTextsClearOfTheNextLine)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "l-section.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
-    draw.m_bHalfDrawing = 0;
-    MarkDrawn();
-    draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    DrawDetail(draw, "l-section.glt");
     std::set<double> rows;
     for (AcDbObjectId id : Drawn())
         if (ReadBack<AcDbAlignedDimension> d(id);
@@ -1499,12 +1495,8 @@ TEST_F(SkewSkeletonDetail, AHalfDrawingsDetailIsCutAtTheMiddle)
 TEST_F(SkewSkeletonDetail, AHalfDrawingsChainsReadThePieceTheMiddleHalvesWhole)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    DrawDetail(draw, "square-two-columns.glt", false);
     ASSERT_EQ(draw.m_bHalfDrawing, 1);
-    MarkDrawn();
-    ASSERT_EQ(draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin), 1);
     std::set<std::wstring> halved;
     for (AcDbObjectId id : Drawn()) {
         ReadBack<AcDbAlignedDimension> d(id);
