@@ -84,6 +84,9 @@ public:
     // the plan; then the stirrups' heights and lengths. Returns 1.
     int DrawElevation();
     double StirrupHookAllowance(bool singleLeg) const override;
+    // A stirrup rising round the L part stands at every position (one of the first two, counted
+    // at all of them, or the L part's own): the lines run on through the L part over its top bar.
+    double ElevationStirrupRise() const override;
     // Section view: the L part's line and its left end only.
     int LPartHasRightEnd() const override { return 0; }
     // Bar shape details.
@@ -119,9 +122,10 @@ public:
         int hasSecond = 0;
         int repeats = 0;
         int rows = 0;
-        // The positions of the skewed ends' parts, both ends together: a skew stirrup stands at
-        // each.
-        int skewPositions = 0;
+        // The positions of each skewed end's part (left, right): a skew stirrup stands at each,
+        // parallel to its own end.
+        int skewPositions[2] = { 0, 0 };
+        int SkewPositions() const { return skewPositions[0] + skewPositions[1]; }
         // The stirrups of the square ends' parts, both ends together, and the heights (mm) the
         // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
@@ -152,20 +156,24 @@ public:
     // Whether a stirrup over bar columns a to b rises round the L part: only when all of them
     // stand under it.
     bool RunsRoundLPart(int a, int b) const;
+    // How far (mm) a stirrup over bar columns a to b reaches past its outer columns, on the left
+    // and on the right, to stand round the L part's bars; 0 unless it rises round the L part.
+    void LPartStirrupReach(int a, int b, double& left, double& right) const override;
     // The stirrup marks of a given arrangement; the number appended.
     int AddStirrupMarks(const StirrupArrangement& a);
     void StirrupSection(int a, int b, double& width, double& height) const;
     void AppendStirrupMark(double width, double height, double length, int count, const CString& range);
-    // How far the skewed ends fall below the middle height, each end from its own height: on
-    // average over their positions (an end without positions counted once), and the most.
-    struct SkewFall {
-        double mean = 0.0;
-        double most = 0.0;
+    // The skew stirrups of one end: how many, how much wider than square along the end (1 / sin
+    // of its angle) and how far the end falls below the middle height; none at a square end.
+    struct SkewEnd {
+        int count = 0;
+        double along = 1.0;
+        double drop = 0.0;
     };
-    SkewFall MeasureSkewFall() const;
+    SkewEnd MeasureSkewEnd(const StirrupArrangement& a, int side) const;
     // The L part's own stirrup at every stirrup position, one mark: as high as the elevation
-    // draws the stirrups at each, and at a skewed end as wide as the skew.
-    void AppendUpstandStirrupMark(const StirrupArrangement& a, double hook, double along, const SkewFall& fall);
+    // draws the stirrups at each, and at a skewed end as wide as its skew.
+    void AppendUpstandStirrupMark(const StirrupArrangement& a, double hook);
     int m_nStirrupMarks = 0;
     // Where the bar tables' stirrup marks begin in the mark list (-1: no bar tables).
     int m_nTableMarksStart = -1;

@@ -436,14 +436,17 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
         WriteGridText(ArrangementCell(w.gridLeft, y, c, 0, 1), L"1");
 }
 
-// One stirrup round bar columns lo to hi, from under the bottom bars up to the top given, and
-// its mark at the middle of its right side.
+// One stirrup round bar columns lo to hi (rising round the L part, round its bars too), from
+// under the bottom bars up to the top given, and its mark at the middle of its right side.
 void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number)
 {
     const ColumnSectionWork& b = w.base;
     const double bottom = b.bottom + m_pDesign->GetBottomCover() / b.s2 - kLStirrupGap;
-    const double l = b.xs[lo - 1] - kLStirrupGap;
-    const double r = b.xs[hi - 1] + kLStirrupGap;
+    double left = 0.0;
+    double right = 0.0;
+    LPartStirrupReach(lo, hi, left, right);
+    const double l = b.xs[lo - 1] - kLStirrupGap - left / b.s2;
+    const double r = b.xs[hi - 1] + kLStirrupGap + right / b.s2;
     AcGePoint3dArray points;
     for (const AcGePoint3d& p : { At(l, top), At(r, top), At(r, bottom), At(l, bottom) })
         points.append(p);
@@ -453,7 +456,14 @@ void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, do
     CString text;
     text.Format(L"N%d", number);
     AcDbObjectId textId;
-    AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
+    // Reaching on to the L part's bars, the right leg stands just past the leg of the stirrup
+    // nested at its last column: the mark goes outside it, where the room runs to the next
+    // column, and halfway up from the section's middle, clear of the mark a stirrup over that
+    // next column has at its own middle.
+    if (right > 0.0)
+        AddLabelText(textId, At(r, (top + (b.top + b.bottom) / 2.0) / 2.0), text, 1, kQuarterTurn, 0);
+    else
+        AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
 }
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of

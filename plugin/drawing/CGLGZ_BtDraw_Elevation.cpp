@@ -19,8 +19,6 @@ constexpr double kArrowScale = 2.0;
 constexpr double kArrowAngle = 270.0;
 constexpr double kChainOffset = -6.0;
 constexpr double kChainTextOffset = -3.0;
-// A row ends this far inside the end faces, as the dots of the main part's rows.
-constexpr double kRowInset = 0.3;
 // Every row of the L part stands for a bar on either face of it.
 constexpr int kFacesOfLPart = 2;
 
@@ -51,6 +49,20 @@ double CGLGZ_BtDraw::StirrupHookAllowance(bool /*singleLeg*/) const
     return 21.86 * m_pDesign->GetMoreInfo().GetStirrupDiameter();
 }
 
+double CGLGZ_BtDraw::ElevationStirrupRise() const
+{
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    bool rises = false;
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
+        const int lo = stirrups[i].GetStartColumn();
+        const int hi = stirrups[i].GetEndColumn();
+        rises = rises || (std::min(lo, hi) >= 1 && RunsRoundLPart(lo, hi));
+    }
+    StirrupArrangement own;
+    MeasureUpstandStirrup(own);
+    return rises || own.hasUpstand ? LPartHeight() / m_dScale : 0.0;
+}
+
 // Under the L part's top bar (the top cover under its top) a row every nominal side-bar
 // spacing, as long as it stays over the main part's top.
 AcGeDoubleArray CGLGZ_BtDraw::LPartSideBarLevels() const
@@ -78,8 +90,12 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
     const double top = m_lines[2].start.y;
     const double left = m_lines[2].start.x;
     const double right = m_bHalfDrawing ? ElevationMiddle() : m_lines[3].start.x;
-    const double x0 = left + DotInset(g.dLeftAngle) + kRowInset;
-    const double x1 = m_bHalfDrawing ? right : right - DotInset(g.dRightAngle) - kRowInset;
+    // A row stops the end cover inside either end face, as the main part's rows and the bars the
+    // table counts do.
+    const double inset = SideBarEndInset();
+    const double x0 = left + inset;
+    const double x1 = m_bHalfDrawing ? right : right - inset;
+    const double bar = m_lines[3].start.x - left - 2.0 * inset;
     // The spacings stand over the main part's side-bar spacings: beside the right end face of a
     // whole drawing, read upward so that they fall outside it; beside the left end face of a
     // half drawing, read downward.
@@ -99,10 +115,10 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
         InsertMarkBlock(At(chainX - side * kChainOffset, y), kArrowScale, kArrowAngle, m_idLeaderArrow);
         MavUtils::selectLayer(L"04-钢筋");
         DrawLine(At(x0, y), At(x1, y));
-        DrawSolidDot(At(x0, y), kDotRadius);
+        DrawSolidDot(At(x0 + DotInset(g.dLeftAngle), y), kDotRadius);
         if (!m_bHalfDrawing)
-            DrawSolidDot(At(x1, y), kDotRadius);
-        AddSideBarLengths(kFacesOfLPart, m_lines[3].start.x - left);
+            DrawSolidDot(At(x1 - DotInset(g.dRightAngle), y), kDotRadius);
+        AddSideBarLengths(kFacesOfLPart, bar);
         m_nExtraBarCount += kFacesOfLPart;
     }
     MavUtils::selectLayer(L"08-标注");

@@ -40,10 +40,11 @@ CGLGZ_BtDraw::StirrupArrangement CGLGZ_BtDraw::MeasureStirrupArrangement() const
     a.hasSecond = a.second[0] != 0 || a.second[1] != 0;
     a.rows = m_dStirrupPositions.length();
     // A skewed end's positions hold skew stirrups, following its angle; a square end's hold
-    // square ones. Each end counts its own: one end may be skewed and the other square.
+    // square ones. Each end counts its own: one end may be skewed and the other square, or the
+    // two skewed at different angles.
     for (int side = 0; side < 2; ++side) {
         const int positions = (side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups).length();
-        (EndIsSkewed(side) ? a.skewPositions : a.restStirrups) += positions;
+        (EndIsSkewed(side) ? a.skewPositions[side] : a.restStirrups) += positions;
     }
     MeasureUpstandStirrup(a);
     return a;
@@ -112,7 +113,7 @@ int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, bool squareEnd) const
 
 int CGLGZ_BtDraw::SkewStirrupMarks(const StirrupArrangement& a) const
 {
-    if (a.skewPositions <= 0)
+    if (a.SkewPositions() <= 0)
         return 0;
     return 1 + (a.repeats == 0 && a.hasSecond ? 1 : 0);
 }
@@ -137,6 +138,43 @@ bool CGLGZ_BtDraw::RunsRoundLPart(int a, int b) const
     return IsLSection() && farthest >= 1 && m_pDesign->GetSideCover() + SumColumnSpacings(farthest, 1) < m_pGeometry->dLWidth;
 }
 
+// The L part's bars stand the side cover inside either of its faces, its side bars and its top
+// bars alike, and the bar columns under it need not reach them: a stirrup over columns 1 to 3
+// under a 600 wide L part, its columns 50 and 470 from the left face, leaves the bars 550 from
+// it, inside the L part, in no stirrup at all. The stirrups rising round the L part (the first
+// two and the L part's own) so reach round them together: the one starting at the leftmost
+// column from the bars of the L part's left face, the one ending at the rightmost to those of
+// its right face. A stirrup nested inside keeps to its columns.
+void CGLGZ_BtDraw::LPartStirrupReach(int a, int b, double& left, double& right) const
+{
+    left = right = 0.0;
+    const int lo = std::min(a, b);
+    const int hi = std::max(a, b);
+    // A single leg encloses nothing.
+    if (lo < 1 || !RunsRoundLPart(lo, hi))
+        return;
+    int first = lo;
+    int last = hi;
+    auto widen = [&](int from, int to) {
+        if (std::min(from, to) < 1 || !RunsRoundLPart(from, to))
+            return;
+        first = std::min(first, std::min(from, to));
+        last = std::max(last, std::max(from, to));
+    };
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i)
+        widen(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn());
+    StirrupArrangement own;
+    MeasureUpstandStirrup(own);
+    if (own.hasUpstand)
+        widen(own.upstand[0], own.upstand[1]);
+    const double cover = m_pDesign->GetSideCover();
+    if (lo == first)
+        left = std::max(0.0, SumColumnSpacings(lo, 1));
+    if (hi == last)
+        right = std::max(0.0, m_pGeometry->dLWidth - cover - (cover + SumColumnSpacings(hi, 1)));
+}
+
 // The stirrup's section width round bar columns a to b and its height, mm.
 void CGLGZ_BtDraw::StirrupSection(int a, int b, double& width, double& height) const
 {
@@ -144,7 +182,10 @@ void CGLGZ_BtDraw::StirrupSection(int a, int b, double& width, double& height) c
     const double os = GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType());
     const double om = GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
     const CBent_BasicGeometry& g = *m_pGeometry;
-    width = SumColumnSpacings(std::max(a, b), std::min(a, b)) + om + os;
+    double left = 0.0;
+    double right = 0.0;
+    LPartStirrupReach(a, b, left, right);
+    width = SumColumnSpacings(std::max(a, b), std::min(a, b)) + left + right + om + os;
     const double lPart = RunsRoundLPart(a, b) ? LPartHeight() : 0.0;
     height = lPart + g.dMiddleHeight - m_pDesign->GetTopCover() - m_pDesign->GetBottomCover() + om + os;
 }
@@ -191,10 +232,6 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
     const int before = m_nStirrupMarks;
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
     const double u = GetHookLength(more.GetStirrupDiameter(), more.GetStirrupBarType(), 135, kHookExtension);
-    const CBent_BasicGeometry& g = *m_pGeometry;
-    // The skew stirrups follow the skewed end, the right one when both are.
-    const double sine = std::sin((EndIsSkewed(1) ? g.dRightAngle : g.dLeftAngle) * kDegree);
-    const double along = std::fabs(sine) > 1e-12 ? 1.0 / std::fabs(sine) : 1.0;
     const int k = a.repeats;
     double w = 0.0;
     double h = 0.0;
@@ -205,25 +242,41 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         StirrupSection(a.second[0], a.second[1], w, h);
         AppendStirrupMark(w, h, 2.0 * (w + h + u), a.rows, CString());
     }
-    const SkewFall fall = MeasureSkewFall();
     if (a.hasUpstand)
-        AppendUpstandStirrupMark(a, u, along, fall);
+        AppendUpstandStirrupMark(a, u);
     // 3. The skew stirrups, whose height falls along the skewed end: the table shows their mean.
-    auto skewMark = [&](int lo, int hi, int count) {
+    // Each end's stand parallel to it, as wide as its own angle makes them and falling by its own
+    // drop: where the two ends are skewed at different angles the mark's widths range too.
+    const SkewEnd ends[2] = { MeasureSkewEnd(a, 0), MeasureSkewEnd(a, 1) };
+    auto skewMark = [&](int lo, int hi, int repeats) {
         StirrupSection(lo, hi, w, h);
-        const double skewWidth = w * along;
+        double sum = 0.0;
+        double most = 0.0;
+        double narrowest = std::numeric_limits<double>::max();
+        double widest = 0.0;
+        for (const SkewEnd& end : ends) {
+            if (end.count <= 0)
+                continue;
+            const double width = w * end.along;
+            sum += end.count * 2.0 * (width + h + u - end.drop / 2.0);
+            most = std::max(most, end.drop);
+            narrowest = std::min(narrowest, width);
+            widest = std::max(widest, width);
+        }
         CString range;
-        range.Format(
-            L"%s~%s", FormatFixed((h - fall.most) / 10.0, -7).GetString(), FormatFixed(h / 10.0, -7).GetString());
-        AppendStirrupMark(skewWidth, h, 2.0 * (skewWidth + h + u - fall.mean / 2.0), count, range);
+        range.Format(L"%s~%s", FormatFixed((h - most) / 10.0, -7).GetString(), FormatFixed(h / 10.0, -7).GetString());
+        const int count = a.SkewPositions();
+        AppendStirrupMark(widest, h, sum / count, count * repeats, range);
         CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
+        if (FormatFixed(narrowest / 10.0, -1) != FormatFixed(widest / 10.0, -1))
+            mark.aTexts[0] = RangeText(narrowest / 10.0, widest / 10.0);
         mark.dMinLength = 2.0;
         mark.dMaxLength = 1.0;
     };
     if (SkewStirrupMarks(a) > 0) {
-        skewMark(a.first[0], a.first[1], a.skewPositions * (k + 1));
+        skewMark(a.first[0], a.first[1], k + 1);
         if (k == 0 && a.hasSecond)
-            skewMark(a.second[0], a.second[1], a.skewPositions);
+            skewMark(a.second[0], a.second[1], 1);
     }
     // 4. The positions of square ends' parts, square stirrups as high as the elevation draws
     // them where the cap is lower than in its middle: a range of heights shown as their mean.
@@ -263,30 +316,23 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
     return m_nStirrupMarks - before;
 }
 
+CGLGZ_BtDraw::SkewEnd CGLGZ_BtDraw::MeasureSkewEnd(const StirrupArrangement& a, int side) const
+{
+    SkewEnd end;
+    if (!EndIsSkewed(side))
+        return end;
+    const CBent_BasicGeometry& g = *m_pGeometry;
+    end.count = a.skewPositions[side];
+    const double sine = std::fabs(std::sin((side == 0 ? g.dLeftAngle : g.dRightAngle) * kDegree));
+    end.along = sine > 1e-12 ? 1.0 / sine : 1.0;
+    end.drop = g.dMiddleHeight - (side == 0 ? g.dLeftEndHeight : g.dRightEndHeight);
+    return end;
+}
+
 // The sections call the L part's stirrup out under one mark, so its bars of the end parts,
 // lower where the cap is lower and wider along a skewed end, share it: the detail gives their
 // range of heights and the table their mean length.
-CGLGZ_BtDraw::SkewFall CGLGZ_BtDraw::MeasureSkewFall() const
-{
-    const CBent_BasicGeometry& g = *m_pGeometry;
-    SkewFall fall;
-    double weights = 0.0;
-    for (int side = 0; side < 2; ++side) {
-        if (!EndIsSkewed(side))
-            continue;
-        const double drop = g.dMiddleHeight - (side == 0 ? g.dLeftEndHeight : g.dRightEndHeight);
-        const double weight = std::max(1, (side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups).length());
-        fall.mean += drop * weight;
-        weights += weight;
-        fall.most = std::max(fall.most, drop);
-    }
-    if (weights > 0.0)
-        fall.mean /= weights;
-    return fall;
-}
-
-void CGLGZ_BtDraw::AppendUpstandStirrupMark(
-    const StirrupArrangement& a, double hook, double along, const SkewFall& fall)
+void CGLGZ_BtDraw::AppendUpstandStirrupMark(const StirrupArrangement& a, double hook)
 {
     double w = 0.0;
     double h = 0.0;
@@ -311,8 +357,11 @@ void CGLGZ_BtDraw::AppendUpstandStirrupMark(
     // The sections' positions; the skewed end's, whose height falls along the end; the square
     // end parts', at the elevation's heights of the main part with the L part over them.
     add(w, h, h, 2.0 * (w + h + hook), a.rows);
-    const double skewWidth = w * along;
-    add(skewWidth, h - fall.most, h, 2.0 * (skewWidth + h + hook - fall.mean / 2.0), a.skewPositions);
+    for (int side = 0; side < 2; ++side) {
+        const SkewEnd end = MeasureSkewEnd(a, side);
+        const double skewWidth = w * end.along;
+        add(skewWidth, h - end.drop, h, 2.0 * (skewWidth + h + hook - end.drop / 2.0), end.count);
+    }
     if (a.restHeights.empty())
         add(w, h, h, 2.0 * (w + h + hook), a.restStirrups);
     const double lPart = LPartHeight();

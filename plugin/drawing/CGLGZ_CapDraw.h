@@ -132,15 +132,17 @@ public:
     std::vector<Loose> CollectItems(SheetSpace& space) const;
     // A new sheet with its notes for an item that finds no room; its index.
     int OpenSettlingSheet(SheetSpace& space);
-    // Where a sheet after the first is left mostly empty while later sheets hold items, the
-    // items of the later sheets flow into its free room one after another, the bar details in
-    // the order of their marks; the sheets left with only their notes go.
+    // Where a sheet after the first is left mostly empty while later sheets hold items, or holds
+    // a bar detail of a higher mark than one on a later sheet, the items of the later sheets
+    // flow into its free room one after another, the bar details in the order of their marks;
+    // the sheets left with only their notes go.
     void BalanceSheets();
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
     // second sheet, the first holds bar details); the second sheet also when the bar details
-    // stand on the first and on later ones; -1 when there is none.
+    // stand on the first and on later ones; a sheet whose details read after a later sheet's;
+    // -1 when there is none.
     int MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const;
     // The items other than bar details in reading order (sheet by sheet, top down, left to
     // right), then the bar details in the order of their marks.
@@ -154,14 +156,8 @@ public:
     // The items set one after another from the given sheet on, after the box given; with move
     // clear only where they would end.
     FlowEnd FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k, std::optional<SheetSpace::Box> previous, bool move);
-    // The kind of a bar detail (its bars' diameter) from its item's name; -1 for other items.
-    int DetailKind(const CString& name) const;
     // A box of no size at the top left of sheet k.
     SheetSpace::Box SheetStart(int k) const;
-    // The first free place for the box from sheet k on, when it lies on a sheet before the box
-    // given's.
-    std::optional<std::pair<double, double>> RoomOnEarlierSheet(
-        const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const;
     void DropSheetsWithoutItems();
     static bool IsNotes(const CString& name);
     // A bar detail's mark (number, primed) from its item's name; none for any other item.
@@ -482,8 +478,10 @@ public:
     // The side-bar rows with their dots, arrows, leader fans and spacing chain; the bars of
     // each row, one on either side face, counted under the side-bar mark.
     void DrawSideBarRows();
-    // The side-bar mark gets bars that run a drawn length between the cap's ends: less the end
-    // covers, with a 90-degree hook at either end. Counting them sets the mark's mean length.
+    // How far inside each end of the cap a side bar stops, drawing units: the end cover.
+    double SideBarEndInset() const;
+    // The side-bar mark gets bars of a drawn length (the whole bar), with a 90-degree hook at
+    // either end. Counting them sets the mark's mean length.
     void AddSideBarLengths(int bars, double drawn);
     void CountSideBars(int bars);
     void DrawSideBarFan(const AcGePoint3dArray& dots, double a, double b, const CString& number);
@@ -799,6 +797,9 @@ public:
     virtual AcGeIntArray* StirrupRecordList() { return nullptr; }
     // Whether the plan's stirrup kinds count the main face's stirrup i (else other marks do).
     virtual bool PlanCountsStirrup(int /*stirrup*/) const { return true; }
+    // How far (mm) a stirrup over bar columns a to b reaches past its outer columns, on the left
+    // and on the right, to stand round bars that are in none of the columns: none here.
+    virtual void LPartStirrupReach(int /*a*/, int /*b*/, double& left, double& right) const { left = right = 0.0; }
     // What a stirrup that other marks count is called out under at an end, square or skewed
     // (below 0: a mark those others will append), and the number written for a record so
     // called out.
@@ -822,6 +823,8 @@ public:
 
     // Section view: whether the L part's line closes its right end too.
     virtual int LPartHasRightEnd() const { return 1; }
+    // Elevation: how far (drawing units) the stirrups' lines run on over the top-plate bar.
+    virtual double ElevationStirrupRise() const { return 0.0; }
 public:
     // Stirrup and bar details.
     // The detail group of a bar-mark record: 1 to 5 by kind of detail, negated once placed, -1

@@ -56,7 +56,9 @@ void CGLGZ_CapDraw::HangDetails(
         }
     }
     ref.GetExtents(0);
-    // The bottom-plate bar under all of them, its run 6 under their box.
+    // The bottom-plate bar under all of them, its run 6 under their box; where its sloped ends
+    // would then rise round the lowest hung bar, lower still, its whole box that far under
+    // theirs as a hung bar goes under the one before: it is the picture of one bar too.
     if (kindOne == reference || kindOne < 0)
         return;
     CHLGZ_SteelCode& bottom = m_steelCodes[kindOne];
@@ -64,7 +66,7 @@ void CGLGZ_CapDraw::HangDetails(
     if (bottom.aFurtherPoints.length() <= at)
         return;
     const double y = bottom.aFurtherPoints[at].y;
-    const double shift = ref.ptMin.y - kKindOneGap - y;
+    const double shift = std::min(ref.ptMin.y - kKindOneGap - y, ref.ptMin.y - kHangClearance - bottom.ptMax.y);
     MoveEntities(bottom, AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(0.0, shift, 0.0));
     for (AcGePoint3d& p : bottom.aFurtherPoints)
         p.y += shift;

@@ -258,12 +258,13 @@ double CGLGZ_CapDraw::StirrupHeightAt(double x) const
 void CGLGZ_CapDraw::DrawElevationStirrups()
 {
     const AcGeDoubleArray xs = ElevationStirrupPositions();
+    const double rise = ElevationStirrupRise();
     MavUtils::selectLayer(L"04-钢筋");
     for (int i = 0; i < xs.length(); ++i) {
         double top = 0.0;
         double bottom = 0.0;
         if (StirrupLevelsAt(xs[i], top, bottom))
-            DrawLine(At(xs[i], bottom), At(xs[i], top));
+            DrawLine(At(xs[i], bottom), At(xs[i], top + rise));
     }
     if (xs.isEmpty())
         return;
@@ -280,10 +281,14 @@ void CGLGZ_CapDraw::DrawElevationStirrups()
     // The first text goes off the chain when the end run is too short for it, as it is at a
     // skewed end, rather than write over the next.
     const int lastAside = !m_bHalfDrawing && m_bAbutment && g.dRightAngle == 90.0 ? 1 : 0;
+    // The pieces from an end face to the stirrup nearest it measure on their own: merged into
+    // the run of equal spacings beside them ("23X10" from the face where the first stirrup
+    // stands 10 in), the run reads as one stirrup more than it holds, one standing at the face.
+    const int endsAlone = 100 + (m_bHalfDrawing ? 0 : 1000);
     const AcGePoint2d cut(ElevationMiddle(), y);
     SelectDimStyle(m_dScale);
-    DrawRebarCallout2d(
-        row, lh + (squareAbutment ? 0.0 : 2.0), 4.0, 1, 10 + lastAside, m_bHalfDrawing ? &cut : nullptr, 0);
+    DrawRebarCallout2d(row, lh + (squareAbutment ? 0.0 : 2.0), 4.0, 1, endsAlone + 10 + lastAside,
+        m_bHalfDrawing ? &cut : nullptr, 0);
     // 7. The end parts' stirrups over the bent bars.
     DrawEndPartStirrupHeights();
 }
@@ -371,9 +376,14 @@ void CGLGZ_CapDraw::AddSideBarLengths(int bars, double drawn)
         return;
     CHLGZ_SteelCode& mark = m_steelCodes[m_nGroupedMarks];
     const double hook = GetHookLength(mark.nDiameter, mark.nBarType, 90, 0.0);
-    const double length = (drawn * m_dScale - 2.0 * m_pDesign->GetEndCover() + 2.0 * hook) / 1000.0;
+    const double length = (drawn * m_dScale + 2.0 * hook) / 1000.0;
     for (int i = 0; i < bars; ++i)
         mark.AddLength(length);
+}
+
+double CGLGZ_CapDraw::SideBarEndInset() const
+{
+    return m_pDesign->GetEndCover() / m_dScale;
 }
 
 void CGLGZ_CapDraw::CountSideBars(int bars)
@@ -398,11 +408,13 @@ AcGeDoubleArray CGLGZ_CapDraw::ElevationSideBarLevels() const
     return levels;
 }
 
-// 8. - 10. Each row from end to end of the outline (to the cut of a half drawing) with a dot
-// inside each end; the rows under the middle of the height are numbered by a fan at their left
-// ends, those over it (whole drawing) at their right ends. The rows' spacings stand beside the
-// right end (the left end of a half drawing), beyond the fan there, and an arrow marks each row
-// where the spacings' extension line starts.
+// 8. - 10. Each row from end to end of the outline (to the cut of a half drawing), each end the
+// end cover inside the outline, with a dot inside each end; the rows under the middle of the
+// height are numbered by a fan at their left ends, those over it (whole drawing) at their right
+// ends. The rows stop at the end covers, where the bars the table counts stop: run on to the
+// outline they would show bars longer, by the two end covers, than those in the table. The
+// rows' spacings stand beside the right end (the left end of a half drawing), beyond the fan
+// there, and an arrow marks each row where the spacings' extension line starts.
 void CGLGZ_CapDraw::DrawSideBarRows()
 {
     const AcGeDoubleArray levels = ElevationSideBarLevels();
@@ -427,11 +439,15 @@ void CGLGZ_CapDraw::DrawSideBarRows()
         // A half drawing's rows run on through its cut, where they have no end.
         if (!m_bHalfDrawing && !FindEdgeIntersection(At(xm, y), At(xm + 1.0, y), outline, 1, 1, right))
             continue;
+        const double inset = SideBarEndInset();
+        left.x += inset;
+        if (!m_bHalfDrawing)
+            right.x -= inset;
         if (right.x <= left.x)
             continue;
         rows.append(y);
         // A half drawing's row is half of the bar, whose other half is its mirror image.
-        AddSideBarLengths(kSideFaces, (right.x - left.x) * (m_bHalfDrawing ? 2.0 : 1.0));
+        AddSideBarLengths(kSideFaces, m_bHalfDrawing ? 2.0 * (right.x - left.x) : right.x - left.x);
         MavUtils::selectLayer(L"04-钢筋");
         DrawLine(left, right);
         const AcGePoint3d leftDot = At(left.x + DotInset(g.dLeftAngle), y);

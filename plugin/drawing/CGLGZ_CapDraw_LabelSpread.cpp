@@ -67,6 +67,10 @@ constexpr int kArcChords = 8;
 constexpr double kOffLineStep = 2.5;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
+// A leader's foot this close to a bar's piece stands on it.
+constexpr double kOnBar = 0.05;
+// A piece that crosses a leader at a smaller angle's sine than this runs along it.
+constexpr double kFootAcross = 0.3;
 
 // The box of a single-line or multiline text; none for any other entity.
 std::optional<Quad> TextQuad(const AcDbEntity* e)
@@ -98,6 +102,13 @@ AcGeVector3d ReadingDirection(const Quad& q)
     return d.length() > 1e-9 ? d / d.length() : AcGeVector3d(1.0, 0.0, 0.0);
 }
 
+// A way a label may go: a unit direction and the shifts along it, least to most.
+struct Slide {
+    AcGeVector3d direction;
+    double least = 0.0;
+    double most = 0.0;
+};
+
 // One thing that may move: its entities, the boxes of its texts (and circles), the line it
 // moves along and how far either way; a dimension moves its text only, a callout stretches
 // its leader.
@@ -121,6 +132,12 @@ struct Label {
     // Once the items stand apart on the sheets, the boxes of the other items: it stays off them,
     // as its own item does.
     const std::vector<SheetSpace::Box>* others = nullptr;
+    // A callout's leader standing on a piece of its bar: how far the whole callout may go along
+    // that piece, the leader's foot staying on it.
+    std::optional<Slide> foot;
+    // A dimension's text of a view: the centre lines it runs by label nothing, so it keeps its
+    // clearance from them along it too.
+    bool clearAlongDrawnLines = false;
 };
 
 constexpr int kNoItem = -1;
@@ -162,7 +179,8 @@ std::wstring TextString(const AcDbEntity* e)
 Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
-    return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr };
+    return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
+        std::nullopt, false };
 }
 
 // A straight piece of a bar, from a to b.
@@ -749,6 +767,35 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
     label.most = std::min(label.most, std::max(std::max(u0, u1) - hi, 0.0));
 }
 
+// The piece of a bar a callout's leader stands on, across the leader (a leader running along
+// its piece cannot take the callout off the piece's line): the whole callout may go along it as
+// far as the piece reaches.
+void FootAlongBar(Label& label, const std::vector<Segment>& segments)
+{
+    AcDbLine* leader = nullptr;
+    if (label.leader.isNull() || acdbOpenObject(leader, label.leader, AcDb::kForRead) != Acad::eOk)
+        return;
+    const AcGePoint3d foot = leader->startPoint();
+    const AcGeVector3d rising = leader->endPoint() - foot;
+    leader->close();
+    if (rising.length() < 1e-9)
+        return;
+    double across = kFootAcross;
+    for (const Segment& s : segments) {
+        const AcGeVector3d along = s.b - s.a;
+        const double length = along.length();
+        if (length < 1e-9)
+            continue;
+        const AcGeVector3d d = along / length;
+        const double t = (foot - s.a).dotProduct(d);
+        const double sine = std::fabs(d.x * rising.y - d.y * rising.x) / rising.length();
+        if (t < 0.0 || t > length || (s.a + d * t).distanceTo(foot) > kOnBar || sine <= across)
+            continue;
+        across = sine;
+        label.foot = Slide { d, -t, length - t };
+    }
+}
+
 // A callout moves whole along its leader, out to a few leader lengths or back to a short one.
 Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObjectId lineId)
 {
@@ -855,12 +902,50 @@ void Shift(Label& label, const AcGeVector3d& by)
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
     const auto [least, most] = OffOtherItems(label, label.direction, label.least, label.most);
-    const auto shift = placer.FreeShift(label.boxes, label.direction, least, most, label.owner);
+    const auto shift
+        = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
     if (shift) {
         Move(label, label.direction * *shift);
         Shift(label, label.direction * *shift);
     }
     return shift.has_value();
+}
+
+// A callout that finds no room along its leader goes whole, its leader too, along the piece of
+// its bar the leader stands on, the least distance that clears the texts placed; whether it did.
+bool SlideAlongBar(const LabelPlacer& placer, Label& label)
+{
+    if (!label.foot)
+        return false;
+    const Slide& foot = *label.foot;
+    const auto [least, most] = OffOtherItems(label, foot.direction, foot.least, foot.most);
+    const auto shift = placer.FreeShift(label.boxes, foot.direction, least, most, label.owner);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = foot.direction * *shift;
+    for (const AcDbObjectId& id : label.moved)
+        Translate(id, by);
+    Translate(label.leader, by);
+    Shift(label, by);
+    label.foot = Slide { foot.direction, foot.least - *shift, foot.most - *shift };
+    return true;
+}
+
+// A view's dimension text by a centre line it cannot slide along clear of steps out from its
+// own line, away from it, by up to a third of its box: that far off it still reads as its
+// dimension's. Whether it did.
+bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const auto [low, high] = OffOtherItems(label, up, 0.0, height / 3.0);
+    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner, false);
+    if (step) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+    return step.has_value();
 }
 
 // The label moved the least distance along its line that clears the texts placed. Where its
@@ -872,7 +957,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     if (SlideAlong(placer, label))
         return true;
     if (!label.leader.isNull())
-        return false;
+        return SlideAlongBar(placer, label);
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
@@ -942,6 +1027,25 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
         out.push_back({ outline[i], outline[(i + 1) % 4] });
 }
 
+// Whether an item is a bar detail or a skeleton detail.
+bool IsDetail(const DrawnItems::Item& item)
+{
+    const std::wstring name = item.name.GetString();
+    return name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+}
+
+// The entities of the elevation and the plan, whose centre lines the labels keep off.
+std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
+{
+    std::set<AcDbObjectId> ids;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        if (name == L"立面" || name == L"平面")
+            ids.insert(item.ids.begin(), item.ids.end());
+    }
+    return ids;
+}
+
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
 // skeleton details, and the elevation's and plan's centre lines (their marks stand among the
 // bars of their cages by drawing).
@@ -952,7 +1056,7 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     std::vector<std::pair<AcDbObjectId, Segment>> drawn;
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
-        const bool detail = name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+        const bool detail = IsDetail(item);
         if (!detail && name != L"立面" && name != L"平面")
             continue;
         for (const AcDbObjectId& id : item.ids) {
@@ -1046,6 +1150,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             if (!grouped[g->second]) {
                 const LabelGroup& group = m_labelGroups[g->second];
                 labels.push_back(CalloutLabel(group.ids, group.leader, group.line));
+                FootAlongBar(labels.back(), segments);
                 labels.back().owner = ++owners;
                 labels.back().item = placers.ItemOf(id);
             }
@@ -1125,8 +1230,13 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // the plan), or too close to one, moves where it keeps clear of them as well as of every text
     // and line, if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
+    // A view's dimension text keeps its clearance from a centre line along it as well, stepping
+    // out from its own line where it cannot slide along clear of it.
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
+    const std::set<AcDbObjectId> views = ViewIds(items);
+    for (Label& label : labels)
+        label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
         if (Repeats(label, labels.cbegin(), it) || OffItsLine(label))
@@ -1134,8 +1244,12 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        if (placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes))
-            label.dimension.isNull() ? MakeWay(placer, label) : SlideAlong(placer, label);
+        if (placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines) && !placer.Overlaps(label.boxes)) {
+            if (label.dimension.isNull())
+                MakeWay(placer, label);
+            else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)
+                StepOutFromItsLine(placer, label);
+        }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

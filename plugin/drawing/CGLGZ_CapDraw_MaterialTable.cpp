@@ -21,6 +21,12 @@ constexpr double kWidth = 94.0;
 constexpr double kTitleGap = 6.0;
 constexpr double kRowHeight = 5.0;
 constexpr double kSameLength = 0.000001;
+// The concrete label is centred by its box, which reaches 0.3 heights under its baseline; its
+// characters (wide ones, digits and capitals) hang only a wide character's 0.12 / 0.88 under it.
+// Centred by its box at the row's middle, its characters stood a third of a unit high at the
+// label's 4.0 in the row's 5.0, their tops over the row's top line; lowered by half the box's
+// depth under them, in heights, they stand in the middle of the row.
+constexpr double kConcreteLabelDrop = (0.3 - 0.12 / 0.88) / 2.0;
 // The column edges from the table's left side, and the column centres.
 constexpr double kEdges[8] = { 0.0, 9.0, 21.0, 38.0, 48.0, 63.0, 78.0, 94.0 };
 constexpr double kCentres[7] = { 4.5, 15.0, 29.5, 43.0, 55.5, 70.5, 86.0 };
@@ -218,7 +224,7 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
     auto* label = new AcDbMText();
     label->setContents(L"C30混凝土（m{\\H0.7x;\\S3^;}）");
     label->setAttachment(AcDbMText::kMiddleCenter);
-    label->setLocation(at(left + 31.5, bottom + kRowHeight / 2.0));
+    label->setLocation(at(left + 31.5, bottom + kRowHeight / 2.0 - kConcreteLabelDrop * m_dTableHeights[3]));
     label->setTextHeight(m_dTableHeights[3]);
     AcDbObjectId style;
     if (m_entityLib.getTextStyleId(L"YB", style) == Acad::eOk)

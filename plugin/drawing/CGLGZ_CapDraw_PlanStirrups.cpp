@@ -125,6 +125,11 @@ void CGLGZ_CapDraw::SortStirrupKinds(PlanStirrupWork& w)
         const int column = start == -1 ? end : start;
         stirrup.low = w.p2.y + SumColumnSpacings(column, 1) / m_dScale;
         stirrup.high = stirrup.low + width / m_dScale;
+        double left = 0.0;
+        double right = 0.0;
+        LPartStirrupReach(start, end, left, right);
+        stirrup.low -= left / m_dScale;
+        stirrup.high += right / m_dScale;
         stirrup.counted = PlanCountsStirrup(static_cast<int>(i));
         w.stirrups.push_back(stirrup);
     }

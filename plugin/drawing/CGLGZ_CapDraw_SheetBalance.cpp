@@ -3,9 +3,7 @@
 #include "CGLGZ_CapDraw.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cwchar>
-#include <cwctype>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -33,15 +31,16 @@ void CGLGZ_CapDraw::BalanceSheets()
     if (k < 0)
         return;
     OrderForReading(space, items);
-    // The items after the mostly empty sheet and the bar details on it (with those beside the
-    // views on the first sheet, when it is the second) flow from it on, after its other items,
-    // or from its top.
+    // The items after the mostly empty sheet and the bar details and the quantity table on it
+    // (with the details beside the views on the first sheet, when it is the second) flow from it
+    // on, after its other items, or from its top: a table that stands in the way of the first
+    // details may read after them.
     std::optional<SheetSpace::Box> last = SheetStart(k);
     std::vector<Loose> movers;
     for (const Loose& item : items) {
         const int sheet = space.SheetOf(item.box);
         const bool detail = DetailMarkOf(item.name).has_value();
-        if (sheet > k || (detail && (sheet == k || k == 1))) {
+        if (sheet > k || (sheet == k && IsQuantityTable(item.name)) || (detail && (sheet == k || k == 1))) {
             movers.push_back(item);
             continue;
         }
@@ -65,18 +64,12 @@ void CGLGZ_CapDraw::BalanceSheets()
 CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k,
     std::optional<SheetSpace::Box> previous, bool move)
 {
-    // Each item after the one before it, but the first detail of a kind in the first free room
-    // of a sheet before the one before it; where none follows it, any free place on the last
-    // sheet, else a new sheet (counted only, when nothing is moved).
+    // Each item after the one before it, so that the details read in the order of their marks
+    // from sheet to sheet, a kind after the kind before it; where none follows it, any free
+    // place on the last sheet, else a new sheet (counted only, when nothing is moved).
     FlowEnd end { 0, 0.0 };
-    int kind = -1;
     for (const Loose& item : movers) {
-        const int itemKind = DetailKind(item.name);
-        const bool opensKind = itemKind >= 0 && itemKind != kind;
-        kind = itemKind >= 0 ? itemKind : kind;
-        auto place = opensKind ? RoomOnEarlierSheet(space, item.box, k, previous) : std::nullopt;
-        if (!place)
-            place = space.FindPlace(item.box, k, previous);
+        auto place = space.FindPlace(item.box, k, previous);
         if (!place)
             place = space.FindPlace(item.box, space.SheetCount() - 1);
         if (!place && move)
@@ -98,15 +91,6 @@ CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vec
     return end;
 }
 
-std::optional<std::pair<double, double>> CGLGZ_CapDraw::RoomOnEarlierSheet(
-    const SheetSpace& space, const SheetSpace::Box& box, int k, const std::optional<SheetSpace::Box>& previous) const
-{
-    const auto place = space.FindPlace(box, k, SheetStart(k));
-    if (!place || !previous || space.SheetOf(box.MovedTo(place->first, place->second)) >= space.SheetOf(*previous))
-        return std::nullopt;
-    return place;
-}
-
 SheetSpace::Box CGLGZ_CapDraw::SheetStart(int k) const
 {
     // A box of no size at the sheet's top left: every place on the sheet lies after it.
@@ -115,44 +99,42 @@ SheetSpace::Box CGLGZ_CapDraw::SheetStart(int k) const
     return { area.x0, top, area.x0, top };
 }
 
-int CGLGZ_CapDraw::DetailKind(const CString& name) const
-{
-    // The quantity table groups the bars by diameter; so does the reader of the details.
-    const auto mark = DetailMarkOf(name);
-    if (!mark)
-        return -1;
-    for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i) {
-        const CHLGZ_SteelCode& record = m_steelCodes[i];
-        if (record.nNumber == mark->first && (record.nPrimed != 0) == mark->second)
-            return record.nDiameter;
-    }
-    return -1;
-}
-
 int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const
 {
     // Per sheet: the area its items cover, the free height under its lowest item, whether it
-    // holds items, and bar details.
+    // holds items, and the highest and lowest marks of its bar details.
     const SheetSpace::Box room = SheetArea(AcGePoint3d::kOrigin);
     const double roomArea = BoxArea(room) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
     const size_t sheets = static_cast<size_t>(space.SheetCount());
     std::vector<double> covered(sheets, 0.0);
     std::vector<double> freeUnder(sheets, room.Height());
     std::vector<bool> any(sheets, false);
-    std::vector<bool> details(sheets, false);
+    using Mark = std::pair<long, bool>;
+    std::vector<std::optional<Mark>> highest(sheets);
+    std::vector<std::optional<Mark>> lowest(sheets);
     for (const Loose& item : items) {
         const size_t s = static_cast<size_t>(space.SheetOf(item.box));
         covered[s] += BoxArea(item.box);
         freeUnder[s] = std::min(freeUnder[s], item.box.y0 - SheetArea(m_ptsSheetOrigins[static_cast<int>(s)]).y0);
         any[s] = true;
-        details[s] = details[s] || DetailMarkOf(item.name).has_value();
+        if (const auto mark = DetailMarkOf(item.name)) {
+            highest[s] = highest[s] ? std::max(*highest[s], *mark) : *mark;
+            lowest[s] = lowest[s] ? std::min(*lowest[s], *mark) : *mark;
+        }
     }
+    // A sheet holding a detail whose mark is higher than one on a later sheet.
+    auto outOfOrder = [&](size_t s) {
+        for (size_t later = s + 1; later < sheets; ++later)
+            if (highest[s] && lowest[later] && *lowest[later] < *highest[s])
+                return true;
+        return false;
+    };
     for (size_t s = 1; s < sheets; ++s) {
         const bool mostlyEmpty = covered[s] < kMostlyEmptyCover * roomArea || freeUnder[s] > kMostlyEmptyUnder * room.Height();
         const bool itemsAfter = std::find(any.begin() + static_cast<long>(s) + 1, any.end(), true) != any.end();
         // Details split between the first sheet and later ones read as one run from the second.
-        const bool split = s == 1 && details[0] && std::find(details.begin() + 1, details.end(), true) != details.end();
-        if ((mostlyEmpty && (itemsAfter || (s == 1 && details[0]))) || split)
+        const bool split = s == 1 && highest[0] && std::any_of(highest.begin() + 1, highest.end(), [](const auto& m) { return m.has_value(); });
+        if ((mostlyEmpty && (itemsAfter || (s == 1 && highest[0]))) || split || outOfOrder(s))
             return static_cast<int>(s);
     }
     return -1;

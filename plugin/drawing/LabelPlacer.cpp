@@ -172,10 +172,10 @@ void LabelPlacer::OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b)
     m_drawnLines.push_back({ a, b, b, a });
 }
 
-double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clearance)
+double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clearance, bool alongDrawnLines)
 {
     // A line has no width: with no gap at all one along the middle of a box would not meet it.
-    return Parallel(box, line) ? kAlongGap : clearance;
+    return alongDrawnLines && Parallel(box, line) ? kAlongGap : clearance;
 }
 
 std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
@@ -194,7 +194,7 @@ std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
     return foreign;
 }
 
-bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner) const
+bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner, bool alongDrawnLines) const
 {
     const std::vector<const Quad*> lines = ForeignLines(owner);
     auto near = [](const Quad& box, const Quad& line, double gap) {
@@ -206,7 +206,7 @@ bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner) const
             if (near(box, *line, Clearance(box)))
                 return true;
         for (const Quad& line : m_drawnLines)
-            if (owner != kTextsOnly && near(box, line, DrawnLineGap(box, line, Clearance(box))))
+            if (owner != kTextsOnly && near(box, line, DrawnLineGap(box, line, Clearance(box), alongDrawnLines)))
                 return true;
     }
     return false;
@@ -236,8 +236,8 @@ bool LabelPlacer::Covers(const std::vector<Quad>& boxes) const
     return false;
 }
 
-std::optional<double> LabelPlacer::FreeShift(
-    const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least, double most, int owner) const
+std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
+    double least, double most, int owner, bool alongDrawnLines) const
 {
     std::vector<Interval> blocked;
     const std::vector<const Quad*> lines = ForeignLines(owner);
@@ -252,7 +252,8 @@ std::optional<double> LabelPlacer::FreeShift(
                 blocked.push_back(*i);
         for (const Quad& line : m_drawnLines)
             if (owner != kTextsOnly)
-                if (const auto i = BlockedShifts(box, line, direction, DrawnLineGap(box, line, clearance)))
+                if (const auto i
+                    = BlockedShifts(box, line, direction, DrawnLineGap(box, line, clearance, alongDrawnLines)))
                     blocked.push_back(*i);
         // A text may stand close by its own line, never across it.
         for (const Line& line : m_lines)

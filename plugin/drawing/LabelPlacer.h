@@ -32,8 +32,9 @@ public:
     // never lies across it.
     void OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b);
     // Whether any of the boxes, the owner's, comes within its clearance of a line not the
-    // owner's or of a drawn line.
-    bool NearLine(const std::vector<Quad>& boxes, int owner) const;
+    // owner's or of a drawn line. Boxes that may not stand along a drawn line (a dimension's text
+    // by a centre line, which it does not label) keep their clearance from one along them too.
+    bool NearLine(const std::vector<Quad>& boxes, int owner, bool alongDrawnLines = true) const;
     // Whether any of the boxes covers a box already placed, or stands on one line with one
     // closer than their clearance (the two would read as one text).
     bool Covers(const std::vector<Quad>& boxes) const;
@@ -44,8 +45,8 @@ public:
     // The shift along the unit direction, between least and most and the smallest in size, that
     // keeps the boxes (moving together) their clearance from every box placed; none when every
     // shift in that range leaves one of them too close.
-    std::optional<double> FreeShift(
-        const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least, double most, int owner = 0) const;
+    std::optional<double> FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
+        double most, int owner = 0, bool alongDrawnLines = true) const;
 
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
@@ -62,8 +63,9 @@ private:
     };
     // The lines the owner's texts keep clear of.
     std::vector<const Quad*> ForeignLines(int owner) const;
-    // The gap a box keeps from a drawn line: none along it, its clearance across it.
-    static double DrawnLineGap(const Quad& box, const Quad& line, double clearance);
+    // The gap a box keeps from a drawn line: none along it (where it may stand along one), its
+    // clearance across it.
+    static double DrawnLineGap(const Quad& box, const Quad& line, double clearance, bool alongDrawnLines);
 
     std::vector<Quad> m_occupied;
     std::vector<Line> m_lines;

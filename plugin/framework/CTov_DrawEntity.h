@@ -51,9 +51,10 @@ public:
     // merged into one "%dX%s" dimension. 0 for fewer than two points or no current style.
     int DrawChainDimension(const AcGePoint2dArray& points, double offset, double textOffset, int mode, int further);
     // The chain above with its texts moved off the chain's ends (tens digit of the code: the
-    // first, units digit: the last, unless the optional point is given), the extension lines
-    // between short dimensions suppressed, texts that do not fit narrowed and, with the
-    // alternate flag, moved off the line in turn.
+    // first, units digit: the last, unless the optional point is given), its first piece
+    // (hundreds digit) or its last (thousands digit) kept out of the runs beside them, the
+    // extension lines between short dimensions suppressed, texts that do not fit narrowed and,
+    // with the alternate flag, moved off the line in turn.
     int DrawChainDimensionEx(const AcGePoint2dArray& points, double offset, double textOffset, int mode, int code,
         const AcGePoint2d* optionalPoint, int alternate);
 

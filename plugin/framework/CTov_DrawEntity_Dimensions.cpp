@@ -46,8 +46,10 @@ struct ChainDimension {
     CString text;
 };
 
-// The chain's dimensions: equal lengths that follow one another merged into one "%dX%s".
-std::vector<ChainDimension> buildChain(const AcGePoint2dArray& input, int mode, double f, int n)
+// The chain's dimensions: equal lengths that follow one another merged into one "%dX%s"; with
+// the flags, the first and the last piece each a dimension of its own, whatever its length.
+std::vector<ChainDimension> buildChain(
+    const AcGePoint2dArray& input, int mode, double f, int n, bool firstAlone = false, bool lastAlone = false)
 {
     AcGePoint2dArray points;
     for (int i = 0; i < input.length(); ++i) {
@@ -71,7 +73,8 @@ std::vector<ChainDimension> buildChain(const AcGePoint2dArray& input, int mode, 
         }
         const CString text = lengthText(i);
         int e = 0;
-        while (i + e + 1 < segments && lengthText(i + e + 1) == text)
+        auto alone = [&](int k) { return (k == 0 && firstAlone) || (k == segments - 1 && lastAlone); };
+        while (!alone(i) && i + e + 1 < segments && !alone(i + e + 1) && lengthText(i + e + 1) == text)
             ++e;
         ChainDimension dimension { points[i], points[i + e + 1], CString() };
         if (e > 0) {
@@ -196,8 +199,10 @@ int CTov_DrawEntity::DrawChainDimensionEx(const AcGePoint2dArray& points, double
         return 0;
     const bool firstFlag = (code / 10) % 10 != 0;
     const bool lastFlag = code % 10 != 0;
+    const bool firstAlone = (code / 100) % 10 != 0;
+    const bool lastAlone = (code / 1000) % 10 != 0;
     // 1. The chain.
-    const std::vector<ChainDimension> chain = buildChain(points, mode, f, n);
+    const std::vector<ChainDimension> chain = buildChain(points, mode, f, n, firstAlone, lastAlone);
     const int count = static_cast<int>(chain.size());
     // 2. Extension lines: off between two dimensions that are both short.
     std::vector<bool> extension(count + 1, true);

@@ -7,6 +7,7 @@
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecordIterator.h"
 #include "AcDbExtents.h"
+#include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbText.h"
 #include "CGLGZ_EtDraw.h"
@@ -160,5 +161,86 @@ TEST_F(DetailTexts, AChainTextByACentreLineOrJustUnderItsFootMovesAside)
         } else {
             EXPECT_NEAR((box.minPoint().x + box.maxPoint().x) / 2.0, 20.0, 0.05);
         }
+    }
+}
+
+// A bar falling at 45 degrees from (-30, 40) to (10, 0) and running on level to (40, 0); a
+// callout whose leader rises from (14, 0) up to the left, parallel to the fall and 2.8 off it,
+// stands with its texts across the fall. Moved along its leader it stays on the fall's line, so
+// the whole callout goes right along the level piece, its leader's foot on that piece and its
+// slant kept, until its texts keep a third of their height from the fall. On a level bar alone
+// the callout keeps its foot.
+TEST_F(DetailTexts, ACalloutWhoseLeaderRunsAlongItsBarGoesAlongThePieceAtItsFoot)
+{
+    const struct {
+        const char* name;
+        bool fall;
+    } cases[] = { { "by a fall parallel to its leader", true }, { "on a level bar alone", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"大样6");
+        if (c.fall)
+            Line(L"04-钢筋", -30.0, 40.0, 10.0, 0.0);
+        Line(L"04-钢筋", 10.0, 0.0, 40.0, 0.0);
+        CHLGZ_SteelCode mark;
+        mark.nCount = 4;
+        mark.nDiameter = 28;
+        mark.nNumber = 6;
+        mark.dMinLength = mark.dMaxLength = 10.48;
+        ASSERT_EQ(draw->DrawBarCallout(AcGePoint3d(14.0, 0.0, 0.0), &mark, 1), 1);
+        draw->SpreadLabels(1);
+        ReadBack<AcDbLine> leader(mark.aEntityIds[0]);
+        ASSERT_TRUE(leader);
+        const AcGeVector3d slant = leader->endPoint() - leader->startPoint();
+        EXPECT_GT(slant.y, 0.0);
+        EXPECT_NEAR(slant.x, -slant.y, 1e-9);
+        EXPECT_NEAR(leader->startPoint().y, 0.0, 1e-9);
+        if (!c.fall) {
+            EXPECT_NEAR(leader->startPoint().x, 14.0, 1e-9);
+            continue;
+        }
+        EXPECT_GT(leader->startPoint().x, 14.0);
+        EXPECT_LE(leader->startPoint().x, 40.0);
+        // Each text's box on the far side of the fall (x + y > 10), a third of 2.5 from it.
+        for (int k = 2; k <= 4; ++k) {
+            ReadBack<AcDbText> text(mark.aEntityIds[k]);
+            ASSERT_TRUE(text);
+            AcDbExtents box;
+            ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
+            const double nearest = (box.minPoint().x + box.minPoint().y - 10.0) / std::sqrt(2.0);
+            EXPECT_GE(nearest, 2.5 / 3.0 - 0.01) << "text " << k;
+        }
+    }
+}
+
+// A height 40 measured up a centre line at x 20, its dimension line on the centre line and its
+// text ("150") 0.375 left of it, as the elevation writes a height at a support: in the elevation
+// the text steps out from its line, away from it, until its box keeps a third of its height
+// (3.25 / 3) from the centre line, the dimension staying where it is; in a skeleton detail the
+// pass leaves such a text where its chain put it.
+TEST_F(DetailTexts, AViewsDimensionTextOnACentreLineStepsOutFromItsLine)
+{
+    const struct {
+        const wchar_t* item;
+        bool steps;
+    } cases[] = { { L"立面", true }, { L"骨架大样A", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps ? "elevation" : "skeleton detail");
+        Fresh();
+        draw->m_drawnItems.BeginItem(c.item);
+        Line(L"13-中心", 20.0, -5.0, 20.0, 45.0);
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(20.0, 40.0, 0.0), 0.0, 0.0, &id, L"150");
+        const AcDbExtents before = TextBoxOf(id);
+        ASSERT_NEAR(before.maxPoint().x, 20.0 - 0.375, 0.05);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        ReadBack<AcDbAlignedDimension> d(id);
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(20.0, 0.0, 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(20.0, 40.0, 0.0)));
+        EXPECT_NEAR(after.maxPoint().x, c.steps ? 20.0 - kThird : before.maxPoint().x, 0.01);
     }
 }

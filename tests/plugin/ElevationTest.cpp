@@ -142,7 +142,9 @@ TEST_F(Elevation, ColumnSpacingChainReachesTheMiddle)
 // One upright bar line a stirrup position of the plan (the laid-out ones and those at the ends),
 // round the plate bars: the top cover under the top and the bottom cover over the underside of
 // the middle part, higher along an end part's bottom; none right of a half drawing's middle. The
-// spacings run over the cap from end to end.
+// spacings run over the cap from end to end, the first from the end face to the first stirrup
+// alone (the abutment's first stirrup stands one spacing, 10, in: a run from the face would read
+// as a stirrup at the face), and in a whole drawing the last from the last stirrup to the face.
 TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
 {
     for (int half : { 0, 1 }) {
@@ -188,14 +190,30 @@ TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
             EXPECT_NEAR(drawn[i], expected[i], kTol);
         // The spacing chain over the top: from the left end on, to the right end or the middle.
         double from = 1e300, to = -1e300;
-        for (const Dim& d : Dims()) {
+        const Dim* first = nullptr;
+        const Dim* last = nullptr;
+        const std::vector<Dim> dims = Dims();
+        for (const Dim& d : dims) {
             if (std::fabs(d.x1.y - (top + lh + 2.0)) < kTol && std::fabs(d.line.y - (top + lh + 6.0)) < kTol) {
                 from = std::min({ from, d.x1.x, d.x2.x });
                 to = std::max({ to, d.x1.x, d.x2.x });
+                if (std::min(d.x1.x, d.x2.x) < l2.end.x + kTol)
+                    first = &d;
+                if (std::max(d.x1.x, d.x2.x) > l3.end.x - kTol)
+                    last = &d;
             }
         }
         EXPECT_NEAR(from, l2.end.x, kTol);
         EXPECT_NEAR(to, half ? expected.back() : l3.end.x, kTol);
+        ASSERT_NE(first, nullptr);
+        EXPECT_NEAR(std::max(first->x1.x, first->x2.x), expected.front(), kTol);
+        EXPECT_EQ(first->text, L"");
+        if (half) {
+            EXPECT_NEAR(expected.front() - l2.end.x, 100.0 / s, kTol);
+        } else {
+            ASSERT_NE(last, nullptr);
+            EXPECT_NEAR(std::min(last->x1.x, last->x2.x), expected.back(), kTol);
+        }
     }
 }
 
@@ -250,11 +268,12 @@ TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
     }
 }
 
-// One bar line a side-bar row, at the design's spacings down from the top cover, from end to
-// end of the outline with a dot inside each end (a half drawing's rows run to its cut without
-// one); the rows under the middle of the height fanned at their left ends, those over it at
-// their right ends (whole drawing only), each circle with the side bars' number; the rows'
-// spacings beside the view.
+// One bar line a side-bar row, at the design's spacings down from the top cover, from the end
+// cover inside one end of the outline to the end cover inside the other, with a dot inside each
+// end (a half drawing's rows run to its cut without one), as long as the bars the table counts
+// (the abutment's 1400 cm less two covers of 5); the rows under the middle of the height fanned
+// at their left ends, those over it at their right ends (whole drawing only), each circle with
+// the side bars' number; the rows' spacings beside the view.
 TEST_F(Elevation, SideBarRowsAtTheSpacings)
 {
     for (int half : { 0, 1 }) {
@@ -279,10 +298,11 @@ TEST_F(Elevation, SideBarRowsAtTheSpacings)
         const std::vector<Segment> bars = LinesOn(L"04-钢筋");
         int below = 0;
         for (double level : levels) {
-            // Above the end faces' lower corners the rows end on the end faces.
+            // Above the end faces' lower corners the rows end the end cover inside the end faces.
+            const double cover = model.GetEndCover() / s;
             if (level > l2.end.y) {
-                const double right = half ? xm : l3.start.x;
-                EXPECT_TRUE(HasSegment(bars, P(l2.start.x, level), P(right, level))) << level;
+                const double right = half ? xm : l3.start.x - cover;
+                EXPECT_TRUE(HasSegment(bars, P(l2.start.x + cover, level), P(right, level))) << level;
             } else {
                 bool found = false;
                 for (const Segment& b : bars)

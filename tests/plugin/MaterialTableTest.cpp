@@ -4,6 +4,7 @@
 // or lengths differ between the kinds, and both tables where the drawing run places them.
 #include "PluginFixture.h"
 
+#include "AcDbExtents.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbText.h"
@@ -269,7 +270,15 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
     ASSERT_EQ(labels.size(), 1u);
     ReadBack<AcDbMText> label(labels[0]);
     EXPECT_EQ(std::wstring(label->contentsConst()), L"C30混凝土（m{\\H0.7x;\\S3^;}）");
-    EXPECT_TRUE(label->location().isEqualTo(AcGePoint3d(left + 31.5, bottom + 2.5, 0.0)));
+    // Its box reaches 0.3 heights under the baseline, its characters 0.12 / 0.88 (a wide one's
+    // hang): at 4 high it stands (0.3 - 0.136) / 2 x 4 = 0.327 under the row's middle, so that
+    // its characters' tops (the box's top) and their lowest strokes are 0.23 inside the row.
+    EXPECT_NEAR(label->location().x, left + 31.5, kTol);
+    EXPECT_NEAR(label->location().y, bottom + 2.5 - 0.32727, 1e-5);
+    AcDbExtents box;
+    ASSERT_EQ(label->getGeomExtents(box), Acad::eOk);
+    EXPECT_NEAR(box.maxPoint().y, bottom + 5.0 - 0.227, 0.001);
+    EXPECT_NEAR(box.maxPoint().y - 4.0 - 4.0 * 0.12 / 0.88, bottom + 0.227, 0.001);
     EXPECT_TRUE(HasCell(cells, left + 78.5, bottom + 2.5, L"29.0"));
     EXPECT_EQ(transcript(), L"\n钢筋总重53.1,混凝土体积29.0,配筋率1.8\n");
 }

@@ -106,6 +106,36 @@ TEST_F(SkewElevation, StirrupHooksAreTwentyOneDiameters)
     EXPECT_GT(draw.m_steelCodes[records - 1].dTotalLength, before);
 }
 
+// A stirrup line of the elevation ends round the top bar: the top cover (50) under the top, half
+// a stirrup's and a skeleton bar's outer diameters over it. Round the L part the stirrups rise
+// through it, so their lines end the L part's height (500) higher, round its top bar: at 1:50,
+// 1 - (34.5 + 13) / 2 / 50 = 0.525 under the L part's top, where the square cap's (outer
+// diameters 30 + 13) end 1 - 0.43 = 0.57 under its top.
+TEST_F(SkewElevation, StirrupLinesRiseThroughTheLPartRoundItsTopBar)
+{
+    struct Case {
+        const char* example;
+        double rise;
+        double underTop;
+    };
+    for (const Case& c : { Case { "square-two-columns.glt", 0.0, 0.57 }, Case { "l-section.glt", 10.0, 0.525 } }) {
+        SCOPED_TRACE(c.example);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        ASSERT_NO_FATAL_FAILURE(Prepare(c.example, draw));
+        ASSERT_EQ(draw.DrawElevation(), 1);
+        ASSERT_DOUBLE_EQ(s, 50.0);
+        ASSERT_NEAR(lh, c.rise, kTol);
+        ASSERT_GT(draw.m_dStirrupPositions.length(), 0);
+        const double x = draw.m_dStirrupPositions[0];
+        double highest = -1e9;
+        for (const Segment& line : LinesOn(L"04-钢筋"))
+            if (std::fabs(line.a.x - x) < kTol && std::fabs(line.b.x - x) < kTol)
+                highest = std::max({ highest, line.a.y, line.b.y });
+        EXPECT_NEAR(highest, top + c.rise - c.underTop, kTol);
+    }
+}
+
 // An L-shaped section view draws its L part as two lines: over the top and down the left end.
 TEST_F(SkewElevation, LPartOfTheSectionViewIsTwoLines)
 {

@@ -230,7 +230,8 @@ TEST_F(SkewSections, PolylineLengthsCountLongSegmentsInWholeUnits)
 // with the plan's rows, and the skewed part's stirrups measured along the skew. The L section's
 // first stirrup spans all eleven columns (2100), past the L part 600 wide, and keeps to the main
 // part: 1800 less the covers of 50; its second, over columns 1 to 3 (420, the third bar 470 from
-// the left face), rises round the L part by its 500.
+// the left face), rises round the L part by its 500 and reaches on to the L part's bars 50 inside
+// its right face, 550 from the left face: 500 between its legs' bars.
 TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
 {
     CGLGZ_BtDraw draw;
@@ -266,10 +267,10 @@ TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
     ASSERT_TRUE(a.hasSecond);
     const CHLGZ_SteelCode& round = draw.m_steelCodes[before + 1];
     EXPECT_EQ(round.nCount, 4);
-    EXPECT_NEAR(round.dAverageLength, 2.0 * (420.0 + 2200.0 + 2.0 * outers + u) / 1000.0, 1e-9);
+    EXPECT_NEAR(round.dAverageLength, 2.0 * (500.0 + 2200.0 + 2.0 * outers + u) / 1000.0, 1e-9);
     ASSERT_EQ(round.aPoints.length(), 5);
     EXPECT_TRUE(Same(round.aPoints[2],
-        AcGePoint3d(-(420.0 + outers) / draw.m_dScale, -(2200.0 + outers) / draw.m_dScale, 0.0)));
+        AcGePoint3d(-(500.0 + outers) / draw.m_dScale, -(2200.0 + outers) / draw.m_dScale, 0.0)));
     EXPECT_EQ(draw.m_steelCodes[before + added - 1].nNumber, last + added);
     // Without a mark before them, no stirrups are appended.
     draw.m_steelCodes.RemoveAll();
@@ -1196,9 +1197,12 @@ TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
 // Only a stirrup whose bars stand under the L part (600 wide; the third bar 470 from the left
 // face, the fourth 680, the fifth 890) rises round it; the others keep to the main part's top
 // bars. Where neither of the two rises, the L part gets a stirrup of its own round every bar
-// under it from the left face (columns 1 to 3, 420), numbered after the tables' marks of the
+// under it from the left face (columns 1 to 3), numbered after the tables' marks of the
 // two: also when the first stirrup starts at column 2 (1890 wide), and round column 1 alone
-// (no width between bars) when the L part is 200 wide and only that bar stands under it.
+// when the L part is 200 wide and only that bar stands under it. A stirrup rising round the L
+// part reaches on to the L part's bars by its right face, the side cover inside it: 550 from the
+// left face, 500 from column 1 (not 420 to column 3); 150 from the face of a 200 wide L part,
+// 100 from column 1.
 TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMarks)
 {
     const struct {
@@ -1214,11 +1218,11 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         double lWidth;  // 0: the design's
         double ownWidth;
     } cases[] = {
-        { "1 to 3 after 1 to 11", 1, 2100.0, 1, 3, 2, 420.0, true, 0, 0.0, 0.0 },
-        { "3 to 5 after 1 to 11", 1, 2100.0, 3, 5, 2, 420.0, false, 3, 0.0, 420.0 },
-        { "1 to 11 again", 1, 2100.0, 1, 11, 1, 2100.0, false, 2, 0.0, 420.0 },
-        { "3 to 5 after 2 to 11", 2, 1890.0, 3, 5, 2, 420.0, false, 3, 0.0, 420.0 },
-        { "1 to 3 past a 200 wide L part", 1, 2100.0, 1, 3, 2, 420.0, false, 3, 200.0, 0.0 },
+        { "1 to 3 after 1 to 11", 1, 2100.0, 1, 3, 2, 500.0, true, 0, 0.0, 0.0 },
+        { "3 to 5 after 1 to 11", 1, 2100.0, 3, 5, 2, 420.0, false, 3, 0.0, 500.0 },
+        { "1 to 11 again", 1, 2100.0, 1, 11, 1, 2100.0, false, 2, 0.0, 500.0 },
+        { "3 to 5 after 2 to 11", 2, 1890.0, 3, 5, 2, 420.0, false, 3, 0.0, 500.0 },
+        { "1 to 3 past a 200 wide L part", 1, 2100.0, 1, 3, 2, 420.0, false, 3, 200.0, 100.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1242,11 +1246,14 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         double depth = 0.0;
         draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
         std::vector<double> tops;
+        std::vector<double> rights;
         for (AcDbObjectId id : Drawn())
             if (ReadBack<AcDbPolyline> p(id); p && p->isClosed() && layerOf(id) == L"04-钢筋") {
                 AcGePoint3d q;
                 p->getPointAt(0, q);
                 tops.push_back(q.y);
+                p->getPointAt(1, q);
+                rights.push_back(q.x);
             }
         ASSERT_EQ(tops.size(), c.ownOffset != 0 ? 3u : 2u);
         const double s2 = draw.m_dSectionScale;
@@ -1257,6 +1264,16 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
             if (std::fabs(std::fabs(line.b.x - line.a.x) - geometry.dWidth / s2) < 1e-6)
                 top = std::max(top, line.a.y);
         const double overTopBars = top - model.GetTopCover() / s2 + 0.4;
+        // The stirrup rising round the L part stands 0.4 outside its right face's bars.
+        double left = 1e9;
+        for (const Segment& line : LinesOn(L"02-结构"))
+            if (std::fabs(std::fabs(line.b.x - line.a.x) - geometry.dWidth / s2) < 1e-6)
+                left = std::min({ left, line.a.x, line.b.x });
+        const double lRight = left + (geometry.dLWidth - model.GetSideCover()) / s2 + 0.4;
+        for (size_t i = 0; i < tops.size(); ++i)
+            if (std::fabs(tops[i] - (overTopBars + lh)) < 1e-6) {
+                EXPECT_NEAR(rights[i], lRight, 1e-6) << i;
+            }
         EXPECT_NEAR(tops[0], overTopBars, 1e-6);
         EXPECT_NEAR(tops[1], overTopBars + (c.secondRoundLPart ? lh : 0.0), 1e-6);
         if (c.ownOffset != 0) {

@@ -987,7 +987,7 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
     geometry.dLeftAngle = 60.0;
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
-    counts.skewPositions = 3;
+    counts.skewPositions[0] = 3;
     counts.restStirrups = 2;
     counts.restHeights = { Height(), Height() };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 6);
@@ -1029,19 +1029,16 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
         const char* name;
         double leftAngle;
         double rightAngle;
+        int left;
+        int right;
         double lowest;
         double meanDrop;
     } cases[] = {
-        { "left skewed", 60.0, 90.0, 600.0, 600.0 },
-        { "right skewed", 90.0, 60.0, 300.0, 300.0 },
-        { "both skewed", 60.0, 60.0, 600.0, 525.0 },
+        { "left skewed", 60.0, 90.0, 3, 0, 600.0, 600.0 },
+        { "right skewed", 90.0, 60.0, 0, 1, 300.0, 300.0 },
+        { "both skewed", 60.0, 60.0, 3, 1, 600.0, 525.0 },
     };
     geometry.dRightEndHeight = 1300.0;
-    draw.m_dLeftEndStirrups = AcGeDoubleArray();
-    draw.m_dRightEndStirrups = AcGeDoubleArray();
-    for (double x : { 10.0, 20.0, 30.0 })
-        draw.m_dLeftEndStirrups.append(x);
-    draw.m_dRightEndStirrups.append(990.0);
     const CHLGZ_MoreInfo& more = design.GetMoreInfo();
     const double w = 400.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
         + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
@@ -1053,7 +1050,8 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
         draw.m_steelCodes.SetSize(1);
         CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
         counts.rows = 10;
-        counts.skewPositions = 4;
+        counts.skewPositions[0] = c.left;
+        counts.skewPositions[1] = c.right;
         EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
         const CHLGZ_SteelCode& skew = draw.m_steelCodes[3];
         EXPECT_NEAR(skew.dAverageLength, Length(400.0) + 2.0 * along / 1000.0 - c.meanDrop / 1000.0, 1e-9);
@@ -1061,6 +1059,37 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
             + FormatFixed(Height() / 10.0, -1).GetString();
         EXPECT_EQ(std::wstring(skew.aTexts[1].GetString()), range);
     }
+}
+
+// Ends skewed at different angles: each end's skew stirrups run along their own end. Round
+// columns 1 to 3 (400 + 13.0 + 30.0 = 443 wide, 1500 + 43 = 1543 high, hooks 12 × (7.89 + 5) =
+// 154.68 each), the left end at 75 degrees (skewed 15) is 443 / sin 75 = 458.63 wide along it and
+// falls 600, the right end at 60 (skewed 30) 443 / sin 60 = 511.53 wide and falls 300:
+// 2 × (458.63 + 1543 + 154.68 − 300) = 3712.61 and 2 × (511.53 + 1543 + 154.68 − 150) = 4118.42;
+// 3 positions left and 2 right give the mean (3 × 3712.61 + 2 × 4118.42) / 5 = 3874.94.
+TEST_F(SkewStirrupMarksTest, EachSkewedEndsStirrupsRunAlongTheirOwnEnd)
+{
+    geometry.dLeftAngle = 75.0;
+    geometry.dRightAngle = 60.0;
+    geometry.dRightEndHeight = 1300.0;
+    CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
+    counts.rows = 10;
+    counts.skewPositions[0] = 3;
+    counts.skewPositions[1] = 2;
+    EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
+    const CHLGZ_SteelCode& skew = draw.m_steelCodes[3];
+    EXPECT_EQ(skew.nCount, 5);
+    EXPECT_NEAR(skew.dAverageLength, 3.87494, 1e-5);
+    EXPECT_EQ(std::wstring(skew.aTexts[0].GetString()), L"45.9~51.2");
+    EXPECT_EQ(std::wstring(skew.aTexts[1].GetString()), L"94.3~154.3");
+    // Drawn as wide as the wider.
+    ASSERT_EQ(skew.aPoints.length(), 5);
+    EXPECT_NEAR(skew.aPoints[1].x, -511.532 / 50.0, 1e-4);
+    // Both ends at 60 degrees: one width, no range of widths.
+    geometry.dLeftAngle = 60.0;
+    draw.m_steelCodes.SetSize(1);
+    EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
+    EXPECT_TRUE(draw.m_steelCodes[3].aTexts[0].IsEmpty());
 }
 
 // The other stirrups of the skewed part stand where the end part's bottom falls: as high as
@@ -1090,7 +1119,8 @@ TEST_F(SkewStirrupMarksTest, TheSkewedPartsOtherStirrupsTakeTheElevationsHeights
 
 // An L part 400 high over columns 1 and 2 (bars 50 and 250 from the left face of a 400 wide
 // part), which neither stirrup rises round, gets its own stirrup at every position under one
-// mark after the sections': 200 between its bars, 1900 high where the section is whole. The
+// mark after the sections': round the L part's bars 50 inside either face, 300 between them
+// (100 past column 2), 1900 high where the section is whole. The
 // left end skewed at 60 degrees holds 3 of them, wider along it and lower by up to the end's
 // 600 drop; the square right end's 2 stand 300 and 600 lower, as the elevation draws them.
 TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
@@ -1105,7 +1135,7 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
     counts.upstand[1] = 2;
     counts.hasUpstand = 1;
     counts.rows = 10;
-    counts.skewPositions = 3;
+    counts.skewPositions[0] = 3;
     counts.restStirrups = 2;
     counts.restHeights = { Height() - 300.0, Height() - 600.0 };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 7);
@@ -1113,11 +1143,11 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
     EXPECT_EQ(own.nNumber, 23);
     EXPECT_EQ(own.nCount, 15);
     const CHLGZ_MoreInfo& more = design.GetMoreInfo();
-    const double w = 200.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
+    const double w = 300.0 + GetRebarOuterDiameter(more.GetStirrupDiameter(), more.GetStirrupBarType())
         + GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType());
     const double along = (w / std::sin(60.0 * kPi / 180.0) - w) / 1000.0;
-    // Whole: round 200 and 400 higher than the main part's section.
-    const double whole = Length(200.0) + 0.8;
+    // Whole: round 300 and 400 higher than the main part's section.
+    const double whole = Length(300.0) + 0.8;
     // 10 whole; 3 along the skew, 0.6 shorter on average; 0.6 and 1.2 shorter at the square end.
     EXPECT_NEAR(own.dAverageLength, whole + (3.0 * 2.0 * along - 3.0 * 0.6 - 0.6 - 1.2) / 15.0, 1e-9);
     EXPECT_NEAR(own.dMinLength, whole - 1.2, 1e-9);
@@ -1132,7 +1162,7 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
     // A cap square at both ends, as high as its middle throughout: every one whole.
     geometry.dLeftAngle = 90.0;
     draw.m_steelCodes.SetSize(1);
-    counts.skewPositions = 0;
+    counts.skewPositions[0] = 0;
     counts.restHeights = { Height(), Height() };
     EXPECT_EQ(draw.AddStirrupMarks(counts), 5);
     EXPECT_EQ(draw.m_steelCodes[3].nCount, 12);
@@ -1143,12 +1173,14 @@ TEST_F(SkewStirrupMarksTest, TheLPartsOwnStirrupTakesTheEndPartsHeightsAndSkew)
 
 TEST_F(SkewStirrupMarksTest, ARepeatedStirrupCountsTwiceAndASkewEndMeasuresAlongIt)
 {
+    geometry.dLeftAngle = 60.0;
     geometry.dRightAngle = 60.0;
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
     counts.repeats = 1;
     // Both ends' skewed parts, 3 positions each.
-    counts.skewPositions = 6;
+    counts.skewPositions[0] = 3;
+    counts.skewPositions[1] = 3;
     EXPECT_EQ(draw.AddStirrupMarks(counts), 2);
     EXPECT_EQ(draw.m_steelCodes[1].nCount, 20);
     EXPECT_EQ(draw.m_steelCodes[2].nCount, 12);

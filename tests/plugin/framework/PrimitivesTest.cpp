@@ -16,6 +16,9 @@
 #include "MavUtils.h"
 
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +159,41 @@ TEST_F(Primitives, AChainOfShortDimensionsSuppressesSharedLinesAndMovesItsFirstT
     EXPECT_FALSE(a->isUsingDefaultTextPosition());
     EXPECT_LT(a->textPosition().x, 0.0);
     EXPECT_NEAR(c->textPosition().x, 53.0, 1e-9);
+}
+
+// A row that starts or ends on a face, not on a bar: the piece from the face measures alone,
+// however equal to the spacings beside it; the pieces between keep their runs.
+TEST_F(Primitives, AChainsEndPiecesStandAloneWhenAskedTo)
+{
+    struct Case {
+        int code;
+        std::vector<std::wstring> texts;
+    };
+    const Case cases[] = {
+        { 0, { L"4X100" } },
+        { 100, { L"", L"3X100" } },
+        { 1000, { L"3X100", L"" } },
+        { 1110, { L"", L"2X100", L"" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const size_t before = entitiesOf<AcDbAlignedDimension>().size();
+        AcGePoint2dArray points;
+        for (double x : { 0.0, 100.0, 200.0, 300.0, 400.0 })
+            points.append(AcGePoint2d(x, 0.0));
+        ASSERT_EQ(mDraw.DrawRebarCallout2d(points, 0.0, -3.0, 1, c.code, nullptr, 0), 1);
+        auto dims = entitiesOf<AcDbAlignedDimension>();
+        dims.erase(dims.begin(), dims.begin() + static_cast<std::ptrdiff_t>(before));
+        ASSERT_EQ(dims.size(), c.texts.size());
+        double x = 0.0;
+        for (size_t i = 0; i < dims.size(); ++i) {
+            ReadBack<AcDbAlignedDimension> d(dims[i]);
+            EXPECT_EQ(d->dimensionTextString(), c.texts[i]) << i;
+            EXPECT_NEAR(d->xLine1Point().x, x, 1e-9) << i;
+            x = d->xLine2Point().x;
+        }
+        EXPECT_NEAR(x, 400.0, 1e-9);
+    }
 }
 
 TEST_F(Primitives, NarrowAndMeasureDimensionTexts)
