@@ -18,7 +18,6 @@ namespace {
 constexpr double kCentreOver = 10.0;
 constexpr double kCentreUnder = 5.0;
 constexpr double kRightOfMiddle = 0.001;
-constexpr double kRowPitch = 4.0;
 // The rows under the cage: their texts stand over their lines, towards the cage, so the first
 // line stands far enough under the lowest bar and its welds, and each further row far enough
 // under the one before, for the texts (a box kDimensionTextBox high, 0.375 over its line: 4.71
@@ -26,6 +25,11 @@ constexpr double kRowPitch = 4.0;
 // keeps its place under the plan.
 constexpr double kRowsOffCage = 1.0;
 constexpr double kUnderPitch = 4.77;
+// The rows over the cage, the top straight bars' lengths past the top-plate bar's, stand on
+// the same pitch from the top-plate bar's level: at 4, each from its own bar's level a
+// diameter lower, the texts of each stood on the next row's line, and the label pass set them
+// off their lines on leaders among the weld gaps' chain ("1104.9/2").
+constexpr double kOverPitch = kUnderPitch;
 constexpr double kFirstRowUnder = -4.0;
 // The dimension lines of rows stand 1 beyond the ends of their extension lines.
 constexpr double kLineBeyond = 1.0;
@@ -122,7 +126,8 @@ void CGLGZ_BtDraw::MarkStraightBar(
     m_dDetailMiddle = middle;
     // Each further bar's length a row further out, past the plate bars' lengths.
     if (top)
-        DrawDetailDimension(a, b, 9.0 + kRowPitch * ++m_nDetailTopRows, 0.0, range);
+        DrawDetailDimension(At(a.x, m_dDetailTop), At(b.x, m_dDetailTop), 9.0 + kOverPitch * ++m_nDetailTopRows,
+            0.0, range);
     else
         DrawDetailDimension(At(a.x, m_dDetailUnder), At(b.x, m_dDetailUnder),
             UnderRow(++m_nDetailBottomRows + PlateLengthRow()) + kLineBeyond, -kLineBeyond, range);
@@ -352,7 +357,7 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
     const AcGePoint3dArray& plate = face.GetLBLSteel().GetFirstPoints();
     if (plate.length() >= 2) {
         if (HasPlatePieces(plate))
-            DrawHalfDetailChain(PlateAbscissas(plate), m_dDetailUnder, UnderRow(kPlatePiecesRow), 0.0, 1);
+            DrawHalfDetailChain(PlateAbscissas(plate), m_dDetailUnder, UnderRow(kPlatePiecesRow), 0.0);
         DrawDetailDimension(At(plate.first().x, m_dDetailUnder), At(plate.last().x, m_dDetailUnder),
             UnderRow(PlateLengthRow()) + kLineBeyond, -kLineBeyond,
             ColumnLengthRange(face.GetLBLSteel()));

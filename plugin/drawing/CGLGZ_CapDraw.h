@@ -372,11 +372,19 @@ public:
     // The abscissas sorted, those that lie on the one before dropped.
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's
-    // middle in a half drawing; a text centred on one of the detail's centre lines moved aside;
-    // with halveAtMiddle the piece that ends there is the half of a piece the middle halves and
-    // reads its whole length, halved ("678.4/2").
-    void DrawHalfDetailChain(
-        const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle = 0);
+    // middle in a half drawing, where the piece that ends there is the half of a piece the
+    // middle halves and reads its whole length, halved ("678.4/2"); a text centred on one of the
+    // detail's centre lines moved aside.
+    void DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset);
+    // The middles of a row of texts, in their order along it, each as near its wanted middle as
+    // the row allows with `gap` between neighbours (the least squares of the moves).
+    static std::vector<double> SpreadInOrder(
+        const std::vector<double>& wanted, const std::vector<double>& widths, double gap);
+    // The texts of a chain, narrow pieces' texts that stand wider than their pieces among them,
+    // set along its line in the order of their pieces, each as near its piece as the others
+    // let it: moved one by one, the texts of a dense chain passed one another and read in
+    // another order than the pieces.
+    static void KeepChainTextsInOrder(const std::vector<AcDbObjectId>& chain);
     // The centre lines standing upright that a skeleton detail's chain texts keep off, read once
     // the detail's own are drawn and before its chains.
     struct UprightLine {

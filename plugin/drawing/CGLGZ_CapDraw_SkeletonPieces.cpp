@@ -39,6 +39,9 @@ constexpr double kNameStepMost = 1.5;
 // little over).
 constexpr double kOffCentreLine = 1.2;
 
+// The texts of one chain keep this far apart: a third of their height, and a little over.
+constexpr double kChainTextGap = 1.0;
+
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 
 // The aligned dimensions of model space made since the handle given, found by their handles.
@@ -88,7 +91,10 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::Up
 
 // A piece of a half detail's chain that ends on the middle is the half of a piece the middle
 // halves: it reads that piece's whole length in centimetres, halved, as the detail's other
-// halved lengths do.
+// halved lengths do. The longer text is fitted as the chain fits its texts (narrowed where it
+// is wider than its piece); where the piece still cannot hold it, it stands past the middle,
+// the chain's end, where the half drawing has nothing: by its piece, clear of the texts of the
+// pieces before it.
 void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
 {
     AcDbAlignedDimension* dimension = nullptr;
@@ -96,9 +102,17 @@ void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
         return;
     const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
     const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
-    if (std::fabs(to - middle) <= kOnDetailMiddle)
+    const bool halved = std::fabs(to - middle) <= kOnDetailMiddle;
+    if (halved)
         dimension->setDimensionText(FormatSettled(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
     dimension->close();
+    if (!halved)
+        return;
+    double span = 0.0;
+    if (MeasureDimensionText(id, span) > span - 1.0)
+        NarrowDimensionText(id);
+    if (MeasureDimensionText(id, span) > span - 2.0 * kOffCentreLine)
+        MoveDimensionText(id, 1.0, 0.0, 1);
 }
 
 bool IsLevel(const AcGePoint3d& a, const AcGePoint3d& b) { return std::fabs(a.y - b.y) < kLevel; }
@@ -378,8 +392,7 @@ std::vector<double> CGLGZ_CapDraw::DistinctAbscissas(std::vector<double> xs)
     return out;
 }
 
-void CGLGZ_CapDraw::DrawHalfDetailChain(
-    const std::vector<double>& xs, double y, double offset, double textOffset, int halveAtMiddle)
+void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset)
 {
     AcGePoint2dArray points;
     for (double x : xs) {
@@ -393,11 +406,66 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(
         return;
     const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
-    for (AcDbObjectId id : DimensionsSince(from)) {
-        if (halveAtMiddle && m_bHalfDrawing)
+    const std::vector<AcDbObjectId> chain = DimensionsSince(from);
+    for (AcDbObjectId id : chain) {
+        if (m_bHalfDrawing)
             WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
         MoveTextOffCentreLines(id, m_detailCentreLines);
     }
+    KeepChainTextsInOrder(chain);
+}
+
+std::vector<double> CGLGZ_CapDraw::SpreadInOrder(
+    const std::vector<double>& wanted, const std::vector<double>& widths, double gap)
+{
+    // Each middle less the room the texts before it take: the row keeps its order and gaps where
+    // these shifted middles do not fall, and their best such row pools each falling run into
+    // its mean.
+    const size_t n = wanted.size();
+    std::vector<double> room(n, 0.0);
+    for (size_t i = 1; i < n; ++i)
+        room[i] = room[i - 1] + (widths[i - 1] + widths[i]) / 2.0 + gap;
+    struct Pool {
+        double sum;
+        size_t count;
+    };
+    std::vector<Pool> pools;
+    for (size_t i = 0; i < n; ++i) {
+        pools.push_back({ wanted[i] - room[i], 1 });
+        while (pools.size() > 1) {
+            const Pool& last = pools.back();
+            const Pool& before = pools[pools.size() - 2];
+            if (before.sum / static_cast<double>(before.count) <= last.sum / static_cast<double>(last.count))
+                break;
+            const Pool merged { before.sum + last.sum, before.count + last.count };
+            pools.pop_back();
+            pools.back() = merged;
+        }
+    }
+    std::vector<double> middles;
+    for (const Pool& pool : pools)
+        for (size_t k = 0; k < pool.count; ++k)
+            middles.push_back(pool.sum / static_cast<double>(pool.count) + room[middles.size()]);
+    return middles;
+}
+
+void CGLGZ_CapDraw::KeepChainTextsInOrder(const std::vector<AcDbObjectId>& chain)
+{
+    std::vector<double> wanted;
+    std::vector<double> widths;
+    for (AcDbObjectId id : chain) {
+        AcDbDimension* dimension = nullptr;
+        if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
+            return;
+        wanted.push_back(dimension->textPosition().x);
+        dimension->close();
+        double span = 0.0;
+        widths.push_back(MeasureDimensionText(id, span));
+    }
+    const std::vector<double> middles = SpreadInOrder(wanted, widths, kChainTextGap);
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (std::fabs(middles[i] - wanted[i]) > kSameX)
+            MoveDimensionText(chain[i], middles[i] - wanted[i], 0.0, 0);
 }
 
 void CGLGZ_CapDraw::ReadDetailCentreLines()

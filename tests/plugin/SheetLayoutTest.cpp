@@ -1057,6 +1057,14 @@ void NoStrengthening(CBent_PierInfo& d)
 // - sample-9-supports-mode1's labels moved again when lengths on a half of their last digit
 //   came to read as a half rounds ("13.6" became "13.7", "7.4" "7.5"): the labels of its crowded
 //   skeleton detail are placed round texts of other widths.
+// - the skeleton chains' texts set in the order of their pieces, each as near its own as the
+//   others let it, a gap between neighbours, and the skew-section detail's rows over the cage on
+//   the pitch of those under it, took most of the dense chains' texts apart and off the lines:
+//   sample-9-supports-mode1's texts on texts 29 to 4, run together 2 to 0, on lines 258 to 9;
+//   abutment-6-supports-whole's on lines 13 to 0, abutment-9-supports-mode0's 9 to 5, the L caps'
+//   on four supports 42 to 17, l-section-whole's 9 to 7. The half details' weld-gap and top
+//   chains read the piece the middle halves as a half ("262/2" where they wrote the bare half
+//   "131"); the longer text stands past the middle where its piece cannot hold it.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1067,7 +1075,7 @@ const Corpus kCorpus[] = {
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 9, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
     { "square-skew15-mode0", "square-two-columns.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
@@ -1107,13 +1115,13 @@ const Corpus kCorpus[] = {
     { "sample-5-supports", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 5); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-6-supports-whole", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 13, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 20, 2, 258, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 4, 0, 9, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 1, 10, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1126,7 +1134,7 @@ const Corpus kCorpus[] = {
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 42, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 17, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1134,7 +1142,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 0, 0, 42, 0, 0 } },
+        { 0, 0, 0, 0, 0, 17, 0, 0 } },
 
 };
 
@@ -1220,43 +1228,47 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // sample-9-supports-mode1 moved when lengths on a half of their last digit came to read as a
 // half rounds (13.65 read 13.6 before, 13.7 now): in its crowded skeleton detail the wider texts
 // and the labels placed round them find other places.
+// The skeleton chains' texts set in the order of their pieces, and the skew-section detail's
+// rows over the cage on the pitch of those under it, took many off the chords and centre lines
+// (sample-9-supports-mode1 183 to 118, abutment-6-supports-whole 95 to 60, the L caps on four
+// supports 74 to 57, the examples in skew sections 2 to 5 each).
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 21 },
-    { "square-two-columns", 9 },
+    { "sample", 20 },
+    { "square-two-columns", 7 },
     { "abutment", 17 },
-    { "l-section", 9 },
-    { "sample-whole", 21 },
+    { "l-section", 5 },
+    { "sample-whole", 20 },
     { "abutment-whole", 33 },
-    { "sample-mode1", 15 },
+    { "sample-mode1", 10 },
     { "abutment-mode0", 7 },
-    { "square-whole", 14 },
-    { "l-section-whole", 13 },
+    { "square-whole", 11 },
+    { "l-section-whole", 10 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 22 },
-    { "sample-skew30-mode1", 14 },
-    { "sample-skew0-mode1", 14 },
+    { "sample-skew30-mode1", 9 },
+    { "sample-skew0-mode1", 9 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 17 },
-    { "sample-nine-sections", 21 },
-    { "sample-nine-sections-mode1", 15 },
+    { "sample-nine-sections", 20 },
+    { "sample-nine-sections-mode1", 10 },
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 33 },
     { "sample-long", 15 },
-    { "sample-long-mode1", 9 },
+    { "sample-long-mode1", 7 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 8 },
     { "sample-1-support", 15 },
-    { "sample-2-supports-mode1", 7 },
-    { "sample-5-supports", 45 },
-    { "abutment-6-supports-whole", 95 },
-    { "sample-9-supports-mode1", 183 },
+    { "sample-2-supports-mode1", 5 },
+    { "sample-5-supports", 41 },
+    { "abutment-6-supports-whole", 60 },
+    { "sample-9-supports-mode1", 118 },
     { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
     { "sample-unequal-ends", 29 },
-    { "l-cap-4-supports-skew20-whole-mode1", 74 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 74 },
+    { "l-cap-4-supports-skew20-whole-mode1", 57 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 57 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third

@@ -660,3 +660,29 @@ TEST_F(SkeletonDetails, AnAbutmentKindsBottomPlateRunIsItsBottom)
     // The abutment cap is 14000 long.
     EXPECT_NEAR(face.GetBottomPlateRun(), 14000.0 - 2.0 * 50.0, 1e-6);
 }
+
+// A chain's texts set along its line in the order of their pieces, a gap between neighbours,
+// each as near its piece's middle as the others let it: texts already apart stay; two on each
+// other part evenly; the wide middle text of "2 12 2" over pieces 0.4 apart stays and the
+// narrow ones go out either side; a text too close to the one before moves with it, the two
+// parting evenly, the first text clear of them staying.
+TEST(SkeletonChainTexts, StandInTheOrderOfTheirPiecesEachAsNearItAsTheOthersLetIt)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> wanted, widths, middles;
+    };
+    const Case cases[] = {
+        { "apart", { 0.0, 10.0 }, { 2.0, 2.0 }, { 0.0, 10.0 } },
+        { "on each other", { 0.0, 1.0 }, { 2.0, 2.0 }, { -1.0, 2.0 } },
+        { "2 12 2", { 0.0, 0.4, 0.8 }, { 1.5, 3.0, 1.5 }, { -2.85, 0.4, 3.65 } },
+        { "the last two close", { 0.0, 10.0, 11.0 }, { 2.0, 2.0, 2.0 }, { 0.0, 9.0, 12.0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(c.wanted, c.widths, 1.0);
+        ASSERT_EQ(middles.size(), c.middles.size());
+        for (size_t i = 0; i < middles.size(); ++i)
+            EXPECT_NEAR(middles[i], c.middles[i], 1e-9) << "text " << i;
+    }
+}

@@ -669,6 +669,17 @@ protected:
         std::sort(xs.begin(), xs.end());
         return xs;
     }
+    // The example's detail drawn, whole or as the design has it, what it draws marked.
+    void DrawDetail(CGLGZ_BtDraw& draw, const char* example, bool whole = true)
+    {
+        Prepare(draw, example);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        if (whole)
+            draw.m_bHalfDrawing = 0;
+        MarkDrawn();
+        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    }
 };
 
 // A bar's length over the columns: the one length, or the shortest and longest in centimetres.
@@ -806,12 +817,7 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
 TEST_F(SkewSkeletonDetail, EachSupportsBottomBarsAreChainedFromItsAxisToTheNext)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
-    draw.m_bHalfDrawing = 0;
-    MarkDrawn();
-    draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    DrawDetail(draw, "square-two-columns.glt");
     struct Dim {
         double a, b, y, line;
     };
@@ -913,12 +919,7 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
         SCOPED_TRACE(example);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
-        draw.m_bHalfDrawing = 0;
-        MarkDrawn();
-        draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+        DrawDetail(draw, example);
         double lowest = 1e300;
         CGLGZ_CapDraw::BarShapeWork::ForEachBar(model.GetMainFace(), [&](CHLGZ_BASSteel& bar) {
             for (const AcGePoint3dArray* points : { &bar.GetFirstPoints(), &bar.GetSecondPoints() })
@@ -955,6 +956,24 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
         for (auto level = levels.rbegin(); level != levels.rend(); ++level, expected -= 4.77)
             EXPECT_NEAR(*level, expected, 1e-9);
     }
+}
+
+// The rows over the cage, the top-plate bar's length at 9 and each top straight bar's a row
+// further out, keep their texts (a box 3.25 high standing 0.375 over its line) a third of their
+// 2.5 height clear of the next row's line: 4.46 apart at the least, where a pitch of 4 set
+// each text on the next line.
+TEST_F(SkewSkeletonDetail, TheRowsOverTheCageKeepTheirTextsClearOfTheNextLine)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "l-section.glt");
+    std::set<double> rows;
+    for (AcDbObjectId id : Drawn())
+        if (ReadBack<AcDbAlignedDimension> d(id);
+            d && std::fabs(d->xLine1Point().y - d->xLine2Point().y) < 1e-9 && d->dimLinePoint().y > draw.m_dDetailTop + 8.5)
+            rows.insert(d->dimLinePoint().y);
+    ASSERT_GE(rows.size(), 3u) << "the top-plate bar's row and two top straight bars'";
+    for (auto row = std::next(rows.begin()); row != rows.end(); ++row)
+        EXPECT_GE(*row - *std::prev(row), 0.375 + 3.25 + 2.5 / 3.0) << "the row at " << *row;
 }
 
 // Bars in differing columns: where the columns differ, each bar's mark stands in its grid row
@@ -1484,4 +1503,30 @@ TEST_F(SkewSkeletonDetail, AHalfDrawingsDetailIsCutAtTheMiddle)
             EXPECT_NEAR(std::max(d->xLine1Point().x, d->xLine2Point().x), draw.m_dDetailMiddle, 1e-6);
         }
     EXPECT_GT(halved, 0);
+}
+
+// Every piece of a half detail's chains that ends on the middle is the half of a piece the
+// middle halves, the weld gaps' chains over and under the cage as the bottom-plate bar's pieces:
+// the square's upper weld gap by the middle reads "262/2" (its whole twin shows 262 there), not
+// the bare half "131".
+TEST_F(SkewSkeletonDetail, AHalfDrawingsChainsReadThePieceTheMiddleHalvesWhole)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "square-two-columns.glt", false);
+    ASSERT_EQ(draw.m_bHalfDrawing, 1);
+    std::set<std::wstring> halved;
+    for (AcDbObjectId id : Drawn()) {
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9)
+            continue;
+        const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
+        const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
+        if (std::fabs(to - draw.m_dDetailMiddle) > 1e-6 || from > draw.m_dDetailMiddle - 1e-6)
+            continue;
+        const std::wstring text = d->dimensionTextString();
+        EXPECT_TRUE(text.ends_with(L"/2")) << "a piece ending on the middle reads " << std::string(text.begin(), text.end());
+        halved.insert(text);
+    }
+    EXPECT_EQ(halved.count(L"262/2"), 1u);
+    EXPECT_EQ(halved.count(L"131"), 0u);
 }
