@@ -76,12 +76,8 @@ double CGLGZ_BtDraw::MiddleStirrupTolerance() const { return 0.1 / m_dScale; }
 
 double CGLGZ_BtDraw::BarOuterDiameter(int diameter, int /*barType*/) const { return GetBarOuterDiameter(diameter); }
 
-// The spacings of the stirrup positions as a chain; a square left end of an abutment cap starts
-// it on the end.
-void CGLGZ_BtDraw::LabelStirrupRow(const AcGePoint2dArray& row)
-{
-    const int kind = m_bAbutment && m_pGeometry->dLeftAngle == 90.0 ? 10 : 0;
-    DrawRebarCallout2d(row, 2.0, 4.0, 1, kind, nullptr, 0);
-}
+// A square left end of an abutment cap has its first stirrup on the bars' end, close to the
+// cap's end: the first text of the stirrup row moves off the row's start.
+int CGLGZ_BtDraw::StirrupRowFirstAside() const { return m_bAbutment && m_pGeometry->dLeftAngle == 90.0 ? 10 : 0; }
 
 int CGLGZ_BtDraw::LastStirrupToEnd(double leftDegrees) const { return m_bAbutment && leftDegrees == 90.0 ? 1 : 0; }

@@ -294,16 +294,8 @@ public:
     int DrawBarCallout(const AcGePoint3d& point, CHLGZ_SteelCode* record, int left);
     // The length text of a callout; the skew-section drawing words it its own way.
     virtual CString CalloutLengthText(const CHLGZ_SteelCode& record) const;
-    // Spacing labels over a row of points: one label a run of equal gaps ("%dX%s", or the gap
-    // alone), in centimetres, offset + textOffset off the row. Mode 1 a row along x, 0 along y,
-    // other aligned; the tens digit of the code moves the first label 3 off the row's start,
-    // its units digit the last off its end. The number of labels written.
-    int DrawRebarLabel2d(const AcGePoint2dArray& points, double offset, double textOffset, int mode, int code);
     // One label of a length (drawing units, printed in centimetres) at a point.
     AcDbObjectId DrawRebarLabelAt(const AcGePoint3d& point, double value);
-    // The points taken two by two, each pair labelled with its length offset off it; an odd
-    // last point has no partner. The number of labels written.
-    int DrawRebarLabelPair(const AcGePoint2dArray& points, double offset);
     // How the drawings' marks differ: the plate bars' marks between supports moved the shift
     // leftward and mapped through the placement; the second top-plate mark of a single support
     // lowered under line 1 (else at line 4's height); primed companions of the top-plate marks
@@ -783,14 +775,14 @@ public:
     void SettleStirrupLengths();
     // What the two plans do differently: the gap from the plan's title to its outline, the
     // tolerance within which a stirrup on the middle of a half drawing stays whole, the outer
-    // diameter of a bar, the label of the stirrup positions, the code digit that tells which
+    // diameter of a bar, the code of the stirrup row's first text, the code digit that tells which
     // bar columns carry the middle columns' top bars, whether the last stirrup of a square
     // abutment end moves onto the end, and whether a half plan draws its middle line.
     virtual double PlanAxisGap() const { return 13.5; }
     virtual bool PlanCutHasMiddleLine() const { return true; }
     virtual double MiddleStirrupTolerance() const { return 0.0; }
     virtual double BarOuterDiameter(int diameter, int barType) const;
-    virtual void LabelStirrupRow(const AcGePoint2dArray& row);
+    virtual int StirrupRowFirstAside() const { return 0; }
     virtual BOOL MiddleTopMarkDigit() const { return FALSE; }
     virtual int LastStirrupToEnd(double leftDegrees) const;
     // The list that keeps each stirrup's bar-code record, where the drawing keeps one.

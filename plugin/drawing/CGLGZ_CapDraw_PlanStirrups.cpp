@@ -310,12 +310,17 @@ void CGLGZ_CapDraw::PlaceEndStirrupMarks(PlanStirrupWork& w, int side) const
     }
 }
 
-// 6. The laid-out positions join the drawing's list, and their spacings are written over the
-// plan between the outline's ends.
+// 6. The laid-out positions join the drawing's list, and their spacings are dimensioned over
+// the plan from end to end (a half plan's to the middle), each run of equal spacings one
+// dimension. The row runs from the ends of the cap on its axis, where the elevation's end faces
+// stand: from the outline's top corners, a skewed end's piece was the corner's offset across
+// half the width too short at one end and too long at the other (182.2 and 247.8 for the
+// sample's 215 at either end, its elevation's end run to the same stirrup). Written as bare
+// texts, the spacings measured from nowhere the reader could see.
 void CGLGZ_CapDraw::LabelStirrupPositions(const PlanStirrupWork& w)
 {
     AcGePoint2dArray row;
-    row.append(At2d(m_bHalfDrawing ? m_lines[2].end.x : w.p5.x, w.p1.y));
+    row.append(At2d(m_lines[2].end.x, w.p1.y));
     for (int i = 0; i < w.positions.length(); ++i) {
         const double x = w.positions[i];
         m_dStirrupPositions.append(x);
@@ -323,11 +328,13 @@ void CGLGZ_CapDraw::LabelStirrupPositions(const PlanStirrupWork& w)
             row.append(At2d(x, w.p1.y));
     }
     if (!m_bHalfDrawing)
-        row.append(At2d(w.p7.x, w.p1.y));
-    LabelStirrupRow(row);
+        row.append(At2d(m_lines[3].end.x, w.p1.y));
+    // The pieces from an end to the stirrup nearest it measure on their own: merged into the run
+    // of equal spacings beside them ("20X10" from the end where the first stirrup stands 10
+    // in), the run reads as one stirrup more than the plan holds, one standing at the end.
+    const int endsAlone = 100 + (m_bHalfDrawing ? 0 : 1000);
+    DrawRebarCallout2d(row, 2.0, 4.0, 1, endsAlone + StirrupRowFirstAside(), nullptr, 0);
 }
-
-void CGLGZ_CapDraw::LabelStirrupRow(const AcGePoint2dArray& row) { DrawRebarLabel2d(row, 2.0, 4.0, 1, 0); }
 
 double CGLGZ_CapDraw::BarOuterDiameter(int diameter, int barType) const
 {
@@ -358,13 +365,16 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
         for (int i = ends.length() - 1; i >= 0; --i)
             chain.append(At2d(ends[i], y));
         chain.append(At2d(nearest, y));
+        // The piece from the bars' end to the outermost stirrup measures on its own, as the
+        // row's end pieces do: no stirrup stands at the bars' end, which the right end's chain,
+        // drawn from the inside out, reaches last.
         if (side == 0) {
-            DrawRebarCallout2d(chain, 0.0, -4.0, 1, 10, nullptr, 0);
+            DrawRebarCallout2d(chain, 0.0, -4.0, 1, 100 + 10, nullptr, 0);
         } else {
             AcGePoint2dArray reversed;
             for (int i = chain.length() - 1; i >= 0; --i)
                 reversed.append(chain[i]);
-            DrawRebarCallout2d(reversed, 0.0, -4.0, 1, 10, nullptr, 0);
+            DrawRebarCallout2d(reversed, 0.0, -4.0, 1, 1000 + 10, nullptr, 0);
         }
         return;
     }
@@ -377,12 +387,13 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
             text.Format(L"%dX%s", n - 1, Centimetres(spacing * m_dScale).GetString());
         DrawDimension(At(std::min(ends[0], outermost), y), At(std::max(ends[0], outermost), y), -4.0, 0.0, nullptr, text);
     }
-    // The gap to the laid-out stirrups, under the dimension line.
-    AcGePoint2dArray pair;
-    pair.append(At2d(std::min(ends[0], nearest), y - 4.0));
-    pair.append(At2d(std::max(ends[0], nearest), y - 4.0));
+    // The gap to the laid-out stirrups closes the chain: written as a bare text under it, it
+    // measured from nowhere the reader could see.
+    auto gap = [&]() {
+        DrawDimension(At(std::min(ends[0], nearest), y), At(std::max(ends[0], nearest), y), -4.0, 0.0, nullptr, L"");
+    };
     // The skewed stirrups' own spacing, square to them, under their run: at either end when the
-    // left end is skewed, before the pair under 90 degrees and after it over 90.
+    // left end is skewed, before the gap under 90 degrees and after it over 90.
     const double left = w.leftDegrees;
     const double angle = degrees * kDegree;
     auto squareSpacing = [&]() {
@@ -391,7 +402,7 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
     };
     if (left < 90.0)
         squareSpacing();
-    DrawRebarLabelPair(pair, -3.0);
+    gap();
     if (left > 90.0)
         squareSpacing();
 }

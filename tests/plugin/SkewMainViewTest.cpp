@@ -1,6 +1,7 @@
 // The plan "平面" of the skew-section drawing: its outline and skew angles against the geometry
 // of the skew examples, the end tapers' inner contours, the pier columns with their centre
-// lines, the bars and stirrups inside the outline, and a plan whose stirrups cannot be placed.
+// lines, the bars and stirrups inside the outline, a plan whose stirrups cannot be placed, and
+// the stirrup row over the plan, the same in both drawings.
 #include "SkewDrawFixture.h"
 
 #include "CGLGZ_CapDraw_PlanWork.h"
@@ -11,8 +12,11 @@
 #include "AcDbCircle.h"
 #include "AcDbLine.h"
 #include "NumericHelpers.h"
+#include "RebarRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +46,18 @@ protected:
         for (const AcGePoint3d& p : { ll, lr, ur, ul })
             outline.append(p);
         return outline;
+    }
+
+    // The dimensions of the stirrup row over the plan, from left to right.
+    std::vector<Dim> StirrupRow() const
+    {
+        std::vector<Dim> row;
+        for (const Dim& d : Dims()) {
+            if (d.x1.y > yc + hw && std::fabs(d.x1.y - d.x2.y) < kTol && std::fabs(d.line.y - d.x1.y - 4.0) < kTol)
+                row.push_back(d);
+        }
+        std::sort(row.begin(), row.end(), [](const Dim& a, const Dim& b) { return a.x1.x + a.x2.x < b.x1.x + b.x2.x; });
+        return row;
     }
 
     const AcGePoint3d origin { 200.0, 180.0, 0.0 };
@@ -259,4 +275,91 @@ TEST_F(SkewMainView, StirrupOnTheMiddleStaysWhole)
         EXPECT_EQ(draw.m_steelCodes[0].nCount, 1);
         EXPECT_NEAR(draw.m_steelCodes[0].dTotalLength, 8.0, 1e-9);
     }
+}
+
+// The stirrup row over the plan dimensions the spacings from the cap's ends on its axis, where
+// the elevation's end faces stand, each run of equal spacings one dimension, in both drawings.
+// The abutment squared, its stirrups 10 cm apart throughout and its end cover such that the bars
+// and the first stirrup stand one spacing, 10 cm, inside either end: over 1400 cm the stirrups
+// stand at 10, 20, ... 1390, so the row reads 10 | 138X10 | 10 whole and 10 | 69X10 to the middle
+// half. Merged into the run, "140X10" from end to end read as two stirrups more than the plan
+// holds, at the ends.
+TEST_F(SkewMainView, TheStirrupRowsEndPiecesMeasureOnTheirOwn)
+{
+    struct Case {
+        bool skew;
+        int half;
+        std::vector<std::pair<double, std::wstring>> pieces; // cm, text (empty: the length measured)
+    };
+    const Case cases[] = {
+        { true, 0, { { 10.0, L"" }, { 1380.0, L"138X10" }, { 10.0, L"" } } },
+        { true, 1, { { 10.0, L"" }, { 690.0, L"69X10" } } },
+        { false, 0, { { 10.0, L"" }, { 1380.0, L"138X10" }, { 10.0, L"" } } },
+        { false, 1, { { 10.0, L"" }, { 690.0, L"69X10" } } },
+    };
+    const ModelChange squared = [](CHLGZ_PierInfo& m, CBent_BasicGeometry& g) {
+        g.dLeftAngle = g.dRightAngle = 90.0;
+        CHLGZ_MoreInfo& more = m.GetMoreInfo();
+        more.SetStirrupSpacing(100.0);
+        more.SetDenseStirrupSpacing(100.0);
+        m.SetEndCover(100.0 - GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType()));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skew ? "skew" : "normal") + (c.half ? " half" : " whole"));
+        app().docManager().newDocument();
+        CGLGZ_BtDraw bt;
+        CGLGZ_EtDraw et;
+        CGLGZ_CapDraw& draw = c.skew ? static_cast<CGLGZ_CapDraw&>(bt) : static_cast<CGLGZ_CapDraw&>(et);
+        if (c.skew) {
+            ASSERT_NO_FATAL_FAILURE(PrepareSkewToSpanRows("abutment.glt", bt, c.half, squared));
+        } else {
+            LoadAsTheRun("abutment.glt", squared);
+            AttachAsTheRun(et);
+            ASSERT_NO_FATAL_FAILURE(RunToBarShapes(et, c.half));
+        }
+        ASSERT_EQ(geometry.dLength, 14000.0);
+        // The plan under the elevation, as the run lays them out.
+        const AcGePoint3d under((draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0, 180.0, 0.0);
+        MeasurePlanCorners(under, draw.m_dScale, geometry, draw.PlanAxisGap());
+        MarkDrawn();
+        double depth = 0.0;
+        ASSERT_EQ(c.skew ? bt.DrawMainView(under, depth) : et.DrawMainView(under, depth), 1);
+        const std::vector<Dim> row = StirrupRow();
+        ASSERT_EQ(row.size(), c.pieces.size());
+        double x = xl;
+        for (size_t i = 0; i < row.size(); ++i) {
+            EXPECT_NEAR(std::min(row[i].x1.x, row[i].x2.x), x, kTol) << i;
+            x += c.pieces[i].first * 10.0 / s;
+            EXPECT_NEAR(std::max(row[i].x1.x, row[i].x2.x), x, kTol) << i;
+            // A measured length, narrowed or not, or the run's count and spacing.
+            const std::wstring text = row[i].text == L"{\\W0.7;<>}" ? L"" : row[i].text;
+            EXPECT_EQ(text, c.pieces[i].second) << i;
+        }
+    }
+}
+
+// On a cap whose ends are skewed alike (the sample, 70 degrees at both ends) the row runs from
+// the cap's ends on its axis and reads alike at both ends. From the outline's top corners, a
+// skewed end's corner offset across half the width, 6.55 at 1:50, made the first piece that much
+// shorter and the last that much longer (182.2 and 247.8 cm).
+TEST_F(SkewMainView, TheStirrupRowRunsFromTheCapsEndsOnItsAxis)
+{
+    CGLGZ_EtDraw draw;
+    LoadAsTheRun("sample.glt");
+    AttachAsTheRun(draw);
+    ASSERT_NO_FATAL_FAILURE(RunToBarShapes(draw, 0));
+    ASSERT_EQ(geometry.dLeftAngle, 70.0);
+    ASSERT_EQ(geometry.dRightAngle, 70.0);
+    const AcGePoint3d under((draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0, 180.0, 0.0);
+    MeasurePlanCorners(under, draw.m_dScale, geometry, draw.PlanAxisGap());
+    MarkDrawn();
+    double depth = 0.0;
+    ASSERT_EQ(draw.DrawMainView(under, depth), 1);
+    const std::vector<Dim> row = StirrupRow();
+    ASSERT_GT(row.size(), 2u);
+    const Dim& first = row.front();
+    const Dim& last = row.back();
+    EXPECT_NEAR(std::min(first.x1.x, first.x2.x), xl, kTol);
+    EXPECT_NEAR(std::max(last.x1.x, last.x2.x), xr, kTol);
+    EXPECT_NEAR(std::fabs(first.x2.x - first.x1.x), std::fabs(last.x2.x - last.x1.x), kTol);
 }
