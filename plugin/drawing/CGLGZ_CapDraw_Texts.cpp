@@ -1,5 +1,6 @@
-// Titles, table cells, length labels and angle marks: every text of the drawings goes through
-// here, so that styles, layers, heights and offsets are decided in one place.
+// Titles, table cells, length labels and angle marks: the text helpers the views share. A few
+// single texts (section cut letters, the plan's section mark, mark numbers, grid letters,
+// title-block cells, the notes) are written where they are drawn.
 #include "CGLGZ_CapDraw.h"
 
 #include "AcDb3PointAngularDimension.h"
