@@ -988,14 +988,20 @@ void FourColumnLCap(CBent_PierInfo& d, CBent_BasicGeometry& g)
 {
     Stretch(d, g, 16000.0 / g.dLength);
     // Its supports where its stirrups' hand figures were worked: the example's first, 3538.5
-    // from the left end, the next two 1179.5 apart after it, the last 1179.5 from the right end
-    // (its densified zones and the stirrup runs they make are those figures').
+    // from the left end, the next two 1179.5 apart after it, the last 3538.5 from the right end,
+    // at 12461.5 (its densified zones and the stirrup runs they make are those figures'). Its
+    // spans, 1179.5, 1179.5 and 6564, are not symmetric, so the pier-spacing symmetry flag is
+    // cleared; while it was set the check before drawing gave the last distance the first's, as
+    // the editor does, and the list's own last entry (1179.5, then) was never drawn: cleared
+    // over that entry the last support would move into the right end part.
     const double first = d.GetSupportDistances()[0];
     d.GetSupportDistances().RemoveAll();
     d.GetSupportDistances().Add(first);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         d.GetSupportDistances().Add(first / 3.0);
+    d.GetSupportDistances().Add(first);
     SupportCount(d, 2, 4);
+    d.SetColumnSpacingSymmetric(0);
     g.dWidth = 2000.0;
     g.dMiddleHeight = 1400.0;
     g.dLeftWidth = g.dRightWidth = 1200.0;
