@@ -524,9 +524,9 @@ TEST_F(SkewStrengtheningShapesTest, TheShapeWritesTheRangeLabelAndNoHooks)
     EXPECT_EQ(found, 2);
 }
 
-// A mid-span bottom bar, 2 m about the span's centre line: a whole drawing writes each half's
-// 100 cm beside it; a half drawing, where the middle halves such a bar, writes "200/2".
-TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadHalvedOnlyInAHalfDrawing)
+// A mid-span bottom bar, 2 m about the span's centre line: each half reads "200/2", drawn half
+// or whole, so one cap's detail reads alike either way.
+TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadTheSameDrawnHalfOrWhole)
 {
     CHLGZ_ExtendSteel& steel = design.GetExtendSteel();
     steel.SetEdgeTopSwitch(0);
@@ -550,8 +550,7 @@ TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadHalvedOnlyInAHalfDrawi
                 halves.push_back(l.text);
             centreLine = centreLine || l.text == L"跨径中心线";
         }
-        const std::wstring each = half ? L"200/2" : L"100";
-        EXPECT_EQ(halves, (std::vector<std::wstring> { each, each }));
+        EXPECT_EQ(halves, (std::vector<std::wstring> { L"200/2", L"200/2" }));
         EXPECT_TRUE(centreLine);
     }
 }
