@@ -125,7 +125,6 @@ public:
         // The positions of each skewed end's part (left, right): a skew stirrup stands at each,
         // parallel to its own end.
         int skewPositions[2] = { 0, 0 };
-        int SkewPositions() const { return skewPositions[0] + skewPositions[1]; }
         // The stirrups of the square ends' parts, both ends together, and the heights (mm) the
         // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
@@ -144,6 +143,8 @@ public:
     int SectionStirrupMarks(const StirrupArrangement& a) const;
     // How many skew marks the tables append: none without skew stirrups, one a column range.
     int SkewStirrupMarks(const StirrupArrangement& a) const;
+    // The positions of the ends that are skewed: those the skew marks count and average over.
+    int SkewedEndPositions(const StirrupArrangement& a) const;
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
