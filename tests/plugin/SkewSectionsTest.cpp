@@ -467,6 +467,21 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
                         << "bar " << bar->GetTag() << " column " << c;
                 }
             }
+            // The L part's top bars (500 high, 600 wide, covers 50): one in either top corner of
+            // the stirrup round it, 50 under its top and 50 inside either face.
+            if (lh > 0.0) {
+                for (double x : { 50.0, 550.0 })
+                    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
+                        return Same(p, AcGePoint3d(l + x / s2, yTop + 450.0 / s2, 0.0));
+                    })) << "L part's top bar " << x;
+                // Its side bars, counted under the side bars' mark, are led out to it by its
+                // right face, over the main part's top.
+                const CString mark = draw.SideBarMarkText();
+                ASSERT_FALSE(mark.IsEmpty());
+                EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Text& t) {
+                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / s2;
+                }), 1);
+            }
             EXPECT_GT(depth, geometry.dMiddleHeight / s2);
         }
     }
