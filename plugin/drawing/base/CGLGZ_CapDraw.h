@@ -1,6 +1,8 @@
 // What the two reinforcement drawings share: their members, the checks of their entries that
 // read the same, the text settings, the scale rule, the sheets and their title blocks. Each
 // class gives its differing defaults in a small table and keeps its own entry and view order.
+// Its sources are split by topic in this folder, but for the settling of items on the sheets and
+// the label pass, whose sources stand with the sheets' helpers in ../sheets.
 #pragma once
 
 #include "AcDbExtents.h"
@@ -294,8 +296,16 @@ public:
     int DrawBarCallout(const AcGePoint3d& point, CHLGZ_SteelCode* record, int left);
     // The length text of a callout; the skew-section drawing words it its own way.
     virtual CString CalloutLengthText(const CHLGZ_SteelCode& record) const;
+    // Spacing labels over a row of points: one label a run of equal gaps ("%dX%s", or the gap
+    // alone), in centimetres, offset + textOffset off the row. Mode 1 a row along x, 0 along y,
+    // other aligned; the tens digit of the code moves the first label 3 off the row's start,
+    // its units digit the last off its end. The number of labels written.
+    int DrawRebarLabel2d(const AcGePoint2dArray& points, double offset, double textOffset, int mode, int code);
     // One label of a length (drawing units, printed in centimetres) at a point.
     AcDbObjectId DrawRebarLabelAt(const AcGePoint3d& point, double value);
+    // The points taken two by two, each pair labelled with its length offset off it; an odd
+    // last point has no partner. The number of labels written.
+    int DrawRebarLabelPair(const AcGePoint2dArray& points, double offset);
     // How the drawings' marks differ: the plate bars' marks between supports moved the shift
     // leftward and mapped through the placement; the second top-plate mark of a single support
     // lowered under line 1 (else at line 4's height); primed companions of the top-plate marks

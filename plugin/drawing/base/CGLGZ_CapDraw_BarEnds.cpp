@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kSamePoint = 1e-9;
 
 AcGePoint3d Mirrored(const AcGePoint3d& p) { return AcGePoint3d(-p.x, p.y, p.z); }
 

@@ -14,7 +14,6 @@ namespace {
 
 using Work = CGLGZ_CapDraw::BarShapeWork;
 
-constexpr double kSamePoint = 1e-9;
 
 bool Missing(double value) { return value >= Work::kNoBranch; }
 

@@ -61,7 +61,6 @@ bool Collinear(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c)
 }
 
 // A drawing length written in centimetres.
-CString Centimetres(double length, double scale) { return FormatSettled(length * scale / 10.0, -1); }
 
 // The text's angle along a segment, read from left to right.
 double AlongSegment(const AcGePoint3d& a, const AcGePoint3d& b)

@@ -11,12 +11,12 @@
 namespace {
 
 // Below this distance two points count as one: the direction between them is then undefined.
-constexpr double kSamePoint = 1e-12;
+constexpr double kCoincident = 1e-12;
 
 AcGeVector3d PlaneDirection(const AcGePoint3d& a, const AcGePoint3d& b)
 {
     const double length = a.distanceTo(b);
-    if (length < kSamePoint)
+    if (length < kCoincident)
         return AcGeVector3d(0.0, 0.0, 0.0);
     return AcGeVector3d((b.x - a.x) / length, (b.y - a.y) / length, 0.0);
 }

@@ -19,7 +19,7 @@ namespace {
 // Stirrups whose widths differ by less than this (mm) are of one kind.
 constexpr double kSameWidth = 1e-6;
 // Shortest and longest stirrup of a kind closer than this (drawing units) print no range.
-constexpr double kSameLength = 0.001;
+constexpr double kSameKindLength = 0.001;
 constexpr double kOnLimit = 1e-9;
 // The leaders of the marks start this far under the bar zone.
 constexpr double kLeaderStart = 5.0;
@@ -620,7 +620,7 @@ void CGLGZ_CapDraw::FinishStirrupKinds(const PlanStirrupWork& w)
         code.aTexts.RemoveAll();
         code.aTexts.Add(CString());
         code.aTexts.Add(CString());
-        if (code.dMaxLength - code.dMinLength >= kSameLength) {
+        if (code.dMaxLength - code.dMinLength >= kSameKindLength) {
             code.aTexts[0].Format(L"%s~%s", Centimetres(code.dMinLength * s + outers).GetString(),
                 Centimetres(code.dMaxLength * s + outers).GetString());
         }

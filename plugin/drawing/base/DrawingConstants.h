@@ -3,6 +3,7 @@
 #pragma once
 
 #include "AcGePoint3d.h"
+#include "NumericHelpers.h"
 
 // The drawings' angles keep the ten-digit pi the drawing rules are written with.
 inline constexpr double kPi = 3.1415926535;
@@ -21,4 +22,13 @@ inline constexpr double kDotRadius = 0.3;
 inline const wchar_t* const kSkeletonVariableNames[4] = { L"X1", L"X2", L"X3", L"X4" };
 
 // A point of the drawing plane.
+// Two points nearer than this are one.
+inline constexpr double kSamePoint = 1e-9;
+
+// The placement state the skew-section class gives the details it hangs under the top-plate bar.
+inline constexpr int kHangingGroup = 1;
+
+// A drawn length as the labels write it: in centimetres, settled, trailing zeros trimmed.
+inline CString Centimetres(double length, double scale) { return FormatSettled(length * scale / 10.0, -1); }
+
 inline AcGePoint3d At(double x, double y) { return AcGePoint3d(x, y, 0.0); }

@@ -3,6 +3,7 @@
 // bent-up bars and the bottom-plate bar hung under the top-plate bar between the support centre
 // lines; then all of them packed onto the sheets with the quantity table.
 #include "CGLGZ_BtDraw.h"
+#include "DrawingConstants.h"
 
 #include "AcDbEntity.h"
 #include "AcDbPolyline.h"
@@ -22,7 +23,6 @@ namespace {
 
 // The detail groups the packing knows: the top-plate bar with what hangs under it, the straight
 // and plate bars, the bent-up bars, the hooked bars and the stirrups.
-constexpr int kHangingGroup = 1;
 constexpr int kStraightGroup = 2;
 constexpr int kBentGroup = 3;
 constexpr int kHookedGroup = 4;

@@ -3,6 +3,7 @@
 // and under it; the quantity table beside them or on a sheet of its own; a further sheet when
 // nothing fits any more. Beside a half plan the shared packing leads with the top-plate bar.
 #include "CGLGZ_BtDraw.h"
+#include "DrawingConstants.h"
 
 #include "MavUtils.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using Codes = CArray<CHLGZ_SteelCode, const CHLGZ_SteelCode&>;
 
-constexpr int kHangingGroup = 1;
 // The usable area of a sheet from its origin.
 constexpr double kAreaWidth = 380.0;
 constexpr double kAreaHeight = 270.0;

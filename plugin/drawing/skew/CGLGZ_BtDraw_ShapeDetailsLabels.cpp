@@ -3,6 +3,7 @@
 // between them reads the range of its lengths, straight bars carry no slope triangles, and the
 // bottom-plate bar's segments are labelled by rules of their own.
 #include "CGLGZ_BtDraw.h"
+#include "DrawingConstants.h"
 
 #include "AcDbPolyline.h"
 #include "AcDbServices.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kQuarterTurn = 1.57079632675;
 constexpr double kHalfTurn = 3.1415926535;
 constexpr double kUpright = 0.001;
 constexpr double kHalvedShift = 10.0;

@@ -560,12 +560,54 @@ TEST_F(BarMarks, ACalloutHasALeaderAShelfItsTextsAndANumberedCircleOnEitherSide)
     EXPECT_EQ(modelSpace().size(), before);
 }
 
-TEST_F(BarMarks, ALengthLabelStandsAtItsPointInCentimetres)
+TEST_F(BarMarks, SpacingLabelsGroupEqualGapsOverARowAndLabelPairsAndSinglePoints)
 {
     CGLGZ_EtDraw draw;
     Prepare(draw);
     draw.m_dScale = 100.0;
-    const std::set<AcDbObjectId> before = Existing();
+    auto row = [](std::initializer_list<AcGePoint2d> points) {
+        AcGePoint2dArray out;
+        for (const AcGePoint2d& p : points)
+            out.append(p);
+        return out;
+    };
+    // Gaps 1.25, 1, 1, 1, 0, 2 along x: 12.5, 3X10, 20 centimetres; the stray y is the row's.
+    const AcGePoint2dArray along = row({ { 0, 10 }, { 1.25, 10 }, { 2.25, 11 }, { 3.25, 10 }, { 4.25, 10 },
+        { 4.25, 10 }, { 6.25, 10 } });
+    struct Case {
+        const char* name;
+        AcGePoint2dArray points;
+        double offset, textOffset;
+        int mode, code;
+        std::vector<Mark> labels;
+    };
+    const Case cases[] = {
+        { "along x, above", along, 2.0, 4.0, 1, 0,
+            { { L"12.5", { 0.625, 16, 0 }, 0, 0.0 }, { L"3X10", { 2.75, 16, 0 }, 0, 0.0 },
+                { L"20", { 5.25, 16, 0 }, 0, 0.0 } } },
+        { "along x, below, ends moved off", along, -2.0, -4.0, 1, 11,
+            { { L"12.5", { -2.375, 4, 0 }, 1, 0.0 }, { L"3X10", { 2.75, 4, 0 }, 1, 0.0 },
+                { L"20", { 8.25, 4, 0 }, 1, 0.0 } } },
+        { "along y, right of it", row({ { 5, 0 }, { 7, 1 }, { 5, 2 } }), 2.0, 4.0, 0, 0,
+            { { L"2X10", { 11, 1, 0 }, 1, kQuarterTurn } } },
+        { "one point", row({ { 5, 0 } }), 2.0, 4.0, 1, 0, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::set<AcDbObjectId> before = Existing();
+        EXPECT_EQ(draw.DrawRebarLabel2d(c.points, c.offset, c.textOffset, c.mode, c.code),
+            static_cast<int>(c.labels.size()));
+        ExpectMarks(LabelsOf(L"", before), c.labels);
+    }
+    // Pairs: one along x, one along y (left of it, reading upward), a coincident one, and an
+    // odd last point without a partner.
+    std::set<AcDbObjectId> before = Existing();
+    EXPECT_EQ(draw.DrawRebarLabelPair(
+                  row({ { 0, 0 }, { 1.5, 0 }, { 3, 0 }, { 3, 2 }, { 4, 4 }, { 4, 4 }, { 9, 9 } }), -3.0),
+        2);
+    ExpectMarks(LabelsOf(L"", before), { { L"15", { 0.75, -3, 0 }, 1, 0.0 }, { L"20", { 0, 1, 0 }, 0, kQuarterTurn } });
+    // A single label.
+    before = Existing();
     const AcDbObjectId id = draw.DrawRebarLabelAt(AcGePoint3d(5, 5, 0), 1.5);
     EXPECT_FALSE(id.isNull());
     ExpectMarks(LabelsOf(L"", before), { { L"15", { 5, 5, 0 }, 0, 0.0 } });
