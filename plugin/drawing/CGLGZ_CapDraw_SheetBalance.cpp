@@ -180,24 +180,40 @@ void CGLGZ_CapDraw::EmptyLastSheet()
     if (!notesBefore)
         return;
     // Each in reading order at the first free place on the sheets before (a bar detail after the
-    // details before it), with room round it for the labels of its neighbours to make way into;
-    // or else the sheet stays.
-    std::vector<AcGeVector3d> shifts;
-    for (const Loose& item : movers) {
-        const SheetSpace::Box wide { item.box.x0 - kEmptiedSheetRoom, item.box.y0 - kEmptiedSheetRoom,
-            item.box.x1 + kEmptiedSheetRoom, item.box.y1 + kEmptiedSheetRoom };
-        const bool detail = DetailMarkOf(item.name).has_value();
-        const auto place = detail && lastDetail ? space.FindPlace(wide, space.SheetOf(*lastDetail), lastDetail)
-                                                : space.FindPlace(wide, 0);
-        if (!place || space.SheetOf(wide.MovedTo(place->first, place->second)) >= last)
-            return;
-        shifts.emplace_back(place->first - wide.x0, place->second - wide.y0, 0.0);
-        space.Take(wide.Shifted(shifts.back().x, shifts.back().y));
-        if (detail)
-            lastDetail = item.box.Shifted(shifts.back().x, shifts.back().y);
-    }
+    // details before it, or where none follows them before the last sheet, in any free room of
+    // their own sheet: the marks keep their order from sheet to sheet, never going back to an
+    // earlier one), with room round it for the labels of its neighbours to make way into, or
+    // where they do not all find such room, with the gap any two items keep; or else the sheet
+    // stays.
+    auto shiftsWith = [&](double room) -> std::optional<std::vector<AcGeVector3d>> {
+        SheetSpace free = space;
+        std::optional<SheetSpace::Box> previous = lastDetail;
+        std::vector<AcGeVector3d> shifts;
+        for (const Loose& item : movers) {
+            const SheetSpace::Box wide { item.box.x0 - room, item.box.y0 - room, item.box.x1 + room, item.box.y1 + room };
+            const bool detail = DetailMarkOf(item.name).has_value();
+            auto before = [&](const std::optional<std::pair<double, double>>& place) {
+                return place && free.SheetOf(wide.MovedTo(place->first, place->second)) < last;
+            };
+            auto place = detail && previous ? free.FindPlace(wide, free.SheetOf(*previous), previous) : free.FindPlace(wide, 0);
+            if (!before(place) && detail && previous)
+                place = free.FindPlace(wide, free.SheetOf(*previous));
+            if (!before(place))
+                return std::nullopt;
+            shifts.emplace_back(place->first - wide.x0, place->second - wide.y0, 0.0);
+            free.Take(wide.Shifted(shifts.back().x, shifts.back().y));
+            if (detail)
+                previous = item.box.Shifted(shifts.back().x, shifts.back().y);
+        }
+        return shifts;
+    };
+    auto shifts = shiftsWith(kEmptiedSheetRoom);
+    if (!shifts)
+        shifts = shiftsWith(0.0);
+    if (!shifts)
+        return;
     for (size_t i = 0; i < movers.size(); ++i)
-        MoveIds(movers[i].ids, shifts[i]);
+        MoveIds(movers[i].ids, (*shifts)[i]);
     DropSheetsWithoutItems();
 }
 
