@@ -10,7 +10,7 @@ public:
     CTov_BaseDraw() = default;
     ~CTov_BaseDraw() override = default;
 
-    // Two integers that the drawing classes give their meaning.
+    // Two integers (0) the class keeps in its layout; nothing reads them.
     int m_nFirst = 0;
     int m_nSecond = 0;
     CTov_InitFrame m_frame;

@@ -468,6 +468,9 @@ const RuleCase kRuleCases[] = {
      {L"1#墩柱上弯起筋|次里层上弯起钢筋N2没有相连"}},
 };
 
+// A failing case names itself in the log instead of printing its bytes.
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 class RuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 } // namespace

@@ -211,7 +211,10 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
         CString text;
         text.Format(L"%s%d", Glyph(*rows[first]).GetString(), rows[first]->nDiameter);
         AddTableText(left + kCentres[1], y, text, cell);
-        AddTableText(left + kCentres[6], y, FormatSettled(groupWeight, 1), cell);
+        // The group's weight is the sum as it stands, to one decimal: an exact tie rounds as the
+        // format rounds it.
+        text.Format(L"%.1f", groupWeight);
+        AddTableText(left + kCentres[6], y, text, cell);
         totalWeight += groupWeight;
         first = last + 1;
     }
@@ -239,6 +242,6 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
     // 9. What stands beside the table.
     DrawBesideQuantityTable(point);
     // 10. The summary; a cap without concrete has no ratio.
-    acutPrintf(L"\n钢筋总重%s,混凝土体积%.1f,配筋率%.1f\n", FormatSettled(totalWeight, 1).GetString(), volume,
+    acutPrintf(L"\n钢筋总重%.1f,混凝土体积%.1f,配筋率%.1f\n", totalWeight, volume,
         volume > 0.0 ? totalWeight / volume : 0.0);
 }

@@ -1,6 +1,7 @@
 // How the bar details of both drawings are put together and onto the sheets: the bent-up bars
-// hung under the top-plate bar with the span centre lines through them, stirrups side by side,
-// and the packing of the details beside a half plan with the quantity table among them.
+// hung under the top-plate bar with the span centre lines through them, and the packing of the
+// details beside a half plan: the leading detail, the quantity table, a column of hooked and
+// strengthening bars, rows of longitudinal details, and rows of stirrups centred under the table.
 #include "CGLGZ_CapDraw.h"
 
 #include "MavUtils.h"

@@ -946,9 +946,15 @@ void ShortenSupportBars(CBent_FaceInfo& face, double factor)
 }
 // n supports as an engineer would enter them on the example's cap: the first and the last
 // where they were (the distances from the left end and to the right end kept), the others
-// evenly between (one alone halfway between them); where the spans come out shorter, the
-// bars at the supports shortened with them, so that neighbouring supports' bars keep apart as
-// the example's do.
+// evenly between (one alone halfway between them). With more supports than the example's, the
+// bars at the supports reach (was - 1) / (n - 1) as far from their axes: the even spans' length
+// over the example's mean span, the stretch between the first and the last support being the
+// same. That is the ratio of the spans themselves where the example's spans are even, as they
+// are in every example (the sample's two of 4100, the abutment's three of 3850), so that
+// neighbouring supports' bars keep apart as the example's do; over uneven spans it would be the
+// ratio to their mean. The strengthening bars that reach into the spans, those inside the edge
+// supports, over the middle supports and at mid-span, are shortened by it too; those outside
+// the edge supports keep their reach, the ends beyond the first and the last support kept.
 void Supports(CBent_PierInfo& d, const CBent_BasicGeometry& g, int n)
 {
     CArray<double, const double&>& distances = d.GetSupportDistances();
@@ -970,6 +976,10 @@ void Supports(CBent_PierInfo& d, const CBent_BasicGeometry& g, int n)
     ShortenSupportBars(d.GetEndFace(), factor);
     for (INT_PTR i = 0; i < d.GetFaceList().GetSize(); ++i)
         ShortenSupportBars(d.GetFaceList()[i], factor);
+    CBent_ExtendSteel& strengthening = d.GetExtendSteel();
+    strengthening.SetEdgeInnerDistance(Shortened(strengthening.GetEdgeInnerDistance(), factor));
+    strengthening.SetMiddlePierDistance(Shortened(strengthening.GetMiddlePierDistance(), factor));
+    strengthening.SetMidSpanDistance(Shortened(strengthening.GetMidSpanDistance(), factor));
 }
 // The checker's L cap: on four supports, 16 m long, a 2.0 x 1.4 body under a 0.5 x 0.4 upstand at
 // its top left face, end parts 1.2 long and 0.5 lower, the right end skewed 20 degrees; the
@@ -978,14 +988,20 @@ void FourColumnLCap(CBent_PierInfo& d, CBent_BasicGeometry& g)
 {
     Stretch(d, g, 16000.0 / g.dLength);
     // Its supports where its stirrups' hand figures were worked: the example's first, 3538.5
-    // from the left end, the next two 1179.5 apart after it, the last 1179.5 from the right end
-    // (its densified zones and the stirrup runs they make are those figures').
+    // from the left end, the next two 1179.5 apart after it, the last 3538.5 from the right end,
+    // at 12461.5 (its densified zones and the stirrup runs they make are those figures'). Its
+    // spans, 1179.5, 1179.5 and 6564, are not symmetric, so the pier-spacing symmetry flag is
+    // cleared; while it was set the check before drawing gave the last distance the first's, as
+    // the editor does, and the list's own last entry (1179.5, then) was never drawn: cleared
+    // over that entry the last support would move into the right end part.
     const double first = d.GetSupportDistances()[0];
     d.GetSupportDistances().RemoveAll();
     d.GetSupportDistances().Add(first);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         d.GetSupportDistances().Add(first / 3.0);
+    d.GetSupportDistances().Add(first);
     SupportCount(d, 2, 4);
+    d.SetColumnSpacingSymmetric(0);
     g.dWidth = 2000.0;
     g.dMiddleHeight = 1400.0;
     g.dLeftWidth = g.dRightWidth = 1200.0;

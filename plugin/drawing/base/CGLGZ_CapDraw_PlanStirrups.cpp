@@ -106,6 +106,11 @@ void CGLGZ_CapDraw::SortStirrupKinds(PlanStirrupWork& w)
     for (INT_PTR i = 0; i < stirrups.GetSize(); ++i) {
         const int start = stirrups[i].GetStartColumn();
         const int end = stirrups[i].GetEndColumn();
+        // The kinds go by the width between the stirrup's columns, not by the line drawn round an
+        // L part's bars below: the lengths settled after the elevation group the stirrups by that
+        // width and take the records kind by kind, and a stirrup widened round the L part is one
+        // of the first two, which the sections' marks count, so its kind's record takes nothing
+        // from it.
         const double width = SumColumnSpacings(end, start);
         const bool singleLeg = start == -1 || end == -1;
         PlanStirrupWork::Stirrup stirrup;

@@ -427,7 +427,8 @@ TEST_F(Details, SampleMarksOfDifferingKindLengthsGetARowOfEachKindsLength)
 // with its hooks in the quantities. A middle column's bar reaches as far to each side as the
 // plan draws it (160 | 160 over the column, not 200 | 120). The detail writes the parts either
 // side of the centre line, never a hook (35 cm of a 32 mm bar): the callout and the table give
-// the whole length.
+// the whole length. The span's bar, 200 cm each side, reads the whole bar over two beside each
+// half, "400/2", drawn whole as drawn half.
 TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
@@ -443,11 +444,14 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
         bool down;
         double left, right;
         std::wstring hook;
+        std::vector<std::wstring> beside;
     } cases[] = {
-        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0, L"35" },
-        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0, L"35" },
+        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0, L"35", { L"120" } },
+        { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0, L"35",
+            { L"160", L"160" } },
         { 21, 8, steel.GetBottomDiameter(), steel.GetBottomBarType(), 2.0 * steel.GetMidSpanDistance() / 1000.0,
-            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0, L"35" },
+            L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0, L"35",
+            { L"400/2", L"400/2" } },
     };
     const double cm = 10.0 / draw.m_dScale;
     for (const auto& c : cases) {
@@ -468,20 +472,15 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
         }
         EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
-        // Each part beside it in centimetres: the sample is drawn whole, so the span's bar reads
-        // 200 | 200, not the halved "400/2" of a half drawing.
+        // Each part beside it in centimetres, as often as it is expected.
         std::vector<std::wstring> written;
         for (const Label& l : Texts(record->aEntityIds)) {
             EXPECT_NE(l.text, c.hook) << "a hook written";
-            EXPECT_EQ(l.text.find(L"/2"), std::wstring::npos) << std::string(l.text.begin(), l.text.end());
             written.push_back(l.text);
         }
-        for (double part : { c.left, c.right }) {
-            const std::wstring text = FormatFixed(part, -1).GetString();
-            if (part > 0.0) {
-                EXPECT_NE(std::find(written.begin(), written.end(), text), written.end()) << part;
-            }
-        }
+        for (const std::wstring& text : c.beside)
+            EXPECT_GE(std::count(written.begin(), written.end(), text), std::count(c.beside.begin(), c.beside.end(), text))
+                << std::string(text.begin(), text.end());
     }
 }
 

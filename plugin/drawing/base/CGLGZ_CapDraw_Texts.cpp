@@ -1,5 +1,6 @@
-// Titles, table cells, length labels and angle marks: every text of the drawings goes through
-// here, so that styles, layers, heights and offsets are decided in one place.
+// Titles, table cells, length labels and angle marks: the text helpers the views share. A few
+// single texts (section cut letters, the plan's section mark, mark numbers, grid letters,
+// title-block cells, the notes) are written where they are drawn.
 #include "CGLGZ_CapDraw.h"
 
 #include "AcDb3PointAngularDimension.h"
@@ -158,10 +159,9 @@ void CGLGZ_CapDraw::AddRangeLabel(
     const AcGePoint3dArray& pts = record.aPoints;
     if (pts.length() != 5 || !draw)
         return;
-    // "/2" writes a length the middle of a half drawing halves. A whole drawing shows the whole
-    // bar, centred on its centre line: there each half reads its own length, as the bar's other
-    // lengths do, else the detail reads as a bar cut at the middle.
-    const CString halved = m_bHalfDrawing ? Formatted(L"%s/2", 2.0 * half / 10.0) : Formatted(L"%s", half / 10.0);
+    // Without the range flag each side reads the whole bar over two, drawn half or whole: one
+    // cap's detail reads alike either way.
+    const CString halved = Formatted(L"%s/2", 2.0 * half / 10.0);
     // 1. Over the first side.
     CString firstText = halved;
     if (range)

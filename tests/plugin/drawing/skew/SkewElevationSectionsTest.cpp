@@ -48,7 +48,9 @@ protected:
 
 // Under the L part's top bar a row every nominal side-bar spacing down to the main part's top,
 // each a bar line with an arrow beside the left end; every row counts a bar on either face. A
-// rectangular section has no such rows and tallies none.
+// rectangular section has no such rows and tallies none. A row stops the end cover inside
+// either end face, as the bars the table counts do: the L section is 10400 long with end
+// covers of 50, so a row runs from 50 to 10350 from its left end.
 TEST_F(SkewElevationSections, TheLPartsSideBarRowsAreDrawnAndTallied)
 {
     for (const char* example : { "l-section.glt", "square-two-columns.glt" }) {
@@ -69,14 +71,10 @@ TEST_F(SkewElevationSections, TheLPartsSideBarRowsAreDrawnAndTallied)
         }
         EXPECT_EQ(draw.m_nExtraBarCount, 2 * static_cast<int>(expected.size()));
         const std::vector<Segment> bars = LinesOn(L"04-钢筋");
-        const double length = (draw.m_lines[3].start.x - draw.m_lines[2].start.x);
-        for (double y : expected) {
-            const bool found = std::any_of(bars.begin(), bars.end(), [&](const Segment& l) {
-                return std::fabs(l.a.y - y) < kTol && std::fabs(l.b.y - y) < kTol
-                    && std::fabs(l.b.x - l.a.x) > 0.9 * length;
-            });
-            EXPECT_TRUE(found) << y;
-        }
+        const double left = draw.m_lines[2].start.x;
+        for (double y : expected)
+            EXPECT_TRUE(HasSegment(bars, AcGePoint3d(left + 50.0 / s, y, 0.0), AcGePoint3d(left + 10350.0 / s, y, 0.0)))
+                << y;
         // No bar line runs in the L part where no row is due.
         for (const Segment& l : bars) {
             if (std::fabs(l.a.y - l.b.y) < kTol && l.a.y > top + kTol) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -144,11 +145,22 @@ TEST_F(Elevation, ColumnSpacingChainReachesTheMiddle)
 // the middle part, higher along an end part's bottom; none right of a half drawing's middle. The
 // spacings run over the cap from end to end, the first from the end face to the first stirrup
 // alone (the abutment's first stirrup stands one spacing, 10, in: a run from the face would read
-// as a stirrup at the face), and in a whole drawing the last from the last stirrup to the face.
+// as a stirrup at the face), and in a whole drawing the last from the last stirrup to the face:
+// the whole abutment's chain reads "10|22X10|...|22X10|10", its last piece, 100 mm, as long as
+// the spacings before it and alone all the same.
 TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
 {
-    for (int half : { 0, 1 }) {
-        const char* example = half ? "abutment.glt" : "sample.glt";
+    struct Case {
+        const char* example;
+        int half;
+        double endPiece; // mm, the pieces from the end faces to the stirrups nearest them; 0: not checked
+    };
+    const Case cases[] = {
+        { "sample.glt", 0, 0.0 },
+        { "abutment.glt", 1, 100.0 },
+        { "abutment-whole.glt", 0, 100.0 },
+    };
+    for (const auto& [example, half, endPiece] : cases) {
         SCOPED_TRACE(example);
         app().docManager().newDocument();
         CGLGZ_EtDraw draw;
@@ -208,11 +220,16 @@ TEST_F(Elevation, StirrupLinesStandAtThePlansPositions)
         ASSERT_NE(first, nullptr);
         EXPECT_NEAR(std::max(first->x1.x, first->x2.x), expected.front(), kTol);
         EXPECT_EQ(first->text, L"");
-        if (half) {
-            EXPECT_NEAR(expected.front() - l2.end.x, 100.0 / s, kTol);
-        } else {
+        if (endPiece > 0.0) {
+            EXPECT_NEAR(expected.front() - l2.end.x, endPiece / s, kTol);
+        }
+        if (!half) {
             ASSERT_NE(last, nullptr);
             EXPECT_NEAR(std::min(last->x1.x, last->x2.x), expected.back(), kTol);
+            if (endPiece > 0.0) {
+                EXPECT_NEAR(l3.end.x - expected.back(), endPiece / s, kTol);
+                EXPECT_EQ(last->text.find(L'X'), std::wstring::npos) << last->text;
+            }
         }
     }
 }
@@ -274,20 +291,40 @@ TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
 // (the abutment's 1400 cm less two covers of 5); the rows under the middle of the height fanned
 // at their left ends, those over it at their right ends (whole drawing only), each circle with
 // the side bars' number; the rows' spacings beside the view.
+//
+// The table's side bars, one a row on either face, each the row drawn (a half drawing's twice)
+// and a 90-degree hook at either end: the side bars of both are of 12, type 1, so a hook is
+// 12 x 10.93 = 131.16 and a bar 262.32 longer than its row. The abutment's nine rows 140 apart
+// from 190 to 1310 down, over its flat bottom, each 14000 - 2 x 50 = 13900 drawn (1390 cm):
+// 18 bars of 14162.32. The sample's nine rows 150 apart from 200 to 1400 down: the six down to
+// 950 run above its 1000 high end faces, 12600 - 100 = 12500; the three under them end on the
+// end parts' bottoms, rising 600 over 1800 from the end faces, 300, 750 and 1200 in at 1100,
+// 1250 and 1400 down, so 11900, 11000 and 10100: 108000 in all, 110360.88 with the hooks.
 TEST_F(Elevation, SideBarRowsAtTheSpacings)
 {
-    for (int half : { 0, 1 }) {
-        const char* example = half ? "abutment.glt" : "sample.glt";
+    struct Case {
+        const char* example;
+        int half;
+        double longest, shortest, total; // m, the side bars' record
+    };
+    const Case cases[] = {
+        { "sample.glt", 0, 12.76232, 10.36232, 2.0 * 110.36088 },
+        { "abutment.glt", 1, 14.16232, 14.16232, 18.0 * 14.16232 },
+    };
+    for (const auto& [example, half, longest, shortest, total] : cases) {
         SCOPED_TRACE(example);
         app().docManager().newDocument();
         CGLGZ_EtDraw draw;
         Prepare(example, draw, half);
-        // The side bars' mark follows the longitudinal bars' marks.
+        // The side bars' mark follows the marks before it (the plan's stirrup kinds', whose
+        // records the elevation's stirrup lengths go to, left where they are).
         CHLGZ_SteelCode mark;
         mark.nNumber = 7;
-        draw.m_steelCodes.InsertAt(0, mark);
-        draw.m_steelCodes.InsertAt(0, CHLGZ_SteelCode());
-        draw.m_nGroupedMarks = 1;
+        mark.nBarType = 1;
+        mark.nDiameter = 12;
+        if (draw.m_steelCodes.IsEmpty())
+            draw.m_steelCodes.Add(CHLGZ_SteelCode());
+        draw.m_nGroupedMarks = static_cast<int>(draw.m_steelCodes.Add(mark));
         ASSERT_EQ(draw.DrawElevation(), 1);
         const AcGeDoubleArray& spacings = model.GetMoreInfo().GetSideSpacings();
         ASSERT_GT(spacings.length(), 2);
@@ -311,6 +348,10 @@ TEST_F(Elevation, SideBarRowsAtTheSpacings)
             }
             below += level < (top + bottom) / 2.0;
         }
+        const CHLGZ_SteelCode& sideBars = draw.m_steelCodes[draw.m_nGroupedMarks];
+        EXPECT_NEAR(sideBars.dMaxLength, longest, 1e-9);
+        EXPECT_NEAR(sideBars.dMinLength, shortest, 1e-9);
+        EXPECT_NEAR(sideBars.dTotalLength, total, 1e-9);
         const std::vector<AcGePoint3d> dots = CirclesOf(0.3);
         EXPECT_EQ(dots.size(), levels.size() * (half ? 1 : 2));
         const std::vector<AcGePoint3d> circles = CirclesOf(draw.m_dMarkRadius);

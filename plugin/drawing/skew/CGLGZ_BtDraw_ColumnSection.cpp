@@ -537,20 +537,35 @@ void CGLGZ_BtDraw::DrawSkewSectionSideBars(const SkewSectionWork& w)
     DrawSideBarFace(SideBarYs(b.top), b.xs[b.xs.length() - 1] + kSideBarReach, 1, mark);
     if (w.lHeight <= 0.0)
         return;
+    // The L part's top bars under its top, in the corners of the stirrup round it: the elevation
+    // draws their line and the table counts them, so the sections show them too.
+    const double right = std::min(b.left + m_pGeometry->dLWidth / b.s2, b.right);
+    const double inset = m_pDesign->GetSideCover() / b.s2;
+    const double topBar = b.top + w.lHeight - m_pDesign->GetTopCover() / b.s2;
+    MavUtils::selectLayer(L"04-钢筋");
+    DrawSolidDot(At(b.left + inset, topBar), kDotRadius);
+    if (LPartTopBarCount() > 1)
+        DrawSolidDot(At(right - inset, topBar), kDotRadius);
     // The L part's side bars stand on both its faces, over the main part's top.
     const double spacing = m_pDesign->GetMoreInfo().GetSideBarSpacing() / b.s2;
     if (spacing <= 0.0)
         return;
     AcGeDoubleArray ys;
-    for (double y = b.top + w.lHeight - m_pDesign->GetTopCover() / b.s2 - spacing; y > b.top + 1e-6; y -= spacing)
+    for (double y = topBar - spacing; y > b.top + 1e-6; y -= spacing)
         ys.append(y);
-    const double right = std::min(b.left + m_pGeometry->dLWidth / b.s2, b.right);
-    const double inset = m_pDesign->GetSideCover() / b.s2;
+    // Counted under the side bars' mark, they are led out to it: those of the L part's right
+    // face over the main part's top, where the room is (a mark by the left face would stand on
+    // the outline); those of its left face, level with them, are dots alone.
     MavUtils::selectLayer(L"04-钢筋");
-    for (int i = 0; i < ys.length(); ++i) {
+    for (int i = 0; i < ys.length(); ++i)
         DrawSolidDot(At(b.left + inset, ys[i]), kDotRadius);
-        DrawSolidDot(At(right - inset, ys[i]), kDotRadius);
-    }
+    DrawSideBarFace(ys, right - inset, 1, mark);
+}
+
+int CGLGZ_BtDraw::LPartTopBarCount() const
+{
+    const double width = std::min(m_pGeometry->dLWidth, m_pGeometry->dWidth);
+    return width > 2.0 * m_pDesign->GetSideCover() + 1e-6 ? 2 : 1;
 }
 
 // One face: a dot a level, a leader 2 out of each, the leaders joined (the lowest first) and

@@ -467,6 +467,21 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
                         << "bar " << bar->GetTag() << " column " << c;
                 }
             }
+            // The L part's top bars (500 high, 600 wide, covers 50): one in either top corner of
+            // the stirrup round it, 50 under its top and 50 inside either face.
+            if (lh > 0.0) {
+                for (double x : { 50.0, 550.0 })
+                    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
+                        return Same(p, AcGePoint3d(l + x / s2, yTop + 450.0 / s2, 0.0));
+                    })) << "L part's top bar " << x;
+                // Its side bars, counted under the side bars' mark, are led out to it by its
+                // right face, over the main part's top.
+                const CString mark = draw.SideBarMarkText();
+                ASSERT_FALSE(mark.IsEmpty());
+                EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Text& t) {
+                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / s2;
+                }), 1);
+            }
             EXPECT_GT(depth, geometry.dMiddleHeight / s2);
         }
     }
@@ -1202,7 +1217,9 @@ TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
 // when the L part is 200 wide and only that bar stands under it. A stirrup rising round the L
 // part reaches on to the L part's bars by its right face, the side cover inside it: 550 from the
 // left face, 500 from column 1 (not 420 to column 3); 150 from the face of a 200 wide L part,
-// 100 from column 1.
+// 100 from column 1. By its left face likewise: rising round columns 2 to 3 (260 and 470 from the
+// face) under a first stirrup that keeps to the main part, it reaches on to the bars 50 from the
+// left face, 500 from one to the other (not 210 + 80 = 290 from column 2).
 TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMarks)
 {
     const struct {
@@ -1223,6 +1240,7 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         { "1 to 11 again", 1, 2100.0, 1, 11, 1, 2100.0, false, 2, 0.0, 500.0 },
         { "3 to 5 after 2 to 11", 2, 1890.0, 3, 5, 2, 420.0, false, 3, 0.0, 500.0 },
         { "1 to 3 past a 200 wide L part", 1, 2100.0, 1, 3, 2, 420.0, false, 3, 200.0, 100.0 },
+        { "2 to 3 after 1 to 11", 1, 2100.0, 2, 3, 2, 500.0, true, 0, 0.0, 0.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1247,11 +1265,13 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
         draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
         std::vector<double> tops;
         std::vector<double> rights;
+        std::vector<double> lefts;
         for (AcDbObjectId id : Drawn())
             if (ReadBack<AcDbPolyline> p(id); p && p->isClosed() && layerOf(id) == L"04-钢筋") {
                 AcGePoint3d q;
                 p->getPointAt(0, q);
                 tops.push_back(q.y);
+                lefts.push_back(q.x);
                 p->getPointAt(1, q);
                 rights.push_back(q.x);
             }
@@ -1264,16 +1284,20 @@ TEST_F(SkewColumnSections, TheLPartsStirrupsRunUpRoundItWithTheNumbersOfTheirMar
             if (std::fabs(std::fabs(line.b.x - line.a.x) - geometry.dWidth / s2) < 1e-6)
                 top = std::max(top, line.a.y);
         const double overTopBars = top - model.GetTopCover() / s2 + 0.4;
-        // The stirrup rising round the L part stands 0.4 outside its right face's bars.
+        // The stirrup rising round the L part stands 0.4 outside its right face's bars, the
+        // outermost also 0.4 outside its left face's.
         double left = 1e9;
         for (const Segment& line : LinesOn(L"02-结构"))
             if (std::fabs(std::fabs(line.b.x - line.a.x) - geometry.dWidth / s2) < 1e-6)
                 left = std::min({ left, line.a.x, line.b.x });
         const double lRight = left + (geometry.dLWidth - model.GetSideCover()) / s2 + 0.4;
+        double outermost = 1e9;
         for (size_t i = 0; i < tops.size(); ++i)
             if (std::fabs(tops[i] - (overTopBars + lh)) < 1e-6) {
                 EXPECT_NEAR(rights[i], lRight, 1e-6) << i;
+                outermost = std::min(outermost, lefts[i]);
             }
+        EXPECT_NEAR(outermost, left + model.GetSideCover() / s2 - 0.4, 1e-6);
         EXPECT_NEAR(tops[0], overTopBars, 1e-6);
         EXPECT_NEAR(tops[1], overTopBars + (c.secondRoundLPart ? lh : 0.0), 1e-6);
         if (c.ownOffset != 0) {

@@ -125,7 +125,6 @@ public:
         // The positions of each skewed end's part (left, right): a skew stirrup stands at each,
         // parallel to its own end.
         int skewPositions[2] = { 0, 0 };
-        int SkewPositions() const { return skewPositions[0] + skewPositions[1]; }
         // The stirrups of the square ends' parts, both ends together, and the heights (mm) the
         // elevation gives them, one each; no heights: the cap's full height.
         int restStirrups = 0;
@@ -144,6 +143,8 @@ public:
     int SectionStirrupMarks(const StirrupArrangement& a) const;
     // How many skew marks the tables append: none without skew stirrups, one a column range.
     int SkewStirrupMarks(const StirrupArrangement& a) const;
+    // The positions of the ends that are skewed: those the skew marks count and average over.
+    int SkewedEndPositions(const StirrupArrangement& a) const;
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
@@ -261,6 +262,9 @@ public:
     // Cross sections: the side bars of each face as dots, every dot led out by a short leader
     // and the leaders of a face joined to one mark.
     void DrawSkewSectionSideBars(const SkewSectionWork& w);
+    // The L part's top bars: one the side cover inside either face of the L part, in the top
+    // corners of the stirrup round it (one where the L part leaves no room for two).
+    int LPartTopBarCount() const;
     void DrawSideBarFace(const AcGeDoubleArray& ys, double x, int side, const CString& mark);
     // A leader over the points from the start on, run on by the tail; the end where its text goes.
     AcGePoint3d BuildLeader(AcGePoint3d& end, const AcGePoint3dArray& points, int start, double tail, double gap,

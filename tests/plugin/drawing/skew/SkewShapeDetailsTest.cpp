@@ -524,9 +524,9 @@ TEST_F(SkewStrengtheningShapesTest, TheShapeWritesTheRangeLabelAndNoHooks)
     EXPECT_EQ(found, 2);
 }
 
-// A mid-span bottom bar, 2 m about the span's centre line: a whole drawing writes each half's
-// 100 cm beside it; a half drawing, where the middle halves such a bar, writes "200/2".
-TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadHalvedOnlyInAHalfDrawing)
+// A mid-span bottom bar, 2 m about the span's centre line: each half reads "200/2", drawn half
+// or whole, so one cap's detail reads alike either way.
+TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadTheSameDrawnHalfOrWhole)
 {
     CHLGZ_ExtendSteel& steel = design.GetExtendSteel();
     steel.SetEdgeTopSwitch(0);
@@ -550,8 +550,7 @@ TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadHalvedOnlyInAHalfDrawi
                 halves.push_back(l.text);
             centreLine = centreLine || l.text == L"跨径中心线";
         }
-        const std::wstring each = half ? L"200/2" : L"100";
-        EXPECT_EQ(halves, (std::vector<std::wstring> { each, each }));
+        EXPECT_EQ(halves, (std::vector<std::wstring> { L"200/2", L"200/2" }));
         EXPECT_TRUE(centreLine);
     }
 }
@@ -603,9 +602,13 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     design.GetExtendSteel().SetEdgeTopSwitch(0);
     draw.DrawStrengtheningBarShapes();
     EXPECT_TRUE(Appended().empty());
-    // The L part: one bar over the cap less the end covers, with its hooks.
+    // The L part, 600 wide with a side cover of 50: a top bar 50 inside either face, over the
+    // cap less the end covers, with its hooks.
     geometry.nSectionForm = 1;
     geometry.dLHeight = 400.0;
+    geometry.dWidth = 2000.0;
+    geometry.dLWidth = 600.0;
+    design.SetSideCover(50.0);
     draw.m_nExtraBarCount = 3;
     draw.DrawStrengtheningBarShapes();
     const std::vector<CHLGZ_SteelCode> marks = Appended();
@@ -613,7 +616,7 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     const CHLGZ_SteelCode& bar = marks[0];
     // The L part's side bars are counted under the side-bar mark, not here.
     EXPECT_EQ(bar.FormatMark(), CString(L"1'"));
-    EXPECT_EQ(bar.nCount, 1);
+    EXPECT_EQ(bar.nCount, 2);
     const CHLGZ_MoreInfo& more = design.GetMoreInfo();
     const double hook = GetHookLength(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), 90, 0.0);
     const double length = (12000.0 - 2.0 * design.GetEndCover() + 2.0 * hook) / 1000.0;
@@ -623,6 +626,12 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     ASSERT_EQ(bar.aPoints.length(), 4);
     EXPECT_NEAR(bar.aPoints[2].x - bar.aPoints[1].x, 4000.0 / 50.0, 1e-9);
     EXPECT_GT(bar.ptMax.x, bar.ptMin.x);
+    // An L part 100 wide has room for one bar only, 50 inside both faces.
+    geometry.dLWidth = 100.0;
+    draw.DrawStrengtheningBarShapes();
+    const std::vector<CHLGZ_SteelCode> narrow = Appended();
+    ASSERT_FALSE(narrow.empty());
+    EXPECT_EQ(narrow.back().nCount, 1);
 }
 
 TEST_F(SkewStrengtheningShapesTest, BarFiguresAreShortenedTo4000AndNeedALength)
@@ -1054,7 +1063,9 @@ TEST_F(SkewStirrupMarksTest, TheSectionsStirrupsThenTheSkewedPartsByRange)
 // A skew stirrup falls by its own end's drop from the middle height (1600): the left end 1000
 // high drops 600, the right end 1300 high 300. Skewed at one end, that end's drop gives the
 // lowest height and the mean; skewed at both (3 positions left, 1 right), the deeper drop gives
-// the lowest and the mean drop is (3 × 600 + 300) / 4 = 525.
+// the lowest and the mean drop is (3 × 600 + 300) / 4 = 525. Positions held at a square end are
+// no skew stirrups: with 3 at the square left end and 1 at the skewed right one, the mark is that
+// 1 bar, its mean the right end's alone (not a quarter of it).
 TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
 {
     const struct {
@@ -1065,10 +1076,12 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
         int right;
         double lowest;
         double meanDrop;
+        int bars;
     } cases[] = {
-        { "left skewed", 60.0, 90.0, 3, 0, 600.0, 600.0 },
-        { "right skewed", 90.0, 60.0, 0, 1, 300.0, 300.0 },
-        { "both skewed", 60.0, 60.0, 3, 1, 600.0, 525.0 },
+        { "left skewed", 60.0, 90.0, 3, 0, 600.0, 600.0, 3 },
+        { "right skewed", 90.0, 60.0, 0, 1, 300.0, 300.0, 1 },
+        { "both skewed", 60.0, 60.0, 3, 1, 600.0, 525.0, 4 },
+        { "square end holding positions", 90.0, 60.0, 3, 1, 300.0, 300.0, 1 },
     };
     geometry.dRightEndHeight = 1300.0;
     const CHLGZ_MoreInfo& more = design.GetMoreInfo();
@@ -1086,6 +1099,7 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
         counts.skewPositions[1] = c.right;
         EXPECT_EQ(draw.AddStirrupMarks(counts), 4);
         const CHLGZ_SteelCode& skew = draw.m_steelCodes[3];
+        EXPECT_EQ(skew.nCount, c.bars);
         EXPECT_NEAR(skew.dAverageLength, Length(400.0) + 2.0 * along / 1000.0 - c.meanDrop / 1000.0, 1e-9);
         const std::wstring range = std::wstring(FormatFixed((Height() - c.lowest) / 10.0, -1).GetString()) + L"~"
             + FormatFixed(Height() / 10.0, -1).GetString();
@@ -1098,12 +1112,17 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndFallsFromItsOwnHeight)
 // 154.68 each), the left end at 75 degrees (skewed 15) is 443 / sin 75 = 458.63 wide along it and
 // falls 600, the right end at 60 (skewed 30) 443 / sin 60 = 511.53 wide and falls 300:
 // 2 × (458.63 + 1543 + 154.68 − 300) = 3712.61 and 2 × (511.53 + 1543 + 154.68 − 150) = 4118.42;
-// 3 positions left and 2 right give the mean (3 × 3712.61 + 2 × 4118.42) / 5 = 3874.94.
+// 3 positions left and 2 right give the mean (3 × 3712.61 + 2 × 4118.42) / 5 = 3874.94. The
+// second range, columns 2 to 4 with 300 between the last two (500 + 43 = 543 wide), has its own
+// mark the same way: 543 / sin 75 = 562.15 and 543 / sin 60 = 627.00 along the ends,
+// 2 × (562.15 + 1543 + 154.68 − 300) = 3919.67 and 2 × (627.00 + 1543 + 154.68 − 150) = 4349.36,
+// the mean (3 × 3919.67 + 2 × 4349.36) / 5 = 4091.55.
 TEST_F(SkewStirrupMarksTest, EachSkewedEndsStirrupsRunAlongTheirOwnEnd)
 {
     geometry.dLeftAngle = 75.0;
     geometry.dRightAngle = 60.0;
     geometry.dRightEndHeight = 1300.0;
+    draw.m_dSkeletonSpacings[2] = 300.0;
     CGLGZ_BtDraw::StirrupArrangement counts = Arrangement();
     counts.rows = 10;
     counts.skewPositions[0] = 3;
@@ -1117,6 +1136,11 @@ TEST_F(SkewStirrupMarksTest, EachSkewedEndsStirrupsRunAlongTheirOwnEnd)
     // Drawn as wide as the wider.
     ASSERT_EQ(skew.aPoints.length(), 5);
     EXPECT_NEAR(skew.aPoints[1].x, -511.532 / 50.0, 1e-4);
+    const CHLGZ_SteelCode& second = draw.m_steelCodes[4];
+    EXPECT_EQ(second.nCount, 5);
+    EXPECT_NEAR(second.dAverageLength, 4.09155, 1e-5);
+    EXPECT_EQ(std::wstring(second.aTexts[0].GetString()), L"56.2~62.7");
+    EXPECT_EQ(std::wstring(second.aTexts[1].GetString()), L"94.3~154.3");
     // Both ends at 60 degrees: one width, no range of widths.
     geometry.dLeftAngle = 60.0;
     draw.m_steelCodes.SetSize(1);

@@ -132,7 +132,6 @@ public:
         Open();
     }
 
-    int Number() const { return m_mark.nNumber; }
     bool Empty() const { return m_mark.aTags.isEmpty(); }
 
     // A bar of a kind: whole (both branches), its left or its right polyline.

@@ -166,7 +166,7 @@ TEST_F(DrawingTextsTest, RangeLabelsNeedAFivePointShapeAndTheDrawFlag)
         return record;
     };
     // Without the range flag a bar about a span's centre line: its halves, 2000 mm each, read
-    // "400/2" in a half drawing and 200 drawn whole.
+    // "400/2" drawn half or whole.
     struct Case {
         int points, draw;
         double first, second, half;
@@ -181,7 +181,7 @@ TEST_F(DrawingTextsTest, RangeLabelsNeedAFivePointShapeAndTheDrawFlag)
         { 5, 1, 1000, 1000.0005, 500, 1, 0, { L"100", L"50" } },
         { 5, 1, 1000, 1200, 62.5, 0, 1, { L"12.5/2", L"12.5/2" } },
         { 5, 1, 2000, 2000, 2000, 0, 1, { L"400/2", L"400/2" } },
-        { 5, 1, 2000, 2000, 2000, 0, 0, { L"200", L"200" } },
+        { 5, 1, 2000, 2000, 2000, 0, 0, { L"400/2", L"400/2" } },
     };
     for (const Case& c : cases) {
         draw.m_bHalfDrawing = c.halfDrawing;

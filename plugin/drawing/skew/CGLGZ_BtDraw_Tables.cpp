@@ -113,9 +113,16 @@ int CGLGZ_BtDraw::UncountedEndStirrupRecord(int stirrup, bool squareEnd) const
 
 int CGLGZ_BtDraw::SkewStirrupMarks(const StirrupArrangement& a) const
 {
-    if (a.SkewPositions() <= 0)
+    if (SkewedEndPositions(a) <= 0)
         return 0;
     return 1 + (a.repeats == 0 && a.hasSecond ? 1 : 0);
+}
+
+// Positions a square end's part holds are square stirrups: the skew marks count only the
+// skewed ends', and their mean length is taken over those alone.
+int CGLGZ_BtDraw::SkewedEndPositions(const StirrupArrangement& a) const
+{
+    return MeasureSkewEnd(a, 0).count + MeasureSkewEnd(a, 1).count;
 }
 
 // The tables append the sections' marks, then the skew marks range by range, then those of the
@@ -265,7 +272,8 @@ int CGLGZ_BtDraw::AddStirrupMarks(const StirrupArrangement& a)
         }
         CString range;
         range.Format(L"%s~%s", FormatFixed((h - most) / 10.0, -7).GetString(), FormatFixed(h / 10.0, -7).GetString());
-        const int count = a.SkewPositions();
+        // The positions the sum covers.
+        const int count = SkewedEndPositions(a);
         AppendStirrupMark(widest, h, sum / count, count * repeats, range);
         CHLGZ_SteelCode& mark = m_steelCodes[m_steelCodes.GetSize() - 1];
         if (FormatFixed(narrowest / 10.0, -1) != FormatFixed(widest / 10.0, -1))
