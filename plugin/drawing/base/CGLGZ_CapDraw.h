@@ -157,7 +157,10 @@ public:
     };
     // The items set one after another from the given sheet on, after the box given; with move
     // clear only where they would end.
-    FlowEnd FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k, std::optional<SheetSpace::Box> previous, bool move);
+    FlowEnd FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k, std::optional<SheetSpace::Box> previous,
+        bool move, bool kinds);
+    // The kind of a bar detail (its bars' diameter) from its item's name; -1 for other items.
+    int DetailKind(const CString& name) const;
     // A box of no size at the top left of sheet k.
     SheetSpace::Box SheetStart(int k) const;
     void DropSheetsWithoutItems();

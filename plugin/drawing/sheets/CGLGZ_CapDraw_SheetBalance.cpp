@@ -48,28 +48,53 @@ void CGLGZ_CapDraw::BalanceSheets()
         if (sheet == k)
             last = item.box;
     }
-    // The quantity table reads as well before the details as after them: it goes where the
-    // sheets end sooner.
     std::vector<Loose> tableLast = movers;
     std::stable_partition(tableLast.begin(), tableLast.end(), [](const Loose& item) { return !IsQuantityTable(item.name); });
-    const FlowEnd before = FlowItems(space, movers, k, last, false);
-    const FlowEnd after = FlowItems(space, tableLast, k, last, false);
+    // The quantity table reads as well before the details as after them, and the details of a
+    // diameter as well one after another as together on a sheet: the flow goes where the sheets
+    // end sooner, a diameter together where that ends as soon.
+    struct Flow {
+        FlowEnd end;
+        const std::vector<Loose>* order;
+        bool kinds;
+    };
+    std::optional<Flow> best;
+    for (const bool kinds : { true, false })
+        for (const std::vector<Loose>* order : { &movers, &tableLast }) {
+            const FlowEnd end = FlowItems(space, *order, k, last, false, kinds);
+            if (!best || end < best->end)
+                best = Flow { end, order, kinds };
+        }
     // Evening the sheets out never takes a sheet more than the set has.
-    if (std::min(before, after).sheet >= space.SheetCount())
+    if (best->end.sheet >= space.SheetCount())
         return;
-    FlowItems(space, after < before ? tableLast : movers, k, last, true);
+    FlowItems(space, *best->order, k, last, true, best->kinds);
     DropSheetsWithoutItems();
 }
 
 CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k,
-    std::optional<SheetSpace::Box> previous, bool move)
+    std::optional<SheetSpace::Box> previous, bool move, bool kinds)
 {
     // Each item after the one before it, so that the details read in the order of their marks
     // from sheet to sheet, a kind after the kind before it; where none follows it, any free
     // place on the last sheet, else a new sheet (counted only, when nothing is moved).
+    // With kinds set, a detail of another diameter than the one before it starts its own group:
+    // it may take any free room on the sheet of the one before it, never an earlier sheet.
     FlowEnd end { 0, 0.0 };
+    int kind = -1;
     for (const Loose& item : movers) {
-        auto place = space.FindPlace(item.box, k, previous);
+        const int itemKind = DetailKind(item.name);
+        const bool opensKind = itemKind >= 0 && kind >= 0 && itemKind != kind;
+        kind = itemKind >= 0 ? itemKind : kind;
+        std::optional<std::pair<double, double>> place;
+        if (kinds && opensKind && previous) {
+            const int sheet = space.SheetOf(*previous);
+            place = space.FindPlace(item.box, sheet);
+            if (place && space.SheetOf(item.box.MovedTo(place->first, place->second)) != sheet)
+                place.reset();
+        }
+        if (!place)
+            place = space.FindPlace(item.box, k, previous);
         if (!place)
             place = space.FindPlace(item.box, space.SheetCount() - 1);
         if (!place && move)
@@ -89,6 +114,20 @@ CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vec
             end.area += BoxArea(*previous);
     }
     return end;
+}
+
+int CGLGZ_CapDraw::DetailKind(const CString& name) const
+{
+    // The quantity table groups the bars by diameter; so does the reader of the details.
+    const auto mark = DetailMarkOf(name);
+    if (!mark)
+        return -1;
+    for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i) {
+        const CHLGZ_SteelCode& record = m_steelCodes[i];
+        if (record.nNumber == mark->first && (record.nPrimed != 0) == mark->second)
+            return record.nDiameter;
+    }
+    return -1;
 }
 
 SheetSpace::Box CGLGZ_CapDraw::SheetStart(int k) const
@@ -180,24 +219,40 @@ void CGLGZ_CapDraw::EmptyLastSheet()
     if (!notesBefore)
         return;
     // Each in reading order at the first free place on the sheets before (a bar detail after the
-    // details before it), with room round it for the labels of its neighbours to make way into;
-    // or else the sheet stays.
-    std::vector<AcGeVector3d> shifts;
-    for (const Loose& item : movers) {
-        const SheetSpace::Box wide { item.box.x0 - kEmptiedSheetRoom, item.box.y0 - kEmptiedSheetRoom,
-            item.box.x1 + kEmptiedSheetRoom, item.box.y1 + kEmptiedSheetRoom };
-        const bool detail = DetailMarkOf(item.name).has_value();
-        const auto place = detail && lastDetail ? space.FindPlace(wide, space.SheetOf(*lastDetail), lastDetail)
-                                                : space.FindPlace(wide, 0);
-        if (!place || space.SheetOf(wide.MovedTo(place->first, place->second)) >= last)
-            return;
-        shifts.emplace_back(place->first - wide.x0, place->second - wide.y0, 0.0);
-        space.Take(wide.Shifted(shifts.back().x, shifts.back().y));
-        if (detail)
-            lastDetail = item.box.Shifted(shifts.back().x, shifts.back().y);
-    }
+    // details before it, or where none follows them before the last sheet, in any free room of
+    // their own sheet: the marks keep their order from sheet to sheet, never going back to an
+    // earlier one), with room round it for the labels of its neighbours to make way into, or
+    // where they do not all find such room, with the gap any two items keep; or else the sheet
+    // stays.
+    auto shiftsWith = [&](double room) -> std::optional<std::vector<AcGeVector3d>> {
+        SheetSpace free = space;
+        std::optional<SheetSpace::Box> previous = lastDetail;
+        std::vector<AcGeVector3d> shifts;
+        for (const Loose& item : movers) {
+            const SheetSpace::Box wide { item.box.x0 - room, item.box.y0 - room, item.box.x1 + room, item.box.y1 + room };
+            const bool detail = DetailMarkOf(item.name).has_value();
+            auto before = [&](const std::optional<std::pair<double, double>>& place) {
+                return place && free.SheetOf(wide.MovedTo(place->first, place->second)) < last;
+            };
+            auto place = detail && previous ? free.FindPlace(wide, free.SheetOf(*previous), previous) : free.FindPlace(wide, 0);
+            if (!before(place) && detail && previous)
+                place = free.FindPlace(wide, free.SheetOf(*previous));
+            if (!before(place))
+                return std::nullopt;
+            shifts.emplace_back(place->first - wide.x0, place->second - wide.y0, 0.0);
+            free.Take(wide.Shifted(shifts.back().x, shifts.back().y));
+            if (detail)
+                previous = item.box.Shifted(shifts.back().x, shifts.back().y);
+        }
+        return shifts;
+    };
+    auto shifts = shiftsWith(kEmptiedSheetRoom);
+    if (!shifts)
+        shifts = shiftsWith(0.0);
+    if (!shifts)
+        return;
     for (size_t i = 0; i < movers.size(); ++i)
-        MoveIds(movers[i].ids, shifts[i]);
+        MoveIds(movers[i].ids, (*shifts)[i]);
     DropSheetsWithoutItems();
 }
 

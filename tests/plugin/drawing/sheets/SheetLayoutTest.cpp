@@ -1867,20 +1867,29 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
 
 // A last sheet whose items all have room on the sheets before is no sheet of its own: the whole
 // square cap with two columns needs two sheets, its quantity table beside the views on the first
-// and its last three details after the others on the second. The sample needs three: the views
-// on the first; the last column sections, the hung bars and the size table beside the sections
-// on the second; the other details, the quantity table and skeleton B/C on the third (its size
-// table and skeleton B/C stood on a fourth sheet, three fifths of it empty).
+// and its last three details after the others on the second. The sample needs three (its size
+// table and skeleton B/C stood on a fourth sheet, three fifths of it empty), read as an engineer
+// reads a set: the quantity table with the last bar details, whose list it closes; the size
+// table no later than the last skeleton detail whose sizes it lists; the hung bars after the
+// views' sheet.
 TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 {
+    // An item on a given sheet, or on the sheet of another (same) or no later than it.
+    struct Relation {
+        const wchar_t* item;
+        const wchar_t* other;
+        bool same;
+    };
     struct Case {
         const char* design;
         size_t sheets;
         std::map<std::wstring, size_t> sheetOf;
+        std::vector<Relation> relations;
     };
     const Case cases[] = {
-        { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } } },
-        { "sample", 3, { { L"大样1", 1 }, { L"尺寸表", 1 }, { L"数量表", 2 }, { L"骨架大样B", 2 } } },
+        { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } }, {} },
+        { "sample", 3, { { L"大样1", 1 } },
+            { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.design);
@@ -1889,18 +1898,26 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         const std::vector<Frame> frames = Frames();
         ASSERT_EQ(frames.size(), k.sheets);
-        size_t found = 0;
+        std::map<std::wstring, size_t> sheets;
         for (const DrawnItems::Item& item : items) {
-            const auto expected = k.sheetOf.find(item.name.GetString());
             Box box;
             for (const AcDbObjectId& id : item.ids)
                 box.add(Extents(id));
-            if (expected == k.sheetOf.end() || box.empty())
-                continue;
-            ++found;
-            EXPECT_EQ(SheetOf(box, frames), expected->second) << Narrow(expected->first);
+            if (!box.empty())
+                sheets[item.name.GetString()] = SheetOf(box, frames);
         }
-        EXPECT_EQ(found, k.sheetOf.size());
+        for (const auto& [name, sheet] : k.sheetOf) {
+            ASSERT_EQ(sheets.count(name), 1u) << Narrow(name);
+            EXPECT_EQ(sheets[name], sheet) << Narrow(name);
+        }
+        for (const Relation& r : k.relations) {
+            ASSERT_EQ(sheets.count(r.item), 1u) << Narrow(r.item);
+            ASSERT_EQ(sheets.count(r.other), 1u) << Narrow(r.other);
+            if (r.same)
+                EXPECT_EQ(sheets[r.item], sheets[r.other]) << Narrow(r.item) << " with " << Narrow(r.other);
+            else
+                EXPECT_LE(sheets[r.item], sheets[r.other]) << Narrow(r.item) << " before " << Narrow(r.other);
+        }
     }
 }
 
