@@ -615,10 +615,11 @@ TEST_F(ColumnSection, SideBarsOnBothFacesWithTheirMark)
                 EXPECT_TRUE(HasPoint(dots, P(faces[side], level)));
             if (ys.empty())
                 continue;
-            // Offset 2, tail 1.5 and the radius outside the face, level with the middle side bar
-            // of an odd column.
+            // Offset 2 from 0.8 outside the outer columns (where the side bars stood before),
+            // tail 1.5 and the radius, level with the middle side bar of an odd column.
             const double out = side == 0 ? -1.0 : 1.0;
-            const AcGePoint3d centre(faces[side] + out * (2.0 + 1.5 + draw.m_dMarkRadius), ys[ys.size() / 2], 0.0);
+            const double from = side == 0 ? left + 1.25 - 0.8 : right - 1.25 + 0.8;
+            const AcGePoint3d centre(from + out * (2.0 + 1.5 + draw.m_dMarkRadius), ys[ys.size() / 2], 0.0);
             EXPECT_TRUE(HasPoint(circles, centre)) << side;
             const std::vector<Text> marks = TextsNamed(L"42");
             EXPECT_EQ(marks.size(), c.grouped ? 2u : 0u);
