@@ -596,6 +596,9 @@ public:
     void CollectSectionStrengthening(ColumnSectionWork& w) const;
     void DrawSectionOutline(const ColumnSectionWork& w);
     void DrawSectionSideBars(const ColumnSectionWork& w);
+    // Where a face's side bars stand across the section (side 0 left, 1 right): inside the leg
+    // of the stirrups at that face.
+    static double SideBarX(const ColumnSectionWork& w, int side);
     // A stirrup of the main face as a section draws it: its index, its bar columns (0-based),
     // whether it is a single leg, and its legs' x and its top and bottom (drawing units).
     struct SectionStirrupShape {
@@ -608,7 +611,7 @@ public:
         double yT = 0.0;
         double yB = 0.0;
     };
-    std::vector<SectionStirrupShape> DrawSectionStirrupShapes(const ColumnSectionWork& w, size_t first);
+    std::vector<SectionStirrupShape> DrawSectionStirrupShapes(ColumnSectionWork& w, size_t first);
     // The shapes that carry their kind's mark (the first of each record found, none without a
     // record) and whether the mark goes on the left leg: the right one unless an earlier mark
     // stands at that column.

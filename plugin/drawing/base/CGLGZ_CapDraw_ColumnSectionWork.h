@@ -34,6 +34,24 @@ struct CGLGZ_CapDraw::ColumnSectionWork {
     // a bar column.
     std::vector<CString> upperRows;
     std::vector<CString> lowerRows;
+    // The leg of the closed stirrups round the outer bar columns nearest those columns, at the
+    // left face (0) and the right one (1), once such a stirrup is drawn: the side bars stand
+    // inside it.
+    bool faceLegDrawn[2] = { false, false };
+    double faceLeg[2] = { 0.0, 0.0 };
+
+    // A closed stirrup round bar columns lo to hi (0-based) with its legs at xL and xR.
+    void NoteStirrupLegs(int lo, int hi, double xL, double xR)
+    {
+        if (lo == 0 && (!faceLegDrawn[0] || xL > faceLeg[0])) {
+            faceLegDrawn[0] = true;
+            faceLeg[0] = xL;
+        }
+        if (hi == xs.length() - 1 && (!faceLegDrawn[1] || xR < faceLeg[1])) {
+            faceLegDrawn[1] = true;
+            faceLeg[1] = xR;
+        }
+    }
 
     double Y(double height) const { return bottom + height / s2; }
     bool In(const Bar& bar, int column) const

@@ -18,8 +18,9 @@ const wchar_t* const kSectionTitles[] = { L"Ⅱ－Ⅱ", L"Ⅲ－Ⅲ", L"Ⅳ－�
 constexpr int kSectionTitleCount = static_cast<int>(sizeof(kSectionTitles) / sizeof(kSectionTitles[0]));
 constexpr double kCellWidth = 2.5;
 constexpr double kCellHeight = 3.0;
-// The side bars stand outside the outer stirrup: a dot, the stirrup, a dot's radius and a gap.
-constexpr double kSideBarOffset = 0.8;
+// The fans' leaders run from the side bars to 2.0 beyond 0.3 + 0.3 + 0.2 outside the outer
+// columns, as they do from side bars drawn there.
+constexpr double kFanFrom = 0.8;
 constexpr double kFanOffset = 2.0;
 constexpr double kFanTail = 1.5;
 // Strengthening bars stacked under (over) each other keep at least this distance, so that their
@@ -204,14 +205,18 @@ void CGLGZ_CapDraw::DrawSectionOutline(const ColumnSectionWork& w)
     DrawLine(At(w.left, w.bottom), At(w.left, w.top));
 }
 
-// Both faces carry the side bars, each column of them led to one circle outside its face with
-// the side bars' mark.
+// Both faces carry the side bars, inside the stirrup's leg there (SideBarX), each column of them
+// led to one circle outside its face with the side bars' mark.
 void CGLGZ_CapDraw::DrawSectionSideBars(const ColumnSectionWork& w)
 {
     const AcGeDoubleArray ys = SideBarYs(w.top);
     if (ys.isEmpty() || w.xs.isEmpty())
         return;
-    const double xs[2] = { w.xs[0] - kSideBarOffset, w.xs[w.xs.length() - 1] + kSideBarOffset };
+    const double xs[2] = { SideBarX(w, 0), SideBarX(w, 1) };
+    // The fans stay where they stood from side bars 0.8 outside the outer columns: led 2.0 out of
+    // the side bars now inside the stirrups, their line would stand on the face or inside it at
+    // a small cover, and the circles would come that much nearer the section's neighbours.
+    const double from[2] = { w.xs[0] - kFanFrom, w.xs[w.xs.length() - 1] + kFanFrom };
     const CString mark = SideBarMarkText();
     for (int side = 0; side < 2; ++side) {
         AcGePoint3dArray dots;
@@ -222,6 +227,6 @@ void CGLGZ_CapDraw::DrawSectionSideBars(const ColumnSectionWork& w)
         }
         // The fan leads out of each face.
         const double sign = side == 0 ? -1.0 : 1.0;
-        DrawSideBarFan(dots, sign * kFanOffset, sign * kFanTail, mark);
+        DrawSideBarFan(dots, from[side] - xs[side] + sign * kFanOffset, sign * kFanTail, mark);
     }
 }

@@ -116,9 +116,10 @@ AcGePoint3dArray SingleLegPoints(double x, double yT, double yB, double h)
 
 // Every stirrup of the main face from the first given on round the bars of the columns it spans,
 // its two 135-degree hooks at its upper left corner; a stirrup round another one runs outside
-// it. A single leg stands right of its column with a hook at each end.
+// it. A single leg stands right of its column with a hook at each end. The legs of the closed
+// ones at the faces are noted for the side bars.
 std::vector<CGLGZ_CapDraw::SectionStirrupShape> CGLGZ_CapDraw::DrawSectionStirrupShapes(
-    const ColumnSectionWork& w, size_t first)
+    ColumnSectionWork& w, size_t first)
 {
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
     const std::vector<StirrupSpan> spans = StirrupSpans(stirrups, w.xs.length());
@@ -149,9 +150,29 @@ std::vector<CGLGZ_CapDraw::SectionStirrupShape> CGLGZ_CapDraw::DrawSectionStirru
         MavUtils::selectLayer(L"04-钢筋");
         AcDbObjectId id;
         m_entityLib.createPolyline(points, false, id);
+        if (!span.single)
+            w.NoteStirrupLegs(span.lo, span.hi, shape.xL, shape.xR);
         shapes.push_back(shape);
     }
     return shapes;
+}
+
+// A side bar is a longitudinal bar that the stirrup holds against its leg, as it holds the bars
+// of the outer columns: its dot stands the same 0.1 inside the leg's line that theirs do (under
+// half the printed leg's width, so that the dot touches the leg's inside). Put a fixed 0.8
+// outside the outer columns instead, it stood outside the stirrup at every face whose leg is
+// nearer than that to the columns, on the concrete's face at a small side cover: a side bar the
+// stirrup does not enclose. A face without a closed stirrup keeps its side bars on the outer
+// column's line, at the side cover.
+double CGLGZ_CapDraw::SideBarX(const ColumnSectionWork& w, int side)
+{
+    const int c = side == 0 ? 0 : w.xs.length() - 1;
+    if (c < 0)
+        return side == 0 ? w.left : w.right;
+    if (!w.faceLegDrawn[side])
+        return w.xs[c];
+    const double held = kDotRadius + kStirrupGap;
+    return side == 0 ? w.faceLeg[0] + held : w.faceLeg[1] - held;
 }
 
 std::vector<CGLGZ_CapDraw::MarkedStirrup> CGLGZ_CapDraw::FirstStirrupOfEachKind(

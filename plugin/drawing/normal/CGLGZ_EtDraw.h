@@ -123,7 +123,7 @@ public:
     std::vector<CString> ArrangementRows(const ColumnSectionWork& w, int upper) const;
     void PlaceColumnSection(ColumnSectionWork& w) const;
     void DrawSectionBars(const ColumnSectionWork& w);
-    void DrawSectionStirrups(const ColumnSectionWork& w);
+    void DrawSectionStirrups(ColumnSectionWork& w);
     void DrawSectionSpacings(const ColumnSectionWork& w);
     void DrawArrangementTable(double left, double y, const std::vector<CString>& rows, int upward);
     // The letter of the skeleton kind standing in a bar column ("A" throughout a half drawing).

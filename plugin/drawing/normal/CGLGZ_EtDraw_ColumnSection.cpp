@@ -120,7 +120,7 @@ void CGLGZ_EtDraw::DrawSectionBars(const ColumnSectionWork& w)
 // Every stirrup of the main face round the bars of the columns it spans (see
 // DrawSectionStirrupShapes). The first stirrup of each kind is marked on its right leg, or on its
 // left one when an earlier mark stands at that column.
-void CGLGZ_EtDraw::DrawSectionStirrups(const ColumnSectionWork& w)
+void CGLGZ_EtDraw::DrawSectionStirrups(ColumnSectionWork& w)
 {
     auto recordOf = [&](int stirrup) {
         const int record = stirrup < m_nStirrupRecords.length() ? m_nStirrupRecords[stirrup] : -1;

@@ -191,9 +191,9 @@ public:
     void DrawSkewSectionStrengthening(const SkewSectionWork& w);
     void DrawSkewSectionCallouts(const SkewSectionWork& w);
     void DrawStirrupKey(const SkewSectionWork& w);
-    void DrawSkewSectionStirrups(const SkewSectionWork& w);
-    void DrawLPartStirrups(const SkewSectionWork& w);
-    void DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number);
+    void DrawSkewSectionStirrups(SkewSectionWork& w);
+    void DrawLPartStirrups(SkewSectionWork& w);
+    void DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double top, int number);
     // The heights of the section: the levels of its bars, and of an L part's, in chains beside
     // the left face, the section's height further out, the whole height of an L-shaped section
     // beside the right face and the L part's bars across its top.
@@ -265,7 +265,7 @@ public:
     // The L part's top bars: one the side cover inside either face of the L part, in the top
     // corners of the stirrup round it (one where the L part leaves no room for two).
     int LPartTopBarCount() const;
-    void DrawSideBarFace(const AcGeDoubleArray& ys, double x, int side, const CString& mark);
+    void DrawSideBarFace(const AcGeDoubleArray& ys, double x, double leaderX, int side, const CString& mark);
     // A leader over the points from the start on, run on by the tail; the end where its text goes.
     AcGePoint3d BuildLeader(AcGePoint3d& end, const AcGePoint3dArray& points, int start, double tail, double gap,
         double tick, int side);

@@ -50,9 +50,10 @@ constexpr double kKeyReach = 0.3;
 constexpr double kKeyTop = 0.5;
 // The L part's stirrups stand this far outside its bars.
 constexpr double kLStirrupGap = 0.4;
-// The side bars: 0.3 + 0.3 + 0.2 outside the outer columns, each led out 2 at 60 degrees; the
-// leaders joined and run on 1.5, the mark 2 beyond, with a tick of 0.4 where they turn.
-constexpr double kSideBarReach = 0.8;
+// The side bars' leaders: each runs to where a leader 2 long at 60 degrees from 0.3 + 0.3 + 0.2
+// outside the outer columns ends; the leaders joined and run on 1.5, the mark 2 beyond, with a
+// tick of 0.4 where they turn.
+constexpr double kSideLeaderReach = 0.8;
 constexpr double kSideLeader = 2.0;
 constexpr double kSideLeaderAngle = -1.0471975511666667;
 constexpr double kLeaderTail = 1.5;
@@ -371,7 +372,7 @@ void CGLGZ_BtDraw::DrawStirrupKey(const SkewSectionWork& w)
 // The stirrups of the main face round their bars (the L part's own first two are drawn with the
 // L part), each kind's mark upright on the right leg of its first stirrup, or on the left one
 // where an earlier mark stands at that column.
-void CGLGZ_BtDraw::DrawSkewSectionStirrups(const SkewSectionWork& w)
+void CGLGZ_BtDraw::DrawSkewSectionStirrups(SkewSectionWork& w)
 {
     const size_t first = w.lHeight > 0.0 ? 2 : 0;
     auto recordOf = [this](int stirrup) { return PlanStirrupRecord(stirrup); };
@@ -402,7 +403,7 @@ int CGLGZ_BtDraw::LPartStirrupOffset(int stirrup, bool sameStart) const
 // LPartStirrupOffset); where both reach past the L part, the L part's own stirrup round the
 // columns under it, under the tables' next number; a key row over the L part, a cell an
 // end-face column.
-void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
+void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
 {
     if (w.lHeight <= 0.0)
         return;
@@ -438,9 +439,9 @@ void CGLGZ_BtDraw::DrawLPartStirrups(const SkewSectionWork& w)
 
 // One stirrup round bar columns lo to hi (rising round the L part, round its bars too), from
 // under the bottom bars up to the top given, and its mark at the middle of its right side.
-void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, double top, int number)
+void CGLGZ_BtDraw::DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double top, int number)
 {
-    const ColumnSectionWork& b = w.base;
+    ColumnSectionWork& b = w.base;
     const double bottom = b.bottom + m_pDesign->GetBottomCover() / b.s2 - kLStirrupGap;
     double left = 0.0;
     double right = 0.0;
@@ -453,6 +454,7 @@ void CGLGZ_BtDraw::DrawLPartStirrup(const SkewSectionWork& w, int lo, int hi, do
     MavUtils::selectLayer(L"04-钢筋");
     AcDbObjectId id;
     m_entityLib.createPolyline(points, true, id);
+    b.NoteStirrupLegs(lo - 1, hi - 1, l, r);
     CString text;
     text.Format(L"N%d", number);
     AcDbObjectId textId;
@@ -527,14 +529,21 @@ double CGLGZ_BtDraw::ColumnSectionRise() const
 
 // 15. Each face's side bars from under the top-plate bar down by the side spacings (an L part's
 // from under its top bar by the nominal spacing), led out and joined to the side bars' mark.
+// Across the section they stand inside the leg of the stirrups at their face (SideBarX), not
+// 0.3 + 0.3 + 0.2 outside the outer columns: the stirrups stand 0.3 + 0.1 outside those columns,
+// so that reach put every side bar outside its stirrup, between the leg and the concrete's face.
+// The leaders still end where they would from there: led 2 out of a dot the reach further in,
+// they would end at the face or inside it at a cover of a unit or so, and their joining line
+// would run along the face.
 void CGLGZ_BtDraw::DrawSkewSectionSideBars(const SkewSectionWork& w)
 {
     const ColumnSectionWork& b = w.base;
     if (b.xs.isEmpty())
         return;
     const CString mark = SideBarMarkText();
-    DrawSideBarFace(SideBarYs(b.top), b.xs[0] - kSideBarReach, -1, mark);
-    DrawSideBarFace(SideBarYs(b.top), b.xs[b.xs.length() - 1] + kSideBarReach, 1, mark);
+    const int last = b.xs.length() - 1;
+    DrawSideBarFace(SideBarYs(b.top), SideBarX(b, 0), b.xs[0] - kSideLeaderReach, -1, mark);
+    DrawSideBarFace(SideBarYs(b.top), SideBarX(b, 1), b.xs[last] + kSideLeaderReach, 1, mark);
     if (w.lHeight <= 0.0)
         return;
     // The L part's top bars under its top, in the corners of the stirrup round it: the elevation
@@ -559,7 +568,7 @@ void CGLGZ_BtDraw::DrawSkewSectionSideBars(const SkewSectionWork& w)
     MavUtils::selectLayer(L"04-钢筋");
     for (int i = 0; i < ys.length(); ++i)
         DrawSolidDot(At(b.left + inset, ys[i]), kDotRadius);
-    DrawSideBarFace(ys, right - inset, 1, mark);
+    DrawSideBarFace(ys, right - inset, right - inset, 1, mark);
 }
 
 int CGLGZ_BtDraw::LPartTopBarCount() const
@@ -568,9 +577,10 @@ int CGLGZ_BtDraw::LPartTopBarCount() const
     return width > 2.0 * m_pDesign->GetSideCover() + 1e-6 ? 2 : 1;
 }
 
-// One face: a dot a level, a leader 2 out of each, the leaders joined (the lowest first) and
-// the mark at the end.
-void CGLGZ_BtDraw::DrawSideBarFace(const AcGeDoubleArray& ys, double x, int side, const CString& mark)
+// One face: a dot a level at x, a leader from each to the end of one 2 out of leaderX at its
+// level, the leaders joined (the lowest first) and the mark at the end.
+void CGLGZ_BtDraw::DrawSideBarFace(
+    const AcGeDoubleArray& ys, double x, double leaderX, int side, const CString& mark)
 {
     if (ys.isEmpty())
         return;
@@ -580,8 +590,9 @@ void CGLGZ_BtDraw::DrawSideBarFace(const AcGeDoubleArray& ys, double x, int side
         MavUtils::selectLayer(L"04-钢筋");
         DrawSolidDot(dot, kDotRadius);
         // Out of the face and up, mirrored on the left face.
-        const AcGePoint3d toward = At(x + side, ys[i]);
-        const AcGePoint3d tip = PointAlongRotatedLine(dot, toward, kSideLeader, side * -kSideLeaderAngle);
+        const AcGePoint3d from = At(leaderX, ys[i]);
+        const AcGePoint3d toward = At(leaderX + side, ys[i]);
+        const AcGePoint3d tip = PointAlongRotatedLine(from, toward, kSideLeader, side * -kSideLeaderAngle);
         MavUtils::selectLayer(L"08-标注");
         DrawLine(dot, tip);
         tips.append(tip);

@@ -124,13 +124,29 @@ protected:
                 out.push_back(t);
         return out;
     }
-    // The bar dots: those inside the outline, off the side bars' columns.
+    // The side bars' levels: under the top-plate bar by the side spacings, the last one left out.
+    std::vector<double> SideBarLevels() const
+    {
+        std::vector<double> ys;
+        const AcGeDoubleArray& spacings = model.GetMoreInfo().GetSideSpacings();
+        double y = top - model.GetTopCover() / s2;
+        for (int i = 0; i + 1 < spacings.length(); ++i) {
+            y -= spacings[i] / s2;
+            ys.push_back(y);
+        }
+        return ys;
+    }
+    // The bar dots: all but the side bars (in the sample on the outer columns' lines, inside the
+    // stirrups' legs, where a bar may stand at a side bar's level too: one dot a side bar goes).
     std::vector<AcGePoint3d> BarDots() const
     {
-        std::vector<AcGePoint3d> out;
-        for (const AcGePoint3d& c : Circles(L"04-钢筋", 0.3)) {
-            if (std::fabs(c.x - (xs.front() - 0.8)) > kTol && std::fabs(c.x - (xs.back() + 0.8)) > kTol)
-                out.push_back(c);
+        std::vector<AcGePoint3d> out = Circles(L"04-钢筋", 0.3);
+        for (double x : { xs.front(), xs.back() }) {
+            for (double y : SideBarLevels()) {
+                const auto it = std::find_if(out.begin(), out.end(), [&](const AcGePoint3d& q) { return Same(q, P(x, y)); });
+                if (it != out.end())
+                    out.erase(it);
+            }
         }
         return out;
     }
@@ -536,10 +552,12 @@ TEST_F(ColumnSection, ArrangementTablesNameTheSkeletonKinds)
     }
 }
 
-// Both faces carry the side bars between the plate bars' levels, the spacings apart, 0.8
-// outside the outer columns; each face's column leads to one circle outside it with the side
-// bars' mark once the marks are grouped. A single side bar gets a straight leader; a single
-// spacing leaves none.
+// Both faces carry the side bars between the plate bars' levels, the spacings apart, inside the
+// stirrups' legs: the sample's side cover 50 at 1:40 puts the outer columns 1.25 inside the
+// faces, its pair stirrups' legs 0.3 + 0.1 outside them, the side bars 0.3 + 0.1 inside those
+// legs, 1.25 inside the faces (before, 0.8 outside the columns, 0.45 inside the faces: outside
+// the stirrup). Each face's column leads to one circle outside it with the side bars' mark once
+// the marks are grouped. A single side bar gets a straight leader; a single spacing leaves none.
 TEST_F(ColumnSection, SideBarsOnBothFacesWithTheirMark)
 {
     struct Case {
@@ -574,7 +592,7 @@ TEST_F(ColumnSection, SideBarsOnBothFacesWithTheirMark)
         }
         DrawSection(draw, 2, 2, origin.y - 22.0);
         const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋", 0.3);
-        const double faces[2] = { xs.front() - 0.8, xs.back() + 0.8 };
+        const double faces[2] = { left + 1.25, right - 1.25 };
         std::vector<double> ys;
         double y = top - model.GetTopCover() / s2;
         for (size_t i = 0; i + 1 < c.spacings.size(); ++i) {
@@ -584,23 +602,79 @@ TEST_F(ColumnSection, SideBarsOnBothFacesWithTheirMark)
         const std::vector<AcGePoint3d> circles = Circles(L"08-标注", draw.m_dMarkRadius);
         ASSERT_EQ(circles.size(), ys.empty() ? 0u : 2u);
         for (int side = 0; side < 2; ++side) {
-            const int n = static_cast<int>(std::count_if(
-                dots.begin(), dots.end(), [&](const AcGePoint3d& d) { return std::fabs(d.x - faces[side]) < kTol; }));
-            EXPECT_EQ(n, static_cast<int>(ys.size()));
+            // On the outer columns' lines with their bars: the side bars' dots are those between
+            // the plate bars' levels that no layer of bars has (the sample's one at 400 above
+            // the bottom has one).
+            const int n = static_cast<int>(std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& d) {
+                return std::fabs(d.x - faces[side]) < kTol && std::any_of(ys.begin(), ys.end(), [&](double y) {
+                    return std::fabs(d.y - y) < kTol;
+                });
+            }));
+            EXPECT_GE(n, static_cast<int>(ys.size()));
             for (double level : ys)
                 EXPECT_TRUE(HasPoint(dots, P(faces[side], level)));
             if (ys.empty())
                 continue;
-            // Offset 2, tail 1.5 and the radius outside the face, level with the middle side bar
-            // of an odd column.
+            // Offset 2 from 0.8 outside the outer columns (where the side bars stood before),
+            // tail 1.5 and the radius, level with the middle side bar of an odd column.
             const double out = side == 0 ? -1.0 : 1.0;
-            const AcGePoint3d centre(faces[side] + out * (2.0 + 1.5 + draw.m_dMarkRadius), ys[ys.size() / 2], 0.0);
+            const double from = side == 0 ? left + 1.25 - 0.8 : right - 1.25 + 0.8;
+            const AcGePoint3d centre(from + out * (2.0 + 1.5 + draw.m_dMarkRadius), ys[ys.size() / 2], 0.0);
             EXPECT_TRUE(HasPoint(circles, centre)) << side;
             const std::vector<Text> marks = TextsNamed(L"42");
             EXPECT_EQ(marks.size(), c.grouped ? 2u : 0u);
             if (c.grouped) {
                 EXPECT_TRUE(Same(marks[static_cast<size_t>(side)].at, centre));
             }
+        }
+    }
+}
+
+// The side bars stand 0.3 + 0.1 inside the innermost leg of the closed stirrups round the outer
+// columns, and on those columns' lines where none is: 12 mm stirrups, 22 mm side bars, whose
+// dots are drawn alike. Columns at the side cover / 40 inside the faces; a stirrup's legs
+// 0.3 + 0.1 outside its columns and 0.15 further for each stirrup it holds.
+TEST_F(ColumnSection, SideBarsStandInsideTheStirrupsLegs)
+{
+    struct Case {
+        const char* name;
+        double cover;
+        std::vector<std::pair<int, int>> stirrups;
+        double inside; // the side bars' distance from the left face, and from the right one
+        double insideRight;
+    };
+    const Case cases[] = {
+        // 50 / 40 = 1.25; the legs at 0.85, the side bars at 1.25.
+        { "one whole stirrup", 50.0, { { 1, 9 } }, 1.25, 1.25 },
+        // The whole one holds the one over 3 to 5: its legs at 1.25 - 0.55 = 0.7, the bars at 1.1.
+        { "whole one round a middle one", 50.0, { { 1, 9 }, { 3, 5 } }, 1.1, 1.1 },
+        // Pairs at the faces: their legs at 0.85 hold the side bars at 1.25.
+        { "whole one round pairs", 50.0, { { 1, 9 }, { 1, 2 }, { 8, 9 } }, 1.25, 1.25 },
+        // 30 / 40 = 0.75; the legs at 0.35 (before, the side bars at -0.05: outside the concrete).
+        // The last column at 30 + 8 x 212.5 = 1730 of 1800: 70 / 40 = 1.75 from the right face.
+        { "small cover", 30.0, { { 1, 9 } }, 0.75, 1.75 },
+        // No closed stirrup: on the outer columns' lines; a single leg holds none.
+        { "a single leg only", 50.0, { { 1, -1 } }, 1.25, 1.25 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        Prepare(draw);
+        model.SetSideCover(c.cover);
+        auto& list = model.GetMainFace().GetStirrups();
+        list.RemoveAll();
+        for (const auto& [start, end] : c.stirrups) {
+            CHLGZ_PAFSteel stirrup;
+            stirrup.SetStartColumn(start);
+            stirrup.SetEndColumn(end);
+            list.Add(stirrup);
+        }
+        DrawSection(draw, 2, 2, origin.y - 22.0);
+        const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋", 0.3);
+        for (double level : SideBarLevels()) {
+            EXPECT_TRUE(HasPoint(dots, P(left + c.inside, level))) << level;
+            EXPECT_TRUE(HasPoint(dots, P(right - c.insideRight, level))) << level;
         }
     }
 }

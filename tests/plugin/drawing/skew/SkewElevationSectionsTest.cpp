@@ -123,8 +123,11 @@ TEST_F(SkewElevationSections, ThePlansStirrupKindsGetTheirMeanLengths)
     }
 }
 
-// Each face's side bars are dots led out 2 units at 60 degrees; the leaders are joined and the
-// side bars' mark stands at the end, once a face.
+// Each face's side bars are dots inside the stirrups' legs, on the outer columns' lines (the legs
+// 0.3 + 0.1 outside the columns, the dots 0.3 + 0.1 inside the legs), each led out to where a
+// leader 2 units long at 60 degrees from 0.8 outside the columns ends: 0.8 + 1 across and
+// 2 sin 60 = 1.7320508 up. The leaders are joined and the side bars' mark stands at the end,
+// once a face.
 TEST_F(SkewElevationSections, SideBarsAreLedOutAndJoinedToTheirMark)
 {
     CGLGZ_BtDraw draw;
@@ -144,7 +147,7 @@ TEST_F(SkewElevationSections, SideBarsAreLedOutAndJoinedToTheirMark)
     for (const Segment& l : LinesOn(L"08-标注")) {
         const double dx = l.b.x - l.a.x;
         const double dy = l.b.y - l.a.y;
-        if (std::fabs(std::hypot(dx, dy) - 2.0) < kTol && std::fabs(std::fabs(dx) - 1.0) < kTol && dy > 0.0)
+        if (std::fabs(dy - 1.7320508) < 1e-6 && std::fabs(std::fabs(dx) - 1.8) < kTol)
             ++leaders;
     }
     const int levels = draw.m_pDesign->GetMoreInfo().GetSideSpacings().length() - 1;
