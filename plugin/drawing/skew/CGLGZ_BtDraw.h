@@ -262,9 +262,6 @@ public:
     // Cross sections: the side bars of each face as dots, every dot led out by a short leader
     // and the leaders of a face joined to one mark.
     void DrawSkewSectionSideBars(const SkewSectionWork& w);
-    // The L part's top bars: one the side cover inside either face of the L part, in the top
-    // corners of the stirrup round it (one where the L part leaves no room for two).
-    int LPartTopBarCount() const;
     void DrawSideBarFace(const AcGeDoubleArray& ys, double x, double leaderX, int side, const CString& mark);
     // A leader over the points from the start on, run on by the tail; the end where its text goes.
     AcGePoint3d BuildLeader(AcGePoint3d& end, const AcGePoint3dArray& points, int start, double tail, double gap,

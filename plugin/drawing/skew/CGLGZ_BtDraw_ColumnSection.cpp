@@ -546,15 +546,13 @@ void CGLGZ_BtDraw::DrawSkewSectionSideBars(const SkewSectionWork& w)
     DrawSideBarFace(SideBarYs(b.top), SideBarX(b, 1), b.xs[last] + kSideLeaderReach, 1, mark);
     if (w.lHeight <= 0.0)
         return;
-    // The L part's top bars under its top, in the corners of the stirrup round it: the elevation
-    // draws their line and the table counts them, so the sections show them too.
+    // The L part's top bar under its top, by the cap's face: the elevation draws its line and the
+    // table counts it, so the sections show it too.
     const double right = std::min(b.left + m_pGeometry->dLWidth / b.s2, b.right);
     const double inset = m_pDesign->GetSideCover() / b.s2;
     const double topBar = b.top + w.lHeight - m_pDesign->GetTopCover() / b.s2;
     MavUtils::selectLayer(L"04-钢筋");
     DrawSolidDot(At(b.left + inset, topBar), kDotRadius);
-    if (LPartTopBarCount() > 1)
-        DrawSolidDot(At(right - inset, topBar), kDotRadius);
     // The L part's side bars stand on both its faces, over the main part's top.
     const double spacing = m_pDesign->GetMoreInfo().GetSideBarSpacing() / b.s2;
     if (spacing <= 0.0)
@@ -569,12 +567,6 @@ void CGLGZ_BtDraw::DrawSkewSectionSideBars(const SkewSectionWork& w)
     for (int i = 0; i < ys.length(); ++i)
         DrawSolidDot(At(b.left + inset, ys[i]), kDotRadius);
     DrawSideBarFace(ys, right - inset, right - inset, 1, mark);
-}
-
-int CGLGZ_BtDraw::LPartTopBarCount() const
-{
-    const double width = std::min(m_pGeometry->dLWidth, m_pGeometry->dWidth);
-    return width > 2.0 * m_pDesign->GetSideCover() + 1e-6 ? 2 : 1;
 }
 
 // One face: a dot a level at x, a leader from each to the end of one 2 out of leaderX at its

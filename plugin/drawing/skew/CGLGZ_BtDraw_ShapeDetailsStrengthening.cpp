@@ -140,9 +140,7 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
     record.nNumber = 1;
     record.nPrimed = 1;
     // The L part's side bars, which the elevation tallies, are counted under the side-bar mark.
-    // Its top bars stand in both top corners of the stirrup round it, as the sections draw
-    // them: a single bar would leave one corner of that stirrup holding nothing.
-    record.nCount = LPartTopBarCount();
+    record.nCount = 1;
     PlacementState(record) = kStrengtheningKind;
     const double length = (m_pGeometry->dLength - 2.0 * m_pDesign->GetEndCover()) / 1000.0
         + 2.0 * GetHookLength(record.nDiameter, record.nBarType, 90, 0.0) / 1000.0;

@@ -467,10 +467,10 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
                         << "bar " << bar->GetTag() << " column " << c;
                 }
             }
-            // The L part's top bars (500 high, 600 wide, covers 50): one in either top corner of
-            // the stirrup round it, 50 under its top and 50 inside either face.
+            // The L part's top bar (500 high, covers 50): 50 under its top and 50 inside the cap's
+            // face.
             if (lh > 0.0) {
-                for (double x : { 50.0, 550.0 })
+                for (double x : { 50.0 })
                     EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
                         return Same(p, AcGePoint3d(l + x / s2, yTop + 450.0 / s2, 0.0));
                     })) << "L part's top bar " << x;

@@ -602,8 +602,7 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     design.GetExtendSteel().SetEdgeTopSwitch(0);
     draw.DrawStrengtheningBarShapes();
     EXPECT_TRUE(Appended().empty());
-    // The L part, 600 wide with a side cover of 50: a top bar 50 inside either face, over the
-    // cap less the end covers, with its hooks.
+    // The L part: one bar over the cap less the end covers, with its hooks.
     geometry.nSectionForm = 1;
     geometry.dLHeight = 400.0;
     geometry.dWidth = 2000.0;
@@ -616,7 +615,7 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     const CHLGZ_SteelCode& bar = marks[0];
     // The L part's side bars are counted under the side-bar mark, not here.
     EXPECT_EQ(bar.FormatMark(), CString(L"1'"));
-    EXPECT_EQ(bar.nCount, 2);
+    EXPECT_EQ(bar.nCount, 1);
     const CHLGZ_MoreInfo& more = design.GetMoreInfo();
     const double hook = GetHookLength(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), 90, 0.0);
     const double length = (12000.0 - 2.0 * design.GetEndCover() + 2.0 * hook) / 1000.0;
@@ -626,12 +625,6 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     ASSERT_EQ(bar.aPoints.length(), 4);
     EXPECT_NEAR(bar.aPoints[2].x - bar.aPoints[1].x, 4000.0 / 50.0, 1e-9);
     EXPECT_GT(bar.ptMax.x, bar.ptMin.x);
-    // An L part 100 wide has room for one bar only, 50 inside both faces.
-    geometry.dLWidth = 100.0;
-    draw.DrawStrengtheningBarShapes();
-    const std::vector<CHLGZ_SteelCode> narrow = Appended();
-    ASSERT_FALSE(narrow.empty());
-    EXPECT_EQ(narrow.back().nCount, 1);
 }
 
 TEST_F(SkewStrengtheningShapesTest, BarFiguresAreShortenedTo4000AndNeedALength)
