@@ -426,9 +426,12 @@ void CGLGZ_CapDraw::DrawPlanMark(PlanStirrupWork& w, double x, double top, const
     const AcGePoint3d hook = At(x, bottom - 2.0 * r * stacked);
     AcGePoint3d centre = At(x, hook.y - r);
     const double apart = 2.0 * r + kMarkFanGap;
+    // The circle it hangs from, on its own leader, does not crowd it.
+    const AcGePoint3d above = At(x, hook.y + r);
     auto crowding = [&]() {
-        return std::find_if(w.markCentres.begin(), w.markCentres.end(),
-            [&](const AcGePoint3d& c) { return c.distanceTo(centre) < apart - 1e-9; });
+        return std::find_if(w.markCentres.begin(), w.markCentres.end(), [&](const AcGePoint3d& c) {
+            return c.distanceTo(centre) < apart - 1e-9 && !(stacked > 0 && c.distanceTo(above) < 1e-9);
+        });
     };
     if (auto other = crowding(); other != w.markCentres.end()) {
         const double side = x >= other->x ? 1.0 : -1.0;

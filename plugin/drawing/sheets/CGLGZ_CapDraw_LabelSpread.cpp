@@ -1164,9 +1164,17 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             if (IsTitle(e, m_dTitleHeight)) {
                 placers.Of(id).Occupy(TitleFootprint(*q));
                 OccupyUnderlines(placers.Of(id), *q);
-            } else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight) || InCircle(*q, circles))
+            } else if (cells.count(id) != 0 || IsFixedText(e, m_dTitleHeight))
                 placers.Of(id).Occupy(*q);
-            else {
+            else if (InCircle(*q, circles)) {
+                // A mark's circle stays where the view put it, and no label stands on it.
+                placers.Of(id).Occupy(*q);
+                for (const MarkCircle& c : circles)
+                    if (Middle(*q).distanceTo(c.centre) < c.radius / 2.0)
+                        placers.Of(id).Occupy({ c.centre + AcGeVector3d(-c.radius, -c.radius, 0.0),
+                            c.centre + AcGeVector3d(c.radius, -c.radius, 0.0), c.centre + AcGeVector3d(c.radius, c.radius, 0.0),
+                            c.centre + AcGeVector3d(-c.radius, c.radius, 0.0) });
+            } else {
                 labels.push_back(TextLabel(id, *q, TextString(e)));
                 labels.back().item = placers.ItemOf(id);
                 KeepAlongSegment(labels.back(), segments);

@@ -362,4 +362,6 @@ TEST_F(SkewMainView, TheStirrupRowRunsFromTheCapsEndsOnItsAxis)
     EXPECT_NEAR(std::min(first.x1.x, first.x2.x), xl, kTol);
     EXPECT_NEAR(std::max(last.x1.x, last.x2.x), xr, kTol);
     EXPECT_NEAR(std::fabs(first.x2.x - first.x1.x), std::fabs(last.x2.x - last.x1.x), kTol);
+    // The elevation's end run, 15 + 33X10 = 345 cm, less the plan's 13X10: 215 cm.
+    EXPECT_NEAR(std::fabs(first.x2.x - first.x1.x), 2150.0 / draw.m_dScale, kTol);
 }
