@@ -414,8 +414,10 @@ TEST_F(ScreenTest, SketchesKeepTheirEdgeRowsInside)
 TEST_F(ScreenTest, TheMainWindowsTitleBarIsOnTheScreen)
 {
   QWidget* window = m_frame->GetWidget();
+  // A loaded machine may keep the window manager a while from framing the new window.
+  const bool framed = QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 20000);
   Settle();
-  ASSERT_NE(window->frameGeometry(), window->geometry()) << "the window manager frames the window";
+  ASSERT_TRUE(framed) << "the window manager frames the window";
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_GE(window->frameGeometry().top(), screen.top());
   EXPECT_GE(window->frameGeometry().left(), screen.left());
