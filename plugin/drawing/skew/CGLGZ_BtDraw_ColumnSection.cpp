@@ -60,9 +60,10 @@ constexpr double kGridWidthFactor = 0.75;
 // callout, the leader through "2X21" and through the width's own "220". At 8 it keeps 1.375 from
 // the grid and the callout's texts keep as much from its line.
 constexpr double kWidthLine = 8.0;
-// The chain of the L part's bars across its top has its line this far over the L part, and the
-// key row of its columns stands kOverDimensionText over that line: 3 over the L part, the row ran
-// through the chain's line and its "1"s stood on it.
+// The chain of the L part's bars across its top has its line this far over the L part (its
+// points 1 over it, its line 4 further), and the key row of its columns stands kOverDimensionText
+// over that line: 3 over the L part, the row ran through the chain's line and its "1"s stood on
+// it.
 constexpr double kLBarsLine = 5.0;
 // The stirrup key: brackets 1 deep, 0.3 outside the columns, the first 0.5 under the section.
 constexpr double kKeyDepth = 1.0;
@@ -570,7 +571,7 @@ void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
         across.append(AcGePoint2d(x, b.top));
     // The last text stays over its short run, under the key row's first (empty) cell.
     const AcGePoint2d last = across.last();
-    DrawRebarCallout2d(across, w.lHeight + 1.0, kLBarsLine - 1.0, 1, 11, &last, 1);
+    DrawRebarCallout2d(across, w.lHeight + 1.0, 4.0, 1, 11, &last, 1);
 }
 
 // The L part lifts the outline by its height, 13 and 3 more.

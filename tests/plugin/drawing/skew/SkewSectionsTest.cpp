@@ -381,6 +381,18 @@ protected:
         draw.GroupBarShapes();
     }
 
+    // The example's first section at (100, 100), its bars shaped and grouped.
+    void DrawFirstSection(CGLGZ_BtDraw& draw, const char* example)
+    {
+        Prepare(draw, example);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
+    }
+
     // A column text of "1" in every column but the one left out (-1: none).
     static CString ColumnText(int columns, int without)
     {
@@ -1227,13 +1239,8 @@ TEST_F(SkewColumnSections, TheWidthsTextStandsClearOfThePlateCalloutAndTheUpperG
         SCOPED_TRACE(example);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
-        MarkDrawn();
-        AcGePoint3d origin(100.0, 100.0, 0.0);
-        double depth = 0.0;
-        draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
+        ASSERT_NO_FATAL_FAILURE(DrawFirstSection(draw, example));
+        const AcGePoint3d origin(100.0, 100.0, 0.0);
         const double s2 = draw.m_dSectionScale;
         const double width = geometry.dWidth / s2;
         const double lift = geometry.dLHeight > 0.0 ? geometry.dLHeight / s2 + 13.0 : 0.0;
@@ -1465,13 +1472,8 @@ TEST_F(SkewColumnSections, HeightsBesideTheFacesAndTheLPartsBarsOverIt)
     for (const char* example : { "square-two-columns.glt", "l-section.glt" }) {
         SCOPED_TRACE(example);
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
-        MarkDrawn();
-        AcGePoint3d origin(100.0, 100.0, 0.0);
-        double depth = 0.0;
-        draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
+        ASSERT_NO_FATAL_FAILURE(DrawFirstSection(draw, example));
+        const AcGePoint3d origin(100.0, 100.0, 0.0);
         const double s2 = draw.m_dSectionScale;
         const double l = origin.x - geometry.dWidth / s2 / 2.0;
         const double r = origin.x + geometry.dWidth / s2 / 2.0;
