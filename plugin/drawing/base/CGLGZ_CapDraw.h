@@ -582,10 +582,14 @@ public:
     static const wchar_t* ColumnSectionTitle(int index);
     // The levels of the side bars of a section whose top is at top, from the top down.
     AcGeDoubleArray SideBarYs(double top) const;
-    // An arrangement table's lines: cells 2.5 wide from left, rows 3 high from the first line at
-    // y, upward or downward; and the middle of one of its cells.
-    void DrawArrangementGrid(double left, double y, int columns, int rows, int upward);
-    static AcGePoint3d ArrangementCell(double left, double y, int column, int row, int upward);
+    // An arrangement table's lines: cells of the width from left, rows 3 high from the first line
+    // at y, upward or downward; and the middle of one of its cells.
+    void DrawArrangementGrid(double left, double y, int columns, int rows, int upward, double cellWidth);
+    static AcGePoint3d ArrangementCell(double left, double y, int column, int row, int upward, double cellWidth);
+    // The width of the cells of a section's grids that hold these texts: 2.5, or, where a text is
+    // too wide for its neighbours to read apart in that (a mark of two digits), as wide as the
+    // widest text and a third of its height either side.
+    double ArrangementCellWidth(const std::vector<CString>& texts);
     // The side bars' mark: the first mark after those of the longitudinal bars; empty while the
     // bars are not grouped.
     CString SideBarMarkText() const;

@@ -9,6 +9,8 @@
 #include "NumericHelpers.h"
 #include "RebarRules.h"
 
+#include "AcDbText.h"
+
 #include <algorithm>
 
 namespace {
@@ -18,6 +20,8 @@ const wchar_t* const kSectionTitles[] = { L"Ⅱ－Ⅱ", L"Ⅲ－Ⅲ", L"Ⅳ－�
 constexpr int kSectionTitleCount = static_cast<int>(sizeof(kSectionTitles) / sizeof(kSectionTitles[0]));
 constexpr double kCellWidth = 2.5;
 constexpr double kCellHeight = 3.0;
+// The grids' texts are narrowed to this width factor.
+constexpr double kCellWidthFactor = 0.75;
 // The fans' leaders run from the side bars to 2.0 beyond 0.3 + 0.3 + 0.2 outside the outer
 // columns, as they do from side bars drawn there.
 constexpr double kFanFrom = 0.8;
@@ -115,25 +119,45 @@ AcGeDoubleArray CGLGZ_CapDraw::SideBarYs(double top) const
     return ys;
 }
 
-void CGLGZ_CapDraw::DrawArrangementGrid(double left, double y, int columns, int rows, int upward)
+void CGLGZ_CapDraw::DrawArrangementGrid(double left, double y, int columns, int rows, int upward, double cellWidth)
 {
     if (columns <= 0 || rows <= 0)
         return;
     MavUtils::selectLayer(L"08-标注");
     const double step = upward ? kCellHeight : -kCellHeight;
-    const double right = left + columns * kCellWidth;
+    const double right = left + columns * cellWidth;
     for (int r = 0; r <= rows; ++r)
         DrawLine(AcGePoint3d(left, y + r * step, 0.0), AcGePoint3d(right, y + r * step, 0.0));
     for (int c = 0; c <= columns; ++c) {
-        const double x = left + c * kCellWidth;
+        const double x = left + c * cellWidth;
         DrawLine(AcGePoint3d(x, y, 0.0), AcGePoint3d(x, y + rows * step, 0.0));
     }
 }
 
-AcGePoint3d CGLGZ_CapDraw::ArrangementCell(double left, double y, int column, int row, int upward)
+AcGePoint3d CGLGZ_CapDraw::ArrangementCell(double left, double y, int column, int row, int upward, double cellWidth)
 {
     const double step = upward ? kCellHeight : -kCellHeight;
-    return AcGePoint3d(left + kCellWidth / 2.0 + kCellWidth * column, y + step / 2.0 + step * row, 0.0);
+    return AcGePoint3d(left + cellWidth / 2.0 + cellWidth * column, y + step / 2.0 + step * row, 0.0);
+}
+
+// A letter or a digit (1.4 wide at most) leaves more than a third of its height between it and
+// the next cell's in a cell of 2.5, and reads apart. A mark of two digits is 2.6 wide: wider than
+// the cell, it ran over the cell's lines and into the next cell's mark ("10" "10" read "1010"),
+// so the cells of its grids widen to hold it a third of its height clear of either line.
+double CGLGZ_CapDraw::ArrangementCellWidth(const std::vector<CString>& texts)
+{
+    AcDbObjectId style;
+    CreateTextStyle(L"DM", 0.0, 0.0, style);
+    double widest = 0.0;
+    for (const CString& text : texts) {
+        AcDbText probe(AcGePoint3d::kOrigin, text.GetString(), style, m_dLabelHeight, 0.0);
+        probe.setWidthFactor(kCellWidthFactor);
+        AcDbExtents extents;
+        if (probe.getGeomExtents(extents) == Acad::eOk)
+            widest = std::max(widest, extents.maxPoint().x - extents.minPoint().x);
+    }
+    const double clearance = m_dLabelHeight / 3.0;
+    return widest + clearance <= kCellWidth ? kCellWidth : widest + 2.0 * clearance;
 }
 
 CString CGLGZ_CapDraw::SideBarMarkText() const

@@ -125,7 +125,8 @@ public:
     void DrawSectionBars(const ColumnSectionWork& w);
     void DrawSectionStirrups(ColumnSectionWork& w);
     void DrawSectionSpacings(const ColumnSectionWork& w);
-    void DrawArrangementTable(double left, double y, const std::vector<CString>& rows, int upward);
+    void DrawArrangementTable(double left, double y, const std::vector<CString>& rows, int upward, double cellWidth);
+    static std::vector<CString> TableLetters(const ColumnSectionWork& w);
     // The letter of the skeleton kind standing in a bar column ("A" throughout a half drawing).
     wchar_t KindLetter(int column) const;
     // The bar-code record of the kind of each stirrup of the main face, in stirrup order, as the

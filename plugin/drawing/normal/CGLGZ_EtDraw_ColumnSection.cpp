@@ -24,7 +24,6 @@ constexpr double kTopBelowTitle = 19.0;
 constexpr double kUpperTableGap = 10.0;
 constexpr double kLowerTableGap = 12.0;
 constexpr double kRowHeight = 3.0;
-constexpr double kCellWidth = 2.5;
 constexpr double kCellWidthFactor = 0.75;
 
 } // namespace
@@ -55,10 +54,11 @@ int CGLGZ_EtDraw::DrawColumnSection(AcGePoint3d& origin, int code, int index, do
     DrawSectionStirrups(w);
     // 6. The spacing of the bar columns.
     DrawSectionSpacings(w);
-    // 7. The arrangement tables above and below.
-    const double tableLeft = origin.x - w.xs.length() * kCellWidth / 2.0;
-    DrawArrangementTable(tableLeft, w.top + kUpperTableGap, w.upperRows, 1);
-    DrawArrangementTable(tableLeft, w.bottom - kLowerTableGap, w.lowerRows, 0);
+    // 7. The arrangement tables above and below, their cells as wide as the letters need.
+    const double cellWidth = ArrangementCellWidth(TableLetters(w));
+    const double tableLeft = origin.x - w.xs.length() * cellWidth / 2.0;
+    DrawArrangementTable(tableLeft, w.top + kUpperTableGap, w.upperRows, 1, cellWidth);
+    DrawArrangementTable(tableLeft, w.bottom - kLowerTableGap, w.lowerRows, 0, cellWidth);
     // 8. The side bars.
     DrawSectionSideBars(w);
     DrawMidSpanBarMark(w);
@@ -151,12 +151,25 @@ void CGLGZ_EtDraw::DrawSectionSpacings(const ColumnSectionWork& w)
     DrawRebarCallout2d(points, -3.0, -6.0, 1, 11, nullptr, 0);
 }
 
-void CGLGZ_EtDraw::DrawArrangementTable(double left, double y, const std::vector<CString>& rows, int upward)
+// Every letter of the tables above and below.
+std::vector<CString> CGLGZ_EtDraw::TableLetters(const ColumnSectionWork& w)
+{
+    std::vector<CString> letters;
+    for (const std::vector<CString>* rows : { &w.upperRows, &w.lowerRows })
+        for (const CString& row : *rows)
+            for (int c = 0; c < row.GetLength(); ++c)
+                if (row[c] != L' ')
+                    letters.emplace_back(CString(row[c]));
+    return letters;
+}
+
+void CGLGZ_EtDraw::DrawArrangementTable(
+    double left, double y, const std::vector<CString>& rows, int upward, double cellWidth)
 {
     if (rows.empty())
         return;
     const int columns = rows[0].GetLength();
-    DrawArrangementGrid(left, y, columns, static_cast<int>(rows.size()), upward);
+    DrawArrangementGrid(left, y, columns, static_cast<int>(rows.size()), upward, cellWidth);
     AcDbObjectId styleId;
     CreateTextStyle(L"DM", 0.0, 0.0, styleId);
     MavUtils::selectLayer(L"08-标注");
@@ -167,7 +180,7 @@ void CGLGZ_EtDraw::DrawArrangementTable(double left, double y, const std::vector
             CString letter;
             letter.Format(L"%c", rows[r][c]);
             AcDbObjectId id;
-            m_entityLib.createText(ArrangementCell(left, y, c, static_cast<int>(r), upward), letter, L"DM",
+            m_entityLib.createText(ArrangementCell(left, y, c, static_cast<int>(r), upward, cellWidth), letter, L"DM",
                 m_dLabelHeight, kCellWidthFactor, 0.0, id);
             m_idsCellTexts.append(id);
         }

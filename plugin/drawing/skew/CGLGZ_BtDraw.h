@@ -183,8 +183,17 @@ public:
     // the index-th, under its caption at the origin; the depth is the height it takes under
     // the origin. Returns 0.
     int DrawColumnSection(AcGePoint3d& origin, int support, int index, double& depth);
+    // A cell of a section's grid: the upper or the lower grid, its column and row, its text.
+    struct GridCell {
+        bool upper;
+        int column;
+        int row;
+        CString text;
+    };
     struct SkewSectionWork;
     void MeasureSkewSection(SkewSectionWork& w);
+    std::vector<CString> SkewGridTexts(const SkewSectionWork& w);
+    std::vector<GridCell> SkewGridCells(const SkewSectionWork& w);
     void DrawSkewSectionLPart(const SkewSectionWork& w);
     void DrawSkewSectionGrids(const SkewSectionWork& w);
     void DrawSkewSectionBars(const SkewSectionWork& w);
@@ -199,7 +208,7 @@ public:
     // beside the right face and the L part's bars across its top.
     void DrawSkewSectionHeights(const SkewSectionWork& w);
     void WriteGridText(const AcGePoint3d& at, const CString& text);
-    void DrawCellFrame(double x, double top, double bottom);
+    void DrawCellFrame(double x, double top, double bottom, double width);
     double ColumnSectionRise() const override;
 
     // Bar number marks of the main face (1) or the end face (0) along their view lines; with the

@@ -19,9 +19,17 @@ struct CGLGZ_BtDraw::SkewSectionWork {
     int support = 0;
     // The section's index in the design's list.
     int index = 0;
-    // The most strengthening rows of a column at the top and at the bottom.
+    // The strengthening rows of each column at the top and at the bottom, whether it has plate
+    // bars of its own, and the most rows of a column.
+    std::vector<int> columnTopRows;
+    std::vector<int> columnBottomRows;
+    std::vector<bool> ownBars;
     int topRows = 0;
     int bottomRows = 0;
+    // The marks of the strengthening rows past a column's own, written in the cells hung from the
+    // upper grid and stood on the lower one.
+    CString topMark;
+    CString bottomMark;
     // The L part's height (drawing units) and how much higher it puts the upper grid.
     double lHeight = 0.0;
     double lift = 0.0;
@@ -31,7 +39,9 @@ struct CGLGZ_BtDraw::SkewSectionWork {
     std::vector<bool> alike;
     int upperCount = 0;
     int lowerCount = 0;
-    // The grids: their left edge, base lines and rows.
+    // The grids: the cells the bars fill, the cells' width, their left edge, base lines and rows.
+    std::vector<GridCell> cells;
+    double cellWidth = 0.0;
     double gridLeft = 0.0;
     double upperBase = 0.0;
     double lowerBase = 0.0;
@@ -41,9 +51,20 @@ struct CGLGZ_BtDraw::SkewSectionWork {
 
 namespace {
 
-constexpr double kCellWidth = 2.5;
 constexpr double kCellHeight = 3.0;
 constexpr double kGridWidthFactor = 0.75;
+// The width's line over the section's top (beyond the L part's lift), between the plate
+// callout's line 3 over it and the upper grid's base 13 over it. At 9 the width's text
+// (kDimensionTextBox high, 0.375 over its line) came to 0.75 under the grid's base, closer than a
+// third of its height: the label pass set it off its line on a leader down through the plate
+// callout, the leader through "2X21" and through the width's own "220". At 8 it keeps 1.375 from
+// the grid and the callout's texts keep as much from its line.
+constexpr double kWidthLine = 8.0;
+// The chain of the L part's bars across its top has its line this far over the L part (its
+// points 1 over it, its line 4 further), and the key row of its columns stands kOverDimensionText
+// over that line: 3 over the L part, the row ran through the chain's line and its "1"s stood on
+// it.
+constexpr double kLBarsLine = 5.0;
 // The stirrup key: brackets 1 deep, 0.3 outside the columns, the first 0.5 under the section.
 constexpr double kKeyDepth = 1.0;
 constexpr double kKeyReach = 0.3;
@@ -105,13 +126,23 @@ void CGLGZ_BtDraw::MeasureSkewSection(SkewSectionWork& w)
     const int columns = m_pDesign->GetMainFace().GetBarColumnCount();
     // 1. The cut; 2. the most strengthening rows over the columns.
     b.cut = ClassifyColumnSection(w.support);
+    const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
     for (int c = 0; c < columns; ++c) {
         int top = 0;
         int bottom = 0;
         CountStrengtheningRows(c, b.cut, top, bottom);
+        w.columnTopRows.push_back(top);
+        w.columnBottomRows.push_back(bottom);
+        w.ownBars.push_back(c < steel.GetCodeCount() && IsStrengthenedCode(steel.GetCodeAt(c)));
         w.topRows = std::max(w.topRows, top);
         w.bottomRows = std::max(w.bottomRows, bottom);
     }
+    int edge = 0;
+    int middleNumber = 0;
+    int bottomNumber = 0;
+    StrengtheningMarkNumbers(edge, middleNumber, bottomNumber);
+    w.topMark.Format(L"%d", b.cut.endColumn ? edge : middleNumber);
+    w.bottomMark.Format(L"%d", bottomNumber);
     // 7. The bars and whether they all lie in the same columns.
     CollectSectionBars(b);
     CollectSectionStrengthening(b);
@@ -146,15 +177,34 @@ void CGLGZ_BtDraw::MeasureSkewSection(SkewSectionWork& w)
     w.lift = w.lHeight > 0.0 ? w.lHeight + 13.0 : 0.0;
     b.top = b.origin.y - (w.lift + (w.topRows - 2) * kCellHeight + 25.0) - (w.lHeight > 0.0 ? 3.0 : 0.0)
         - kCellHeight * std::max(w.upperRows - 1, 0);
+    w.upperBase = b.top + w.lift + 13.0 + (w.topRows >= 2 ? kCellHeight * (w.topRows - 1) : 0.0);
     b.bottom = b.top - g.dMiddleHeight / b.s2;
     b.left = b.origin.x - g.dWidth / b.s2 / 2.0;
     b.right = b.origin.x + g.dWidth / b.s2 / 2.0;
     // 6. The bar columns.
     b.xs = ColumnSectionXs(b.left);
-    // 8. The grids above and below.
-    w.gridLeft = b.origin.x - columns * kCellWidth / 2.0;
-    w.upperBase = b.top + w.lift + 13.0 + (w.topRows >= 2 ? kCellHeight * (w.topRows - 1) : 0.0);
+    // 8. The grids above and below, their cells wide enough for their texts.
+    w.cells = SkewGridCells(w);
+    w.cellWidth = ArrangementCellWidth(SkewGridTexts(w));
+    w.gridLeft = b.origin.x - columns * w.cellWidth / 2.0;
     w.lowerBase = b.bottom - 11.0 - (w.bottomRows > 1 ? kCellHeight * (w.bottomRows - 1) : 0.0);
+}
+
+// What the grids hold: the bars' letters and marks, the marks of the cells hung from the upper
+// grid and stood on the lower one, and "1" and "2" over the columns with plate bars of their own.
+std::vector<CString> CGLGZ_BtDraw::SkewGridTexts(const SkewSectionWork& w)
+{
+    std::vector<CString> texts { L"1", L"2" };
+    for (const GridCell& cell : w.cells)
+        texts.push_back(cell.text);
+    for (size_t c = 0; c < w.ownBars.size(); ++c) {
+        const int own = w.ownBars[c] ? 1 : 0;
+        if (w.columnTopRows[c] > own)
+            texts.push_back(w.topMark);
+        if (w.columnBottomRows[c] > own)
+            texts.push_back(w.bottomMark);
+    }
+    return texts;
 }
 
 // The L part rises over the left face by its height, as wide as the design gives it.
@@ -185,22 +235,38 @@ void CGLGZ_BtDraw::WriteGridText(const AcGePoint3d& at, const CString& text)
 void CGLGZ_BtDraw::DrawSkewSectionGrids(const SkewSectionWork& w)
 {
     const int columns = w.base.xs.length();
-    DrawArrangementGrid(w.gridLeft, w.upperBase, columns, w.upperRows, 1);
-    DrawArrangementGrid(w.gridLeft, w.lowerBase, columns, w.lowerRows, 0);
+    DrawArrangementGrid(w.gridLeft, w.upperBase, columns, w.upperRows, 1, w.cellWidth);
+    DrawArrangementGrid(w.gridLeft, w.lowerBase, columns, w.lowerRows, 0, w.cellWidth);
     // A grid without rows is its base line alone.
     MavUtils::selectLayer(L"08-标注");
     for (const auto& [rows, base] : { std::pair<int, double>(w.upperRows, w.upperBase), { w.lowerRows, w.lowerBase } })
         if (rows == 0 && columns > 0)
-            DrawLine(At(w.gridLeft, base), At(w.gridLeft + columns * kCellWidth, base));
+            DrawLine(At(w.gridLeft, base), At(w.gridLeft + columns * w.cellWidth, base));
 }
 
-// 9. A dot in every column a bar lies in, and its letter or its mark in the grids: "A" where
-// the columns agree, the bar's mark where they differ.
+// 9. A dot in every column a bar lies in, and its letter or its mark in the grids.
 void CGLGZ_BtDraw::DrawSkewSectionBars(const SkewSectionWork& w)
+{
+    const ColumnSectionWork& b = w.base;
+    MavUtils::selectLayer(L"04-钢筋");
+    for (const ColumnSectionWork::Bar& bar : b.bars)
+        for (int m = 0; m < b.xs.length(); ++m)
+            if (b.In(bar, m))
+                DrawSolidDot(At(b.xs[m], b.Y(bar.height)), kDotRadius);
+    for (const GridCell& cell : w.cells)
+        WriteGridText(ArrangementCell(w.gridLeft, cell.upper ? w.upperBase : w.lowerBase, cell.column, cell.row,
+                          cell.upper ? 1 : 0, w.cellWidth),
+            cell.text);
+}
+
+// The cells the bars fill in the grids: "A" where the columns agree, the bar's mark where they
+// differ; none where the rules give none.
+std::vector<CGLGZ_BtDraw::GridCell> CGLGZ_BtDraw::SkewGridCells(const SkewSectionWork& w)
 {
     const ColumnSectionWork& b = w.base;
     const double middle = m_pGeometry->dMiddleHeight / 2.0;
     const int entries = static_cast<int>(b.bars.size());
+    std::vector<GridCell> cells;
     int upperMet = 0;
     for (int e = 0; e < entries; ++e) {
         const ColumnSectionWork::Bar& bar = b.bars[static_cast<size_t>(e)];
@@ -210,9 +276,6 @@ void CGLGZ_BtDraw::DrawSkewSectionBars(const SkewSectionWork& w)
         for (int m = 0; m < b.xs.length(); ++m) {
             if (!b.In(bar, m))
                 continue;
-            MavUtils::selectLayer(L"04-钢筋");
-            DrawSolidDot(At(b.xs[m], b.Y(bar.height)), kDotRadius);
-            // The grid cell: upper or lower grid and its row; none when the rules give none.
             int row = -1;
             CString text = L"A";
             if (w.uniform) {
@@ -224,13 +287,13 @@ void CGLGZ_BtDraw::DrawSkewSectionBars(const SkewSectionWork& w)
                 row = upper ? (upperMet == w.upperCount - 1 ? w.upperCount - 1 : -1) : (e == 0 ? 0 : -1);
             }
             const int rows = upper ? w.upperRows : w.lowerRows;
-            if (row < 0 || row >= rows)
-                continue;
-            WriteGridText(ArrangementCell(w.gridLeft, upper ? w.upperBase : w.lowerBase, m, row, upper ? 1 : 0), text);
+            if (row >= 0 && row < rows)
+                cells.push_back({ upper, m, row, text });
         }
         if (upper)
             ++upperMet;
     }
+    return cells;
 }
 
 // 10. The strengthening dots; "1" and "2" over the columns with plate bars of their own, and
@@ -242,44 +305,34 @@ void CGLGZ_BtDraw::DrawSkewSectionStrengthening(const SkewSectionWork& w)
     for (const ColumnSectionWork::Dot& dot : b.strengthening)
         if (dot.column < b.xs.length())
             DrawSolidDot(At(b.xs[dot.column], b.Y(dot.height)), kDotRadius);
-    const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
-    int edge = 0;
-    int middle = 0;
-    int bottomNumber = 0;
-    StrengtheningMarkNumbers(edge, middle, bottomNumber);
-    const int topNumber = b.cut.endColumn ? edge : middle;
-    for (int c = 0; c < b.xs.length() && c < steel.GetCodeCount(); ++c) {
-        int top = 0;
-        int bottom = 0;
-        CountStrengtheningRows(c, b.cut, top, bottom);
-        const int own = IsStrengthenedCode(steel.GetCodeAt(c)) ? 1 : 0;
-        const double x = w.gridLeft + (c + 0.5) * kCellWidth;
+    for (size_t c = 0; c < w.ownBars.size(); ++c) {
+        const int own = w.ownBars[c] ? 1 : 0;
+        const int top = w.columnTopRows[c];
+        const int bottom = w.columnBottomRows[c];
+        const double x = w.gridLeft + (static_cast<double>(c) + 0.5) * w.cellWidth;
         if (own && top + bottom > 0) {
             WriteGridText(At(x, w.upperBase + 1.5), L"1");
             WriteGridText(At(x, w.lowerBase - 1.5), L"2");
         }
-        CString text;
         for (int k = 0; k < top - own; ++k) {
             const double cellTop = w.upperBase - kCellHeight * k;
-            DrawCellFrame(x, cellTop, cellTop - kCellHeight);
-            text.Format(L"%d", topNumber);
-            WriteGridText(At(x, cellTop - kCellHeight / 2.0), text);
+            DrawCellFrame(x, cellTop, cellTop - kCellHeight, w.cellWidth);
+            WriteGridText(At(x, cellTop - kCellHeight / 2.0), w.topMark);
         }
         for (int k = 0; k < bottom - own; ++k) {
             const double cellTop = w.lowerBase + kCellHeight * (k + 1);
-            DrawCellFrame(x, cellTop, cellTop - kCellHeight);
-            text.Format(L"%d", bottomNumber);
-            WriteGridText(At(x, cellTop - kCellHeight / 2.0), text);
+            DrawCellFrame(x, cellTop, cellTop - kCellHeight, w.cellWidth);
+            WriteGridText(At(x, cellTop - kCellHeight / 2.0), w.bottomMark);
         }
     }
 }
 
 // A cell round the middle x: its top and its two sides.
-void CGLGZ_BtDraw::DrawCellFrame(double x, double top, double bottom)
+void CGLGZ_BtDraw::DrawCellFrame(double x, double top, double bottom, double width)
 {
     MavUtils::selectLayer(L"08-标注");
-    const double l = x - kCellWidth / 2.0;
-    const double r = x + kCellWidth / 2.0;
+    const double l = x - width / 2.0;
+    const double r = x + width / 2.0;
     DrawLine(At(l, top), At(r, top));
     DrawLine(At(l, top), At(l, bottom));
     DrawLine(At(r, top), At(r, bottom));
@@ -316,7 +369,7 @@ void CGLGZ_BtDraw::DrawSkewSectionCallouts(const SkewSectionWork& w)
     DrawRebarCallout2d(top, w.lift, 3.0, 1, 11, nullptr, 1);
     DrawRebarCallout2d(bottom, -6.0, -3.0, 1, 11, nullptr, 1);
     MavUtils::selectLayer(L"08-标注");
-    DrawDimension(At(b.right, b.top), At(b.left, b.top), w.lift, 9.0);
+    DrawDimension(At(b.right, b.top), At(b.left, b.top), w.lift, kWidthLine);
 }
 
 // 13. Every stirrup of the main face as a bracket under its columns, placed greedily level by
@@ -431,10 +484,10 @@ void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
     const int lColumns = m_pDesign->GetEndFace().GetBarColumnCount();
     if (lColumns <= 0)
         return;
-    const double y = b.top + w.lHeight + 3.0;
-    DrawArrangementGrid(w.gridLeft, y, lColumns, 1, 1);
+    const double y = b.top + w.lHeight + kLBarsLine + kOverDimensionText;
+    DrawArrangementGrid(w.gridLeft, y, lColumns, 1, 1, w.cellWidth);
     for (int c = 1; c < lColumns; ++c)
-        WriteGridText(ArrangementCell(w.gridLeft, y, c, 0, 1), L"1");
+        WriteGridText(ArrangementCell(w.gridLeft, y, c, 0, 1, w.cellWidth), L"1");
 }
 
 // One stirrup round bar columns lo to hi (rising round the L part, round its bars too), from

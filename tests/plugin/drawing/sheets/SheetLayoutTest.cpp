@@ -1043,18 +1043,16 @@ void NoStrengthening(CBent_PierInfo& d)
 //   (27 to 30, 1 to 5 run together) when the rows under the cage moved down, the detail's height
 //   with them, and its chain texts moved off the centre lines. A text by a line still reads, two
 //   texts on each other do not: a label that finds no place clear of both stays by a line;
-// - on lines: the skew class's section grids, whose cell letters and digits stand between the
-//   grid's column lines at a cell's width of about two characters; a section's spacing ("2X19") at the
-//   end of its arrangement's last column line; the callout of a skeleton detail's bar ("N2",
+// - on lines: a section's spacing ("2X19") at the end of its arrangement's last column line; the
+//   callout of a skeleton detail's bar ("N2",
 //   "N11") on its bar's own row of lengths, where the row leaves no gap beside the bar; the
 //   dense skeleton-detail chains of the caps on many supports, where a length written over or
 //   under its chain stands by the next length's extension line or by the leader of a bar's mark
 //   that crosses the chain, and the detail's title stands by the extension lines that rise past
 //   it, closer either side than the title's width;
 // - on lines, the L caps on four supports (l-cap-4-supports-skew20-whole-mode1 and its variant):
-//   the section grids' cell digits as above, and the skeleton detail's rows over the cage, which
-//   stand closer than a text and its third (3.3 apart): their lengths and the bars' marks ("N7")
-//   by the next row's dimension line and by the sloping leaders of the marks that cross them;
+//   the skeleton detail's rows over the cage, which stand closer than a text and its third (3.3
+//   apart): the bars' marks ("N7") by the next row's dimension line;
 // - sample-9-supports-mode1's run together (4 to 5) and on lines (268 to 284) rose when an
 //   upper bent-up bar of the whole elevation stopped stepping down under its own runs over
 //   neighbouring supports: the bars stacked under it stand level, and their marks and lengths
@@ -1081,17 +1079,21 @@ void NoStrengthening(CBent_PierInfo& d)
 //   on four supports 42 to 17, l-section-whole's 9 to 7. The half details' weld-gap and top
 //   chains read the piece the middle halves as a half ("262/2" where they wrote the bare half
 //   "131"); the longer text stands past the middle where its piece cannot hold it.
+// - the skew sections' grids widened where they hold a mark of two digits, and the L part's key
+//   row standing over the chain of its bars: l-section and l-section-whole on lines 7 to 0 (the
+//   grid's digits by its column lines, the key row's "1"s on the chain's line), the L caps on four
+//   supports 17 to 2.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment", "abutment.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 7, 0, 0 } },
+    { "l-section", "l-section.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-whole", "sample.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-whole", "abutment.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-mode1", "sample.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-mode0", "abutment.glt", OtherMode, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-whole", "square-two-columns.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 7, 0, 0 } },
+    { "l-section-whole", "l-section.glt", Whole, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-skew15-mode0", "square-two-columns.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 0), Skew(g, 15.0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-skew45", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { Skew(g, 45.0); },
@@ -1150,7 +1152,7 @@ const Corpus kCorpus[] = {
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 17, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 2, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1158,7 +1160,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 0, 0, 17, 0, 0 } },
+        { 0, 0, 0, 0, 0, 2, 0, 0 } },
 
 };
 
@@ -1365,6 +1367,32 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
             AcGeCircArc3d(AcGePoint3d(2.5, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0) },
         items, f);
     EXPECT_EQ(f.drawn, 1);
+}
+
+// A section's dimensions keep their texts on their lines: the width over a skew section stood
+// so close under the upper grid that the label pass set its text off its line on a leader down
+// through the plate callout under it, the leader through "2X21" and through the width's own
+// "220" (l-section Ⅲ－Ⅲ; the abutment's "200" likewise).
+TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
+{
+    for (const char* name : { "abutment", "abutment-whole", "l-section", "l-section-whole" }) {
+        SCOPED_TRACE(name);
+        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+            [&](const Corpus& k) { return std::string(k.name) == name; });
+        ASSERT_NE(c, std::end(kCorpus));
+        int dimensions = 0;
+        for (const DrawnItems::Item& item : DrawCorpus(*c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"截面", 0) != 0)
+                continue;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbDimension> d(id); d) {
+                    ++dimensions;
+                    EXPECT_NE(d->dimtmove(), 1) << "a dimension of " << Narrow(item.name.GetString())
+                                                << " stands off its line";
+                }
+        }
+        EXPECT_GT(dimensions, 0);
+    }
 }
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)

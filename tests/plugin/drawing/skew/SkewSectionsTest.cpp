@@ -4,6 +4,8 @@
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockReference.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbBlockTableRecordIterator.h"
 #include "AcDbCircle.h"
 #include "AcDbDimension.h"
 #include "AcDbLine.h"
@@ -377,6 +379,18 @@ protected:
         });
         FillColumnLengths(draw);
         draw.GroupBarShapes();
+    }
+
+    // The example's first section at (100, 100), its bars shaped and grouped.
+    void DrawFirstSection(CGLGZ_BtDraw& draw, const char* example)
+    {
+        Prepare(draw, example);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
     }
 
     // A column text of "1" in every column but the one left out (-1: none).
@@ -1150,6 +1164,118 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
     }
 }
 
+// Two neighbouring columns coded 1200 at an end support hang two cells each under the upper
+// grid, with the strengthening bars' mark of two digits: 2 x 0.7 x 2.5 x 0.75 = 2.625 wide, more
+// than the 2.5 of a cell, it ran over the cell's sides into the next one's ("14" "14" read
+// "1414"). The cells of all the section's grids are as wide as the mark and a third of its height
+// (2.5 / 3) either side, 4.2917, the grids still centred on the section: each mark stands 0.8333
+// inside its cell's sides and 1.6667 from its neighbour.
+TEST_F(SkewColumnSections, MarksOfTwoDigitsInNeighbouringCellsStandApartInsideTheirCells)
+{
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "square-two-columns.glt", [](CHLGZ_PierInfo& pier, CBent_BasicGeometry&) {
+        pier.GetExtendSteel().SetEdgeOuterDistance(1500.0);
+        pier.GetExtendSteel().SetEdgeInnerDistance(1500.0);
+    });
+    FillColumnLengths(draw);
+    draw.GroupBarShapes();
+    draw.AppendClosingMarks();
+    // The grouped marks end at 13, as the example's whole drawing numbers them: the edge
+    // columns' strengthening bars are 14.
+    ASSERT_GT(draw.m_nGroupedMarks, 0);
+    draw.m_steelCodes[draw.m_nGroupedMarks - 1].nNumber = 13;
+    // The codes as the drawing reads them, past the check before drawing (which keeps codes off
+    // the skeleton columns), and no skeleton column.
+    CHLGZ_ExtendSteel& steel = model.GetExtendSteel();
+    for (int k = 0; k < steel.GetCodes().length(); ++k)
+        steel.GetCodes()[k] = k == 1 || k == 2 ? 1200 : 0;
+    for (int k = 0; k < draw.m_bSkeletonColumn.length(); ++k)
+        draw.m_bSkeletonColumn[k] = 0;
+    MarkDrawn();
+    AcGePoint3d origin(100.0, 100.0, 0.0);
+    double depth = 0.0;
+    draw.DrawColumnSection(origin, 1, 0, depth);
+    const std::wstring mark = L"14";
+    const double cell = 2.625 + 2.0 * 2.5 / 3.0;
+    const double gridLeft = origin.x - model.GetMainFace().GetBarColumnCount() * cell / 2.0;
+    std::map<double, std::vector<std::pair<double, double>>> rows;
+    for (AcDbObjectId id : Drawn()) {
+        ReadBack<AcDbText> t(id);
+        if (!t || t->textStringConst() != mark)
+            continue;
+        AcDbExtents box;
+        ASSERT_EQ(t->getGeomExtents(box), Acad::eOk);
+        EXPECT_NEAR(box.maxPoint().x - box.minPoint().x, 2.625, 1e-9);
+        const double column = (t->alignmentPoint().x - gridLeft) / cell - 0.5;
+        EXPECT_NEAR(column, std::round(column), 1e-6);
+        // The cell's sides: two lines 3 long, each 0.8333 off the mark.
+        int sides = 0;
+        for (const Segment& l : LinesOn(L"08-标注"))
+            if (std::fabs(l.a.x - l.b.x) < 1e-9 && std::fabs(std::fabs(l.a.y - l.b.y) - 3.0) < 1e-9
+                && std::min(l.a.y, l.b.y) < t->alignmentPoint().y && std::max(l.a.y, l.b.y) > t->alignmentPoint().y
+                && (std::fabs(l.a.x - (box.minPoint().x - 2.5 / 3.0)) < 1e-6
+                    || std::fabs(l.a.x - (box.maxPoint().x + 2.5 / 3.0)) < 1e-6))
+                ++sides;
+        EXPECT_GE(sides, 2) << "the mark at " << t->alignmentPoint().x << ", " << t->alignmentPoint().y;
+        rows[std::round(t->alignmentPoint().y * 1000.0)].emplace_back(box.minPoint().x, box.maxPoint().x);
+    }
+    // Two cells hung in each of the two columns: two rows of two marks side by side.
+    ASSERT_EQ(rows.size(), 2u);
+    for (auto& [y, marks] : rows) {
+        ASSERT_EQ(marks.size(), 2u) << y;
+        std::sort(marks.begin(), marks.end());
+        EXPECT_NEAR(marks[1].first - marks[0].second, 2.0 * 2.5 / 3.0, 1e-6);
+    }
+}
+
+// The width over the section stands 8 over the top (beyond the L part's lift), between the plate
+// callout's line 3 over it and the upper grid, whose base (or its lowest hung cells) stands 13
+// over it: its text, 3.25 high and 0.375
+// over its line, keeps 1.375 from both, more than a third of its height (1.0833). At 9 it stood
+// 0.75 under the grid, and the label pass set it off its line through the callout under it.
+TEST_F(SkewColumnSections, TheWidthsTextStandsClearOfThePlateCalloutAndTheUpperGrid)
+{
+    for (const char* example : { "square-two-columns.glt", "l-section.glt" }) {
+        SCOPED_TRACE(example);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        ASSERT_NO_FATAL_FAILURE(DrawFirstSection(draw, example));
+        const AcGePoint3d origin(100.0, 100.0, 0.0);
+        const double s2 = draw.m_dSectionScale;
+        const double width = geometry.dWidth / s2;
+        const double lift = geometry.dLHeight > 0.0 ? geometry.dLHeight / s2 + 13.0 : 0.0;
+        double top = -1e300;
+        for (const Segment& l : LinesOn(L"02-结构"))
+            if (std::fabs(l.a.y - l.b.y) < 1e-9 && std::fabs(std::fabs(l.a.x - l.b.x) - width) < 1e-6)
+                top = std::max(top, l.a.y);
+        int widths = 0;
+        for (AcDbObjectId id : Drawn()) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            if (!d || std::fabs(std::fabs(d->xLine1Point().x - d->xLine2Point().x) - width) > 1e-6
+                || std::fabs(d->xLine1Point().y - (top + lift)) > 1e-6)
+                continue;
+            ++widths;
+            EXPECT_NEAR(d->dimLinePoint().y, top + lift + 8.0, 1e-6);
+            // Its text between the lines 3 and 13 over top + lift, a third of its height off both.
+            AcDbBlockTableRecord* block = nullptr;
+            ASSERT_EQ(acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead), Acad::eOk);
+            AcDbExtents box;
+            for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
+                AcDbEntity* e = nullptr;
+                if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+                    continue;
+                if (AcDbMText::cast(e) != nullptr)
+                    e->getGeomExtents(box);
+                e->close();
+            }
+            block->close();
+            EXPECT_GE(box.minPoint().y - (top + lift + 3.0), 3.25 / 3.0);
+            EXPECT_GE(top + lift + 13.0 - box.maxPoint().y, 3.25 / 3.0);
+        }
+        EXPECT_EQ(widths, 1);
+    }
+}
+
 // A section whose differing columns hold bars only below mid-height has an upper grid of no
 // row, its base line alone; the lower grid has a row a bar such a column holds there.
 TEST_F(SkewColumnSections, AGridWithoutDifferingBarsIsItsBaseLine)
@@ -1346,13 +1472,8 @@ TEST_F(SkewColumnSections, HeightsBesideTheFacesAndTheLPartsBarsOverIt)
     for (const char* example : { "square-two-columns.glt", "l-section.glt" }) {
         SCOPED_TRACE(example);
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
-        MarkDrawn();
-        AcGePoint3d origin(100.0, 100.0, 0.0);
-        double depth = 0.0;
-        draw.DrawColumnSection(origin, model.GetSectionPositions()[0], 0, depth);
+        ASSERT_NO_FATAL_FAILURE(DrawFirstSection(draw, example));
+        const AcGePoint3d origin(100.0, 100.0, 0.0);
         const double s2 = draw.m_dSectionScale;
         const double l = origin.x - geometry.dWidth / s2 / 2.0;
         const double r = origin.x + geometry.dWidth / s2 / 2.0;
