@@ -174,6 +174,10 @@ public:
     // lists when it takes a part there.
     struct DetailRun;
     void DrawLongitudinalDetail(int index, DetailRun& run);
+    // The lengths the pieces of a record's detail take in each skeleton kind's bar of the mark
+    // (its grouped points give each bar's kind and end offsets), and the pieces the letters of
+    // its differing ends name.
+    void MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped, AcDbObjectId detail);
     // A set of strengthening bars of one place: the plate's bar type and diameter, the distance
     // its lengths lose and the leg its shape is drawn with; top bars hook down about a column's
     // centre line, bottom bars up about a span's.
