@@ -78,6 +78,10 @@ public:
     void DrawSizeTable(const AcGePoint3d& point, int all);
     // The rows of the marks whose end parts or lengths differ between the kinds.
     void AppendSizeRows();
+    // What the size table takes off the values (cm) of the row at the place (counted from 0
+    // over the planning and offset rows): the fifth and sixth rows are measured from the first
+    // upper bent-up bar's supports.
+    double SizeRowShift(int place) const;
     // Where the arrangement of the details puts the quantity table.
     AcGePoint3d QuantityTablePoint();
 

@@ -99,15 +99,24 @@ void CGLGZ_EtDraw::MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoin
         offsets.push_back(grouped[t]);
     }
     m_detailPieces = MatchPieces(detail, shapes);
+    // The places of the size table's rows of this mark's end offsets, after the planning's
+    // rows and those of the marks before it.
+    int place = 4;
+    for (INT_PTR m = 0; m < m_steelCodes.GetSize() && &m_steelCodes[m] != &record; ++m)
+        place += (IsMarkUniform(m_steelCodes[m], 0) ? 0 : 1) + (IsMarkUniform(m_steelCodes[m], 1) ? 0 : 1);
+    const double leftShift = SizeRowShift(place);
+    const double rightShift = SizeRowShift((m_nVaryingEnds & 1) != 0 ? place + 1 : place);
     // A differing end's letter names the size table's row of the bars' end offsets: it stands
-    // on the piece whose length in every bar is that offset, the first such from its end.
+    // on the piece whose length in every bar is what that row shows, the first such from its
+    // end; where none is, on the end piece.
     auto named = [&](size_t i, bool left) {
         bool any = false;
         for (size_t b = 0; b < offsets.size(); ++b) {
             const double offset = left ? offsets[b].x : offsets[b].y;
             if (std::fabs(offset) < kSameLevel)
                 continue;
-            if (std::fabs(m_detailPieces[i].lengths[b] - offset) > kSameOffset)
+            const double shown = offset - (left ? leftShift : rightShift) * 10.0 / m_dScale;
+            if (std::fabs(m_detailPieces[i].lengths[b] - shown) > kSameOffset)
                 return false;
             any = true;
         }

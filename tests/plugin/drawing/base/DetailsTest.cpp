@@ -1006,7 +1006,10 @@ TEST_F(Details, PiecesOfAMarksBarsArePairedByTheirDirection)
 // range of its lengths, or the letter of the size table's row that gives them, never one kind's
 // number; a piece alike in every kind keeps its number. Mark 15's middle run is the only piece
 // that differs: 196.7 in kind A, 196.7 + (277.4 − 246.5) = 227.6 in kind C. Mark 7's runs over
-// the spans' middles (260.7) and its dips (27.8, 110) are alike; its end runs differ.
+// the spans' middles (260.7) and its dips (27.8, 110) are alike; its end runs differ. Mark 5's
+// runs over the end supports are the size table's a and a' (130 / 114.5 / 99.1 and 68.1 / 83.6
+// / 99.1) measured from 130 inside the supports: 229.1~260 and 198.1~229.1, the letters staying
+// on the bar's ends, which no piece's length shows; its run over the middle is 260 in every kind.
 TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
 {
     CGLGZ_EtDraw draw;
@@ -1027,6 +1030,7 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
         { 12, { L"20.7", L"16" }, { L"243.8", L"5.2" } },
         { 7, { L"260.7", L"110", L"27.8", L"16" }, { L"253.8", L"216.7", L"8.8" } },
         { 6, { L"b", L"b'", L"180", L"162.6" }, { L"133.2", L"111.3" } },
+        { 5, { L"a", L"a'", L"229.1~260", L"198.1~229.1", L"260", L"106.1" }, { L"198.1" } },
     };
     for (const auto& c : cases) {
         const std::multiset<std::wstring> found = texts(c.mark);
