@@ -1060,7 +1060,8 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
 
 // The skew-section drawing writes a range longest first, as its other ranges: a straight bar
 // whose level run is 10 in one bar and 14 in another (at 1:50: 50 and 70 cm) reads "70~50"
-// there; its legs, 2 in both (10 cm), keep their number.
+// there; its legs, 2 in both (10 cm), keep their number. In a half drawing a bent-up bar's run
+// halved at the cut (20 and 24: 100 and 120 cm) reads its range over two.
 TEST_F(Details, ASkewDetailWritesAVaryingPiecesRangeLongestFirst)
 {
     CGLGZ_BtDraw draw;
@@ -1078,4 +1079,19 @@ TEST_F(Details, ASkewDetailWritesAVaryingPiecesRangeLongestFirst)
     for (const Label& l : Texts(record.aEntityIds))
         found.insert(l.text);
     EXPECT_EQ(found, (std::multiset<std::wstring> { L"10", L"70~50", L"10" }));
+
+    AcGeDoubleArray twoSpans;
+    twoSpans.append(1000.0);
+    twoSpans.append(1000.0);
+    draw.m_pSupports = &twoSpans;
+    draw.m_bHalfDrawing = 1;
+    CHLGZ_SteelCode lower = BarRecord({ { 0, 2, 0 }, { 0, 0, 0 }, { 20, 0, 0 } });
+    const AcDbObjectId longerRun = BarRecord({ { 0, 2, 0 }, { 0, 0, 0 }, { 24, 0, 0 } }).aEntityIds[0];
+    draw.m_detailPieces = MatchPieces(lower.aEntityIds[0], { lower.aEntityIds[0], longerRun });
+    draw.DrawLowerBentBarDetail(lower, 10.0);
+    draw.ForgetDetailPieces();
+    found.clear();
+    for (const Label& l : Texts(lower.aEntityIds))
+        found.insert(l.text);
+    EXPECT_EQ(found, (std::multiset<std::wstring> { L"10", L"(120~100)/2" }));
 }
