@@ -27,6 +27,7 @@
 #include "DrawnItems.h"
 #include "SheetSpace.h"
 #include "LineInfo.h"
+#include "MarkPieces.h"
 
 #include <optional>
 #include <utility>
@@ -925,11 +926,25 @@ public:
         // bottom-plate bar reads upside down.
         double halvedBottomShift;
         bool turnLevelLast;
+        // Whether a range of a piece's lengths writes the longest first.
+        bool longestFirst;
     };
     virtual DetailStyle DetailDrawerStyle() const
     {
-        return { 0.000001, false, L"R", true, 10.0, false, true, 0.0, false };
+        return { 0.000001, false, L"R", true, 10.0, false, true, 0.0, false, false };
     }
+    // The lengths each segment of the detail being drawn takes in the bars of its record (none
+    // when not known), and the segments on which the letters of its differing ends stand (-1:
+    // the end segments).
+    std::vector<PieceLengths> m_detailPieces;
+    int m_nLeftLetterPiece = -1;
+    int m_nRightLetterPiece = -1;
+    // The label of the detail's segments first to last - 1 (by vertex index) taken as one piece
+    // when its length differs between the record's bars: the range of its lengths in cm; empty
+    // when every bar has it at one length.
+    CString VaryingPieceLabel(int first, int last) const;
+    // The pieces of the detail being drawn forgotten once it is drawn.
+    void ForgetDetailPieces();
     // The label of a part whose length differs between the bars of the record, the part the
     // record's lengths less the fixed part (m), with an allowance (cm); by default the label of
     // the whole length.

@@ -31,6 +31,8 @@ struct Vertex {
     double bulge = 0.0;
     // The polyline's length up to this vertex.
     double distance = 0.0;
+    // The vertex's index in the polyline.
+    int index = 0;
 };
 
 // The detail polyline's vertices with their bulges; none when it cannot be read.
@@ -45,6 +47,7 @@ std::vector<Vertex> ReadDetailPolyline(const CHLGZ_SteelCode& record)
         pl->getPointAt(i, v.point);
         pl->getBulgeAt(i, v.bulge);
         pl->getDistAtParam(static_cast<double>(i), v.distance);
+        v.index = static_cast<int>(i);
         vertices.push_back(v);
     }
     pl->close();
@@ -101,6 +104,34 @@ void CGLGZ_CapDraw::MarkPlaced(CHLGZ_SteelCode& record)
 CString CGLGZ_CapDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
 {
     return RangeText(record.dMinLength * 100.0, record.dMaxLength * 100.0);
+}
+
+CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
+{
+    if (m_detailPieces.empty() || first < 0 || last > static_cast<int>(m_detailPieces.size()) || first >= last)
+        return CString();
+    const size_t bars = m_detailPieces[static_cast<size_t>(first)].lengths.size();
+    double lo = 0.0;
+    double hi = 0.0;
+    for (size_t b = 0; b < bars; ++b) {
+        double length = 0.0;
+        for (int i = first; i < last; ++i)
+            length += m_detailPieces[static_cast<size_t>(i)].lengths[b];
+        lo = b == 0 ? length : std::min(lo, length);
+        hi = b == 0 ? length : std::max(hi, length);
+    }
+    // Lengths that read alike in cm are one length to the reader.
+    if (Centimetres(lo, m_dScale) == Centimetres(hi, m_dScale))
+        return CString();
+    const double s = m_dScale / 10.0;
+    return DetailDrawerStyle().longestFirst ? RangeText(hi * s, lo * s) : RangeText(lo * s, hi * s);
+}
+
+void CGLGZ_CapDraw::ForgetDetailPieces()
+{
+    m_detailPieces.clear();
+    m_nLeftLetterPiece = -1;
+    m_nRightLetterPiece = -1;
 }
 
 CString CGLGZ_CapDraw::RangeText(double lo, double hi)
@@ -501,10 +532,13 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMid
         // a bar the middle halves reads twice that part, halved; any other its own length.
         const AcGePoint3d& left = a.x <= b.x ? a : b;
         AcGePoint3d shown = a.x <= b.x ? b : a;
-        CString text = Centimetres(v[i + 1].distance - v[i].distance, s);
+        // A piece whose length differs between the bars reads the range of its lengths: the
+        // detail draws one bar, and its number would not hold for the others.
+        const CString range = VaryingPieceLabel(v[i].index, v[i + 1].index);
+        CString text = range.IsEmpty() ? Centimetres(v[i + 1].distance - v[i].distance, s) : range;
         const AcGePoint3d end = shown;
         if (cut && CutAtMiddle(left, shown) && HalvedAtMiddle(left, end))
-            text = Centimetres(2.0 * left.distanceTo(shown), s) + L"/2";
+            text = range.IsEmpty() ? Centimetres(2.0 * left.distanceTo(shown), s) + L"/2" : L"(" + range + L")/2";
         AcGePoint3d at = MidPoint(left, shown);
         if (m_bHalfDrawing)
             at.y -= style.halfStraightDrop;
@@ -544,6 +578,10 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
     const bool evenSpans = draw.m_pSupports != nullptr && draw.m_pSupports->length() % 2 == 0;
     const bool leftDiffers = (draw.m_nVaryingEnds & 1) != 0;
     const bool rightDiffers = (draw.m_nVaryingEnds & 2) != 0;
+    // The segments the differing ends are named on: the pieces whose lengths they are, where
+    // known, else the end segments.
+    const int leftAt = draw.m_nLeftLetterPiece >= 0 ? draw.m_nLeftLetterPiece : 0;
+    const int rightAt = draw.m_nRightLetterPiece >= 0 ? draw.m_nRightLetterPiece : n - 2;
     // The label of the differing ends: the record's lengths less the part all bars share.
     CString letter;
     if (leftDiffers || rightDiffers) {
@@ -576,22 +614,27 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
         const AcGePoint3d at = MidPoint(a, b);
         const double length = v[i + 1].distance - v[i].distance;
         // Two vertices on one point make no segment to label.
-        if (length * s < 0.5 && !(i == 0 && leftDiffers) && !(i + 2 == n && rightDiffers))
+        if (length * s < 0.5 && !(i == leftAt && leftDiffers) && !(i == rightAt && rightDiffers))
             continue;
         CString text = Centimetres(length, s);
         // A welded end of an upper bent-up bar reads its weld with the allowance of the lap.
         const bool end = i == 0 || i + 2 == n;
         if (kind == 4 && end && std::fabs(length * s - weld) < 0.5)
             text.Format(L"%.0f", (weld + 20.0) / 10.0);
-        if (i == 0 && leftDiffers)
+        // A piece whose length differs between the bars reads the range of its lengths: the
+        // detail draws one bar, and its number would not hold for the others.
+        const CString range = draw.VaryingPieceLabel(i, i + 1);
+        if (!range.IsEmpty())
+            text = range;
+        if (i == leftAt && leftDiffers)
             text = letter;
-        if (i + 2 == n && rightDiffers)
+        if (i == rightAt && rightDiffers)
             text = leftDiffers && prime ? letter + L"'" : letter;
         if (half) {
             if (at.x > clipX + kOnClip)
                 continue;
             if (std::fabs(at.x - clipX) <= kOnClip && evenSpans)
-                text += L"/2";
+                text = text == range ? L"(" + text + L")/2" : text + L"/2";
         }
         draw.AddLabelText(id, at, text, 0, AlongSegment(a, b), 0);
         record.aEntityIds.append(id);

@@ -78,6 +78,10 @@ public:
     void DrawSizeTable(const AcGePoint3d& point, int all);
     // The rows of the marks whose end parts or lengths differ between the kinds.
     void AppendSizeRows();
+    // What the size table takes off the values (cm) of the row at the place (counted from 0
+    // over the planning and offset rows): the fifth and sixth rows are measured from the first
+    // upper bent-up bar's supports.
+    double SizeRowShift(int place) const;
     // Where the arrangement of the details puts the quantity table.
     AcGePoint3d QuantityTablePoint();
 
@@ -175,6 +179,10 @@ public:
     // lists when it takes a part there.
     struct DetailRun;
     void DrawLongitudinalDetail(int index, DetailRun& run);
+    // The lengths the pieces of a record's detail take in each skeleton kind's bar of the mark
+    // (its grouped points give each bar's kind and end offsets), and the pieces the letters of
+    // its differing ends name.
+    void MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped, AcDbObjectId detail);
     // A set of strengthening bars of one place: the plate's bar type and diameter, the distance
     // its lengths lose and the leg its shape is drawn with; top bars hook down about a column's
     // centre line, bottom bars up about a span's.

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr double kSameLevel = 1e-6;
+// End offsets (drawing units) this close are one: a tenth of a millimetre at 1:50.
+constexpr double kSameOffset = 0.002;
 
 AcGePoint3d Along(const AcGePoint3d& a, const AcGePoint3d& b, double t)
 {
@@ -82,6 +84,53 @@ CString CGLGZ_EtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fix
     return RangeText((record.dMinLength - fixed) * 100.0, (record.dMaxLength - fixed) * 100.0);
 }
 
+void CGLGZ_EtDraw::MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped, AcDbObjectId detail)
+{
+    std::vector<AcDbObjectId> shapes;
+    std::vector<AcGePoint3d> offsets;
+    for (int t = 0; t < record.aTags.length() && t < grouped.length(); ++t) {
+        const int kind = static_cast<int>(grouped[t].z);
+        if (kind < 0 || kind >= m_faces.GetSize())
+            continue;
+        const CHLGZ_BASSteel* bar = FindFaceBar(std::abs(record.aTags[t]), m_faces[kind]);
+        if (bar == nullptr)
+            continue;
+        shapes.push_back(record.aTags[t] > 0 ? bar->GetFirstId() : bar->GetSecondId());
+        offsets.push_back(grouped[t]);
+    }
+    m_detailPieces = MatchPieces(detail, shapes);
+    // The places of the size table's rows of this mark's end offsets, after the planning's
+    // rows and those of the marks before it.
+    int place = 4;
+    for (INT_PTR m = 0; m < m_steelCodes.GetSize() && &m_steelCodes[m] != &record; ++m)
+        place += (IsMarkUniform(m_steelCodes[m], 0) ? 0 : 1) + (IsMarkUniform(m_steelCodes[m], 1) ? 0 : 1);
+    const double leftShift = SizeRowShift(place);
+    const double rightShift = SizeRowShift((m_nVaryingEnds & 1) != 0 ? place + 1 : place);
+    // A differing end's letter names the size table's row of the bars' end offsets: it stands
+    // on the piece whose length in every bar is what that row shows, the first such from its
+    // end; where none is, on the end piece.
+    auto named = [&](size_t i, bool left) {
+        bool any = false;
+        for (size_t b = 0; b < offsets.size(); ++b) {
+            const double offset = left ? offsets[b].x : offsets[b].y;
+            if (std::fabs(offset) < kSameLevel)
+                continue;
+            const double shown = offset - (left ? leftShift : rightShift) * 10.0 / m_dScale;
+            if (std::fabs(m_detailPieces[i].lengths[b] - shown) > kSameOffset)
+                return false;
+            any = true;
+        }
+        return any;
+    };
+    const size_t n = m_detailPieces.size();
+    for (size_t i = 0; (m_nVaryingEnds & 1) != 0 && i < n && m_nLeftLetterPiece < 0; ++i)
+        if (named(i, true))
+            m_nLeftLetterPiece = static_cast<int>(i);
+    for (size_t i = n; (m_nVaryingEnds & 2) != 0 && i-- > 0 && m_nRightLetterPiece < 0;)
+        if (named(i, false))
+            m_nRightLetterPiece = static_cast<int>(i);
+}
+
 void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
 {
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
@@ -127,6 +176,7 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
     if (m_nVaryingEnds != 0)
         m_strDetailLetter.Format(L"%c", static_cast<wchar_t>(m_nNextLetter++));
     const AcGePoint3dArray grouped = record.aPoints;
+    MatchKindPieces(record, grouped, copy);
     const AcGePoint3dArray& p = reference > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
     record.aPoints = p;
     const int n = p.length();
@@ -254,6 +304,7 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
     record.aPoints = grouped;
     m_nVaryingEnds = 0;
     m_strDetailLetter.Empty();
+    ForgetDetailPieces();
 }
 
 void CGLGZ_EtDraw::DrawStrengtheningSet(const StrengtheningSet& bars)

@@ -209,7 +209,6 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
         head.Format(L"骨架%c", static_cast<wchar_t>(L'A' + kind));
         AddTableText(left + kNameWidth + kKindWidth * (kind + 0.5), top - kHeader / 2.0, head, 0.0);
     }
-    const CHLGZ_LUTSteel* upper = FirstUpperBar(m_pDesign->GetMainFace(), m_faces);
     // The rows the fifth and sixth places mean are those of the planning, the offsets and the
     // measured lengths; a row of each kind's length stands among them but is not counted.
     int ruled = 0;
@@ -222,19 +221,25 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
         const bool kindLengths =
             std::find(m_kindLengthRows.begin(), m_kindLengthRows.end(), h) != m_kindLengthRows.end();
         const int place = kindLengths ? -1 : ruled++;
-        double shift = 0.0;
-        if (place == 4 && upper != nullptr)
-            shift = upper->GetPointY(0);
-        else if (place == 5 && upper != nullptr)
-            shift = upper->GetPointX(-1);
-        // A bar without that branch (99999) gives no distance to measure from.
-        shift = shift < 99999.0 ? shift / 10.0 : 0.0;
+        const double shift = SizeRowShift(place);
         for (int kind = 0; kind < k && kind < row.GetValues().length(); ++kind) {
             const double value = row.GetValues()[kind];
             const CString text = value < 0.0 ? CString(L"/") : FormatSettled(value / 10.0 - shift, -1);
             AddTableText(left + kNameWidth + kKindWidth * (kind + 0.5), y, text, 0.0);
         }
     }
+}
+
+double CGLGZ_EtDraw::SizeRowShift(int place) const
+{
+    const CHLGZ_LUTSteel* upper = FirstUpperBar(m_pDesign->GetMainFace(), m_faces);
+    double shift = 0.0;
+    if (place == 4 && upper != nullptr)
+        shift = upper->GetPointY(0);
+    else if (place == 5 && upper != nullptr)
+        shift = upper->GetPointX(-1);
+    // A bar without that branch (99999) gives no distance to measure from.
+    return shift < 99999.0 ? shift / 10.0 : 0.0;
 }
 
 void CGLGZ_EtDraw::DrawBesideQuantityTable(const AcGePoint3d& point)

@@ -206,6 +206,12 @@ int CGLGZ_BtDraw::DrawShapeDetails()
         // The ends whose lengths differ from bar to bar, read from the mark's pairs of end
         // lengths before its points give way to the shape's.
         m_nVaryingEnds = (EndsAgree(entry.aPoints, 0) ? 0 : 1) | (EndsAgree(entry.aPoints, 1) ? 0 : 2);
+        // The lengths each piece of the shape takes in the mark's bars, which one shape draws.
+        std::vector<AcDbObjectId> barShapes;
+        for (int member : entry.aTags)
+            if (const CHLGZ_BASSteel* other = member != 0 ? FindBarByNumber(std::abs(member)) : nullptr)
+                barShapes.push_back(member > 0 ? other->GetFirstId() : other->GetSecondId());
+        m_detailPieces = MatchPieces(shape, barShapes);
         entry.aPoints = number > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
         const AcGePoint3dArray& p = entry.aPoints;
         const int kind = bar->GetKind();
@@ -260,6 +266,7 @@ int CGLGZ_BtDraw::DrawShapeDetails()
             break;
         }
         m_nVaryingEnds = 0;
+        ForgetDetailPieces();
         // The shape's points kept where the shared hanging and centre lines read them.
         entry.aFurtherPoints = entry.aPoints;
         // The cut would take all of a bar wholly beyond it: it stays whole. A bar at one support

@@ -974,3 +974,124 @@ TEST_F(Details, DetailsBesideAHalfPlan)
     ASSERT_GT(inRow, 0);
     EXPECT_NEAR((left + right) / 2.0, table.x + 1.5, 1e-6);
 }
+
+// The pieces of a mark's bars are paired with its detail's in order by their direction: a bar
+// without the detail's kink has no such piece (0), one drawn mirrored and the other way round
+// pairs piece for piece, and a longer level run pairs with the run. Detail: up 2, a kink of
+// √2 up to the right, level 10, down 2.
+TEST_F(Details, PiecesOfAMarksBarsArePairedByTheirDirection)
+{
+    app().docManager().newDocument();
+    const AcDbObjectId detail = BarRecord({ { 0, 0, 0 }, { 0, 2, 0 }, { 1, 3, 0 }, { 11, 3, 0 }, { 11, 1, 0 } }).aEntityIds[0];
+    const AcDbObjectId withoutKink = BarRecord({ { 0, 0, 0 }, { 0, 2, 0 }, { 12, 2, 0 }, { 12, 0, 0 } }).aEntityIds[0];
+    const AcDbObjectId mirrored
+        = BarRecord({ { -11, 1, 0 }, { -11, 3, 0 }, { -1, 3, 0 }, { 0, 2, 0 }, { 0, 0, 0 } }).aEntityIds[0];
+    const AcDbObjectId longer = BarRecord({ { 0, 0, 0 }, { 0, 2, 0 }, { 1, 3, 0 }, { 15, 3, 0 }, { 15, 1, 0 } }).aEntityIds[0];
+    const std::vector<PieceLengths> pieces = MatchPieces(detail, { detail, withoutKink, mirrored, longer });
+    const double kink = std::sqrt(2.0);
+    const std::vector<std::vector<double>> expected
+        = { { 2, 2, 2, 2 }, { kink, 0, kink, kink }, { 10, 12, 10, 14 }, { 2, 2, 2, 2 } };
+    ASSERT_EQ(pieces.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(pieces[i].lengths.size(), expected[i].size()) << "piece " << i;
+        for (size_t b = 0; b < expected[i].size(); ++b)
+            EXPECT_NEAR(pieces[i].lengths[b], expected[i][b], 1e-9) << "piece " << i << ", bar " << b;
+    }
+    EXPECT_NEAR(pieces[2].Least(), 10.0, 1e-9);
+    EXPECT_NEAR(pieces[2].Most(), 14.0, 1e-9);
+}
+
+// The sample's skeleton bars of a mark differ from kind to kind (the size table: L9 380.6 /
+// 400 / 400, L15 246.5 / 262 / 277.4, b 133.2 / 127.8 / 122.3): a piece that differs reads the
+// range of its lengths, or the letter of the size table's row that gives them, never one kind's
+// number; a piece alike in every kind keeps its number. Mark 15's middle run is the only piece
+// that differs: 196.7 in kind A, 196.7 + (277.4 − 246.5) = 227.6 in kind C. Mark 7's runs over
+// the spans' middles (260.7) and its dips (27.8, 110) are alike; its end runs differ. Mark 5's
+// runs over the end supports are the size table's a and a' (130 / 114.5 / 99.1 and 68.1 / 83.6
+// / 99.1) measured from 130 inside the supports: 229.1~260 and 198.1~229.1, the letters staying
+// on the bar's ends, which no piece's length shows; its run over the middle is 260 in every kind.
+TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 1);
+    auto texts = [&](int number) {
+        std::multiset<std::wstring> found;
+        for (const Label& l : Texts(Mark(draw, number)->aEntityIds))
+            found.insert(l.text);
+        return found;
+    };
+    const struct {
+        int mark;
+        std::vector<std::wstring> shown;
+        std::vector<std::wstring> notShown;
+    } cases[] = {
+        { 9, { L"380.6~400" }, { L"380.6" } },
+        { 15, { L"196.7~227.6", L"20.7", L"16" }, { L"196.7" } },
+        { 12, { L"20.7", L"16" }, { L"243.8", L"5.2" } },
+        { 7, { L"260.7", L"110", L"27.8", L"16" }, { L"253.8", L"216.7", L"8.8" } },
+        { 6, { L"b", L"b'", L"180", L"162.6" }, { L"133.2", L"111.3" } },
+        { 5, { L"a", L"a'", L"229.1~260", L"198.1~229.1", L"260", L"106.1" }, { L"198.1" } },
+    };
+    for (const auto& c : cases) {
+        const std::multiset<std::wstring> found = texts(c.mark);
+        for (const std::wstring& t : c.shown)
+            EXPECT_GT(found.count(t), 0u) << "mark " << c.mark << " shows " << std::string(t.begin(), t.end());
+        for (const std::wstring& t : c.notShown)
+            EXPECT_EQ(found.count(t), 0u) << "mark " << c.mark << " shows no " << std::string(t.begin(), t.end());
+    }
+    // Mark 12's middle run reads a range that starts at kind C's length and ends at kind A's
+    // 243.8; its kink, which only kind A has, reads from 0.
+    const std::multiset<std::wstring> twelve = texts(12);
+    EXPECT_EQ(std::count_if(twelve.begin(), twelve.end(), [](const std::wstring& t) { return t.ends_with(L"~243.8"); }), 1);
+    EXPECT_EQ(twelve.count(L"0~5.2"), 1u);
+    // "b" names the leg whose length is b, kind A's 133.2 (26.64 at 1:50), not the weld beside it.
+    CHLGZ_SteelCode& six = *Mark(draw, 6);
+    const std::vector<AcGePoint3d> v = Vertices(six.aEntityIds[0]);
+    for (const Label& l : Texts(six.aEntityIds)) {
+        if (l.text != L"b")
+            continue;
+        size_t nearest = 0;
+        for (size_t i = 0; i + 1 < v.size(); ++i)
+            if (l.at.distanceTo(MidPoint(v[i], v[i + 1])) < l.at.distanceTo(MidPoint(v[nearest], v[nearest + 1])))
+                nearest = i;
+        EXPECT_NEAR(v[nearest].distanceTo(v[nearest + 1]) * 50.0 / 10.0, 133.2, 0.05);
+    }
+}
+
+// The skew-section drawing writes a range longest first, as its other ranges: a straight bar
+// whose level run is 10 in one bar and 14 in another (at 1:50: 50 and 70 cm) reads "70~50"
+// there; its legs, 2 in both (10 cm), keep their number. In a half drawing a bent-up bar's run
+// halved at the cut (20 and 24: 100 and 120 cm) reads its range over two.
+TEST_F(Details, ASkewDetailWritesAVaryingPiecesRangeLongestFirst)
+{
+    CGLGZ_BtDraw draw;
+    LoadAsTheRun("square-two-columns.glt");
+    AttachAsTheRun(draw);
+    draw.PrepareDrawing();
+    draw.m_dScale = 50.0;
+    draw.m_bHalfDrawing = 0;
+    CHLGZ_SteelCode record = BarRecord({ { 0, 2, 0 }, { 0, 0, 0 }, { 10, 0, 0 }, { 10, 2, 0 } });
+    const AcDbObjectId longer = BarRecord({ { 0, 2, 0 }, { 0, 0, 0 }, { 14, 0, 0 }, { 14, 2, 0 } }).aEntityIds[0];
+    draw.m_detailPieces = MatchPieces(record.aEntityIds[0], { record.aEntityIds[0], longer });
+    draw.DrawStraightBarDetail(record);
+    draw.ForgetDetailPieces();
+    std::multiset<std::wstring> found;
+    for (const Label& l : Texts(record.aEntityIds))
+        found.insert(l.text);
+    EXPECT_EQ(found, (std::multiset<std::wstring> { L"10", L"70~50", L"10" }));
+
+    AcGeDoubleArray twoSpans;
+    twoSpans.append(1000.0);
+    twoSpans.append(1000.0);
+    draw.m_pSupports = &twoSpans;
+    draw.m_bHalfDrawing = 1;
+    CHLGZ_SteelCode lower = BarRecord({ { 0, 2, 0 }, { 0, 0, 0 }, { 20, 0, 0 } });
+    const AcDbObjectId longerRun = BarRecord({ { 0, 2, 0 }, { 0, 0, 0 }, { 24, 0, 0 } }).aEntityIds[0];
+    draw.m_detailPieces = MatchPieces(lower.aEntityIds[0], { lower.aEntityIds[0], longerRun });
+    draw.DrawLowerBentBarDetail(lower, 10.0);
+    draw.ForgetDetailPieces();
+    found.clear();
+    for (const Label& l : Texts(lower.aEntityIds))
+        found.insert(l.text);
+    EXPECT_EQ(found, (std::multiset<std::wstring> { L"10", L"(120~100)/2" }));
+}

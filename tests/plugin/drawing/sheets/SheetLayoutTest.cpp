@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <cwctype>
 #include <functional>
+#include <cwctype>
 #include <iostream>
 #include <map>
 #include <set>
@@ -1563,10 +1564,45 @@ protected:
         for (AcDbObjectId id : modelSpace())
             if (ReadBack<AcDbCircle> c(id); c && layerOf(id) == L"08-标注")
                 circles.emplace_back(c->center(), c->radius());
+        // The details' callouts, by the detail (item) they stand in: the mark in the circle and
+        // the length under the shelf beside it (0.25 under the circle's centre).
+        struct Callout {
+            const Text* number;
+            std::wstring length;
+        };
+        std::vector<Callout> callouts;
         for (const Text& t : texts) {
-            // A detail whose labels give a range of lengths: bars of more than one length.
-            if (IsDetail(t.item) && t.item.size() > 2 && t.text.find(L'~') != std::wstring::npos)
-                s.ranged.insert(t.item.substr(2));
+            if (!IsDetail(t.item) || !IsMark(t.text)
+                || std::none_of(circles.begin(), circles.end(),
+                    [&](const auto& c) { return c.first.distanceTo(t.at) < c.second; }))
+                continue;
+            Callout c { &t, L"" };
+            double nearest = 1e300;
+            for (const Text& u : texts)
+                if (u.item == t.item && std::fabs(u.at.y - (t.at.y - 0.25)) < 0.01 && std::fabs(u.at.x - t.at.x) < nearest) {
+                    nearest = std::fabs(u.at.x - t.at.x);
+                    c.length = u.text;
+                }
+            callouts.push_back(c);
+        }
+        for (const Text& t : texts) {
+            // A detail whose labels give a range of lengths: bars of more than one length, unless
+            // its callout gives the bars one length: then the pieces of the bars trade length
+            // (a run over an end support longer where the next is shorter, a hook where another
+            // bar has a kink). The bent-up bars hung one under another below the top-plate bar
+            // stand in its item: a range there is the detail's whose callout stands nearest its
+            // level.
+            if (IsDetail(t.item) && t.item.size() > 2 && t.text.find(L'~') != std::wstring::npos) {
+                const Callout* owner = nullptr;
+                for (const Callout& c : callouts)
+                    if (c.number->item == t.item
+                        && (owner == nullptr || std::fabs(c.number->at.y - t.at.y) < std::fabs(owner->number->at.y - t.at.y)))
+                        owner = &c;
+                const bool oneLength = owner != nullptr && !owner->length.empty()
+                    && std::all_of(owner->length.begin(), owner->length.end(), [](wchar_t ch) { return std::iswdigit(ch) || ch == L'.'; });
+                if (!oneLength)
+                    s.ranged.insert(owner != nullptr ? owner->number->text : t.item.substr(2));
+            }
             std::wstring mark;
             bool inCircle = false;
             if (t.text.size() > 1 && t.text[0] == L'N' && IsMark(t.text.substr(1))) {
