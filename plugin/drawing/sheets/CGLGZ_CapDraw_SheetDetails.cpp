@@ -55,10 +55,10 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(
     if (details.size() < 2)
         return std::nullopt;
     // From the top left of the first detail, each after the one before it; where they do not
-    // all find room on their sheet so, from the sheet's left side at the first detail's top
-    // (the hung bars set at the right of a sheet), then a kind taking any free room of the sheet
-    // after the kind before it; where not even so, with the gap any two items keep; else they
-    // stay as they are.
+    // all find room on their sheet so, a kind taking any free room of the sheet after the kind
+    // before it; then both from the sheet's left side at the first detail's top (the hung bars
+    // set at the right of a sheet); where not even so, with the gap any two items keep; else they
+    // stay as the packing set them.
     const SheetSpace::Box& first = details.front().box;
     const double left = SheetArea(m_ptsSheetOrigins[s]).x0;
     for (const double gap : { kDetailGap, SheetSpace::kGap })
