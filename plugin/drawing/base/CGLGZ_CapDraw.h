@@ -118,7 +118,8 @@ public:
     // the title table, the notes and the other items. The items that fit keep their places,
     // or drop down their columns to the first place where they fit; the others take, in the
     // order they were drawn, the next free places after one another (along the row, the rows
-    // under it, the later sheets, a new sheet).
+    // under it, the later sheets, a new sheet). Last, each sheet's bar details read in the order
+    // of their marks, a clear gap apart, where they keep to their sheet so.
     void SettleItems();
     // An item to set on the sheets: its entities and their extents.
     struct Loose {
@@ -165,6 +166,16 @@ public:
     // A box of no size at the top left of sheet k.
     SheetSpace::Box SheetStart(int k) const;
     void DropSheetsWithoutItems();
+    // The bar details of each sheet set again on it in the order of their marks, a clear gap
+    // apart, where they all keep to their sheet so.
+    void SetDetailsInMarkOrder();
+    // The shifts that set a sheet's details (in mark order) so; none where they do not fit.
+    std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(
+        const SheetSpace& space, const std::vector<Loose>& details, int s) const;
+    // The details set one after another from the start box on sheet s, the gap given apart; with
+    // kinds set a new diameter may take any free room of the sheet. None where one leaves it.
+    std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
+        int s, const SheetSpace::Box& start, double gap, bool kinds) const;
     static bool IsNotes(const CString& name);
     // A bar detail's mark (number, primed) from its item's name; none for any other item.
     static std::optional<std::pair<long, bool>> DetailMarkOf(const CString& name);

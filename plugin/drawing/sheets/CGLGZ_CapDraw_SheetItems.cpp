@@ -128,6 +128,7 @@ void CGLGZ_CapDraw::SettleItems()
     MergeSparseSheets();
     BalanceSheets();
     EmptyLastSheet();
+    SetDetailsInMarkOrder();
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()

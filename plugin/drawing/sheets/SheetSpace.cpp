@@ -52,7 +52,7 @@ bool SheetSpace::Fits(const Box& box) const
 {
     if (m_sheets.empty() || !box.Inside(m_sheets[static_cast<size_t>(SheetOf(box))], 0.0))
         return false;
-    return std::none_of(m_taken.begin(), m_taken.end(), [&](const Box& t) { return box.Overlaps(t, 0.0); });
+    return Clear(box);
 }
 
 bool SheetSpace::Free(const Box& box, int sheet) const
@@ -95,8 +95,13 @@ std::optional<double> SheetSpace::FindDrop(const Box& box) const
     return std::nullopt;
 }
 
+bool SheetSpace::Clear(const Box& box) const
+{
+    return std::none_of(m_taken.begin(), m_taken.end(), [&](const Box& t) { return box.Overlaps(t, 0.0); });
+}
+
 std::optional<std::pair<double, double>> SheetSpace::FindPlace(
-    const Box& box, int sheet, const std::optional<Box>& after) const
+    const Box& box, int sheet, const std::optional<Box>& after, const std::function<bool(const Box&)>& accept) const
 {
     const double w = box.Width();
     const double h = box.Height();
@@ -134,7 +139,7 @@ std::optional<std::pair<double, double>> SheetSpace::FindPlace(
                 xs.insert(xs.begin(), box.x0);
             for (double x : xs) {
                 const Box at { x, y - h, x + w, y };
-                if (Free(at, s) && (!after || After(at, *after)))
+                if (Free(at, s) && (!after || After(at, *after)) && (!accept || accept(at)))
                     return std::pair(x, y - h);
             }
         }

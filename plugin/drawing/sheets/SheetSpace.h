@@ -4,6 +4,7 @@
 // under it, then on the sheets after its own.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,8 +41,11 @@ public:
     // The lower left corner of the box's next free place, from the sheet given on; none when no
     // sheet has room for it. With a box to follow, only places after it in reading order count:
     // further along its row, or under it, or on a later sheet.
-    std::optional<std::pair<double, double>> FindPlace(
-        const Box& box, int sheet, const std::optional<Box>& after = std::nullopt) const;
+    // A place the test given refuses is passed over.
+    std::optional<std::pair<double, double>> FindPlace(const Box& box, int sheet,
+        const std::optional<Box>& after = std::nullopt, const std::function<bool(const Box&)>& accept = {}) const;
+    // No box taken reaches into the box.
+    bool Clear(const Box& box) const;
     // The least drop straight down that sets the box free on its own sheet; none when it would
     // leave the sheet first.
     std::optional<double> FindDrop(const Box& box) const;

@@ -415,6 +415,41 @@ protected:
         return best;
     }
 
+    // The bar details drawn (items named by their marks, with a callout "count&diameter"): their
+    // marks, diameters, boxes and sheets.
+    struct Detail {
+        std::wstring name;
+        int mark = 0;
+        bool primed = false;
+        std::wstring diameter;
+        Box box;
+        size_t sheet = 0;
+    };
+    static std::vector<Detail> Details(const std::vector<DrawnItems::Item>& items, const std::vector<Frame>& frames)
+    {
+        std::vector<Detail> details;
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+                continue;
+            Detail d { name, std::stoi(name.substr(2)), name.back() == L'\'', L"", {}, 0 };
+            for (const AcDbObjectId& id : item.ids) {
+                d.box.add(Extents(id));
+                if (ReadBack<AcDbText> t(id); t) {
+                    const std::wstring text = TakeString(t->textString());
+                    const size_t amp = text.find(L'&');
+                    if (amp != std::wstring::npos && amp > 0 && std::iswdigit(text[0]))
+                        d.diameter = text.substr(amp + 1);
+                }
+            }
+            if (d.box.empty() || d.diameter.empty())
+                continue;
+            d.sheet = SheetOf(d.box, frames);
+            details.push_back(d);
+        }
+        return details;
+    }
+
     // The layout check of the drawing in the database.
     static Faults Check(const std::vector<DrawnItems::Item>& drawn)
     {
@@ -1998,42 +2033,82 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
         if (std::string(c.name) == "l-cap-4-supports-skew20-whole-mode1")
             continue;
         SCOPED_TRACE(c.name);
-        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
-        const std::vector<Frame> frames = Frames();
-        struct Detail {
-            std::wstring name;
-            int mark = 0;
-            bool primed = false;
-            std::wstring diameter;
-            size_t sheet = 0;
-        };
-        std::vector<Detail> details;
-        for (const DrawnItems::Item& item : items) {
-            const std::wstring name = item.name.GetString();
-            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
-                continue;
-            Detail d { name, std::stoi(name.substr(2)), name.back() == L'\'', L"", 0 };
-            Box box;
-            for (const AcDbObjectId& id : item.ids) {
-                box.add(Extents(id));
-                // The callout's count and diameter, "count&diameter".
-                if (ReadBack<AcDbText> t(id); t) {
-                    const std::wstring text = TakeString(t->textString());
-                    const size_t amp = text.find(L'&');
-                    if (amp != std::wstring::npos && amp > 0 && std::iswdigit(text[0]))
-                        d.diameter = text.substr(amp + 1);
-                }
-            }
-            if (box.empty() || d.diameter.empty())
-                continue;
-            d.sheet = SheetOf(box, frames);
-            details.push_back(d);
-        }
+        const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
         for (const Detail& a : details)
             for (const Detail& b : details)
                 EXPECT_FALSE(std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed) && a.sheet > b.sheet)
                     << Narrow(a.name) << " on sheet " << a.sheet + 1 << " after " << Narrow(b.name) << " on sheet "
                     << b.sheet + 1;
+    }
+}
+
+// Within its sheet, a kind of bar (its diameter) reads as a run: a detail never stands after a
+// higher-numbered one of its kind in reading order (under it, or right of it with its top no
+// higher: the sample's detail 16 stood alone under the quantity table, after 17 to 21), two
+// of a kind side by side in a row have nothing between them (the abutment's detail 15 stood
+// left of the hung bars, 14 and 16 right of them), and any two details keep a clear gap
+// (a half square cap's details 10 and 11, 2.5 apart, read as one bent bar).
+// Sheets whose details take more room in mark order a clear gap apart than their sheet has keep
+// the packing's rows (widest first, side by side) rather than open a further sheet: the faults
+// of those designs are allowed, each pair of details counted once.
+TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
+{
+    constexpr double kClearGap = 5.0;
+    const std::map<std::string, int> allowed {
+        { "abutment-3-supports-skew30", 31 },
+        { "abutment-9-supports-mode0", 24 },
+        { "abutment-mode0", 28 },
+        { "l-cap-4-supports-skew20-whole-mode1", 88 },
+        { "l-cap-stirrup-past-upstand-whole-mode1", 18 },
+        { "sample-2-supports-mode1", 29 },
+        { "sample-long-mode1", 28 },
+        { "sample-mode1", 31 },
+        { "sample-skew30-mode1", 31 },
+        { "sample-skew45", 34 },
+    };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        const std::vector<Detail> details = Details(items, frames);
+        std::vector<Box> others;
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name = item.name.GetString();
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            if (!box.empty() && !name.empty() && name != L"图框")
+                others.push_back(box);
+        }
+        auto readsAfter = [](const Box& x, const Box& y) {
+            return x.y1 <= y.y0 + Box::kTol || (x.x0 >= y.x1 - Box::kTol && x.y1 <= y.y1 + Box::kTol);
+        };
+        auto before = [](const Detail& a, const Detail& b) {
+            return std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed);
+        };
+        int faults = 0;
+        std::ostringstream lines;
+        for (const Detail& a : details)
+            for (const Detail& b : details) {
+                if (a.sheet != b.sheet || !before(a, b))
+                    continue;
+                if (std::min(a.box.x1, b.box.x1) - std::max(a.box.x0, b.box.x0) > -kClearGap + Box::kTol
+                    && std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0) > -kClearGap + Box::kTol)
+                    ++faults, lines << Narrow(a.name) << " and " << Narrow(b.name) << " closer than " << kClearGap << "\n";
+                if (a.diameter != b.diameter)
+                    continue;
+                if (readsAfter(a.box, b.box))
+                    ++faults, lines << Narrow(a.name) << " " << a.box << " reads after " << Narrow(b.name) << "\n";
+                // The next of the kind beside it on its right: the room between them is free.
+                const bool next = std::none_of(details.begin(), details.end(),
+                    [&](const Detail& d) { return d.diameter == a.diameter && before(a, d) && before(d, b); });
+                const Box between { a.box.x1, std::max(a.box.y0, b.box.y0), b.box.x0, std::min(a.box.y1, b.box.y1) };
+                if (next && between.x1 > between.x0 && between.y1 > between.y0
+                    && std::any_of(others.begin(), others.end(), [&](const Box& o) { return o.overlaps(between); }))
+                    ++faults, lines << "an item between " << Narrow(a.name) << " and " << Narrow(b.name) << "\n";
+            }
+        const auto allowance = allowed.find(c.name);
+        EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
     }
 }
 

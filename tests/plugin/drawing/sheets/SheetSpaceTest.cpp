@@ -87,6 +87,12 @@ TEST(SheetSpace, AnItemThatFollowsAnotherTakesThePlacesAfterItInReadingOrder)
     ASSERT_TRUE(next.has_value());
     EXPECT_NEAR(next->first, 40.0 + g, 1e-9);
     EXPECT_NEAR(next->second, 80.0 - g - 15.0, 1e-9);
+    // A place the caller's test refuses (here the row under the one it follows) is passed over
+    // for the next: the row under the box at the top left.
+    const auto accepted = space.FindPlace({ 0, 30, 15, 45 }, 0, previous, [](const Box& at) { return at.y1 < 70.0; });
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_NEAR(accepted->first, m, 1e-9);
+    EXPECT_NEAR(accepted->second, 60.0 - g - 15.0, 1e-9);
     // Without one to follow, an item first tries further along its own row.
     const auto own = space.FindPlace({ 30, 30, 45, 45 }, 0);
     ASSERT_TRUE(own.has_value());
