@@ -169,14 +169,32 @@ public:
     // The bar details of each sheet set again on it in the order of their marks, a clear gap
     // apart, where they all keep to their sheet so.
     void SetDetailsInMarkOrder();
-    // The shifts that set a sheet's details (in mark order) so; none where they do not fit.
-    std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(
-        const SheetSpace& space, const std::vector<Loose>& details, int s) const;
+    // The bar details of each sheet in the order of their marks, whether the sheet holds what its
+    // details drew beside their bars, the sheet of the quantity table (-1 for none) and the
+    // highest mark.
+    struct DetailSheets {
+        std::vector<std::vector<Loose>> details;
+        std::vector<bool> leftovers;
+        int tableSheet;
+        std::optional<std::pair<long, bool>> lastMark;
+    };
+    // The shifts of the details carried over onto sheet s and of those of the sheets from s on,
+    // in that order: each sheet's run in mark order, its last details going on to the next sheet
+    // where the sheet cannot hold them all. None where the details carried over find no room.
+    std::optional<std::vector<AcGeVector3d>> DetailRunFrom(
+        SheetSpace space, const DetailSheets& sheets, int s, const std::vector<Loose>& carried) const;
+    // The shifts that set details (in mark order) on sheet s from the top left of the box given,
+    // the gap given apart; none where they do not fit.
+    std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,
+        const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
     // kinds set a new diameter may take any free room of the sheet. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds) const;
     static bool IsNotes(const CString& name);
+    static bool IsQuantityTable(const CString& name);
+    // Whether a bar detail's mark comes before another's.
+    static bool MarkBefore(const Loose& a, const Loose& b);
     // A bar detail's mark (number, primed) from its item's name; none for any other item.
     static std::optional<std::pair<long, bool>> DetailMarkOf(const CString& name);
     // The series an item's name places it in; empty for an item alone.

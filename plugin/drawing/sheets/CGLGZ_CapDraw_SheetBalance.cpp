@@ -19,8 +19,6 @@ constexpr double kEmptiedSheetRoom = 10.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
-bool IsQuantityTable(const CString& name) { return name == L"数量表"; }
-
 } // namespace
 
 void CGLGZ_CapDraw::BalanceSheets()
@@ -187,7 +185,7 @@ void CGLGZ_CapDraw::OrderForReading(const SheetSpace& space, std::vector<Loose>&
     // The other items (a quantity table, a series of sections) take the first free room; the
     // details follow them, a kind after another as their marks run.
     const auto details = std::stable_partition(items.begin(), items.end(), [](const Loose& item) { return !DetailMarkOf(item.name); });
-    std::stable_sort(details, items.end(), [](const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); });
+    std::stable_sort(details, items.end(), MarkBefore);
 }
 
 void CGLGZ_CapDraw::EmptyLastSheet()

@@ -21,51 +21,101 @@ void CGLGZ_CapDraw::SetDetailsInMarkOrder()
 {
     SheetSpace space = SheetsWithTitleTables();
     std::vector<Loose> items = CollectItems(space);
-    std::vector<std::vector<Loose>> details(static_cast<size_t>(space.SheetCount()));
-    // What the details drew that no bar of theirs holds stands with them where they were set:
-    // the details of its sheet stay.
-    std::vector<bool> leftovers(details.size(), false);
+    DetailSheets sheets { std::vector<std::vector<Loose>>(static_cast<size_t>(space.SheetCount())),
+        std::vector<bool>(static_cast<size_t>(space.SheetCount()), false), -1, std::nullopt };
     for (const Loose& item : items) {
         const size_t s = static_cast<size_t>(space.SheetOf(item.box));
-        if (DetailMarkOf(item.name))
-            details[s].push_back(item);
-        else
+        if (const auto mark = DetailMarkOf(item.name)) {
+            sheets.details[s].push_back(item);
+            sheets.lastMark = sheets.lastMark ? std::max(*sheets.lastMark, *mark) : *mark;
+        } else {
             space.Take(item.box);
-        leftovers[s] = leftovers[s] || item.name == L"大样";
+        }
+        // What the details drew that no bar of theirs holds stands with them where they were
+        // set: the details of its sheet stay.
+        sheets.leftovers[s] = sheets.leftovers[s] || item.name == L"大样";
+        if (IsQuantityTable(item.name))
+            sheets.tableSheet = static_cast<int>(s);
     }
-    // Sheet by sheet, so that no detail changes its sheet and the set keeps its sheet count.
-    for (int s = 0; s < space.SheetCount(); ++s) {
-        std::vector<Loose>& own = details[static_cast<size_t>(s)];
-        std::stable_sort(own.begin(), own.end(),
-            [](const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); });
-        const std::optional<std::vector<AcGeVector3d>> shifts
-            = leftovers[static_cast<size_t>(s)] ? std::nullopt : DetailShiftsOnSheet(space, own, s);
-        for (size_t i = 0; i < own.size(); ++i) {
-            const AcGeVector3d shift = shifts ? (*shifts)[i] : AcGeVector3d();
-            if (shifts)
-                MoveIds(own[i].ids, shift);
-            space.Take(own[i].box.Shifted(shift.x, shift.y));
+    for (std::vector<Loose>& own : sheets.details)
+        std::stable_sort(own.begin(), own.end(), MarkBefore);
+    // A run from the first sheet with nothing carried over always finds its places: a sheet
+    // whose details fit in mark order nowhere keeps them where the packing set them.
+    const std::vector<AcGeVector3d> shifts = *DetailRunFrom(space, sheets, 0, {});
+    size_t i = 0;
+    for (const std::vector<Loose>& own : sheets.details)
+        for (const Loose& detail : own)
+            MoveIds(detail.ids, shifts[i++]);
+}
+
+std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailRunFrom(
+    SheetSpace space, const DetailSheets& sheets, int s, const std::vector<Loose>& carried) const
+{
+    if (s == space.SheetCount())
+        return std::vector<AcGeVector3d>();
+    const std::vector<Loose>& own = sheets.details[static_cast<size_t>(s)];
+    std::vector<Loose> run = carried;
+    run.insert(run.end(), own.begin(), own.end());
+    // The details given set on this sheet, the rest of the run carried on from the next sheet.
+    auto setHere = [&](const std::vector<Loose>& here, const std::vector<AcGeVector3d>& shifts,
+                       const std::vector<Loose>& onward) -> std::optional<std::vector<AcGeVector3d>> {
+        SheetSpace after = space;
+        for (size_t i = 0; i < here.size(); ++i)
+            after.Take(here[i].box.Shifted(shifts[i].x, shifts[i].y));
+        auto rest = DetailRunFrom(after, sheets, s + 1, onward);
+        if (!rest)
+            return std::nullopt;
+        std::vector<AcGeVector3d> all = shifts;
+        all.insert(all.end(), rest->begin(), rest->end());
+        return all;
+    };
+    const std::vector<AcGeVector3d> inPlace(run.size());
+    if (sheets.leftovers[static_cast<size_t>(s)] || (carried.empty() && run.size() < 2))
+        return carried.empty() ? setHere(run, inPlace, {}) : std::nullopt;
+    // The run starts where the sheet's own first detail stood (the ones carried over stood on
+    // the sheet before), or at the sheet's top left.
+    const SheetSpace::Box start = own.empty() ? SheetStart(s) : own.front().box;
+    // The last ones of the run may go on before the next sheet's own details where their marks
+    // all read before those, as long as the quantity table keeps to the sheet of the last
+    // detail; never onto a sheet the set does not have.
+    const std::vector<Loose>* next = s + 1 < space.SheetCount() ? &sheets.details[static_cast<size_t>(s + 1)] : nullptr;
+    const bool onward = next && (next->empty() || MarkBefore(run.back(), next->front()));
+    auto mayGoOn = [&](size_t n) {
+        return onward && n >= 1
+            && (sheets.tableSheet != s || std::none_of(run.begin() + static_cast<long>(n), run.end(), [&](const Loose& detail) {
+                   return DetailMarkOf(detail.name) == sheets.lastMark;
+               }));
+    };
+    // The whole run on the sheet, or else as much of it as the sheet holds with the rest going
+    // on, a clear gap apart; only then the gap any two items keep.
+    for (const double gap : { kDetailGap, SheetSpace::kGap }) {
+        if (auto shifts = DetailShiftsOnSheet(space, run, s, start, gap))
+            return setHere(run, *shifts, {});
+        for (size_t n = run.size() - 1; mayGoOn(n); --n) {
+            const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
+            if (auto shifts = DetailShiftsOnSheet(space, here, s, start, gap)) {
+                if (auto all = setHere(here, *shifts, std::vector<Loose>(run.begin() + static_cast<long>(n), run.end())))
+                    return all;
+                break;
+            }
         }
     }
+    // Where the run fits neither way, the sheet keeps the packing's rows.
+    return carried.empty() ? setHere(run, inPlace, {}) : std::nullopt;
 }
 
 std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(
-    const SheetSpace& space, const std::vector<Loose>& details, int s) const
+    const SheetSpace& space, const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap) const
 {
-    if (details.size() < 2)
-        return std::nullopt;
-    // From the top left of the first detail, each after the one before it; where they do not
+    // From the top left of the first detail given, each after the one before it; where they do not
     // all find room on their sheet so, a kind taking any free room of the sheet after the kind
     // before it; then both from the sheet's left side at the first detail's top (the hung bars
-    // set at the right of a sheet); where not even so, with the gap any two items keep; else they
-    // stay as the packing set them.
-    const SheetSpace::Box& first = details.front().box;
+    // set at the right of a sheet).
     const double left = SheetArea(m_ptsSheetOrigins[s]).x0;
-    for (const double gap : { kDetailGap, SheetSpace::kGap })
-        for (const double x : { first.x0, left })
-            for (const bool kinds : { false, true })
-                if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds))
-                    return shifts;
+    for (const double x : { first.x0, left })
+        for (const bool kinds : { false, true })
+            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds))
+                return shifts;
     return std::nullopt;
 }
 

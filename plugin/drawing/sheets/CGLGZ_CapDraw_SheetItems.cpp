@@ -31,6 +31,10 @@ const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 
 bool CGLGZ_CapDraw::IsNotes(const CString& name) { return name.GetLength() > 0 && name[0] == L'注'; }
 
+bool CGLGZ_CapDraw::IsQuantityTable(const CString& name) { return name == L"数量表"; }
+
+bool CGLGZ_CapDraw::MarkBefore(const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); }
+
 std::optional<std::pair<long, bool>> CGLGZ_CapDraw::DetailMarkOf(const CString& name)
 {
     static const CString kDetail = L"大样";

@@ -2048,9 +2048,11 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // of a kind side by side in a row have nothing between them (the abutment's detail 15 stood
 // left of the hung bars, 14 and 16 right of them), and any two details keep a clear gap
 // (a half square cap's details 10 and 11, 2.5 apart, read as one bent bar).
-// Sheets whose details take more room in mark order a clear gap apart than their sheet has keep
-// the packing's rows (widest first, side by side) rather than open a further sheet: the faults
-// of those designs are allowed, each pair of details counted once.
+// A sheet whose details take more room in mark order a clear gap apart than it has carries its
+// last ones on to the next sheet, before that sheet's own (the skewed sample's 25 and 26 join 27
+// and the quantity table on its fourth sheet). Where the details stand on the last sheet, they
+// keep the packing's rows (widest first, side by side) rather than open a further sheet: the
+// faults of those designs are allowed, each pair of details counted once.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
@@ -2058,12 +2060,9 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
         { "abutment-3-supports-skew30", 31 },
         { "abutment-9-supports-mode0", 24 },
         { "abutment-mode0", 28 },
-        { "l-cap-stirrup-past-upstand-whole-mode1", 18 },
         { "sample-2-supports-mode1", 29 },
-        { "sample-long-mode1", 26 },
         { "sample-mode1", 31 },
         { "sample-skew30-mode1", 31 },
-        { "sample-skew45", 34 },
     };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
