@@ -1989,6 +1989,11 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
+        // Details carried on to the next sheet in mark order take no further sheet and keep
+        // the quantity table with the last of them.
+        { "sample-skew45", 4, { { L"大样24", 2 }, { L"大样25", 3 }, { L"大样26", 3 } },
+            { { L"数量表", L"大样27", true } } },
+        { "sample-long-mode1", 3, { { L"大样23", 1 }, { L"大样24", 2 } }, { { L"数量表", L"大样24", true } } },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.design);
