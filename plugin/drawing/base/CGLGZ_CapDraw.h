@@ -119,7 +119,8 @@ public:
     // or drop down their columns to the first place where they fit; the others take, in the
     // order they were drawn, the next free places after one another (along the row, the rows
     // under it, the later sheets, a new sheet). Last, each sheet's bar details read in the order
-    // of their marks, a clear gap apart, where they keep to their sheet so.
+    // of their marks, a clear gap apart, where they keep to their sheet so or the last ones go
+    // on before the next sheet's.
     void SettleItems();
     // An item to set on the sheets: its entities and their extents.
     struct Loose {
@@ -167,7 +168,8 @@ public:
     SheetSpace::Box SheetStart(int k) const;
     void DropSheetsWithoutItems();
     // The bar details of each sheet set again on it in the order of their marks, a clear gap
-    // apart, where they all keep to their sheet so.
+    // apart, where they all keep to their sheet so; else its last ones go on before the next
+    // sheet's own, where that takes no further sheet.
     void SetDetailsInMarkOrder();
     // The bar details of each sheet in the order of their marks, whether the sheet holds what its
     // details drew beside their bars, the sheet of the quantity table (-1 for none) and the

@@ -1,5 +1,6 @@
 // The bar details of each sheet, once the sheets are settled, set as an engineer reads them: in
-// the order of their marks, a kind after the kind before it, each a clear gap from the next.
+// the order of their marks, a kind after the kind before it, each a clear gap from the next, a
+// crowded sheet's last ones going on to the next sheet.
 #include "CGLGZ_CapDraw.h"
 
 #include <algorithm>
