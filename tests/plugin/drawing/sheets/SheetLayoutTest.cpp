@@ -1248,6 +1248,12 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // rows over the cage on the pitch of those under it, took many off the chords and centre lines
 // (sample-9-supports-mode1 183 to 118, abutment-6-supports-whole 95 to 60, the L caps on four
 // supports 74 to 57, the examples in skew sections 2 to 5 each).
+// The crowded rows under the skeleton details setting every second crowded text on a second
+// level under their line took the L caps on four supports from 57 to 53; it raised
+// abutment-6-supports-whole (60 to 70: the label pass now sets the bar marks at the cage's foot,
+// N4, N9, N11, N15, on their chords, where N2's five stood before) and sample-9-supports-mode1
+// (118 to 124: texts of its second level, "14.7", "2.5", "35.7", by support centre lines that
+// run down through the rows, their pieces too narrow to step off them).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 20 },
     { "square-two-columns", 7 },
@@ -1276,15 +1282,15 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-1-support", 15 },
     { "sample-2-supports-mode1", 5 },
     { "sample-5-supports", 41 },
-    { "abutment-6-supports-whole", 60 },
-    { "sample-9-supports-mode1", 118 },
+    { "abutment-6-supports-whole", 70 },
+    { "sample-9-supports-mode1", 124 },
     { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
     { "sample-unequal-ends", 29 },
-    { "l-cap-4-supports-skew20-whole-mode1", 57 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 57 },
+    { "l-cap-4-supports-skew20-whole-mode1", 53 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 53 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
