@@ -25,6 +25,10 @@ namespace {
 constexpr double kRowTextGap = 1.0;
 // Dimension lines this close across are one row.
 constexpr double kOneRow = 0.01;
+// The second level under a line stands this much lower than the mirror of the first: the
+// support centre lines reach a unit under the first row's line, and the texts keep a third of
+// their box (and a little over) under their feet.
+constexpr double kUnderLevelDrop = 1.8;
 // Positions this close are one.
 constexpr double kNoise = 1e-6;
 
@@ -102,7 +106,7 @@ void PlaceText(const RowText& t, double x, double y)
 
 // The row's texts on their levels, each level in the order of its pieces. The second level
 // stands a level step over the first above the cage; below it, under the line as far as the
-// first stands over it, and half the gap more, so that the two levels keep the gap across it.
+// first stands over it, and a little more.
 void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels, int side)
 {
     for (int level : { 0, 1 }) {
@@ -120,26 +124,37 @@ void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels
             const RowText& t = row[members[k]];
             double y = t.y;
             if (level == 1)
-                y = side > 0 ? t.y + kTextLevelStep : 2.0 * t.line - t.y - kRowTextGap / 2.0;
+                y = side > 0 ? t.y + kTextLevelStep : 2.0 * t.line - t.y - kUnderLevelDrop;
             PlaceText(t, middles[k], y);
         }
     }
 }
 
-// The rows beyond the line on the side given move out by a level step: their lines and texts.
+// The rows beyond the line on the side given move out, whole, by the pitch of the rows (the
+// distance to the nearest of them), and no less than a level: the second level takes a row of
+// their own, and the rows keep their pitch from the cage.
 void MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, int side)
 {
+    std::vector<RowText> beyond;
+    double pitch = 0.0;
     for (AcDbObjectId id : dimensions) {
         RowText t;
         if (!ReadRowText(id, t) || side * (t.line - line) <= kOneRow)
             continue;
+        beyond.push_back(t);
+        const double distance = side * (t.line - line);
+        pitch = pitch == 0.0 ? distance : std::min(pitch, distance);
+    }
+    const AcGeVector3d step(0.0, side * std::max(pitch, kTextLevelStep), 0.0);
+    for (const RowText& t : beyond) {
         AcDbAlignedDimension* d = nullptr;
-        if (acdbOpenObject(d, id, AcDb::kForWrite) != Acad::eOk)
+        if (acdbOpenObject(d, t.id, AcDb::kForWrite) != Acad::eOk)
             continue;
-        const AcGePoint3d p = d->dimLinePoint();
-        d->setDimLinePoint(AcGePoint3d(p.x, p.y + side * kTextLevelStep, p.z));
+        d->setXLine1Point(d->xLine1Point() + step);
+        d->setXLine2Point(d->xLine2Point() + step);
+        d->setDimLinePoint(d->dimLinePoint() + step);
         d->close();
-        MoveDimensionText(id, 0.0, side * kTextLevelStep, 0);
+        MoveDimensionText(t.id, 0.0, step.y, 0);
     }
 }
 
