@@ -153,8 +153,10 @@ void MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, in
         d->setXLine1Point(d->xLine1Point() + step);
         d->setXLine2Point(d->xLine2Point() + step);
         d->setDimLinePoint(d->dimLinePoint() + step);
+        // A text at its own place follows its line; one set elsewhere is moved with it.
+        if (!d->isUsingDefaultTextPosition())
+            d->setTextPosition(d->textPosition() + step);
         d->close();
-        MoveDimensionText(t.id, 0.0, step.y, 0);
     }
 }
 
@@ -223,8 +225,9 @@ void CGLGZ_CapDraw::StaggerDetailChains()
     for (const auto& [distance, c] : order) {
         RowText first;
         // Only the rows under the cage: under them lie only further rows, which move down with
-        // the level. Over it the rows beyond stand under the detail's title and the centre
-        // lines' names, which stand at their own heights.
+        // the level. Over it the rows beyond stand among the centre lines' names and under the
+        // detail's title, which keep their own heights: a level there sets the label pass
+        // moving texts on leaders among them.
         if (chains[c].side > 0 || done.count(chains[c].ids.front()) != 0
             || !ReadRowText(chains[c].ids.front(), first))
             continue;
