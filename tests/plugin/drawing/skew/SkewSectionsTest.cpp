@@ -826,6 +826,33 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
         EXPECT_NE(t.text, L"骨架大样A");
 }
 
+// The bars' distances from a support's axis lie one inside the other (the abutment's first
+// axis: 50, 90 and 170 cm, 10, 18 and 34 units at 1:50): each stands on a row of its own, the
+// shortest nearest the bars, every longer one 4.25 further down (a text box and a third of the
+// texts' height), not "10 50" on one line.
+TEST_F(SkewSkeletonDetail, DistancesFromOneAxisStandOnRowsOfTheirOwnTheShortestNearestTheBars)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "abutment.glt");
+    const double axis = draw.m_dDetailAxes[0];
+    std::map<long, double> lines;
+    for (AcDbObjectId id : Drawn()) {
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9)
+            continue;
+        const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
+        const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
+        if (std::fabs(to - axis) < 1e-6 && d->dimLinePoint().y < d->xLine1Point().y)
+            lines[std::lround(to - from)] = d->dimLinePoint().y;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.count(10), 1u);
+    ASSERT_EQ(lines.count(18), 1u);
+    ASSERT_EQ(lines.count(34), 1u);
+    EXPECT_NEAR(lines[10] - lines[18], 4.25, 1e-9);
+    EXPECT_NEAR(lines[18] - lines[34], 4.25, 1e-9);
+}
+
 // Each support's bottom straight bars lie in the span after its axis: a chain of measured
 // dimensions from the axis over the bar's ends to the next axis, on a level of its own under the
 // skeleton (the extension lines from 1 under it, the line 3 further down).
