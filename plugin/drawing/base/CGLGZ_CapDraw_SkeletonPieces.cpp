@@ -44,6 +44,24 @@ constexpr double kChainTextGap = 1.0;
 
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 
+// The aligned dimensions of model space made since the handle given, found by their handles.
+std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from)
+{
+    std::vector<AcDbObjectId> dimensions;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId space = db->modelSpaceId();
+    for (AcDbHandle h = from; h < db->handseed(); ++h) {
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (AcDbAlignedDimension::cast(object) != nullptr && object->ownerId() == space)
+            dimensions.push_back(id);
+        object->close();
+    }
+    return dimensions;
+}
+
 // A text centred on a centre line (the weld spacing either side of a support, "2X60"), or by the
 // end of one, moves along its dimension line the least way clear of it, where its dimension
 // holds it there.
@@ -388,14 +406,13 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
         return;
     const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(points, offset, textOffset, 1, 0, nullptr, 0);
-    const std::vector<AcDbObjectId> chain = DimensionsDrawnSince(from);
+    const std::vector<AcDbObjectId> chain = DimensionsSince(from);
     for (AcDbObjectId id : chain) {
         if (m_bHalfDrawing)
             WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
         MoveTextOffCentreLines(id, m_detailCentreLines);
     }
     KeepChainTextsInOrder(chain);
-    m_detailChains.push_back({ chain, offset + textOffset > 0.0 ? 1 : -1 });
 }
 
 std::vector<double> CGLGZ_CapDraw::SpreadInOrder(
@@ -450,8 +467,6 @@ void CGLGZ_CapDraw::KeepChainTextsInOrder(const std::vector<AcDbObjectId>& chain
         if (std::fabs(middles[i] - wanted[i]) > kSameX)
             MoveDimensionText(chain[i], middles[i] - wanted[i], 0.0, 0);
 }
-
-void CGLGZ_CapDraw::MoveChainTextOffCentreLines(AcDbObjectId id) const { MoveTextOffCentreLines(id, m_detailCentreLines); }
 
 void CGLGZ_CapDraw::ReadDetailCentreLines()
 {

@@ -18,7 +18,7 @@ namespace {
 constexpr double kNameWidth = 17.0;
 constexpr double kKindWidth = 15.0;
 constexpr double kHeader = 9.0;
-constexpr double kSizeRowHeight = 6.0;
+constexpr double kRowHeight = 6.0;
 constexpr double kTitleGap = 6.0;
 constexpr int kPlanningRows = 4;
 // Lengths (m) closer than this are one length, as the callout reads them.
@@ -186,7 +186,7 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
     const int rows = all ? count : std::min(kPlanningRows, count);
     const double width = kNameWidth + kKindWidth * k;
     const double top = point.y - kTitleGap;
-    const double bottom = top - kHeader - kSizeRowHeight * rows;
+    const double bottom = top - kHeader - kRowHeight * rows;
     const double left = point.x - width / 2.0;
     // 3. - 4. Frame, column and row lines, the corner's diagonal.
     MavUtils::selectLayer(L"05-表格");
@@ -198,7 +198,7 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
     for (int i = 0; i < k; ++i)
         DrawLine(At(left + kNameWidth + kKindWidth * i, top), At(left + kNameWidth + kKindWidth * i, bottom));
     for (int j = 0; j < rows; ++j)
-        DrawLine(At(left, top - kHeader - kSizeRowHeight * j), At(left + width, top - kHeader - kSizeRowHeight * j));
+        DrawLine(At(left, top - kHeader - kRowHeight * j), At(left + width, top - kHeader - kRowHeight * j));
     DrawLine(At(left, top), At(left + kNameWidth, top - kHeader));
     // 5. Texts.
     MavUtils::selectLayer(L"09-文本");
@@ -215,7 +215,7 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
     int ruled = 0;
     for (int h = 0; h < rows; ++h) {
         const CGLGZ_Var& row = m_vars[h];
-        const double y = top - kHeader - kSizeRowHeight * (h + 0.5);
+        const double y = top - kHeader - kRowHeight * (h + 0.5);
         CString name;
         name.Format(L"%s (cm)", row.GetName().GetString());
         AddTableText(left + kNameWidth / 2.0, y, name, 0.0);
