@@ -853,6 +853,38 @@ TEST_F(SkewSkeletonDetail, DistancesFromOneAxisStandOnRowsOfTheirOwnTheShortestN
     EXPECT_NEAR(lines[18] - lines[34], 4.25, 1e-9);
 }
 
+// A chain text centred on a support's centre line steps off it the least way its piece holds;
+// where both ways are alike it steps away from the detail's middle, so that in a whole detail
+// the texts by the two supports of the abutment read as each other's mirror (before, both
+// stepped right).
+TEST_F(SkewSkeletonDetail, TextsSteppingOffCentreLinesMirrorEachOtherInAWholeDetail)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "abutment.glt");
+    const int n = draw.m_dDetailAxes.length();
+    ASSERT_EQ(n, 4);
+    // Per support, the step of the text of the piece the support's axis halves.
+    std::map<int, double> steps;
+    for (AcDbObjectId id : Drawn()) {
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9)
+            continue;
+        const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
+        const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
+        for (int k = 0; k < n; ++k) {
+            const double axis = draw.m_dDetailAxes[k];
+            if (from < axis - 1e-6 && std::fabs(from + to - 2.0 * axis) < 1e-6
+                && std::fabs(d->textPosition().x - axis) > 1e-6)
+                steps[k] = d->textPosition().x - axis;
+        }
+    }
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_LT(steps[0], 0.0) << "the first support's text steps left, away from the middle";
+    EXPECT_LT(steps[1], 0.0) << "the second support's text steps left, away from the middle";
+    EXPECT_NEAR(steps[0], -steps[3], 1e-9);
+    EXPECT_NEAR(steps[1], -steps[2], 1e-9);
+}
+
 // Each support's bottom straight bars lie in the span after its axis: a chain of measured
 // dimensions from the axis over the bar's ends to the next axis, on a level of its own under the
 // skeleton (the extension lines from 1 under it, the line 3 further down).
