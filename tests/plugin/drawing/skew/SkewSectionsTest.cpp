@@ -695,6 +695,21 @@ protected:
         MarkDrawn();
         draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
     }
+    // The dimensions drawn along x: their pieces, the level of their measured points, their
+    // lines and their texts' middles.
+    struct AlongX {
+        double from, to, points, line, text;
+    };
+    std::vector<AlongX> DimensionsAlongX()
+    {
+        std::vector<AlongX> dims;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d && std::fabs(d->xLine1Point().y - d->xLine2Point().y) <= 1e-9)
+                dims.push_back({ std::min(d->xLine1Point().x, d->xLine2Point().x),
+                    std::max(d->xLine1Point().x, d->xLine2Point().x), d->xLine1Point().y, d->dimLinePoint().y,
+                    d->textPosition().x });
+        return dims;
+    }
 };
 
 // A bar's length over the columns: the one length, or the shortest and longest in centimetres.
@@ -836,15 +851,9 @@ TEST_F(SkewSkeletonDetail, DistancesFromOneAxisStandOnRowsOfTheirOwnTheShortestN
     DrawDetail(draw, "abutment.glt");
     const double axis = draw.m_dDetailAxes[0];
     std::map<long, double> lines;
-    for (AcDbObjectId id : Drawn()) {
-        ReadBack<AcDbAlignedDimension> d(id);
-        if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9)
-            continue;
-        const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
-        const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
-        if (std::fabs(to - axis) < 1e-6 && d->dimLinePoint().y < d->xLine1Point().y)
-            lines[std::lround(to - from)] = d->dimLinePoint().y;
-    }
+    for (const AlongX& d : DimensionsAlongX())
+        if (std::fabs(d.to - axis) < 1e-6 && d.line < d.points)
+            lines[std::lround(d.to - d.from)] = d.line;
     ASSERT_EQ(lines.size(), 3u);
     ASSERT_EQ(lines.count(10), 1u);
     ASSERT_EQ(lines.count(18), 1u);
@@ -865,19 +874,12 @@ TEST_F(SkewSkeletonDetail, TextsSteppingOffCentreLinesMirrorEachOtherInAWholeDet
     ASSERT_EQ(n, 4);
     // Per support, the step of the text of the piece the support's axis halves.
     std::map<int, double> steps;
-    for (AcDbObjectId id : Drawn()) {
-        ReadBack<AcDbAlignedDimension> d(id);
-        if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9)
-            continue;
-        const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
-        const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
+    for (const AlongX& d : DimensionsAlongX())
         for (int k = 0; k < n; ++k) {
             const double axis = draw.m_dDetailAxes[k];
-            if (from < axis - 1e-6 && std::fabs(from + to - 2.0 * axis) < 1e-6
-                && std::fabs(d->textPosition().x - axis) > 1e-6)
-                steps[k] = d->textPosition().x - axis;
+            if (d.from < axis - 1e-6 && std::fabs(d.from + d.to - 2.0 * axis) < 1e-6 && std::fabs(d.text - axis) > 1e-6)
+                steps[k] = d.text - axis;
         }
-    }
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_LT(steps[0], 0.0) << "the first support's text steps left, away from the middle";
     EXPECT_LT(steps[1], 0.0) << "the second support's text steps left, away from the middle";
