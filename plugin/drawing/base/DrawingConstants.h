@@ -16,8 +16,8 @@ inline constexpr double kOnDetailMiddle = 0.05;
 // The box a dimension's text stands in on the sheet (2.5 high, with its leading): what rows of
 // dimensions and the lines by them keep their clearance from.
 inline constexpr double kDimensionTextBox = 3.25;
-// A second level of dimension texts, or a row of its own, stands one text box and a third of
-// the texts' height (and a little over) beyond the first.
+// A row of dimensions of its own stands one text box and a third of the texts' height (and a
+// little over) beyond the one before.
 inline constexpr double kTextLevelStep = kDimensionTextBox + 1.0;
 // The radius of the dots of bars seen end-on.
 inline constexpr double kDotRadius = 0.3;
