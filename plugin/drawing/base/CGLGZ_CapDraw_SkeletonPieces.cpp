@@ -64,8 +64,10 @@ std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from)
 
 // A text centred on a centre line (the weld spacing either side of a support, "2X60"), or by the
 // end of one, moves along its dimension line the least way clear of it, where its dimension
-// holds it there.
-void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::UprightLine>& centres)
+// holds it there; where both ways are alike, away from the detail's middle, so that the two
+// halves of a whole detail read as each other's mirror.
+void MoveTextOffCentreLines(
+    AcDbObjectId id, const std::vector<CGLGZ_CapDraw::UprightLine>& centres, double detailMiddle)
 {
     AcDbAlignedDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
@@ -82,7 +84,9 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::Up
             continue;
         const double right = c.x + kOffCentreLine + half - middle.x;
         const double left = c.x - kOffCentreLine - half - middle.x;
-        const double dx = std::fabs(right) <= std::fabs(left) ? right : left;
+        const bool alike = std::fabs(std::fabs(right) - std::fabs(left)) < kSameX;
+        const bool rightward = alike ? c.x >= detailMiddle : std::fabs(right) < std::fabs(left);
+        const double dx = rightward ? right : left;
         if (middle.x + dx - half > from && middle.x + dx + half < to)
             MoveDimensionText(id, dx, 0.0, 0);
         return;
@@ -410,7 +414,7 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
     for (AcDbObjectId id : chain) {
         if (m_bHalfDrawing)
             WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
-        MoveTextOffCentreLines(id, m_detailCentreLines);
+        MoveTextOffCentreLines(id, m_detailCentreLines, m_dDetailMiddle);
     }
     KeepChainTextsInOrder(chain);
 }
