@@ -5,21 +5,25 @@
 // table cells stay where they are.
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
+#include "DrawingConstants.h"
 #include "LabelPlacer.h"
 #include "ShapePieces.h"
 
 #include "AcDbAlignedDimension.h"
+#include "AcDbArc.h"
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbBlockTableRecordIterator.h"
 #include "AcDbCircle.h"
 #include "AcDbDatabase.h"
 #include "AcDbDimension.h"
+#include "AcDbExtents.h"
 #include "AcDbHostApplicationServices.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
 #include "AcDbRotatedDimension.h"
+#include "AcDbSolid.h"
 #include "AcDbText.h"
 #include "AcGeCurve3d.h"
 #include "AcGeLineSeg3d.h"
@@ -316,12 +320,27 @@ struct DimensionBlock {
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
 };
 
+void AddArcChords(const AcDbArc& arc, std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines)
+{
+    double sweep = arc.endAngle() - arc.startAngle();
+    if (sweep < 0.0)
+        sweep += 2.0 * kPi;
+    auto at = [&](int k) {
+        const double a = arc.startAngle() + sweep * k / kArcChords;
+        return arc.center() + AcGeVector3d(std::cos(a), std::sin(a), 0.0) * arc.radius();
+    };
+    for (int k = 0; k < kArcChords; ++k)
+        lines.emplace_back(at(k), at(k + 1));
+}
+
 DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
 {
     DimensionBlock read;
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
         return read;
+    bool angle = false;
+    std::vector<AcDbExtents> arrows;
     for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
         AcDbEntity* e = nullptr;
         if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
@@ -330,9 +349,25 @@ DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
             read.texts.push_back(*q);
         if (const AcDbLine* line = AcDbLine::cast(e))
             read.lines.emplace_back(line->startPoint(), line->endPoint());
+        // An angle's arc, by its chords, and the arrows at its ends, by their boxes' edges: a
+        // text by the bend it measures (the radius written along its radius line) keeps off them.
+        if (const AcDbArc* arc = AcDbArc::cast(e)) {
+            AddArcChords(*arc, read.lines);
+            angle = true;
+        }
+        AcDbExtents box;
+        if ((AcDbBlockReference::cast(e) != nullptr || AcDbSolid::cast(e) != nullptr) && e->getGeomExtents(box) == Acad::eOk)
+            arrows.push_back(box);
         e->close();
     }
     block->close();
+    for (const AcDbExtents& box : angle ? arrows : std::vector<AcDbExtents>()) {
+        const AcGePoint3d& lo = box.minPoint();
+        const AcGePoint3d& hi = box.maxPoint();
+        const AcGePoint3d corners[4] = { lo, At(hi.x, lo.y), hi, At(lo.x, hi.y) };
+        for (int k = 0; k < 4; ++k)
+            read.lines.emplace_back(corners[k], corners[(k + 1) % 4]);
+    }
     return read;
 }
 
@@ -1081,6 +1116,71 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     return drawn;
 }
 
+// The pieces of the elevation's cage and outline (its bars, its concrete and the column stubs).
+std::vector<Segment> CageLines(const std::vector<DrawnItems::Item>& items)
+{
+    std::vector<Segment> cage;
+    for (const DrawnItems::Item& item : items) {
+        if (std::wstring(item.name.GetString()) != L"立面")
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+            if ((OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
+                && (AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false))
+                for (const auto& curve : curves)
+                    AddCurvePieces(*curve, cage);
+            e->close();
+        }
+    }
+    return cage;
+}
+
+// How far a dimension's text may go along its line: out past either end of the dimension line
+// by no more than two of its box's heights, where it still reads as that line's.
+void ReachPastEnds(Label& label)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const double a = dimension->xLine1Point().asVector().dotProduct(label.direction);
+    const double b = dimension->xLine2Point().asVector().dotProduct(label.direction);
+    dimension->close();
+    const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
+    const double past = Length(label.boxes.front()) / 2.0 + 2.0 * kDimensionTextBox;
+    label.least = std::min(a, b) - past - middle;
+    label.most = std::max(a, b) + past - middle;
+}
+
+// An end part's stirrup heights measure across the elevation's cage, where their texts stood on
+// its bars: each goes along its line, past the end of its dimension where need be, the least way
+// that keeps it clear of the cage and the outline as well as of every text and line; else it
+// stays.
+void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& cage,
+    const std::vector<AcDbObjectId>& heights)
+{
+    for (Label& label : labels) {
+        if (label.boxes.empty() || std::find(heights.begin(), heights.end(), label.dimension) == heights.end()
+            || OffItsLine(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        LabelPlacer withCage = placer;
+        for (const Segment& piece : cage)
+            withCage.OccupyDrawnLine(piece.a, piece.b);
+        label.clearAlongDrawnLines = true;
+        if (withCage.NearLine(label.boxes, label.owner, false)) {
+            ReachPastEnds(label);
+            SlideAlong(withCage, label);
+        }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SpreadLabels(int withinItems)
@@ -1261,4 +1361,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
+    // 6. The end parts' stirrup heights off the cage they measure across.
+    KeepHeightsOffTheCage(labels, placers, CageLines(items), m_idsEndPartHeights);
 }

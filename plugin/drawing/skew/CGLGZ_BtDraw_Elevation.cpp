@@ -98,8 +98,9 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
     const double bar = m_lines[3].start.x - left - 2.0 * inset;
     // The spacings stand over the main part's side-bar spacings: beside the right end face of a
     // whole drawing, read upward so that they fall outside it; beside the left end face of a
-    // half drawing, read downward.
-    const double chainX = m_bHalfDrawing ? left : m_lines[3].start.x;
+    // half drawing, read downward, the arrows clear of the L part's height's text there.
+    const double arrowsOut = ArrowsClearOfHeights(-kChainOffset, { kEndHeightsLine });
+    const double chainX = m_bHalfDrawing ? left - (arrowsOut + kChainOffset) : m_lines[3].start.x;
     const double side = m_bHalfDrawing ? -1.0 : 1.0;
     AcGePoint2dArray chain;
     chain.append(AcGePoint2d(chainX, top));

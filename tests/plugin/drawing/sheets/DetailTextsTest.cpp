@@ -13,6 +13,7 @@
 #include "CGLGZ_EtDraw.h"
 #include "MavUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -243,4 +244,97 @@ TEST_F(DetailTexts, AViewsDimensionTextOnACentreLineStepsOutFromItsLine)
         EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(20.0, 40.0, 0.0)));
         EXPECT_NEAR(after.maxPoint().x, c.steps ? 20.0 - kThird : before.maxPoint().x, 0.01);
     }
+}
+
+// A cage 40 long between a bottom-plate bar at y 0 and a top-plate bar at y 20, stirrups every
+// 2 from x 2 to 38, and a height measured up the stirrup at x 11 with its line 3 right of it and
+// its text ("104.3") 1 right of the stirrup, as the elevation measures an end part's stirrup:
+// the stirrups at x 10 and 12 run through the text. Recorded as an end part's height, its text
+// goes along its line, past an end of its dimension, until its box keeps a third of its height
+// from every bar (out of the cage: under y 0 or over y 20 by 3.25 / 3), no further past the end
+// than two boxes beyond its own half length; the dimension stays where it is. Not recorded (any
+// other text of the view, whose marks stand among the cage's bars by drawing) it stays.
+TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
+{
+    const struct {
+        const char* name;
+        bool recorded;
+    } cases[] = { { "an end part's height", true }, { "another text of the view", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"立面");
+        Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
+        for (int k = 1; k < 20; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(11.0, 0.0, 0.0), AcGePoint3d(11.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
+        if (c.recorded)
+            draw->m_idsEndPartHeights.push_back(id);
+        const AcDbExtents before = TextBoxOf(id);
+        ASSERT_LT(before.minPoint().x, 12.0);
+        ASSERT_GT(before.maxPoint().x, 12.0);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+        ReadBack<AcDbAlignedDimension> d(id);
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(11.0, 0.0, 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(11.0, 20.0, 0.0)));
+        if (!c.recorded) {
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+            continue;
+        }
+        const double length = before.maxPoint().y - before.minPoint().y;
+        const bool under = after.maxPoint().y <= 0.0;
+        if (under) {
+            EXPECT_LE(after.maxPoint().y, -kThird + 0.01);
+            EXPECT_GE(after.minPoint().y, -length - 2.0 * 3.25 - 0.01);
+        } else {
+            EXPECT_GE(after.minPoint().y, 20.0 + kThird - 0.01);
+            EXPECT_LE(after.maxPoint().y, 20.0 + length + 2.0 * 3.25 + 0.01);
+        }
+    }
+}
+
+// A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the
+// centre with an arrow at either end along it, and the radius lines to both ends with the radius
+// written at the middle of the one to (0, 20), along it on the arc's side, as a detail writes
+// them ("R=10.5", 9.6 long from y 5.2 to 14.8, 1 to 3.5 left of its line): the arc (x -1 to
+// -3.5 at y 11.5 to 12) and its arrow at (0, 12) (2.5 long, into the arc) cross the text. The
+// label pass keeps texts off an angle's arc and arrows as off a dimension line: the text goes
+// along its line until its box keeps its clearance (a third of its height, 2.5 / 3) from both.
+TEST_F(DetailTexts, ARadiusTextKeepsOffTheArcOfItsBendsAngle)
+{
+    draw->m_drawnItems.BeginItem(L"大样3");
+    AcDbObjectId dimension;
+    CGLGZ_CapDraw::DrawAngularDimension(AcGePoint3d(0.0, 20.0, 0.0), AcGePoint3d(-20.0, 0.0, 0.0),
+        AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(0.0, 12.0, 0.0), &dimension);
+    ASSERT_FALSE(dimension.isNull());
+    Line(L"08-标注", 0.0, 0.0, 0.0, 20.0);
+    Line(L"08-标注", 0.0, 0.0, -20.0, 0.0);
+    AcDbObjectId text;
+    draw->AddLabelText(text, AcGePoint3d(0.0, 10.0, 0.0), L"R=10.5", 0, 3.1415926535 / 2.0, 0);
+    // How near the text's box comes to the arc and to the arrow at its upper end.
+    auto nearest = [&]() {
+        ReadBack<AcDbText> t(text);
+        AcDbExtents box;
+        t->getGeomExtents(box);
+        auto from = [&](const AcGePoint3d& p) {
+            const double dx = std::max({ box.minPoint().x - p.x, 0.0, p.x - box.maxPoint().x });
+            const double dy = std::max({ box.minPoint().y - p.y, 0.0, p.y - box.maxPoint().y });
+            return std::hypot(dx, dy);
+        };
+        double d = 1e300;
+        for (int k = 0; k <= 900; ++k) {
+            const double a = (900 + k) * 3.1415926535 / 1800.0;
+            d = std::min(d, from(AcGePoint3d(12.0 * std::cos(a), 12.0 * std::sin(a), 0.0)));
+        }
+        for (int k = 0; k <= 25; ++k)
+            d = std::min(d, from(AcGePoint3d(-0.1 * k, 12.0, 0.0)));
+        return d;
+    };
+    ASSERT_LT(nearest(), 0.1);
+    draw->SpreadLabels(1);
+    EXPECT_GE(nearest(), 2.5 / 3.0 - 0.05);
 }
