@@ -1047,6 +1047,15 @@ void AddCurvePieces(const AcGeCurve3d& curve, std::vector<Segment>& out)
         out.push_back({ points[i], points[i + 1] });
 }
 
+// The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
+void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out)
+{
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if ((AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false))
+        for (const auto& curve : curves)
+            AddCurvePieces(*curve, out);
+}
+
 // A weld block's outline: its first and last stroke and the lines joining their ends.
 void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
 {
@@ -1098,15 +1107,12 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
                 continue;
-            std::vector<std::unique_ptr<AcGeCurve3d>> curves;
             std::vector<Segment> pieces;
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
                 if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
-            } else if (((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心"))
-                && (AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false)) {
-                for (const auto& curve : curves)
-                    AddCurvePieces(*curve, pieces);
+            } else if ((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心")) {
+                AddLinePieces(e, pieces);
             }
             e->close();
             for (const Segment& piece : pieces)
@@ -1127,11 +1133,8 @@ std::vector<Segment> CageLines(const std::vector<DrawnItems::Item>& items)
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
                 continue;
-            std::vector<std::unique_ptr<AcGeCurve3d>> curves;
-            if ((OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
-                && (AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false))
-                for (const auto& curve : curves)
-                    AddCurvePieces(*curve, cage);
+            if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
+                AddLinePieces(e, cage);
             e->close();
         }
     }
