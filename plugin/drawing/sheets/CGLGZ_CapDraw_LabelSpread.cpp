@@ -1122,10 +1122,16 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     return drawn;
 }
 
-// The pieces of the elevation's cage and outline (its bars, its concrete and the column stubs).
-std::vector<Segment> CageLines(const std::vector<DrawnItems::Item>& items)
+// The elevation's cage and outline: the pieces of its bars, its concrete and the column stubs,
+// and of its bars alone.
+struct Cage {
+    std::vector<Segment> lines;
+    std::vector<Segment> bars;
+};
+
+Cage ReadCage(const std::vector<DrawnItems::Item>& items)
 {
-    std::vector<Segment> cage;
+    Cage cage;
     for (const DrawnItems::Item& item : items) {
         if (std::wstring(item.name.GetString()) != L"立面")
             continue;
@@ -1133,8 +1139,10 @@ std::vector<Segment> CageLines(const std::vector<DrawnItems::Item>& items)
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
                 continue;
+            if (OnLayer(e, L"04-钢筋"))
+                AddLinePieces(e, cage.bars);
             if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
-                AddLinePieces(e, cage);
+                AddLinePieces(e, cage.lines);
             e->close();
         }
     }
@@ -1142,8 +1150,10 @@ std::vector<Segment> CageLines(const std::vector<DrawnItems::Item>& items)
 }
 
 // How far a dimension's text may go along its line: out past either end of the dimension line
-// by no more than two of its box's heights, where it still reads as that line's.
-void ReachPastEnds(Label& label)
+// by no more than two of its box's heights, where it still reads as that line's, and not past
+// the reach of the bars across it (under a flat bottom it would stand among the dimension rows
+// under the view, reading as one of theirs).
+void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
 {
     AcDbAlignedDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
@@ -1152,17 +1162,25 @@ void ReachPastEnds(Label& label)
     const double b = dimension->xLine2Point().asVector().dotProduct(label.direction);
     dimension->close();
     const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
-    const double past = Length(label.boxes.front()) / 2.0 + 2.0 * kDimensionTextBox;
-    label.least = std::min(a, b) - past - middle;
-    label.most = std::max(a, b) + past - middle;
+    const double half = Length(label.boxes.front()) / 2.0;
+    const double past = half + 2.0 * kDimensionTextBox;
+    double lo = HUGE_VAL;
+    double hi = -HUGE_VAL;
+    for (const Segment& bar : bars)
+        for (const AcGePoint3d& p : { bar.a, bar.b }) {
+            lo = std::min(lo, p.asVector().dotProduct(label.direction));
+            hi = std::max(hi, p.asVector().dotProduct(label.direction));
+        }
+    label.least = std::min(0.0, std::max(std::min(a, b) - past, lo + half) - middle);
+    label.most = std::max(0.0, std::min(std::max(a, b) + past, hi - half) - middle);
 }
 
 // An end part's stirrup heights measure across the elevation's cage, where their texts stood on
 // its bars: each goes along its line, past the end of its dimension where need be, the least way
 // that keeps it clear of the cage and the outline as well as of every text and line; else it
 // stays.
-void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& cage,
-    const std::vector<AcDbObjectId>& heights)
+void KeepHeightsOffTheCage(
+    std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage, const std::vector<AcDbObjectId>& heights)
 {
     for (Label& label : labels) {
         if (label.boxes.empty() || std::find(heights.begin(), heights.end(), label.dimension) == heights.end()
@@ -1172,11 +1190,11 @@ void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, con
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         LabelPlacer withCage = placer;
-        for (const Segment& piece : cage)
+        for (const Segment& piece : cage.lines)
             withCage.OccupyDrawnLine(piece.a, piece.b);
         label.clearAlongDrawnLines = true;
         if (withCage.NearLine(label.boxes, label.owner, false)) {
-            ReachPastEnds(label);
+            ReachPastEnds(label, cage.bars);
             SlideAlong(withCage, label);
         }
         for (const Quad& box : label.boxes)
@@ -1365,5 +1383,5 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             placer.Occupy(box);
     }
     // 6. The end parts' stirrup heights off the cage they measure across.
-    KeepHeightsOffTheCage(labels, placers, CageLines(items), m_idsEndPartHeights);
+    KeepHeightsOffTheCage(labels, placers, ReadCage(items), m_idsEndPartHeights);
 }

@@ -246,54 +246,58 @@ TEST_F(DetailTexts, AViewsDimensionTextOnACentreLineStepsOutFromItsLine)
     }
 }
 
-// A cage 40 long between a bottom-plate bar at y 0 and a top-plate bar at y 20, stirrups every
-// 2 from x 2 to 38, and a height measured up the stirrup at x 11 with its line 3 right of it and
-// its text ("104.3") 1 right of the stirrup, as the elevation measures an end part's stirrup:
-// the stirrups at x 10 and 12 run through the text. Recorded as an end part's height, its text
-// goes along its line, past an end of its dimension, until its box keeps a third of its height
-// from every bar (out of the cage: under y 0 or over y 20 by 3.25 / 3), no further past the end
-// than two boxes beyond its own half length; the dimension stays where it is. Not recorded (any
-// other text of the view, whose marks stand among the cage's bars by drawing) it stays.
+// A cage under a top-plate bar at y 20: its bottom-plate bar rising along an end part from
+// (20, 0) to (0, 14) (or level at y 0), stirrups every 2 from x 2 to 38 from that bar up to the
+// top one, and the height at x 3 measured up the stirrup from the bottom bar (y 11.9, or 0) to
+// the top bar, its line 3 right of it and its text ("104.3", its box 2.5 to 3.25 across) 1 right
+// of it, as the elevation measures an end part's stirrup: the stirrups at x 2 and 4 run through
+// the text. Recorded as an end part's height, its text goes along its line, down past the end of
+// its dimension under the sloping bar, until its box keeps a third of its height from every bar,
+// and no lower than the bars reach (y 0); under a level bottom there is no such place, and it
+// stays, as any other text of the view does (their marks stand among the cage's bars by drawing).
+// The dimension stays where it is.
 TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
 {
     const struct {
         const char* name;
+        double end; // the bottom bar's height at the end, x 0
         bool recorded;
-    } cases[] = { { "an end part's height", true }, { "another text of the view", false } };
+        bool moves;
+    } cases[] = {
+        { "an end part's height", 14.0, true, true },
+        { "a height over a level bottom", 0.0, true, false },
+        { "another text of the view", 14.0, false, false },
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
         draw->m_drawnItems.BeginItem(L"立面");
-        Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
+        auto bottom = [&](double x) { return x < 20.0 ? c.end * (20.0 - x) / 20.0 : 0.0; };
+        Line(L"04-钢筋", 0.0, c.end, 20.0, 0.0);
+        Line(L"04-钢筋", 20.0, 0.0, 40.0, 0.0);
         Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
         for (int k = 1; k < 20; ++k)
-            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+            Line(L"04-钢筋", 2.0 * k, bottom(2.0 * k), 2.0 * k, 20.0);
         AcDbObjectId id;
-        draw->DrawDimension(AcGePoint3d(11.0, 0.0, 0.0), AcGePoint3d(11.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
+        draw->DrawDimension(AcGePoint3d(3.0, bottom(3.0), 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
         if (c.recorded)
             draw->m_idsEndPartHeights.push_back(id);
         const AcDbExtents before = TextBoxOf(id);
-        ASSERT_LT(before.minPoint().x, 12.0);
-        ASSERT_GT(before.maxPoint().x, 12.0);
+        ASSERT_LT(before.minPoint().x, 4.0);
+        ASSERT_GT(before.maxPoint().x, 4.0);
         draw->SpreadLabels(1);
         const AcDbExtents after = TextBoxOf(id);
         EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
         ReadBack<AcDbAlignedDimension> d(id);
-        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(11.0, 0.0, 0.0)));
-        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(11.0, 20.0, 0.0)));
-        if (!c.recorded) {
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(3.0, bottom(3.0), 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(3.0, 20.0, 0.0)));
+        if (!c.moves) {
             EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
             continue;
         }
-        const double length = before.maxPoint().y - before.minPoint().y;
-        const bool under = after.maxPoint().y <= 0.0;
-        if (under) {
-            EXPECT_LE(after.maxPoint().y, -kThird + 0.01);
-            EXPECT_GE(after.minPoint().y, -length - 2.0 * 3.25 - 0.01);
-        } else {
-            EXPECT_GE(after.minPoint().y, 20.0 + kThird - 0.01);
-            EXPECT_LE(after.maxPoint().y, 20.0 + length + 2.0 * 3.25 + 0.01);
-        }
+        // Under the sloping bar at the box's right edge by a third of 3.25, over y 0.
+        EXPECT_LE(after.maxPoint().y, bottom(after.maxPoint().x) - kThird + 0.01);
+        EXPECT_GE(after.minPoint().y, 0.0 - 0.01);
     }
 }
 
