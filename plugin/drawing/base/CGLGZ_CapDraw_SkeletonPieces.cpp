@@ -44,24 +44,6 @@ constexpr double kChainTextGap = 1.0;
 
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 
-// The aligned dimensions of model space made since the handle given, found by their handles.
-std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from)
-{
-    std::vector<AcDbObjectId> dimensions;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    const AcDbObjectId space = db->modelSpaceId();
-    for (AcDbHandle h = from; h < db->handseed(); ++h) {
-        AcDbObjectId id;
-        AcDbObject* object = nullptr;
-        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        if (AcDbAlignedDimension::cast(object) != nullptr && object->ownerId() == space)
-            dimensions.push_back(id);
-        object->close();
-    }
-    return dimensions;
-}
-
 // A text centred on a centre line (the weld spacing either side of a support, "2X60"), or by the
 // end of one, moves along its dimension line the least way clear of it, where its dimension
 // holds it there; where both ways are alike, away from the detail's middle, so that the two
@@ -151,6 +133,23 @@ std::vector<double> AxisAngles(const AcGeDoubleArray& x, double left, double rig
 }
 
 } // namespace
+
+std::vector<AcDbObjectId> CGLGZ_CapDraw::DimensionsSince(const AcDbHandle& from)
+{
+    std::vector<AcDbObjectId> dimensions;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId space = db->modelSpaceId();
+    for (AcDbHandle h = from; h < db->handseed(); ++h) {
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (AcDbAlignedDimension::cast(object) != nullptr && object->ownerId() == space)
+            dimensions.push_back(id);
+        object->close();
+    }
+    return dimensions;
+}
 
 void CGLGZ_CapDraw::DrawWeldRow(
     const AcGePoint3dArray& points, int below, double weld, const AcGeDoubleArray& positions, int block)
