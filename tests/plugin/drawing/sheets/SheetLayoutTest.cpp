@@ -2060,7 +2060,9 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // (a half square cap's details 10 and 11, 2.5 apart, read as one bent bar).
 // Sheets whose details take more room in mark order a clear gap apart than their sheet has keep
 // the packing's rows (widest first, side by side) rather than open a further sheet: the faults
-// of those designs are allowed, each pair of details counted once.
+// of those designs are allowed, each pair of details counted once. The abutment's whole twins
+// rose 0 -> 29: the hook's radius texts of detail 7 now stand off their bend's arc, beyond the
+// bar's ends, so the run no longer fits its sheet in mark order.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
@@ -2068,6 +2070,8 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
         { "abutment-3-supports-skew30", 31 },
         { "abutment-9-supports-mode0", 24 },
         { "abutment-mode0", 28 },
+        { "abutment-nine-sections-whole", 29 },
+        { "abutment-whole", 29 },
         { "l-cap-stirrup-past-upstand-whole-mode1", 18 },
         { "sample-2-supports-mode1", 29 },
         { "sample-long-mode1", 26 },
