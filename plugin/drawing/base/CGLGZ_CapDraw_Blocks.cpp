@@ -1,3 +1,5 @@
+// The blocks both drawings insert: weld blocks, the leader and dimension arrows, and the mark
+// circles, mirrored where a view is drawn from its other side.
 #include "CGLGZ_CapDraw.h"
 
 #include "AcDbBlockReference.h"

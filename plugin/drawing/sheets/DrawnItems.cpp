@@ -1,3 +1,5 @@
+// The record of the drawn items (a view, a detail, a table): the entities each one holds, so
+// the sheets can be settled item by item.
 #include "DrawnItems.h"
 
 #include "AcDbBlockTableRecord.h"
