@@ -1,5 +1,4 @@
-// The record of the drawn items (a view, a detail, a table): the entities each one holds, so
-// the sheets can be settled item by item.
+// The record of the items a drawing sets on its sheets and the entities each one holds.
 #include "DrawnItems.h"
 
 #include "AcDbBlockTableRecord.h"
