@@ -468,6 +468,9 @@ public:
     // What the two elevations set differently: the offsets (first, second) of the left height of
     // a cap with end parts, of an abutment cap and of a half-drawn abutment cap; whether the
     // overall length's extension lines begin above the L part; whether the L part gets a height.
+    // The end height, the rise of the bottom and the L part's height stand this far out from
+    // the left end face.
+    static constexpr double kEndHeightsLine = 4.0;
     struct ElevationStyle {
         double heightWithEnds[2];
         double heightAbutment[2];
@@ -507,6 +510,12 @@ public:
     // the shortest and the longest of each end get callouts on their lines.
     void DrawEndPartStirrupHeights();
     void DrawEndPartStirrupHeights(const AcGeDoubleArray& positions);
+    // The left height's line, out from the left end face.
+    double m_dLeftHeightLine = 0.0;
+    // Those heights' dimensions: they measure across the cage, whose bars their texts keep off.
+    std::vector<AcDbObjectId> m_idsEndPartHeights;
+    // The aligned dimensions of model space made since the handle given, found by their handles.
+    static std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from);
     // Where the vertical at x crosses a drawn bar's segments, the highest or the lowest crossing;
     // 0 when it crosses none.
     static int BarCrossing(const AcGePoint3dArray& bar, double x, bool highest, AcGePoint3d& crossing);
@@ -515,6 +524,10 @@ public:
     // The side-bar rows with their dots, arrows, leader fans and spacing chain; the bars of
     // each row, one on either side face, counted under the side-bar mark.
     void DrawSideBarRows();
+    // How far out from the left end face a column of row arrows stands: `out`, or past the text
+    // of any height dimensioned on one of the `lines` (their distances out from that face, inner
+    // first) that it would stand on there.
+    static double ArrowsClearOfHeights(double out, const std::vector<double>& lines);
     // How far inside each end of the cap a side bar stops, drawing units: the end cover.
     double SideBarEndInset() const;
     // The side-bar mark gets bars of a drawn length (the whole bar), with a 90-degree hook at

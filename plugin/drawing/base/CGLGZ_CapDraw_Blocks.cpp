@@ -1,3 +1,5 @@
+// The blocks both drawings insert: weld blocks, the leader and dimension arrows, the hatched
+// marks set on a line with their hatch away from a point, and the mark circles.
 #include "CGLGZ_CapDraw.h"
 
 #include "AcDbBlockReference.h"

@@ -3,6 +3,8 @@
 // fans, and the line-entity intersections and the leader fan they are built with.
 #include "CGLGZ_CapDraw.h"
 
+#include "AcDbDatabase.h"
+#include "AcDbHostApplicationServices.h"
 #include "AcDbLine.h"
 #include "AcDbServices.h"
 #include "CException.h"
@@ -29,6 +31,13 @@ double HeightAtX(const AcGePoint3d& a, const AcGePoint3d& b, double x)
         return a.y;
     return a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
 }
+
+// A row's arrow (the leader arrow at scale 2, turned to point down) reaches this far to the
+// side of its point.
+constexpr double kRowArrowWidth = 0.37;
+// What a dimension's text (2.5 high) keeps from what it does not read with: a third of its
+// height; nearer, an arrow beside it reads as a stroke of its first or last digit.
+constexpr double kHeightTextClearance = 2.5 / 3.0;
 
 // How far inside an end a dot stands so that it touches the end: its radius measured square to
 // the skewed end.
@@ -135,11 +144,11 @@ void CGLGZ_CapDraw::DrawElevationDimensions(const ElevationStyle& style)
     DrawDimension(p2s, q, h[0], h[1], nullptr, L"");
     // 2. The end height and the rise of the bottom to the middle part; the L part's height.
     if (!m_bAbutment) {
-        DrawDimension(p2s, p2e, 0.0, -4.0, nullptr, L"");
-        DrawDimension(q, p2e, 0.0, -4.0, nullptr, L"");
+        DrawDimension(p2s, p2e, 0.0, -kEndHeightsLine, nullptr, L"");
+        DrawDimension(q, p2e, 0.0, -kEndHeightsLine, nullptr, L"");
     }
     if (style.lPartHeight && lh > 0.0)
-        DrawDimension(Raised(p2s, lh), p2s, 0.0, -4.0, nullptr, L"");
+        DrawDimension(Raised(p2s, lh), p2s, 0.0, -kEndHeightsLine, nullptr, L"");
     // 3. The overall length over the top, up to the middle of a half drawing; measured at the
     // column centre lines where the ends are skewed differently.
     const AcGePoint3d end = m_bHalfDrawing ? At(ElevationMiddle(), p3s.y) : p3s;
@@ -295,6 +304,7 @@ void CGLGZ_CapDraw::DrawElevationStirrups()
 
 void CGLGZ_CapDraw::DrawEndPartStirrupHeights()
 {
+    m_idsEndPartHeights.clear();
     DrawEndPartStirrupHeights(m_dLeftEndStirrups);
     // The right end part of a half drawing lies beyond its cut.
     if (!m_bHalfDrawing)
@@ -306,7 +316,8 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights()
 // the least and the greatest, so that neither is a height no position has. The shortest and the
 // longest each get a callout of their own, a one-gap chain up the position's vertical at the
 // callout size; where both are taken at one position the one callout stands for both, not two
-// written over each other.
+// written over each other. Their texts stand in the cage there: the label pass takes them out
+// past an end of their lines, clear of its bars, where it finds room.
 void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
 {
     constexpr double kCalloutSize = 3.0;
@@ -349,7 +360,10 @@ void CGLGZ_CapDraw::DrawEndPartStirrupHeights(const AcGeDoubleArray& positions)
         AcGePoint2dArray chain;
         chain.append(AcGePoint2d(at[0].x, at[0].y));
         chain.append(AcGePoint2d(at[1].x, at[1].y));
+        const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
         DrawRebarCallout2d(chain, 0.0, kCalloutSize, 0, 0, nullptr, 0);
+        for (const AcDbObjectId& id : DimensionsSince(from))
+            m_idsEndPartHeights.push_back(id);
     }
 }
 
@@ -469,10 +483,19 @@ void CGLGZ_CapDraw::DrawSideBarRows()
     DrawSideBarFan(lower, -2.0, -1.5, number);
     DrawSideBarFan(upper, 2.0, 1.5, number);
     // 10. The rows' spacings from the top over the plate bars to the bottom, and the arrows.
+    // Beside the left end of a half drawing the arrows stand clear of the end's heights'
+    // texts (the end height and the rise, and the left height, whose texts read along the rows).
     const double side = m_bHalfDrawing ? -1.0 : 1.0;
     const AcGePoint3dArray& fan = m_bHalfDrawing ? lower : upper;
-    const double x = (m_bHalfDrawing ? m_lines[2].start.x : m_lines[3].start.x) + side * SideBarFanReach(fan);
     const double offset = (m_bAbutment ? 3.0 : 2.0) * side;
+    double reach = SideBarFanReach(fan);
+    if (m_bHalfDrawing) {
+        std::vector<double> lines { m_dLeftHeightLine };
+        if (!m_bAbutment)
+            lines.insert(lines.begin(), kEndHeightsLine);
+        reach = ArrowsClearOfHeights(reach + std::fabs(offset), lines) - std::fabs(offset);
+    }
+    const double x = (m_bHalfDrawing ? m_lines[2].start.x : m_lines[3].start.x) + side * reach;
     const double textOffset = (m_bAbutment ? 9.0 : 5.0) * side;
     AcGePoint2dArray chain;
     chain.append(AcGePoint2d(x, top));
@@ -486,6 +509,18 @@ void CGLGZ_CapDraw::DrawSideBarRows()
     chain.append(AcGePoint2d(x, bottom));
     SelectDimStyle(m_dScale);
     DrawRebarCallout2d(chain, offset, textOffset, 0, 11, nullptr, 0);
+}
+
+double CGLGZ_CapDraw::ArrowsClearOfHeights(double out, const std::vector<double>& lines)
+{
+    // A text stands on the far side of its line, from its gap to its gap and height out.
+    for (double line : lines) {
+        const double inner = line - kHeightTextClearance;
+        const double outer = line + kDimensionTextBox + kHeightTextClearance;
+        if (out > inner && out - kRowArrowWidth < outer)
+            out = outer + kRowArrowWidth;
+    }
+    return out;
 }
 
 // How far a fan over the dots reaches out of the view: its leaders, tail and circle.
@@ -521,6 +556,10 @@ int CGLGZ_CapDraw::DrawElevationWith(const ElevationStyle& style)
 {
     try {
         // 1. - 4. The dimensions.
+        const double* h = style.heightWithEnds;
+        if (m_bAbutment)
+            h = m_bHalfDrawing ? style.heightAbutmentHalf : style.heightAbutment;
+        m_dLeftHeightLine = -(h[0] + h[1]);
         DrawElevationDimensions(style);
         // 5. - 7. The stirrups.
         DrawElevationStirrups();

@@ -1,3 +1,5 @@
+// Plane geometry of the drawings (points along lines, intersections, extreme points), polyline
+// clipping and reading, and the moving and copying of a detail's entities.
 #include "CGLGZ_CapDraw.h"
 
 #include "AcDbLine.h"

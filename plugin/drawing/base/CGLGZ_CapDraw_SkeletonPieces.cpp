@@ -44,28 +44,12 @@ constexpr double kChainTextGap = 1.0;
 
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 
-// The aligned dimensions of model space made since the handle given, found by their handles.
-std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from)
-{
-    std::vector<AcDbObjectId> dimensions;
-    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    const AcDbObjectId space = db->modelSpaceId();
-    for (AcDbHandle h = from; h < db->handseed(); ++h) {
-        AcDbObjectId id;
-        AcDbObject* object = nullptr;
-        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        if (AcDbAlignedDimension::cast(object) != nullptr && object->ownerId() == space)
-            dimensions.push_back(id);
-        object->close();
-    }
-    return dimensions;
-}
-
 // A text centred on a centre line (the weld spacing either side of a support, "2X60"), or by the
 // end of one, moves along its dimension line the least way clear of it, where its dimension
-// holds it there.
-void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::UprightLine>& centres)
+// holds it there; where both ways are alike, away from the detail's middle, so that the two
+// halves of a whole detail read as each other's mirror.
+void MoveTextOffCentreLines(
+    AcDbObjectId id, const std::vector<CGLGZ_CapDraw::UprightLine>& centres, double detailMiddle)
 {
     AcDbAlignedDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
@@ -82,7 +66,9 @@ void MoveTextOffCentreLines(AcDbObjectId id, const std::vector<CGLGZ_CapDraw::Up
             continue;
         const double right = c.x + kOffCentreLine + half - middle.x;
         const double left = c.x - kOffCentreLine - half - middle.x;
-        const double dx = std::fabs(right) <= std::fabs(left) ? right : left;
+        const bool alike = std::fabs(std::fabs(right) - std::fabs(left)) < kSameX;
+        const bool rightward = alike ? c.x >= detailMiddle : std::fabs(right) < std::fabs(left);
+        const double dx = rightward ? right : left;
         if (middle.x + dx - half > from && middle.x + dx + half < to)
             MoveDimensionText(id, dx, 0.0, 0);
         return;
@@ -147,6 +133,23 @@ std::vector<double> AxisAngles(const AcGeDoubleArray& x, double left, double rig
 }
 
 } // namespace
+
+std::vector<AcDbObjectId> CGLGZ_CapDraw::DimensionsSince(const AcDbHandle& from)
+{
+    std::vector<AcDbObjectId> dimensions;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId space = db->modelSpaceId();
+    for (AcDbHandle h = from; h < db->handseed(); ++h) {
+        AcDbObjectId id;
+        AcDbObject* object = nullptr;
+        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(object, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (AcDbAlignedDimension::cast(object) != nullptr && object->ownerId() == space)
+            dimensions.push_back(id);
+        object->close();
+    }
+    return dimensions;
+}
 
 void CGLGZ_CapDraw::DrawWeldRow(
     const AcGePoint3dArray& points, int below, double weld, const AcGeDoubleArray& positions, int block)
@@ -410,7 +413,7 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
     for (AcDbObjectId id : chain) {
         if (m_bHalfDrawing)
             WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
-        MoveTextOffCentreLines(id, m_detailCentreLines);
+        MoveTextOffCentreLines(id, m_detailCentreLines, m_dDetailMiddle);
     }
     KeepChainTextsInOrder(chain);
 }

@@ -19,6 +19,9 @@ inline constexpr double kDimensionTextBox = 3.25;
 // How far over a dimension line a line may run whose dimension's texts stand over it: the text's
 // box, 0.375 over its line, a third of its height clear of it, and a margin.
 inline constexpr double kOverDimensionText = 0.375 + kDimensionTextBox * 4.0 / 3.0 + 0.05;
+// A row of dimensions of its own stands one text box and a third of the texts' height (and a
+// little over) beyond the one before.
+inline constexpr double kTextLevelStep = kDimensionTextBox + 1.0;
 // The radius of the dots of bars seen end-on.
 inline constexpr double kDotRadius = 0.3;
 // The names of the lengths that differ between the skeleton kinds of a group.

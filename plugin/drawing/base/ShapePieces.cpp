@@ -1,3 +1,4 @@
+// A bar's outline taken apart into its straight pieces, and a piece cut short at a line.
 #include "ShapePieces.h"
 
 #include "AcDbPolyline.h"

@@ -1,3 +1,5 @@
+// The normal-section drawing's run: its entry checks (side angles, section form), the views in
+// order, and the weld length of its skeletons.
 #include "CGLGZ_EtDraw.h"
 
 #include "CGLGZ_Share.h"

@@ -5,21 +5,25 @@
 // table cells stay where they are.
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
+#include "DrawingConstants.h"
 #include "LabelPlacer.h"
 #include "ShapePieces.h"
 
 #include "AcDbAlignedDimension.h"
+#include "AcDbArc.h"
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbBlockTableRecordIterator.h"
 #include "AcDbCircle.h"
 #include "AcDbDatabase.h"
 #include "AcDbDimension.h"
+#include "AcDbExtents.h"
 #include "AcDbHostApplicationServices.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
 #include "AcDbRotatedDimension.h"
+#include "AcDbSolid.h"
 #include "AcDbText.h"
 #include "AcGeCurve3d.h"
 #include "AcGeLineSeg3d.h"
@@ -316,12 +320,27 @@ struct DimensionBlock {
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
 };
 
+void AddArcChords(const AcDbArc& arc, std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines)
+{
+    double sweep = arc.endAngle() - arc.startAngle();
+    if (sweep < 0.0)
+        sweep += 2.0 * kPi;
+    auto at = [&](int k) {
+        const double a = arc.startAngle() + sweep * k / kArcChords;
+        return arc.center() + AcGeVector3d(std::cos(a), std::sin(a), 0.0) * arc.radius();
+    };
+    for (int k = 0; k < kArcChords; ++k)
+        lines.emplace_back(at(k), at(k + 1));
+}
+
 DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
 {
     DimensionBlock read;
     AcDbBlockTableRecord* block = nullptr;
     if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
         return read;
+    bool angle = false;
+    std::vector<AcDbExtents> arrows;
     for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
         AcDbEntity* e = nullptr;
         if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
@@ -330,9 +349,25 @@ DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
             read.texts.push_back(*q);
         if (const AcDbLine* line = AcDbLine::cast(e))
             read.lines.emplace_back(line->startPoint(), line->endPoint());
+        // An angle's arc, by its chords, and the arrows at its ends, by their boxes' edges: a
+        // text by the bend it measures (the radius written along its radius line) keeps off them.
+        if (const AcDbArc* arc = AcDbArc::cast(e)) {
+            AddArcChords(*arc, read.lines);
+            angle = true;
+        }
+        AcDbExtents box;
+        if ((AcDbBlockReference::cast(e) != nullptr || AcDbSolid::cast(e) != nullptr) && e->getGeomExtents(box) == Acad::eOk)
+            arrows.push_back(box);
         e->close();
     }
     block->close();
+    for (const AcDbExtents& box : angle ? arrows : std::vector<AcDbExtents>()) {
+        const AcGePoint3d& lo = box.minPoint();
+        const AcGePoint3d& hi = box.maxPoint();
+        const AcGePoint3d corners[4] = { lo, At(hi.x, lo.y), hi, At(lo.x, hi.y) };
+        for (int k = 0; k < 4; ++k)
+            read.lines.emplace_back(corners[k], corners[(k + 1) % 4]);
+    }
     return read;
 }
 
@@ -1012,6 +1047,15 @@ void AddCurvePieces(const AcGeCurve3d& curve, std::vector<Segment>& out)
         out.push_back({ points[i], points[i + 1] });
 }
 
+// The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
+void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out)
+{
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if ((AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false))
+        for (const auto& curve : curves)
+            AddCurvePieces(*curve, out);
+}
+
 // A weld block's outline: its first and last stroke and the lines joining their ends.
 void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
 {
@@ -1063,15 +1107,12 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
                 continue;
-            std::vector<std::unique_ptr<AcGeCurve3d>> curves;
             std::vector<Segment> pieces;
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
                 if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
-            } else if (((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心"))
-                && (AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false)) {
-                for (const auto& curve : curves)
-                    AddCurvePieces(*curve, pieces);
+            } else if ((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心")) {
+                AddLinePieces(e, pieces);
             }
             e->close();
             for (const Segment& piece : pieces)
@@ -1079,6 +1120,86 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
         }
     }
     return drawn;
+}
+
+// The elevation's cage and outline: the pieces of its bars, its concrete and the column stubs,
+// and of its bars alone.
+struct Cage {
+    std::vector<Segment> lines;
+    std::vector<Segment> bars;
+};
+
+Cage ReadCage(const std::vector<DrawnItems::Item>& items)
+{
+    Cage cage;
+    for (const DrawnItems::Item& item : items) {
+        if (std::wstring(item.name.GetString()) != L"立面")
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            if (OnLayer(e, L"04-钢筋"))
+                AddLinePieces(e, cage.bars);
+            if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
+                AddLinePieces(e, cage.lines);
+            e->close();
+        }
+    }
+    return cage;
+}
+
+// How far a dimension's text may go along its line: out past either end of the dimension line
+// by no more than two of its box's heights, where it still reads as that line's, and not past
+// the reach of the bars across it (under a flat bottom it would stand among the dimension rows
+// under the view, reading as one of theirs).
+void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const double a = dimension->xLine1Point().asVector().dotProduct(label.direction);
+    const double b = dimension->xLine2Point().asVector().dotProduct(label.direction);
+    dimension->close();
+    const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
+    const double half = Length(label.boxes.front()) / 2.0;
+    const double past = half + 2.0 * kDimensionTextBox;
+    double lo = HUGE_VAL;
+    double hi = -HUGE_VAL;
+    for (const Segment& bar : bars)
+        for (const AcGePoint3d& p : { bar.a, bar.b }) {
+            lo = std::min(lo, p.asVector().dotProduct(label.direction));
+            hi = std::max(hi, p.asVector().dotProduct(label.direction));
+        }
+    label.least = std::min(0.0, std::max(std::min(a, b) - past, lo + half) - middle);
+    label.most = std::max(0.0, std::min(std::max(a, b) + past, hi - half) - middle);
+}
+
+// An end part's stirrup heights measure across the elevation's cage, where their texts stood on
+// its bars: each goes along its line, past the end of its dimension where need be, the least way
+// that keeps it clear of the cage and the outline as well as of every text and line; else it
+// stays.
+void KeepHeightsOffTheCage(
+    std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage, const std::vector<AcDbObjectId>& heights)
+{
+    for (Label& label : labels) {
+        if (label.boxes.empty() || std::find(heights.begin(), heights.end(), label.dimension) == heights.end()
+            || OffItsLine(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        LabelPlacer withCage = placer;
+        for (const Segment& piece : cage.lines)
+            withCage.OccupyDrawnLine(piece.a, piece.b);
+        label.clearAlongDrawnLines = true;
+        if (withCage.NearLine(label.boxes, label.owner, false)) {
+            ReachPastEnds(label, cage.bars);
+            SlideAlong(withCage, label);
+        }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
 }
 
 } // namespace
@@ -1261,4 +1382,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
+    // 6. The end parts' stirrup heights off the cage they measure across.
+    KeepHeightsOffTheCage(labels, placers, ReadCage(items), m_idsEndPartHeights);
 }

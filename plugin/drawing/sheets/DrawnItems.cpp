@@ -1,3 +1,4 @@
+// The record of the items a drawing sets on its sheets and the entities each one holds.
 #include "DrawnItems.h"
 
 #include "AcDbBlockTableRecord.h"

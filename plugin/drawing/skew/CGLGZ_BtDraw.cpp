@@ -1,3 +1,5 @@
+// The skew-section drawing's run: the views in order, the bars' outer sizes and the weld length
+// of its skeletons.
 #include "CGLGZ_BtDraw.h"
 
 #include "CGLGZ_Share.h"

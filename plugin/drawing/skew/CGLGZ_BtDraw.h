@@ -232,6 +232,9 @@ public:
     // The text of a bar's length (mm) over the columns' spans of span s: "%s~%s" in
     // centimetres, the shortest first, or "%.0f" where the spans agree; none without the table.
     CString SpanRangeText(double length, int span) const;
+    // The bars' distances (distance, bar level) from a support's axis, each on a row of its own
+    // where bars stand closer than a row apart.
+    void DrawAxisDistanceRows(double axis, std::vector<std::pair<double, double>> distances);
     // The chains of each support's bottom straight bars from its axis to the next.
     void DrawSupportBarChains(CHLGZ_FaceInfo& face);
     void DrawDetailDimension(

@@ -1,3 +1,5 @@
+// The skew-section drawing's skeleton detail clipped at the cap's middle in a half drawing, its
+// extent measured, and the bar details kept clear of it.
 #include "CGLGZ_BtDraw.h"
 
 #include "AcDbAlignedDimension.h"

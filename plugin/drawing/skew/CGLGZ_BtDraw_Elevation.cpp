@@ -19,6 +19,10 @@ constexpr double kArrowScale = 2.0;
 constexpr double kArrowAngle = 270.0;
 constexpr double kChainOffset = -6.0;
 constexpr double kChainTextOffset = -3.0;
+// A dimension's text box stands this far off its line; a text set clear of a line keeps this
+// beyond its clearance, so as not to be measured a hair short of it.
+constexpr double kTextGap = 0.375;
+constexpr double kTextMargin = 0.05;
 // Every row of the L part stands for a bar on either face of it.
 constexpr int kFacesOfLPart = 2;
 
@@ -96,11 +100,17 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
     const double x0 = left + inset;
     const double x1 = m_bHalfDrawing ? right : right - inset;
     const double bar = m_lines[3].start.x - left - 2.0 * inset;
-    // The spacings stand over the main part's side-bar spacings: beside the right end face of a
-    // whole drawing, read upward so that they fall outside it; beside the left end face of a
-    // half drawing, read downward.
-    const double chainX = m_bHalfDrawing ? left : m_lines[3].start.x;
-    const double side = m_bHalfDrawing ? -1.0 : 1.0;
+    // The spacings stand over the main part's side-bar spacings, each row's arrow where its
+    // extension line starts: beside the left end face of a half drawing, read downward, the
+    // arrows clear of the L part's height's text there; beside the right end face of a whole
+    // drawing, read upward, their line and texts outside it (the chain's offsets take it back
+    // toward the face, so from the face it stands out by those and by a text's box, its gap off
+    // the line and its clearance from the lines at the face: drawn from the face itself, it
+    // stood over the L part's bars).
+    const double arrowsOut = ArrowsClearOfHeights(-kChainOffset, { kEndHeightsLine });
+    const double textOut = kDimensionTextBox + kDimensionTextBox / 3.0 + kTextGap + kTextMargin;
+    const double chainX = m_bHalfDrawing ? left - (arrowsOut + kChainOffset)
+                                         : m_lines[3].start.x + textOut - kChainOffset - kChainTextOffset;
     AcGePoint2dArray chain;
     chain.append(AcGePoint2d(chainX, top));
     for (int i = levels.length() - 1; i >= 0; --i)
@@ -112,7 +122,7 @@ void CGLGZ_BtDraw::DrawLPartSideBarRows()
     for (int i = 0; i < levels.length(); ++i) {
         const double y = levels[i];
         MavUtils::selectLayer(L"08-标注");
-        InsertMarkBlock(At(chainX - side * kChainOffset, y), kArrowScale, kArrowAngle, m_idLeaderArrow);
+        InsertMarkBlock(At(chainX + kChainOffset, y), kArrowScale, kArrowAngle, m_idLeaderArrow);
         MavUtils::selectLayer(L"04-钢筋");
         DrawLine(At(x0, y), At(x1, y));
         DrawSolidDot(At(x0 + DotInset(g.dLeftAngle), y), kDotRadius);

@@ -31,6 +31,10 @@ constexpr double kUnderPitch = 4.77;
 // off their lines on leaders among the weld gaps' chain ("1104.9/2").
 constexpr double kOverPitch = kUnderPitch;
 constexpr double kFirstRowUnder = -4.0;
+// The distances of the bars from a support's axis: their extension lines from 3 under the
+// bars, the first row's line 4 under the lowest of them.
+constexpr double kAxisPointsOff = -3.0;
+constexpr double kAxisRowOff = 4.0;
 // The dimension lines of rows stand 1 beyond the ends of their extension lines.
 constexpr double kLineBeyond = 1.0;
 
@@ -333,9 +337,14 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
         for (int j = 0; j < face.GetSupports().GetSize() && j < m_dDetailAxes.length(); ++j) {
             const double axis = m_dDetailAxes[j];
             CHLGZ_PoleInfo& support = face.GetSupports()[j];
+            // Distances from one axis lie one inside the other: on one line "10" inside "50"
+            // reads "10 50". Those of bars whose rows would stand closer than a row apart stand
+            // on rows of their own, the shortest where the lowest bar's row stands, each longer
+            // one a row further down.
+            std::vector<std::pair<double, double>> distances;
             auto left = [&](double distance, double y) {
                 if (distance > 0.0 && distance < 99999.0)
-                    DrawDetailDimension(At(axis - distance / m_dScale, y), At(axis, y), -3.0, -1.0, CString());
+                    distances.emplace_back(distance, y);
             };
             for (INT_PTR b = 0; b < support.GetLPPSteels().GetSize(); ++b) {
                 const CHLGZ_LPPSteel& bar = support.GetLPPSteels()[b];
@@ -344,6 +353,7 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
             }
             for (INT_PTR b = 0; b < support.GetLPTSteels().GetSize(); ++b)
                 left(support.GetLPTSteels()[b].GetLeftAxisDistance(), m_dDetailTop);
+            DrawAxisDistanceRows(axis, distances);
         }
         DrawSupportBarChains(face);
     }
@@ -413,5 +423,28 @@ void CGLGZ_BtDraw::DrawSupportBarChains(CHLGZ_FaceInfo& face)
                     bar ? SpanRangeText((to - from) * m_dScale, j + 1) : CString());
             }
         }
+    }
+}
+
+void CGLGZ_BtDraw::DrawAxisDistanceRows(double axis, std::vector<std::pair<double, double>> distances)
+{
+    // Bars by level, highest first; a bar within a row of the one before joins its group.
+    std::sort(distances.begin(), distances.end(),
+        [](const std::pair<double, double>& a, const std::pair<double, double>& b) { return a.second > b.second; });
+    size_t first = 0;
+    while (first < distances.size()) {
+        size_t end = first + 1;
+        while (end < distances.size() && distances[end - 1].second - distances[end].second < kTextLevelStep)
+            ++end;
+        std::vector<std::pair<double, double>> group(distances.begin() + first, distances.begin() + end);
+        std::sort(group.begin(), group.end());
+        const double lowest = distances[end - 1].second;
+        for (size_t k = 0; k < group.size(); ++k) {
+            const auto [distance, y] = group[k];
+            const double line = lowest - kAxisRowOff - kTextLevelStep * static_cast<double>(k);
+            DrawDetailDimension(At(axis - distance / m_dScale, y), At(axis, y), kAxisPointsOff,
+                line - (y + kAxisPointsOff), CString());
+        }
+        first = end;
     }
 }

@@ -285,6 +285,31 @@ TEST_F(Elevation, EndPartStirrupsShowTheirShortestAndLongestHeight)
     }
 }
 
+// Beside the left end of a half drawing the side-bar rows' arrows (0.37 wide toward the face)
+// stand clear of the heights' texts there: a height's text stands 0.75 beyond its line and is
+// 2.5 across, and keeps a third of that (2.5 / 3) from an arrow. Out from the face: the rows of
+// a cap with end parts, their fan reaching 8.5 and the arrows 2 beyond, by the end height at 4
+// and the left height at 9 (its text from 9.75 to 12.25) go to 12.25 + 2.5 / 3 + 0.37; the L
+// part's rows, 6 out, by the L part's height at 4 (its text to 7.25) to 7.25 + 2.5 / 3 + 0.37;
+// a half abutment's arrows 11.5 out stand between the face and its height's line at 13.5; arrows
+// already past the texts stay.
+TEST(ElevationArrows, RowArrowsStandClearOfTheHeightsTextsBesideTheLeftEnd)
+{
+    const struct {
+        const char* name;
+        double out;
+        std::vector<double> lines;
+        double expected;
+    } cases[] = {
+        { "rows of a cap with end parts", 10.5, { 4.0, 9.0 }, 12.25 + 2.5 / 3.0 + 0.37 },
+        { "the L part's rows", 6.0, { 4.0 }, 7.25 + 2.5 / 3.0 + 0.37 },
+        { "a half abutment's rows", 11.5, { 13.5 }, 11.5 },
+        { "arrows past the texts", 14.0, { 4.0, 9.0 }, 14.0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(CGLGZ_CapDraw::ArrowsClearOfHeights(c.out, c.lines), c.expected, 1e-9) << c.name;
+}
+
 // One bar line a side-bar row, at the design's spacings down from the top cover, from the end
 // cover inside one end of the outline to the end cover inside the other, with a dot inside each
 // end (a half drawing's rows run to its cut without one), as long as the bars the table counts

@@ -13,6 +13,7 @@
 #include "CGLGZ_EtDraw.h"
 #include "MavUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -243,4 +244,101 @@ TEST_F(DetailTexts, AViewsDimensionTextOnACentreLineStepsOutFromItsLine)
         EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(20.0, 40.0, 0.0)));
         EXPECT_NEAR(after.maxPoint().x, c.steps ? 20.0 - kThird : before.maxPoint().x, 0.01);
     }
+}
+
+// A cage under a top-plate bar at y 20: its bottom-plate bar rising along an end part from
+// (20, 0) to (0, 14) (or level at y 0), stirrups every 2 from x 2 to 38 from that bar up to the
+// top one, and the height at x 3 measured up the stirrup from the bottom bar (y 11.9, or 0) to
+// the top bar, its line 3 right of it and its text ("104.3", its box 2.5 to 3.25 across) 1 right
+// of it, as the elevation measures an end part's stirrup: the stirrups at x 2 and 4 run through
+// the text. Recorded as an end part's height, its text goes along its line, down past the end of
+// its dimension under the sloping bar, until its box keeps a third of its height from every bar,
+// and no lower than the bars reach (y 0); under a level bottom there is no such place, and it
+// stays, as any other text of the view does (their marks stand among the cage's bars by drawing).
+// The dimension stays where it is.
+TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
+{
+    const struct {
+        const char* name;
+        double end; // the bottom bar's height at the end, x 0
+        bool recorded;
+        bool moves;
+    } cases[] = {
+        { "an end part's height", 14.0, true, true },
+        { "a height over a level bottom", 0.0, true, false },
+        { "another text of the view", 14.0, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"立面");
+        auto bottom = [&](double x) { return x < 20.0 ? c.end * (20.0 - x) / 20.0 : 0.0; };
+        Line(L"04-钢筋", 0.0, c.end, 20.0, 0.0);
+        Line(L"04-钢筋", 20.0, 0.0, 40.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
+        for (int k = 1; k < 20; ++k)
+            Line(L"04-钢筋", 2.0 * k, bottom(2.0 * k), 2.0 * k, 20.0);
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(3.0, bottom(3.0), 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
+        if (c.recorded)
+            draw->m_idsEndPartHeights.push_back(id);
+        const AcDbExtents before = TextBoxOf(id);
+        ASSERT_LT(before.minPoint().x, 4.0);
+        ASSERT_GT(before.maxPoint().x, 4.0);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+        ReadBack<AcDbAlignedDimension> d(id);
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(3.0, bottom(3.0), 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(3.0, 20.0, 0.0)));
+        if (!c.moves) {
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+            continue;
+        }
+        // Under the sloping bar at the box's right edge by a third of 3.25, over y 0.
+        EXPECT_LE(after.maxPoint().y, bottom(after.maxPoint().x) - kThird + 0.01);
+        EXPECT_GE(after.minPoint().y, 0.0 - 0.01);
+    }
+}
+
+// A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the
+// centre with an arrow at either end along it, and the radius lines to both ends with the radius
+// written at the middle of the one to (0, 20), along it on the arc's side, as a detail writes
+// them ("R=10.5", 9.6 long from y 5.2 to 14.8, 1 to 3.5 left of its line): the arc (x -1 to
+// -3.5 at y 11.5 to 12) and its arrow at (0, 12) (2.5 long, into the arc) cross the text. The
+// label pass keeps texts off an angle's arc and arrows as off a dimension line: the text goes
+// along its line until its box keeps its clearance (a third of its height, 2.5 / 3) from both.
+TEST_F(DetailTexts, ARadiusTextKeepsOffTheArcOfItsBendsAngle)
+{
+    draw->m_drawnItems.BeginItem(L"大样3");
+    AcDbObjectId dimension;
+    CGLGZ_CapDraw::DrawAngularDimension(AcGePoint3d(0.0, 20.0, 0.0), AcGePoint3d(-20.0, 0.0, 0.0),
+        AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(0.0, 12.0, 0.0), &dimension);
+    ASSERT_FALSE(dimension.isNull());
+    Line(L"08-标注", 0.0, 0.0, 0.0, 20.0);
+    Line(L"08-标注", 0.0, 0.0, -20.0, 0.0);
+    AcDbObjectId text;
+    draw->AddLabelText(text, AcGePoint3d(0.0, 10.0, 0.0), L"R=10.5", 0, 3.1415926535 / 2.0, 0);
+    // How near the text's box comes to the arc and to the arrow at its upper end.
+    auto nearest = [&]() {
+        ReadBack<AcDbText> t(text);
+        AcDbExtents box;
+        t->getGeomExtents(box);
+        auto from = [&](const AcGePoint3d& p) {
+            const double dx = std::max({ box.minPoint().x - p.x, 0.0, p.x - box.maxPoint().x });
+            const double dy = std::max({ box.minPoint().y - p.y, 0.0, p.y - box.maxPoint().y });
+            return std::hypot(dx, dy);
+        };
+        double d = 1e300;
+        for (int k = 0; k <= 900; ++k) {
+            const double a = (900 + k) * 3.1415926535 / 1800.0;
+            d = std::min(d, from(AcGePoint3d(12.0 * std::cos(a), 12.0 * std::sin(a), 0.0)));
+        }
+        for (int k = 0; k <= 25; ++k)
+            d = std::min(d, from(AcGePoint3d(-0.1 * k, 12.0, 0.0)));
+        return d;
+    };
+    ASSERT_LT(nearest(), 0.1);
+    draw->SpreadLabels(1);
+    EXPECT_GE(nearest(), 2.5 / 3.0 - 0.05);
 }

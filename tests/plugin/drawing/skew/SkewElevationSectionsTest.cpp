@@ -3,6 +3,7 @@
 // stirrup marks written once the marks are numbered.
 #include "SkewDrawFixture.h"
 
+#include "AcDbBlockReference.h"
 #include "AcDbLine.h"
 #include "AcDbPolyline.h"
 #include "AcDbText.h"
@@ -27,9 +28,9 @@ struct Text {
 class SkewElevationSections : public SkewDrawFixture {
 protected:
     // The example up to the elevation: grouped, its plan drawn.
-    void PrepareToElevation(const char* example, CGLGZ_BtDraw& draw)
+    void PrepareToElevation(const char* example, CGLGZ_BtDraw& draw, int half = 0)
     {
-        ASSERT_NO_FATAL_FAILURE(PrepareSkewToSpanRows(example, draw, 0));
+        ASSERT_NO_FATAL_FAILURE(PrepareSkewToSpanRows(example, draw, half));
         draw.GroupBarShapes();
         double depth = 0.0;
         ASSERT_EQ(draw.DrawMainView(draw.MainViewOrigin(), depth), 1);
@@ -83,6 +84,49 @@ TEST_F(SkewElevationSections, TheLPartsSideBarRowsAreDrawnAndTallied)
                 })) << l.a.y;
             }
         }
+    }
+}
+
+// The L part's rows' spacings stand outside the end face they are written by, each row's arrow
+// where the chain's extension lines start, 6 out from the chain's points, the chain's line 3
+// further toward the face. Beside the left end of a half drawing the arrows keep clear of the
+// L part's height's text (its line 4 out, its text 2.5 across from 4.75 to 7.25, a third of
+// 2.5 from an arrow 0.37 wide): 7.25 + 2.5 / 3 + 0.37 out, the line 3 further out. Beside the
+// right end of a whole drawing the line stands out by a text's box (3.25 across, 0.375 off the
+// line) and its clearance (a third of the box) and 0.05 over, 4.7583 out; the arrows 3 beyond
+// it. The L section's L part, 500 high, has two rows (300 and 150 over the main part's top) and
+// the chain two dimensions (the top cover, the rows' spacings). (Drawn from the right face
+// itself the chain's line stood 9 inside it, its texts over the L part's bars.)
+TEST_F(SkewElevationSections, TheLPartsRowSpacingsStandOutsideTheEnd)
+{
+    for (int half : { 1, 0 }) {
+        SCOPED_TRACE(half ? "half" : "whole");
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        ASSERT_NO_FATAL_FAILURE(PrepareToElevation("l-section.glt", draw, half));
+        ASSERT_EQ(draw.DrawElevation(), 1);
+        const double top = draw.m_lines[2].start.y;
+        const double lh = geometry.dLHeight / draw.m_dScale;
+        const double arrowsOut = half ? 7.25 + 2.5 / 3.0 + 0.37 : 4.75833333333 + 3.0;
+        const double lineOut = half ? arrowsOut + 3.0 : 4.75833333333;
+        const double face = half ? draw.m_lines[2].start.x : draw.m_lines[3].start.x;
+        const double out = half ? -1.0 : 1.0;
+        int chain = 0;
+        for (const Dim& d : Dims()) {
+            if (std::fabs(d.x1.x - d.x2.x) > kTol || std::min(d.x1.y, d.x2.y) < top - kTol
+                || std::max(d.x1.y, d.x2.y) > top + lh + kTol || std::fabs(d.x1.x - (face + out * arrowsOut)) > 1e-6)
+                continue;
+            ++chain;
+            EXPECT_NEAR(d.line.x, face + out * lineOut, 1e-6);
+        }
+        EXPECT_EQ(chain, 2);
+        int arrows = 0;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbBlockReference> ref(id); ref && ref->position().y > top + kTol && ref->position().y < top + lh) {
+                ++arrows;
+                EXPECT_NEAR(ref->position().x, face + out * arrowsOut, 1e-6);
+            }
+        EXPECT_EQ(arrows, 2);
     }
 }
 

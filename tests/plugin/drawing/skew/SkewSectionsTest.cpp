@@ -709,6 +709,21 @@ protected:
         MarkDrawn();
         draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
     }
+    // The dimensions drawn along x: their pieces, the level of their measured points, their
+    // lines and their texts' middles.
+    struct AlongX {
+        double from, to, points, line, text;
+    };
+    std::vector<AlongX> DimensionsAlongX()
+    {
+        std::vector<AlongX> dims;
+        for (AcDbObjectId id : Drawn())
+            if (ReadBack<AcDbAlignedDimension> d(id); d && std::fabs(d->xLine1Point().y - d->xLine2Point().y) <= 1e-9)
+                dims.push_back({ std::min(d->xLine1Point().x, d->xLine2Point().x),
+                    std::max(d->xLine1Point().x, d->xLine2Point().x), d->xLine1Point().y, d->dimLinePoint().y,
+                    d->textPosition().x });
+        return dims;
+    }
 };
 
 // A bar's length over the columns: the one length, or the shortest and longest in centimetres.
@@ -838,6 +853,52 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
     EXPECT_TRUE(CentreLines().empty());
     for (const Text& t : TextsDrawn())
         EXPECT_NE(t.text, L"骨架大样A");
+}
+
+// The bars' distances from a support's axis lie one inside the other (the abutment's first
+// axis: 50, 90 and 170 cm, 10, 18 and 34 units at 1:50): each stands on a row of its own, the
+// shortest nearest the bars, every longer one 4.25 further down (a text box and a third of the
+// texts' height), not "10 50" on one line.
+TEST_F(SkewSkeletonDetail, DistancesFromOneAxisStandOnRowsOfTheirOwnTheShortestNearestTheBars)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "abutment.glt");
+    const double axis = draw.m_dDetailAxes[0];
+    std::map<long, double> lines;
+    for (const AlongX& d : DimensionsAlongX())
+        if (std::fabs(d.to - axis) < 1e-6 && d.line < d.points)
+            lines[std::lround(d.to - d.from)] = d.line;
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.count(10), 1u);
+    ASSERT_EQ(lines.count(18), 1u);
+    ASSERT_EQ(lines.count(34), 1u);
+    EXPECT_NEAR(lines[10] - lines[18], 4.25, 1e-9);
+    EXPECT_NEAR(lines[18] - lines[34], 4.25, 1e-9);
+}
+
+// A chain text centred on a support's centre line steps off it the least way its piece holds;
+// where both ways are alike it steps away from the detail's middle, so that in a whole detail
+// the texts by the two supports of the abutment read as each other's mirror (before, both
+// stepped right).
+TEST_F(SkewSkeletonDetail, TextsSteppingOffCentreLinesMirrorEachOtherInAWholeDetail)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "abutment.glt");
+    const int n = draw.m_dDetailAxes.length();
+    ASSERT_EQ(n, 4);
+    // Per support, the step of the text of the piece the support's axis halves.
+    std::map<int, double> steps;
+    for (const AlongX& d : DimensionsAlongX())
+        for (int k = 0; k < n; ++k) {
+            const double axis = draw.m_dDetailAxes[k];
+            if (d.from < axis - 1e-6 && std::fabs(d.from + d.to - 2.0 * axis) < 1e-6 && std::fabs(d.text - axis) > 1e-6)
+                steps[k] = d.text - axis;
+        }
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_LT(steps[0], 0.0) << "the first support's text steps left, away from the middle";
+    EXPECT_LT(steps[1], 0.0) << "the second support's text steps left, away from the middle";
+    EXPECT_NEAR(steps[0], -steps[3], 1e-9);
+    EXPECT_NEAR(steps[1], -steps[2], 1e-9);
 }
 
 // Each support's bottom straight bars lie in the span after its axis: a chain of measured
