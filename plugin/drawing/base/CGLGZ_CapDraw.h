@@ -422,6 +422,27 @@ public:
     // let it: moved one by one, the texts of a dense chain passed one another and read in
     // another order than the pieces.
     static void KeepChainTextsInOrder(const std::vector<AcDbObjectId>& chain);
+    // The chains of the skeleton detail being drawn, each as its dimensions and the side of
+    // the cage it stands on (+1 over it, -1 under it), and the first handle of the detail.
+    struct DetailChain {
+        std::vector<AcDbObjectId> ids;
+        int side;
+    };
+    std::vector<DetailChain> m_detailChains;
+    AcDbHandle m_detailFrom;
+    void BeginDetailChains();
+    // A chain text on one of the detail's centre lines moved along its line the least way off
+    // it, where its dimension holds it there.
+    void MoveChainTextOffCentreLines(AcDbObjectId id) const;
+    // Once a skeleton detail's dimensions are drawn: a chain row whose texts cannot all stand at
+    // their pieces on one level sets every second of its crowded texts on a second level, away
+    // from the cage, and the rows beyond it move out by that level.
+    void StaggerDetailChains();
+    // The level (0 or 1) of each text of a row, given the texts' and their pieces' widths: a
+    // text wider than its piece with the gap goes up a level after one such text left down, so
+    // that the crowded texts alternate.
+    static std::vector<int> StaggerLevels(
+        const std::vector<double>& widths, const std::vector<double>& pieces, double gap);
     // The centre lines standing upright that a skeleton detail's chain texts keep off, read once
     // the detail's own are drawn and before its chains.
     struct UprightLine {

@@ -416,6 +416,7 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
         MoveTextOffCentreLines(id, m_detailCentreLines, m_dDetailMiddle);
     }
     KeepChainTextsInOrder(chain);
+    m_detailChains.push_back({ chain, offset + textOffset > 0.0 ? 1 : -1 });
 }
 
 std::vector<double> CGLGZ_CapDraw::SpreadInOrder(
@@ -470,6 +471,8 @@ void CGLGZ_CapDraw::KeepChainTextsInOrder(const std::vector<AcDbObjectId>& chain
         if (std::fabs(middles[i] - wanted[i]) > kSameX)
             MoveDimensionText(chain[i], middles[i] - wanted[i], 0.0, 0);
 }
+
+void CGLGZ_CapDraw::MoveChainTextOffCentreLines(AcDbObjectId id) const { MoveTextOffCentreLines(id, m_detailCentreLines, m_dDetailMiddle); }
 
 void CGLGZ_CapDraw::ReadDetailCentreLines()
 {

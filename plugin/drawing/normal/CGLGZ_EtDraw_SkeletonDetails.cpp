@@ -286,6 +286,7 @@ int CGLGZ_EtDraw::DrawSkeletonDetail(const CArray<LineInfo, const LineInfo&>& li
     m_dDetailDiameter = GetRebarOuterDiameter(more.GetSkeletonDiameter(), more.GetSkeletonBarType()) / m_dScale;
     m_dDetailWeld = GetWeldLength() / m_dScale;
     m_dDetailMiddle = (lines[2].end.x + lines[3].end.x) / 2.0;
+    BeginDetailChains();
     // 2. - 3. Centre lines.
     AcGeDoubleArray positions;
     DrawSkeletonCentreLines(lines, positions);
@@ -298,6 +299,7 @@ int CGLGZ_EtDraw::DrawSkeletonDetail(const CArray<LineInfo, const LineInfo&>& li
     // 6. - 7. Dimensions and the ends of the bottom bars at the supports.
     ReadDetailCentreLines();
     DrawSkeletonDimensions(lines, face, lengths);
+    StaggerDetailChains();
     DrawSkeletonBarEndArrows(lines, face);
     m_bClipAtMiddle = clip;
     return 1;

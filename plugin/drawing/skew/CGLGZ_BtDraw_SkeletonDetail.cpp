@@ -180,6 +180,7 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
     m_dDetailLowerBends.setLogicalLength(0);
     m_dDetailMiddle = 0.0;
     m_dDetailUnder = m_dDetailBottom - kRowsOffCage;
+    BeginDetailChains();
     if (lineCount > 3) {
         TransformPartBars(m_detailTransform, 1);
         // 3. The caption, a quarter of the cap further left in a half view.
@@ -203,6 +204,7 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
     // 10. The dimensions.
     ReadDetailCentreLines();
     DrawDetailDimensions(face, lineCount > 3);
+    StaggerDetailChains();
     return 1;
 }
 

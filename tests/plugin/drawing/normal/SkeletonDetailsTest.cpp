@@ -686,3 +686,28 @@ TEST(SkeletonChainTexts, StandInTheOrderOfTheirPiecesEachAsNearItAsTheOthersLetI
             EXPECT_NEAR(middles[i], c.middles[i], 1e-9) << "text " << i;
     }
 }
+
+// The level of each text of a crowded row: a text its piece holds with the gap (1.0) stays on
+// the first level; in a run of texts wider than their pieces every second goes to the second,
+// counted from the run's end nearer the row's end, so that a row whose ends mirror each other
+// has its levels mirrored ("1 7.5 0.7 13.3 0.7 197.9" under pieces 0.2, 1.5, 0.1, 2.7, 0.1
+// and 39.6; "2 12 2" between two wide pieces; the same pieces mirrored at the row's far end).
+TEST(SkeletonChainTexts, CrowdedTextsAlternateBetweenTwoLevelsMirroredAtTheFarEnd)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> widths, pieces;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {
+        { "apart", { 2.0, 2.0 }, { 5.0, 3.0 }, { 0, 0 } },
+        { "a piece just holding its text with the gap", { 2.0, 2.0 }, { 3.0, 2.9 }, { 0, 0 } },
+        { "left end", { 1.2, 2.0, 1.5, 2.8, 1.5, 4.0 }, { 0.2, 1.5, 0.1, 2.7, 0.1, 39.6 }, { 0, 1, 0, 1, 0, 0 } },
+        { "right end", { 4.0, 1.5, 2.8, 1.5, 2.0, 1.2 }, { 39.6, 0.1, 2.7, 0.1, 1.5, 0.2 }, { 0, 0, 1, 0, 1, 0 } },
+        { "2 12 2 inside", { 3.0, 1.5, 3.0, 1.5, 3.0 }, { 20.0, 2.0, 0.4, 2.0, 20.0 }, { 0, 0, 1, 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CGLGZ_CapDraw::StaggerLevels(c.widths, c.pieces, 1.0), c.levels);
+    }
+}

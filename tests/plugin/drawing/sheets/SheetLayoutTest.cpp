@@ -1172,10 +1172,13 @@ const Corpus kCorpus[] = {
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 6), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Nine supports over the sample's length at its scale 1:50: the skeleton detail's bar marks,
     // lengths and spacing chains have more texts than room beside one another. Its texts on
-    // lines rose from 9 to 24 when the bars' distances from one axis took rows of their own
-    // inside the cage: the bar marks among them (N3, N6, N8, N11) stand on the rows' lines.
+    // lines rose from 9 to 19 when the bars' distances from one axis took rows of their own
+    // inside the cage: the bar marks among them (N3, N6, N8, N11) stand on the rows' lines. Its
+    // texts on texts rose from 2 to 3 when the crowded rows under the cage took a second level:
+    // the label pass sets the marks N6 and N11, N15 and N17 of the nine supports' diagonals on
+    // one another between the levels.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 2, 0, 24, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 19, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 5, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1288,14 +1291,15 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // rows over the cage on the pitch of those under it, took many off the chords and centre lines
 // (sample-9-supports-mode1 183 to 118, abutment-6-supports-whole 95 to 60, the L caps on four
 // supports 74 to 57, the examples in skew sections 2 to 5 each).
-// The bars' distances from a support's axis in the skew-section skeleton detail set on rows of
-// their own (the shortest nearest the bars; "10" inside "50" read "10 50" on one line) took
-// numbers off the chords and welds (abutment-whole 33 to 27, the skew-section examples 1 to 4
-// each). The numbers of abutment-6-supports-whole, square-whole and square-short came off their
-// bars and welds too ("54", "102", "30", "95"), but their counts rose (60 to 78, 11 to 12, 8 to
-// 9), as did sample-9-supports-mode1's (118 to 128) and the L caps on four supports' (57 to 62):
-// the rows now reach down among the diagonals, and the label pass sets the bar marks there (N4,
-// N5, N8, N9, N11, N12) on their chords and welds to keep them off the rows' texts.
+// A skeleton detail's crowded rows under the cage setting every second crowded text on a
+// second level under their line, and the bars' distances from one axis set on rows of their
+// own (the shortest nearest the bars), took many numbers off the chords, welds and centre lines
+// (abutment-whole 33 to 27, the L caps on four supports 57 to 51, the skew-section examples 1 to
+// 4 each). The numbers of abutment-6-supports-whole, square-whole and square-short came off
+// their bars and welds too ("54", "102", "30", "95"), but their counts rose (60 to 73, 11 to 12,
+// 8 to 9), and sample-9-supports-mode1's (118 to 130): the rows of the distances now reach down
+// among the diagonals, and the label pass sets the bar marks there (N4, N5, N8, N9, N11, N12) on
+// their chords and welds to keep them off the rows' texts.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 20 },
     { "square-two-columns", 7 },
@@ -1324,15 +1328,15 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-1-support", 15 },
     { "sample-2-supports-mode1", 5 },
     { "sample-5-supports", 41 },
-    { "abutment-6-supports-whole", 78 },
-    { "sample-9-supports-mode1", 128 },
+    { "abutment-6-supports-whole", 73 },
+    { "sample-9-supports-mode1", 130 },
     { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
     { "sample-unequal-ends", 29 },
-    { "l-cap-4-supports-skew20-whole-mode1", 62 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 62 },
+    { "l-cap-4-supports-skew20-whole-mode1", 51 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 51 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -2069,16 +2073,17 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // keep the packing's rows (widest first, side by side) rather than open a further sheet: the
 // faults of those designs are allowed, each pair of details counted once. The whole abutment
 // rose 0 -> 29: the hook's radius texts of detail 7 now stand off their bend's arc, beyond the
-// bar's ends, so the run no longer fits its last sheet in mark order.
+// bar's ends, so the run no longer fits its last sheet in mark order. The skeleton details' crowded
+// rows under the cage taking a second level moved the details under them, and two more designs'
+// runs now read in mark order (abutment-3-supports-skew30 31 -> 0, on a third sheet;
+// sample-2-supports-mode1 29 -> 0).
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
-        { "abutment-3-supports-skew30", 31 },
         { "abutment-9-supports-mode0", 24 },
         { "abutment-mode0", 28 },
         { "abutment-whole", 29 },
-        { "sample-2-supports-mode1", 29 },
         { "sample-mode1", 31 },
         { "sample-skew30-mode1", 31 },
     };

@@ -1001,7 +1001,8 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
 // lines, so the first line is 1 + 4 under the lowest point of any bar and every further row 4.77
 // under the one before (a text's box 3.25 high standing 0.375 over its line, and a third of it
 // clear of the next row's line and of the bars). Every row under the cage stands on that pitch,
-// the rows one after another from the first; with the outline lines only (no bars moved to the
+// the rows one after another from the first (a crowded row's second level of texts taking a row
+// of its own); with the outline lines only (no bars moved to the
 // detail), the bottom-plate bar's rows stand likewise from 1 under the plate bar.
 TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point77)
 {
@@ -1025,6 +1026,9 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
             const double k = (first - d->dimLinePoint().y) / 4.77;
             EXPECT_NEAR(k, std::round(k), 1e-6) << "a row at " << d->dimLinePoint().y;
             rows.insert(std::lround(k));
+            // A crowded row's second level of texts, under its line, takes the row after it.
+            if (d->textPosition().y < d->dimLinePoint().y)
+                rows.insert(std::lround(k) + 1);
         }
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(*rows.begin(), 0);
