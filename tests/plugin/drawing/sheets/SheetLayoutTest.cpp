@@ -2155,7 +2155,7 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // rose 0 -> 29: the hook's radius texts of detail 7 now stand off their bend's arc, beyond the
 // bar's ends, so the run no longer fits its sheet in mark order. The trapezoid bars turned round
 // within their mark read plain lengths now, not ranges, and their narrower details tip two
-// designs over: sample-long-mode1 26 -> 28 (details 16 and 18 closer than the gap);
+// designs over: sample-long-mode1 26 -> 28 (two more pairs closer than the gap);
 // l-cap-4-supports-skew20-whole-mode1 0 -> 88, its fourth sheet now kept in the packing's rows.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
