@@ -16,6 +16,8 @@ namespace {
 // Directions (radians) this close are one; a bulge this small is no arc.
 constexpr double kSamePieceDirection = 0.01;
 constexpr double kPieceBulge = 1e-9;
+// Lengths (drawing units) that differ by less than this agree.
+constexpr double kSameLength = 1e-6;
 
 struct Segment {
     bool arc = false;
@@ -77,6 +79,16 @@ std::vector<Segment> Turned(std::vector<Segment> segments, bool reversed, bool m
     return segments;
 }
 
+// How far the paired lengths stray from the detail's own, summed over the pieces paired.
+double Stray(const std::vector<Segment>& detail, const std::vector<double>& lengths)
+{
+    double stray = 0.0;
+    for (size_t i = 0; i < detail.size(); ++i)
+        if (lengths[i] > 0.0)
+            stray += std::fabs(lengths[i] - detail[i].length);
+    return stray;
+}
+
 // For each detail segment the length of the bar's segment paired with it (0 for none), and how
 // many were paired.
 std::pair<std::vector<double>, size_t> Pair(const std::vector<Segment>& detail, const std::vector<Segment>& bar)
@@ -123,14 +135,21 @@ std::vector<PieceLengths> MatchPieces(AcDbObjectId detail, const std::vector<AcD
         const std::optional<std::vector<Segment>> bar = ReadSegments(id);
         std::vector<double> best;
         size_t paired = 0;
+        double stray = 0.0;
         for (bool reversed : { false, true })
             for (bool mirrored : { false, true }) {
                 if (!bar)
                     continue;
                 auto [lengths, count] = Pair(*shown, Turned(*bar, reversed, mirrored));
-                if (best.empty() || count > paired) {
+                // A shape whose pieces point alike either way round (a trapezoid) pairs every
+                // piece in more than one turning: the bar is the one turned so that its lengths
+                // agree with the detail's, else a mirror image of the detail's own bar would read
+                // its two slopes as ranges.
+                const double off = Stray(*shown, lengths);
+                if (best.empty() || count > paired || (count == paired && off < stray - kSameLength)) {
                     best = std::move(lengths);
                     paired = count;
+                    stray = off;
                 }
             }
         for (size_t i = 0; i < pieces.size(); ++i)

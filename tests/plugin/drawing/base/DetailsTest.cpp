@@ -1001,6 +1001,29 @@ TEST_F(Details, PiecesOfAMarksBarsArePairedByTheirDirection)
     EXPECT_NEAR(pieces[2].Most(), 14.0, 1e-9);
 }
 
+// A trapezoid's pieces point the same ways whichever way round the bar is turned, so every
+// turning pairs all five pieces: the bar is read the way its lengths agree. The detail: down 14,
+// 45° down to the right 21.2, level 66.7, 45° up to the right 17, up 14; the same bar listed from
+// its right end, and its mirror image listed from its far end, are that bar turned round and
+// read 14 / 21.2 / 66.7 / 17 / 14, not the slopes "17~21.2".
+TEST_F(Details, ATurnedTrapezoidPairsItsOwnLengths)
+{
+    app().docManager().newDocument();
+    const double a = 21.2 / std::sqrt(2.0), b = 17.0 / std::sqrt(2.0);
+    const double x3 = a + 66.7 + b, low = -a, y4 = b - a, y5 = b - a + 14;
+    const AcDbObjectId detail = BarRecord({ { 0, 14, 0 }, { 0, 0, 0 }, { a, low, 0 }, { a + 66.7, low, 0 }, { x3, y4, 0 }, { x3, y5, 0 } }).aEntityIds[0];
+    const AcDbObjectId fromRight = BarRecord({ { x3, y5, 0 }, { x3, y4, 0 }, { a + 66.7, low, 0 }, { a, low, 0 }, { 0, 0, 0 }, { 0, 14, 0 } }).aEntityIds[0];
+    const AcDbObjectId mirrored
+        = BarRecord({ { -x3, y5, 0 }, { -x3, y4, 0 }, { -a - 66.7, low, 0 }, { -a, low, 0 }, { 0, 0, 0 }, { 0, 14, 0 } }).aEntityIds[0];
+    const std::vector<PieceLengths> pieces = MatchPieces(detail, { detail, fromRight, mirrored });
+    const double expected[] = { 14, 21.2, 66.7, 17, 14 };
+    ASSERT_EQ(pieces.size(), std::size(expected));
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_NEAR(pieces[i].Least(), expected[i], 1e-9) << "piece " << i;
+        EXPECT_NEAR(pieces[i].Most(), expected[i], 1e-9) << "piece " << i;
+    }
+}
+
 // The sample's skeleton bars of a mark differ from kind to kind (the size table: L9 380.6 /
 // 400 / 400, L15 246.5 / 262 / 277.4, b 133.2 / 127.8 / 122.3): a piece that differs reads the
 // range of its lengths, or the letter of the size table's row that gives them, never one kind's

@@ -1547,12 +1547,19 @@ protected:
         std::wstring item;
     };
 
-    static std::vector<Text> Texts(const std::vector<DrawnItems::Item>& drawn)
+    // The item each drawn entity stands in.
+    static std::map<AcDbObjectId, std::wstring> ItemOf(const std::vector<DrawnItems::Item>& drawn)
     {
         std::map<AcDbObjectId, std::wstring> itemOf;
         for (const DrawnItems::Item& item : drawn)
             for (const AcDbObjectId& id : item.ids)
                 itemOf[id] = item.name.GetString();
+        return itemOf;
+    }
+
+    static std::vector<Text> Texts(const std::vector<DrawnItems::Item>& drawn)
+    {
+        const std::map<AcDbObjectId, std::wstring> itemOf = ItemOf(drawn);
         std::vector<Text> texts;
         for (AcDbObjectId id : modelSpace()) {
             ReadBack<AcDbText> t(id);
@@ -1613,11 +1620,60 @@ protected:
         for (AcDbObjectId id : modelSpace())
             if (ReadBack<AcDbCircle> c(id); c && layerOf(id) == L"08-标注")
                 circles.emplace_back(c->center(), c->radius());
-        // The details' callouts, by the detail (item) they stand in: the mark in the circle and
-        // the length under the shelf beside it (0.25 under the circle's centre).
+        // The details' callouts: the mark in the circle, the length under the shelf beside it
+        // (0.25 under the circle's centre), and the bar its leader starts on. Details hung one
+        // under another stand in one item, so a range is the detail's whose bar it labels.
+        const std::map<AcDbObjectId, std::wstring> itemOf = ItemOf(drawn);
+        std::vector<std::pair<AcDbObjectId, std::wstring>> bars;
+        struct Leader {
+            AcGePoint3d start, end;
+            std::wstring item;
+        };
+        std::vector<Leader> leaders;
+        for (AcDbObjectId id : modelSpace()) {
+            const auto found = itemOf.find(id);
+            if (found == itemOf.end() || !IsDetail(found->second))
+                continue;
+            if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
+                bars.emplace_back(id, found->second);
+            if (ReadBack<AcDbLine> line(id); line && layerOf(id) == L"08-标注") {
+                // Rising at 45° to the shelf, longer where the callout was moved up along it.
+                const AcGeVector3d d = line->endPoint() - line->startPoint();
+                if (d.y > 1.0 && std::fabs(std::fabs(d.x) - d.y) < 1e-6)
+                    leaders.push_back({ line->startPoint(), line->endPoint(), found->second });
+            }
+        }
+        auto nearestBar = [&](const AcGePoint3d& p, const std::wstring& item) {
+            AcDbObjectId best;
+            double nearest = 1e300;
+            for (const auto& [id, in] : bars)
+                if (ReadBack<AcDbPolyline> pl(id); pl && in == item) {
+                    AcGePoint3d on;
+                    if (pl->getClosestPointTo(p, on) == Acad::eOk && p.distanceTo(on) < nearest)
+                        nearest = p.distanceTo(on), best = id;
+                }
+            return best;
+        };
+        // A label stands by the middle of its piece: the bar it labels is the one with a piece's
+        // middle nearest it.
+        auto labelledBar = [&](const Text& t) {
+            AcDbObjectId best;
+            double nearest = 1e300;
+            for (const auto& [id, in] : bars)
+                if (ReadBack<AcDbPolyline> pl(id); pl && in == t.item)
+                    for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                        AcGePoint3d middle;
+                        if (pl->getPointAtParam(i + 0.5, middle) == Acad::eOk && t.at.distanceTo(middle) < nearest)
+                            nearest = t.at.distanceTo(middle), best = id;
+                    }
+            return best;
+        };
         struct Callout {
             const Text* number;
             std::wstring length;
+            AcDbObjectId bar;
+            std::vector<std::pair<double, double>> ranges;
+            bool lettered = false;
         };
         std::vector<Callout> callouts;
         for (const Text& t : texts) {
@@ -1625,33 +1681,65 @@ protected:
                 || std::none_of(circles.begin(), circles.end(),
                     [&](const auto& c) { return c.first.distanceTo(t.at) < c.second; }))
                 continue;
-            Callout c { &t, L"" };
+            Callout c { &t, L"", {}, {} };
             double nearest = 1e300;
             for (const Text& u : texts)
                 if (u.item == t.item && std::fabs(u.at.y - (t.at.y - 0.25)) < 0.01 && std::fabs(u.at.x - t.at.x) < nearest) {
                     nearest = std::fabs(u.at.x - t.at.x);
                     c.length = u.text;
                 }
+            // The leader ends on the shelf's level, the nearest such one the callout's.
+            nearest = 1e300;
+            const Leader* leader = nullptr;
+            for (const Leader& l : leaders)
+                if (l.item == t.item && std::fabs(l.end.y - t.at.y) < 1e-6 && std::fabs(l.end.x - t.at.x) < nearest) {
+                    nearest = std::fabs(l.end.x - t.at.x);
+                    leader = &l;
+                }
+            if (leader != nullptr)
+                c.bar = nearestBar(leader->start, t.item);
             callouts.push_back(c);
         }
         for (const Text& t : texts) {
             // A detail whose labels give a range of lengths: bars of more than one length, unless
-            // its callout gives the bars one length: then the pieces of the bars trade length
-            // (a run over an end support longer where the next is shorter, a hook where another
-            // bar has a kink). The bent-up bars hung one under another below the top-plate bar
-            // stand in its item: a range there is the detail's whose callout stands nearest its
-            // level.
-            if (IsDetail(t.item) && t.item.size() > 2 && t.text.find(L'~') != std::wstring::npos) {
-                const Callout* owner = nullptr;
-                for (const Callout& c : callouts)
-                    if (c.number->item == t.item
-                        && (owner == nullptr || std::fabs(c.number->at.y - t.at.y) < std::fabs(owner->number->at.y - t.at.y)))
-                        owner = &c;
-                const bool oneLength = owner != nullptr && !owner->length.empty()
-                    && std::all_of(owner->length.begin(), owner->length.end(), [](wchar_t ch) { return std::iswdigit(ch) || ch == L'.'; });
-                if (!oneLength)
-                    s.ranged.insert(owner != nullptr ? owner->number->text : t.item.substr(2));
-            }
+            // its callout gives the bars one length and its varying pieces can trade length (a run
+            // over an end support longer where the next is shorter, a hook where another bar has
+            // a kink): each ranged piece varying no more than the others together can give back,
+            // or a piece named by the size table's letter, whose lengths the detail does not
+            // state, taking up the difference. A range on no callout's bar counts against its
+            // item's mark.
+            const size_t tilde = t.text.find(L'~');
+            const bool letter = !t.text.empty() && t.text[0] >= L'a' && t.text[0] <= L'z'
+                && std::all_of(t.text.begin() + 1, t.text.end(), [](wchar_t ch) { return ch == L'\''; });
+            if (!IsDetail(t.item) || t.item.size() <= 2 || (tilde == std::wstring::npos && !letter))
+                continue;
+            const AcDbObjectId bar = labelledBar(t);
+            const auto owner = std::find_if(callouts.begin(), callouts.end(), [&](const Callout& c) {
+                return c.number->item == t.item && !bar.isNull() && c.bar == bar;
+            });
+            if (owner != callouts.end() && letter)
+                owner->lettered = true;
+            else if (owner != callouts.end())
+                owner->ranges.emplace_back(std::stod(t.text.substr(0, tilde)), std::stod(t.text.substr(tilde + 1)));
+            else if (!letter)
+                s.ranged.insert(t.item.substr(2));
+        }
+        for (const Callout& c : callouts) {
+            if (c.ranges.empty())
+                continue;
+            const bool oneLength = !c.length.empty()
+                && std::all_of(c.length.begin(), c.length.end(), [](wchar_t ch) { return std::iswdigit(ch) || ch == L'.'; });
+            double spreads = 0.0;
+            for (const auto& [least, most] : c.ranges)
+                spreads += most - least;
+            // The labels are rounded to 0.1 each.
+            const bool trade = c.lettered || std::all_of(c.ranges.begin(), c.ranges.end(), [&](const auto& r) {
+                return 2.0 * (r.second - r.first) <= spreads + 0.1 * static_cast<double>(c.ranges.size());
+            });
+            if (!oneLength || !trade)
+                s.ranged.insert(c.number->text);
+        }
+        for (const Text& t : texts) {
             std::wstring mark;
             bool inCircle = false;
             if (t.text.size() > 1 && t.text[0] == L'N' && IsMark(t.text.substr(1))) {
@@ -1797,6 +1885,9 @@ const Corpus kScheduleCorpus[] = {
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs.
+// - a range without 平均: abutment-9-supports-mode0's bent-up bar 5 has its first level run's
+//   range moved off the run beside the top-plate bar's hook, in the one detail with bar 1: the
+//   check credits it to bar 1, whose callout states one length.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1831,7 +1922,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 1, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
