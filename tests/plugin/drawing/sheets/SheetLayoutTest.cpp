@@ -2167,7 +2167,9 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // bar's ends, so the run no longer fits its last sheet in mark order. The skeleton details' crowded
 // rows under the cage taking a second level moved the details under them, and two more designs'
 // runs now read in mark order (abutment-3-supports-skew30 31 -> 0, on a third sheet;
-// sample-2-supports-mode1 29 -> 0).
+// sample-2-supports-mode1 29 -> 0). The trapezoid bars turned round within their mark read
+// plain lengths now, not ranges, and the narrower details tip one design's last sheet back into
+// the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
@@ -2175,6 +2177,7 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
         { "abutment-9-supports-mode0", 24 },
         { "abutment-mode0", 28 },
         { "abutment-whole", 29 },
+        { "l-cap-4-supports-skew20-whole-mode1", 88 },
         { "sample-mode1", 31 },
         { "sample-skew30-mode1", 31 },
     };
