@@ -34,7 +34,6 @@
 #include <cstdlib>
 #include <cwctype>
 #include <functional>
-#include <cwctype>
 #include <iostream>
 #include <map>
 #include <set>
