@@ -115,16 +115,6 @@ std::pair<std::vector<double>, size_t> Pair(const std::vector<Segment>& detail, 
 
 } // namespace
 
-double PieceLengths::Least() const
-{
-    return lengths.empty() ? 0.0 : *std::min_element(lengths.begin(), lengths.end());
-}
-
-double PieceLengths::Most() const
-{
-    return lengths.empty() ? 0.0 : *std::max_element(lengths.begin(), lengths.end());
-}
-
 std::vector<PieceLengths> MatchPieces(AcDbObjectId detail, const std::vector<AcDbObjectId>& bars)
 {
     const std::optional<std::vector<Segment>> shown = ReadSegments(detail);

@@ -12,8 +12,6 @@
 // units, 0 in a bar that has no such piece.
 struct PieceLengths {
     std::vector<double> lengths;
-    double Least() const;
-    double Most() const;
 };
 
 // For each segment of the detail polyline, by its vertex index, the lengths of the matching

@@ -997,8 +997,6 @@ TEST_F(Details, PiecesOfAMarksBarsArePairedByTheirDirection)
         for (size_t b = 0; b < expected[i].size(); ++b)
             EXPECT_NEAR(pieces[i].lengths[b], expected[i][b], 1e-9) << "piece " << i << ", bar " << b;
     }
-    EXPECT_NEAR(pieces[2].Least(), 10.0, 1e-9);
-    EXPECT_NEAR(pieces[2].Most(), 14.0, 1e-9);
 }
 
 // A trapezoid's pieces point the same ways whichever way round the bar is turned, so every
@@ -1018,10 +1016,9 @@ TEST_F(Details, ATurnedTrapezoidPairsItsOwnLengths)
     const std::vector<PieceLengths> pieces = MatchPieces(detail, { detail, fromRight, mirrored });
     const double expected[] = { 14, 21.2, 66.7, 17, 14 };
     ASSERT_EQ(pieces.size(), std::size(expected));
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        EXPECT_NEAR(pieces[i].Least(), expected[i], 1e-9) << "piece " << i;
-        EXPECT_NEAR(pieces[i].Most(), expected[i], 1e-9) << "piece " << i;
-    }
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t b = 0; b < pieces[i].lengths.size(); ++b)
+            EXPECT_NEAR(pieces[i].lengths[b], expected[i], 1e-9) << "piece " << i << ", bar " << b;
 }
 
 // The sample's skeleton bars of a mark differ from kind to kind (the size table: L9 380.6 /
