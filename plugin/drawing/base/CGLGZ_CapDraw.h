@@ -140,14 +140,15 @@ public:
     // Where a sheet after the first is left mostly empty while later sheets hold items, or holds
     // a bar detail of a higher mark than one on a later sheet, the items of the later sheets
     // flow into its free room one after another, the bar details in the order of their marks;
-    // the sheets left with only their notes go.
+    // so does a quantity table standing before the sheet of bar details it lists; the sheets
+    // left with only their notes go.
     void BalanceSheets();
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
     // second sheet, the first holds bar details); the second sheet also when the bar details
     // stand on the first and on later ones; a sheet whose details read after a later sheet's;
-    // -1 when there is none.
+    // the quantity table's sheet when bar details stand after it; -1 when there is none.
     int MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const;
     // The items other than bar details in reading order (sheet by sheet, top down, left to
     // right), then the bar details in the order of their marks.

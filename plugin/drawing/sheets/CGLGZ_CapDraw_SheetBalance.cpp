@@ -139,7 +139,7 @@ SheetSpace::Box CGLGZ_CapDraw::SheetStart(int k) const
 int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<Loose>& items) const
 {
     // Per sheet: the area its items cover, the free height under its lowest item, whether it
-    // holds items, and the highest and lowest marks of its bar details.
+    // holds items, and the highest and lowest marks of its bar details; the quantity table's sheet.
     const SheetSpace::Box room = SheetArea(AcGePoint3d::kOrigin);
     const double roomArea = BoxArea(room) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
     const size_t sheets = static_cast<size_t>(space.SheetCount());
@@ -149,8 +149,11 @@ int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<L
     using Mark = std::pair<long, bool>;
     std::vector<std::optional<Mark>> highest(sheets);
     std::vector<std::optional<Mark>> lowest(sheets);
+    std::optional<size_t> tableSheet;
     for (const Loose& item : items) {
         const size_t s = static_cast<size_t>(space.SheetOf(item.box));
+        if (IsQuantityTable(item.name))
+            tableSheet = s;
         covered[s] += BoxArea(item.box);
         freeUnder[s] = std::min(freeUnder[s], item.box.y0 - SheetArea(m_ptsSheetOrigins[static_cast<int>(s)]).y0);
         any[s] = true;
@@ -166,12 +169,19 @@ int CGLGZ_CapDraw::MostlyEmptySheet(const SheetSpace& space, const std::vector<L
                 return true;
         return false;
     };
+    // Any bar details on sheet s or a later one.
+    auto detailsFrom = [&](size_t s) {
+        return std::any_of(highest.begin() + static_cast<long>(s), highest.end(), [](const auto& m) { return m.has_value(); });
+    };
     for (size_t s = 1; s < sheets; ++s) {
         const bool mostlyEmpty = covered[s] < kMostlyEmptyCover * roomArea || freeUnder[s] > kMostlyEmptyUnder * room.Height();
         const bool itemsAfter = std::find(any.begin() + static_cast<long>(s) + 1, any.end(), true) != any.end();
         // Details split between the first sheet and later ones read as one run from the second.
-        const bool split = s == 1 && highest[0] && std::any_of(highest.begin() + 1, highest.end(), [](const auto& m) { return m.has_value(); });
-        if ((mostlyEmpty && (itemsAfter || (s == 1 && highest[0]))) || split || outOfOrder(s))
+        const bool split = s == 1 && highest[0] && detailsFrom(1);
+        // The quantity table closes the list of the bar details: on a sheet before the last of
+        // them it flows on with them.
+        const bool tableBefore = tableSheet == s && detailsFrom(s + 1);
+        if ((mostlyEmpty && (itemsAfter || (s == 1 && highest[0]))) || split || outOfOrder(s) || tableBefore)
             return static_cast<int>(s);
     }
     return -1;

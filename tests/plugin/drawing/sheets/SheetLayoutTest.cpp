@@ -2097,7 +2097,10 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         // the quantity table with the last of them.
         { "sample-skew45", 4, { { L"大样24", 2 }, { L"大样25", 3 }, { L"大样26", 3 } },
             { { L"数量表", L"大样27", true } } },
-        { "sample-long-mode1", 3, { { L"大样23", 1 }, { L"大样24", 2 } }, { { L"数量表", L"大样24", true } } },
+        // Its second sheet holds the details up to 12 under skeleton A, two rows high; the
+        // quantity table goes on with 13 to 24 to the third, not staying behind them.
+        { "sample-long-mode1", 3, { { L"大样12", 1 }, { L"大样13", 2 }, { L"大样24", 2 } },
+            { { L"数量表", L"大样24", true } } },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.design);
