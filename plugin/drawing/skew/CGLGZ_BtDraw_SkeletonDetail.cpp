@@ -350,8 +350,12 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
             };
             for (INT_PTR b = 0; b < support.GetLPPSteels().GetSize(); ++b) {
                 const CHLGZ_LPPSteel& bar = support.GetLPPSteels()[b];
+                // A bar reaching past the cage's end is shaped to stop at the top-plate bar's
+                // leg (the abutment's first support: 170 asked, 114.5 drawn): its distance is
+                // measured to its drawn left end, not to a point on no bar beyond the concrete.
                 if (!bar.GetFirstPoints().isEmpty())
-                    left(bar.GetLeftDistance(), bar.GetFirstPoints().first().y);
+                    left(std::min(bar.GetLeftDistance(), (axis - bar.GetFirstPoints().first().x) * m_dScale),
+                        bar.GetFirstPoints().first().y);
             }
             for (INT_PTR b = 0; b < support.GetLPTSteels().GetSize(); ++b)
                 left(support.GetLPTSteels()[b].GetLeftAxisDistance(), m_dDetailTop);

@@ -856,9 +856,12 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
 }
 
 // The bars' distances from a support's axis lie one inside the other (the abutment's first
-// axis: 50, 90 and 170 cm, 10, 18 and 34 units at 1:50): each stands on a row of its own, the
-// shortest nearest the bars, every longer one 4.25 further down (a text box and a third of the
-// texts' height), not "10 50" on one line.
+// axis: 50, 90 and 114.5 cm, 10, 18 and 22.9 units at 1:50): each stands on a row of its own,
+// the shortest nearest the bars, every longer one 4.25 further down (a text box and a third of
+// the texts' height), not "10 50" on one line. The top straight bar asks 170 cm left of the
+// axis, but the axis stands only 1225 mm from the cap's end: the bar stops at the top-plate
+// bar's leg, 1225 - 50 cover - 30 (the 28 bar's outer diameter) = 1145 mm from the axis, and is
+// measured there, not 34 units out beyond the concrete.
 TEST_F(SkewSkeletonDetail, DistancesFromOneAxisStandOnRowsOfTheirOwnTheShortestNearestTheBars)
 {
     CGLGZ_BtDraw draw;
@@ -867,13 +870,18 @@ TEST_F(SkewSkeletonDetail, DistancesFromOneAxisStandOnRowsOfTheirOwnTheShortestN
     std::map<long, double> lines;
     for (const AlongX& d : DimensionsAlongX())
         if (std::fabs(d.to - axis) < 1e-6 && d.line < d.points)
-            lines[std::lround(d.to - d.from)] = d.line;
+            lines[std::lround((d.to - d.from) * 10.0)] = d.line;
     ASSERT_EQ(lines.size(), 3u);
-    ASSERT_EQ(lines.count(10), 1u);
-    ASSERT_EQ(lines.count(18), 1u);
-    ASSERT_EQ(lines.count(34), 1u);
-    EXPECT_NEAR(lines[10] - lines[18], 4.25, 1e-9);
-    EXPECT_NEAR(lines[18] - lines[34], 4.25, 1e-9);
+    ASSERT_EQ(lines.count(100), 1u);
+    ASSERT_EQ(lines.count(180), 1u);
+    ASSERT_EQ(lines.count(229), 1u);
+    EXPECT_NEAR(lines[100] - lines[180], 4.25, 1e-9);
+    EXPECT_NEAR(lines[180] - lines[229], 4.25, 1e-9);
+    // At the second support the same bar has room: it still reads its full 170 cm, 34 units.
+    bool full = false;
+    for (const AlongX& d : DimensionsAlongX())
+        full = full || (std::fabs(d.to - draw.m_dDetailAxes[1]) < 1e-6 && std::fabs(d.to - d.from - 34.0) < 1e-6);
+    EXPECT_TRUE(full);
 }
 
 // A chain text centred on a support's centre line steps off it the least way its piece holds;
