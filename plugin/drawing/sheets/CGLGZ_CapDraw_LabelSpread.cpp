@@ -1122,8 +1122,8 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     return drawn;
 }
 
-// The elevation's cage and outline: the pieces of its bars, its concrete and the column stubs,
-// and of its bars alone.
+// The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
+// columns, and of its bars alone.
 struct Cage {
     std::vector<Segment> lines;
     std::vector<Segment> bars;
