@@ -142,6 +142,7 @@ void CGLGZ_CapDraw::DrawElevationDimensions(const ElevationStyle& style)
     if (m_bAbutment)
         h = m_bHalfDrawing ? style.heightAbutmentHalf : style.heightAbutment;
     DrawDimension(p2s, q, h[0], h[1], nullptr, L"");
+    m_dLeftHeightLine = -(h[0] + h[1]);
     // 2. The end height and the rise of the bottom to the middle part; the L part's height.
     if (!m_bAbutment) {
         DrawDimension(p2s, p2e, 0.0, -kEndHeightsLine, nullptr, L"");
@@ -556,10 +557,6 @@ int CGLGZ_CapDraw::DrawElevationWith(const ElevationStyle& style)
 {
     try {
         // 1. - 4. The dimensions.
-        const double* h = style.heightWithEnds;
-        if (m_bAbutment)
-            h = m_bHalfDrawing ? style.heightAbutmentHalf : style.heightAbutment;
-        m_dLeftHeightLine = -(h[0] + h[1]);
         DrawElevationDimensions(style);
         // 5. - 7. The stirrups.
         DrawElevationStirrups();
