@@ -2171,14 +2171,16 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // runs now read in mark order (abutment-3-supports-skew30 31 -> 0, on a third sheet;
 // sample-2-supports-mode1 29 -> 0). The trapezoid bars turned round within their mark read
 // plain lengths now, not ranges, and the narrower details tip one design's last sheet back into
-// the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88.
+// the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88. The strengthening bars'
+// hooks now read their lengths beside their legs, and the texts running past the short legs
+// move the abutments' last rows: abutment-whole 29 -> 30, abutment-9-supports-mode0 24 -> 27.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
-        { "abutment-9-supports-mode0", 24 },
+        { "abutment-9-supports-mode0", 27 },
         { "abutment-mode0", 28 },
-        { "abutment-whole", 29 },
+        { "abutment-whole", 30 },
         { "l-cap-4-supports-skew20-whole-mode1", 88 },
         { "sample-mode1", 31 },
         { "sample-skew30-mode1", 31 },
