@@ -1884,9 +1884,6 @@ const Corpus kScheduleCorpus[] = {
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs.
-// - a range without 平均: abutment-9-supports-mode0's bent-up bar 5 has its first level run's
-//   range moved off the run beside the top-plate bar's hook, in the one detail with bar 1: the
-//   check credits it to bar 1, whose callout states one length.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1921,7 +1918,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 1, 0, 1 } },
+    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -2094,8 +2091,8 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
         // Details carried on to the next sheet in mark order take no further sheet and keep
-        // the quantity table with the last of them.
-        { "sample-skew45", 4, { { L"大样24", 2 }, { L"大样25", 3 }, { L"大样26", 3 } },
+        // the quantity table with the last of them (the third sheet full with 22, 24 goes on).
+        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样24", 3 }, { L"大样25", 3 }, { L"大样26", 3 } },
             { { L"数量表", L"大样27", true } } },
         // Its second sheet holds the details up to 12 under skeleton A, two rows high; the
         // quantity table goes on with 13 to 24 to the third, not staying behind them.
