@@ -1003,8 +1003,9 @@ public:
     // when not known), and the segments on which the letters of its differing ends stand (-1:
     // the end segments).
     std::vector<PieceLengths> m_detailPieces;
-    // The size table's row each segment's lengths are, by vertex index (empty: none).
-    std::vector<CString> m_detailPieceRows;
+    // The size table's row of the bars' whole lengths, which the detail's segments together
+    // read when they differ (empty: none).
+    CString m_strWholeBarRow;
     int m_nLeftLetterPiece = -1;
     int m_nRightLetterPiece = -1;
     // The label of the detail's segments first to last - 1 (by vertex index) taken as one piece

@@ -132,10 +132,10 @@ CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
     const double lo = *std::min_element(lengths.begin(), lengths.end());
     const double hi = *std::max_element(lengths.begin(), lengths.end());
     const bool lacking = lengths.size() < bars;
-    // A piece whose lengths in every bar are a row of the size table reads the row's name.
-    if (last == first + 1 && static_cast<size_t>(first) < m_detailPieceRows.size()
-        && !m_detailPieceRows[static_cast<size_t>(first)].IsEmpty() && (lacking || Centimetres(lo, m_dScale) != Centimetres(hi, m_dScale)))
-        return m_detailPieceRows[static_cast<size_t>(first)];
+    // The whole bar, where the size table gives its lengths, reads the row's name.
+    const bool whole = first == 0 && last == static_cast<int>(m_detailPieces.size());
+    if (whole && !m_strWholeBarRow.IsEmpty() && (lacking || Centimetres(lo, m_dScale) != Centimetres(hi, m_dScale)))
+        return m_strWholeBarRow;
     // Lengths that read alike in cm are one length to the reader; the bars lacking the piece
     // aside, that length is the piece's in the bars that have it.
     if (Centimetres(lo, m_dScale) == Centimetres(hi, m_dScale))
@@ -147,7 +147,7 @@ CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
 void CGLGZ_CapDraw::ForgetDetailPieces()
 {
     m_detailPieces.clear();
-    m_detailPieceRows.clear();
+    m_strWholeBarRow.Empty();
     m_nLeftLetterPiece = -1;
     m_nRightLetterPiece = -1;
 }

@@ -176,8 +176,8 @@ public:
     // (its grouped points give each bar's kind and end offsets), and the pieces the letters of
     // its differing ends name.
     void MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped, AcDbObjectId detail);
-    // The size table's length row a piece of the detail reads: the piece that is the whole bar
-    // in every bar of the mark (whose lengths, m, are given in the mark's order).
+    // The size table's length row the detail reads over its pieces when they are together the
+    // whole bar in every bar of the mark (whose lengths, m, are given in the mark's order).
     void NameWholeBarPiece(const CHLGZ_SteelCode& record, const std::vector<double>& wholes);
     // A set of strengthening bars of one place: the plate's bar type and diameter, the distance
     // its lengths lose and the leg its shape is drawn with; top bars hook down about a column's

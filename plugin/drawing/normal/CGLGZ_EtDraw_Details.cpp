@@ -130,21 +130,22 @@ void CGLGZ_EtDraw::MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoin
 
 void CGLGZ_EtDraw::NameWholeBarPiece(const CHLGZ_SteelCode& record, const std::vector<double>& wholes)
 {
-    m_detailPieceRows.assign(m_detailPieces.size(), CString());
+    m_strWholeBarRow.Empty();
     // The size table gives each kind's length of a mark whose bars differ from kind to kind
-    // (drawn whole, beside the quantity table): a piece that is the whole bar in every bar of
-    // the mark reads that row's name, which tells each kind's length where a range would not.
+    // (drawn whole, beside the quantity table): a detail whose pieces are together the whole
+    // bar in every bar of the mark reads that row's name over them, which tells each kind's
+    // length where a range would not.
     const bool lengthRow = !IsMarkUniform(record, 2) || KindLengthsDiffer(record);
-    if (m_bHalfDrawing || !lengthRow)
+    if (m_bHalfDrawing || !lengthRow || m_detailPieces.empty())
         return;
-    for (size_t i = 0; i < m_detailPieces.size(); ++i) {
-        const std::vector<double>& lengths = m_detailPieces[i].lengths;
-        bool whole = !lengths.empty() && lengths.size() == wholes.size();
-        for (size_t b = 0; whole && b < lengths.size(); ++b)
-            whole = std::fabs(lengths[b] * m_dScale - wholes[b] * 1000.0) < kWholeBarLength;
-        if (whole)
-            m_detailPieceRows[i] = L"L" + record.FormatMark();
+    for (size_t b = 0; b < wholes.size(); ++b) {
+        double length = 0.0;
+        for (const PieceLengths& piece : m_detailPieces)
+            length += b < piece.lengths.size() ? piece.lengths[b] : 0.0;
+        if (std::fabs(length * m_dScale - wholes[b] * 1000.0) >= kWholeBarLength)
+            return;
     }
+    m_strWholeBarRow = L"L" + record.FormatMark();
 }
 
 void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
