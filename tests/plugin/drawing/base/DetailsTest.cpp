@@ -975,6 +975,41 @@ TEST_F(Details, DetailsBesideAHalfPlan)
     EXPECT_NEAR((left + right) / 2.0, table.x + 1.5, 1e-6);
 }
 
+// What a piece reads from its lengths in the mark's bars (drawing units at 1:50, so 1 is 5 cm):
+// alike, nothing of its own (the caller's number); differing, the range, shortest first in the
+// normal-section drawing; a kink some bars lack (0 there), the lengths of the bars that have it,
+// one number where they agree, never a range from 0; the whole bar, where the size table has a
+// row of its lengths, the row's name, over the pieces together only.
+TEST_F(Details, AVaryingPieceReadsTheLengthsOfTheBarsThatHaveIt)
+{
+    CGLGZ_EtDraw draw;
+    draw.m_dScale = 50.0;
+    const struct {
+        std::vector<std::vector<double>> pieces;
+        int first, last;
+        const wchar_t* row;
+        const wchar_t* reads;
+    } cases[] = {
+        { { { 2, 2, 2 } }, 0, 1, L"", L"" },
+        { { { 2, 2.5, 3 } }, 0, 1, L"", L"10~15" },
+        { { { 0, 1.1, 1.1 } }, 0, 1, L"", L"5.5" },
+        { { { 0, 0.66, 1.76 } }, 0, 1, L"", L"3.3~8.8" },
+        { { { 0, 0, 0 } }, 0, 1, L"", L"" },
+        { { { 2, 2.5, 3 } }, 0, 1, L"L9", L"L9" },
+        { { { 2, 2, 2 } }, 0, 1, L"L9", L"" },
+        { { { 1, 1, 1 }, { 2, 2.5, 3 } }, 0, 2, L"L3", L"L3" },
+        { { { 1, 1, 1 }, { 2, 2.5, 3 } }, 1, 2, L"L3", L"10~15" },
+    };
+    for (const auto& c : cases) {
+        draw.ForgetDetailPieces();
+        for (const std::vector<double>& lengths : c.pieces)
+            draw.m_detailPieces.push_back({ lengths });
+        draw.m_strWholeBarRow = c.row;
+        EXPECT_EQ(std::wstring(draw.VaryingPieceLabel(c.first, c.last).GetString()), c.reads)
+            << std::string(c.reads, c.reads + std::wcslen(c.reads));
+    }
+}
+
 // The pieces of a mark's bars are paired with its detail's in order by their direction: a bar
 // without the detail's kink has no such piece (0), one drawn mirrored and the other way round
 // pairs piece for piece, and a longer level run pairs with the run. Detail: up 2, a kink of
