@@ -1004,11 +1004,15 @@ public:
     // when not known), and the segments on which the letters of its differing ends stand (-1:
     // the end segments).
     std::vector<PieceLengths> m_detailPieces;
+    // The size table's row of the bars' whole lengths, which the detail's segments together
+    // read when they differ (empty: none).
+    CString m_strWholeBarRow;
     int m_nLeftLetterPiece = -1;
     int m_nRightLetterPiece = -1;
     // The label of the detail's segments first to last - 1 (by vertex index) taken as one piece
-    // when its length differs between the record's bars: the range of its lengths in cm; empty
-    // when every bar has it at one length.
+    // when its length differs between the record's bars: the name of the size table's row of
+    // its lengths, else the range of its lengths in cm (of the bars that have it); empty when
+    // every bar has it at one length.
     CString VaryingPieceLabel(int first, int last) const;
     // The pieces of the detail being drawn forgotten once it is drawn.
     void ForgetDetailPieces();

@@ -26,6 +26,12 @@ constexpr double kLongestDrawn = 4000.0;
 constexpr double kVertical = 0.001;
 constexpr double kOnClip = 0.1;
 
+// A piece's label over two: a range in brackets, so that both its ends are halved.
+CString Halved(const CString& label)
+{
+    return label.Find(L'~') >= 0 ? L"(" + label + L")/2" : label + L"/2";
+}
+
 struct Vertex {
     AcGePoint3d point;
     double bulge = 0.0;
@@ -111,18 +117,29 @@ CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
     if (m_detailPieces.empty() || first < 0 || last > static_cast<int>(m_detailPieces.size()) || first >= last)
         return CString();
     const size_t bars = m_detailPieces[static_cast<size_t>(first)].lengths.size();
-    double lo = 0.0;
-    double hi = 0.0;
+    // The lengths of the bars that have the piece: a kink some bars lack is 0 in them, and a
+    // range from 0 would read as a piece that shrinks to nothing.
+    std::vector<double> lengths;
     for (size_t b = 0; b < bars; ++b) {
         double length = 0.0;
         for (int i = first; i < last; ++i)
             length += m_detailPieces[static_cast<size_t>(i)].lengths[b];
-        lo = b == 0 ? length : std::min(lo, length);
-        hi = b == 0 ? length : std::max(hi, length);
+        if (Centimetres(length, m_dScale) != L"0")
+            lengths.push_back(length);
     }
-    // Lengths that read alike in cm are one length to the reader.
-    if (Centimetres(lo, m_dScale) == Centimetres(hi, m_dScale))
+    if (lengths.empty())
         return CString();
+    const double lo = *std::min_element(lengths.begin(), lengths.end());
+    const double hi = *std::max_element(lengths.begin(), lengths.end());
+    const bool lacking = lengths.size() < bars;
+    // The whole bar, where the size table gives its lengths, reads the row's name.
+    const bool whole = first == 0 && last == static_cast<int>(m_detailPieces.size());
+    if (whole && !m_strWholeBarRow.IsEmpty() && (lacking || Centimetres(lo, m_dScale) != Centimetres(hi, m_dScale)))
+        return m_strWholeBarRow;
+    // Lengths that read alike in cm are one length to the reader; the bars lacking the piece
+    // aside, that length is the piece's in the bars that have it.
+    if (Centimetres(lo, m_dScale) == Centimetres(hi, m_dScale))
+        return lacking ? Centimetres(lo, m_dScale) : CString();
     const double s = m_dScale / 10.0;
     return DetailDrawerStyle().longestFirst ? RangeText(hi * s, lo * s) : RangeText(lo * s, hi * s);
 }
@@ -130,6 +147,7 @@ CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
 void CGLGZ_CapDraw::ForgetDetailPieces()
 {
     m_detailPieces.clear();
+    m_strWholeBarRow.Empty();
     m_nLeftLetterPiece = -1;
     m_nRightLetterPiece = -1;
 }
@@ -538,7 +556,7 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMid
         CString text = range.IsEmpty() ? Centimetres(v[i + 1].distance - v[i].distance, s) : range;
         const AcGePoint3d end = shown;
         if (cut && CutAtMiddle(left, shown) && HalvedAtMiddle(left, end))
-            text = range.IsEmpty() ? Centimetres(2.0 * left.distanceTo(shown), s) + L"/2" : L"(" + range + L")/2";
+            text = range.IsEmpty() ? Centimetres(2.0 * left.distanceTo(shown), s) + L"/2" : Halved(range);
         AcGePoint3d at = MidPoint(left, shown);
         if (m_bHalfDrawing)
             at.y -= style.halfStraightDrop;
@@ -634,7 +652,7 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
             if (at.x > clipX + kOnClip)
                 continue;
             if (std::fabs(at.x - clipX) <= kOnClip && evenSpans)
-                text = text == range ? L"(" + text + L")/2" : text + L"/2";
+                text = text == range ? Halved(range) : text + L"/2";
         }
         draw.AddLabelText(id, at, text, 0, AlongSegment(a, b), 0);
         record.aEntityIds.append(id);

@@ -78,10 +78,6 @@ public:
     void DrawSizeTable(const AcGePoint3d& point, int all);
     // The rows of the marks whose end parts or lengths differ between the kinds.
     void AppendSizeRows();
-    // What the size table takes off the values (cm) of the row at the place (counted from 0
-    // over the planning and offset rows): the fifth and sixth rows are measured from the first
-    // upper bent-up bar's supports.
-    double SizeRowShift(int place) const;
     // Where the arrangement of the details puts the quantity table.
     AcGePoint3d QuantityTablePoint();
 
@@ -145,9 +141,6 @@ public:
     int m_nSkeleton = -1;
     AcGePoint2d m_ptMiddleExtents;
     CArray<CGLGZ_Var, const CGLGZ_Var&> m_vars;
-    // The size rows of each kind's length (indices into m_vars), which the rows measured from
-    // the first upper bar never count.
-    std::vector<INT_PTR> m_kindLengthRows;
     int m_nNextLetter = 97;
     // The number of the upper bent-up bar cut to each skeleton kind's ends; 0 while none is.
     int m_nTrimmedBar = 0;
@@ -183,6 +176,9 @@ public:
     // (its grouped points give each bar's kind and end offsets), and the pieces the letters of
     // its differing ends name.
     void MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped, AcDbObjectId detail);
+    // The size table's length row the detail reads over its pieces when they are together the
+    // whole bar in every bar of the mark (whose lengths, m, are given in the mark's order).
+    void NameWholeBarPiece(const CHLGZ_SteelCode& record, const std::vector<double>& wholes);
     // A set of strengthening bars of one place: the plate's bar type and diameter, the distance
     // its lengths lose and the leg its shape is drawn with; top bars hook down about a column's
     // centre line, bottom bars up about a span's.

@@ -23,6 +23,8 @@ namespace {
 constexpr double kSameLevel = 1e-6;
 // End offsets (drawing units) this close are one: a tenth of a millimetre at 1:50.
 constexpr double kSameOffset = 0.002;
+// Lengths (mm) that read alike to a tenth of a millimetre.
+constexpr double kWholeBarLength = 0.1;
 
 AcGePoint3d Along(const AcGePoint3d& a, const AcGePoint3d& b, double t)
 {
@@ -88,6 +90,7 @@ void CGLGZ_EtDraw::MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoin
 {
     std::vector<AcDbObjectId> shapes;
     std::vector<AcGePoint3d> offsets;
+    std::vector<double> wholes;
     for (int t = 0; t < record.aTags.length() && t < grouped.length(); ++t) {
         const int kind = static_cast<int>(grouped[t].z);
         if (kind < 0 || kind >= m_faces.GetSize())
@@ -97,26 +100,20 @@ void CGLGZ_EtDraw::MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoin
             continue;
         shapes.push_back(record.aTags[t] > 0 ? bar->GetFirstId() : bar->GetSecondId());
         offsets.push_back(grouped[t]);
+        wholes.push_back(t < record.aLengths.length() ? record.aLengths[t] : -1.0);
     }
     m_detailPieces = MatchPieces(detail, shapes);
-    // The places of the size table's rows of this mark's end offsets, after the planning's
-    // rows and those of the marks before it.
-    int place = 4;
-    for (INT_PTR m = 0; m < m_steelCodes.GetSize() && &m_steelCodes[m] != &record; ++m)
-        place += (IsMarkUniform(m_steelCodes[m], 0) ? 0 : 1) + (IsMarkUniform(m_steelCodes[m], 1) ? 0 : 1);
-    const double leftShift = SizeRowShift(place);
-    const double rightShift = SizeRowShift((m_nVaryingEnds & 1) != 0 ? place + 1 : place);
+    NameWholeBarPiece(record, wholes);
     // A differing end's letter names the size table's row of the bars' end offsets: it stands
-    // on the piece whose length in every bar is what that row shows, the first such from its
-    // end; where none is, on the end piece.
+    // on the piece whose length in every bar is that row's, the first such from its end; where
+    // none is, on the end piece.
     auto named = [&](size_t i, bool left) {
         bool any = false;
         for (size_t b = 0; b < offsets.size(); ++b) {
             const double offset = left ? offsets[b].x : offsets[b].y;
             if (std::fabs(offset) < kSameLevel)
                 continue;
-            const double shown = offset - (left ? leftShift : rightShift) * 10.0 / m_dScale;
-            if (std::fabs(m_detailPieces[i].lengths[b] - shown) > kSameOffset)
+            if (std::fabs(m_detailPieces[i].lengths[b] - offset) > kSameOffset)
                 return false;
             any = true;
         }
@@ -129,6 +126,26 @@ void CGLGZ_EtDraw::MatchKindPieces(const CHLGZ_SteelCode& record, const AcGePoin
     for (size_t i = n; (m_nVaryingEnds & 2) != 0 && i-- > 0 && m_nRightLetterPiece < 0;)
         if (named(i, false))
             m_nRightLetterPiece = static_cast<int>(i);
+}
+
+void CGLGZ_EtDraw::NameWholeBarPiece(const CHLGZ_SteelCode& record, const std::vector<double>& wholes)
+{
+    m_strWholeBarRow.Empty();
+    // The size table gives each kind's length of a mark whose bars differ from kind to kind
+    // (drawn whole, beside the quantity table): a detail whose pieces are together the whole
+    // bar in every bar of the mark reads that row's name over them, which tells each kind's
+    // length where a range would not.
+    const bool lengthRow = !IsMarkUniform(record, 2) || KindLengthsDiffer(record);
+    if (m_bHalfDrawing || !lengthRow || m_detailPieces.empty())
+        return;
+    for (size_t b = 0; b < wholes.size(); ++b) {
+        double length = 0.0;
+        for (const PieceLengths& piece : m_detailPieces)
+            length += b < piece.lengths.size() ? piece.lengths[b] : 0.0;
+        if (std::fabs(length * m_dScale - wholes[b] * 1000.0) >= kWholeBarLength)
+            return;
+    }
+    m_strWholeBarRow = L"L" + record.FormatMark();
 }
 
 void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)

@@ -34,22 +34,6 @@ CGLGZ_Var NewRow(const CGLGZ_Var& first, const CString& name)
     return row;
 }
 
-// The bar whose supports the fifth and sixth rows are measured from: the main face's first
-// upper bent-up bar in the order of the kinds, which sort their bars (the outermost, trimmed to
-// each kind's ends, first) while the design's face keeps its own order. None without one.
-const CHLGZ_LUTSteel* FirstUpperBar(
-    const CHLGZ_FaceInfo& main, const CArray<CHLGZ_FaceInfo, const CHLGZ_FaceInfo&>& kinds)
-{
-    const CArray<CHLGZ_LUTSteel, const CHLGZ_LUTSteel&>& bars = main.GetLUTSteels();
-    if (bars.IsEmpty())
-        return nullptr;
-    if (!kinds.IsEmpty() && !kinds[0].GetLUTSteels().IsEmpty())
-        for (INT_PTR i = 0; i < bars.GetSize(); ++i)
-            if (bars[i].GetTag() == kinds[0].GetLUTSteels()[0].GetTag())
-                return &bars[i];
-    return &bars[0];
-}
-
 } // namespace
 
 void CGLGZ_EtDraw::AppendSizeRows()
@@ -109,7 +93,6 @@ void CGLGZ_EtDraw::AppendSizeRows()
             });
         } else if (KindLengthsDiffer(mark)) {
             row.GetValues() = KindLengths(mark, kinds);
-            m_kindLengthRows.push_back(m_vars.GetSize());
         } else {
             continue;
         }
@@ -209,37 +192,23 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
         head.Format(L"骨架%c", static_cast<wchar_t>(L'A' + kind));
         AddTableText(left + kNameWidth + kKindWidth * (kind + 0.5), top - kHeader / 2.0, head, 0.0);
     }
-    // The rows the fifth and sixth places mean are those of the planning, the offsets and the
-    // measured lengths; a row of each kind's length stands among them but is not counted.
-    int ruled = 0;
+    // Every row shows its own values. The fifth and sixth rows were once shown less the first
+    // upper bent-up bar's axis distances at the end supports: by their place, whatever mark's
+    // rows stood there, and as the run from the bar's bend to the column's axis, a length no
+    // piece of a detail has, so that the letter the detail puts on a piece named another length
+    // than the table gave it. A row now gives the lengths of the piece its letter stands on.
     for (int h = 0; h < rows; ++h) {
         const CGLGZ_Var& row = m_vars[h];
         const double y = top - kHeader - kSizeRowHeight * (h + 0.5);
         CString name;
         name.Format(L"%s (cm)", row.GetName().GetString());
         AddTableText(left + kNameWidth / 2.0, y, name, 0.0);
-        const bool kindLengths =
-            std::find(m_kindLengthRows.begin(), m_kindLengthRows.end(), h) != m_kindLengthRows.end();
-        const int place = kindLengths ? -1 : ruled++;
-        const double shift = SizeRowShift(place);
         for (int kind = 0; kind < k && kind < row.GetValues().length(); ++kind) {
             const double value = row.GetValues()[kind];
-            const CString text = value < 0.0 ? CString(L"/") : FormatSettled(value / 10.0 - shift, -1);
+            const CString text = value < 0.0 ? CString(L"/") : FormatSettled(value / 10.0, -1);
             AddTableText(left + kNameWidth + kKindWidth * (kind + 0.5), y, text, 0.0);
         }
     }
-}
-
-double CGLGZ_EtDraw::SizeRowShift(int place) const
-{
-    const CHLGZ_LUTSteel* upper = FirstUpperBar(m_pDesign->GetMainFace(), m_faces);
-    double shift = 0.0;
-    if (place == 4 && upper != nullptr)
-        shift = upper->GetPointY(0);
-    else if (place == 5 && upper != nullptr)
-        shift = upper->GetPointX(-1);
-    // A bar without that branch (99999) gives no distance to measure from.
-    return shift < 99999.0 ? shift / 10.0 : 0.0;
 }
 
 void CGLGZ_EtDraw::DrawBesideQuantityTable(const AcGePoint3d& point)

@@ -993,6 +993,41 @@ TEST_F(Details, DetailsBesideAHalfPlan)
     EXPECT_NEAR((left + right) / 2.0, table.x + 1.5, 1e-6);
 }
 
+// What a piece reads from its lengths in the mark's bars (drawing units at 1:50, so 1 is 5 cm):
+// alike, nothing of its own (the caller's number); differing, the range, shortest first in the
+// normal-section drawing; a kink some bars lack (0 there), the lengths of the bars that have it,
+// one number where they agree, never a range from 0; the whole bar, where the size table has a
+// row of its lengths, the row's name, over the pieces together only.
+TEST_F(Details, AVaryingPieceReadsTheLengthsOfTheBarsThatHaveIt)
+{
+    CGLGZ_EtDraw draw;
+    draw.m_dScale = 50.0;
+    const struct {
+        std::vector<std::vector<double>> pieces;
+        int first, last;
+        const wchar_t* row;
+        const wchar_t* reads;
+    } cases[] = {
+        { { { 2, 2, 2 } }, 0, 1, L"", L"" },
+        { { { 2, 2.5, 3 } }, 0, 1, L"", L"10~15" },
+        { { { 0, 1.1, 1.1 } }, 0, 1, L"", L"5.5" },
+        { { { 0, 0.66, 1.76 } }, 0, 1, L"", L"3.3~8.8" },
+        { { { 0, 0, 0 } }, 0, 1, L"", L"" },
+        { { { 2, 2.5, 3 } }, 0, 1, L"L9", L"L9" },
+        { { { 2, 2, 2 } }, 0, 1, L"L9", L"" },
+        { { { 1, 1, 1 }, { 2, 2.5, 3 } }, 0, 2, L"L3", L"L3" },
+        { { { 1, 1, 1 }, { 2, 2.5, 3 } }, 1, 2, L"L3", L"10~15" },
+    };
+    for (const auto& c : cases) {
+        draw.ForgetDetailPieces();
+        for (const std::vector<double>& lengths : c.pieces)
+            draw.m_detailPieces.push_back({ lengths });
+        draw.m_strWholeBarRow = c.row;
+        EXPECT_EQ(std::wstring(draw.VaryingPieceLabel(c.first, c.last).GetString()), c.reads)
+            << std::string(c.reads, c.reads + std::wcslen(c.reads));
+    }
+}
+
 // The pieces of a mark's bars are paired with its detail's in order by their direction: a bar
 // without the detail's kink has no such piece (0), one drawn mirrored and the other way round
 // pairs piece for piece, and a longer level run pairs with the run. Detail: up 2, a kink of
@@ -1041,13 +1076,15 @@ TEST_F(Details, ATurnedTrapezoidPairsItsOwnLengths)
 
 // The sample's skeleton bars of a mark differ from kind to kind (the size table: L9 380.6 /
 // 400 / 400, L15 246.5 / 262 / 277.4, b 133.2 / 127.8 / 122.3): a piece that differs reads the
-// range of its lengths, or the letter of the size table's row that gives them, never one kind's
-// number; a piece alike in every kind keeps its number. Mark 15's middle run is the only piece
-// that differs: 196.7 in kind A, 196.7 + (277.4 − 246.5) = 227.6 in kind C. Mark 7's runs over
-// the spans' middles (260.7) and its dips (27.8, 110) are alike; its end runs differ. Mark 5's
-// runs over the end supports are the size table's a and a' (130 / 114.5 / 99.1 and 68.1 / 83.6
-// / 99.1) measured from 130 inside the supports: 229.1~260 and 198.1~229.1, the letters staying
-// on the bar's ends, which no piece's length shows; its run over the middle is 260 in every kind.
+// name of the size table's row that gives its lengths, or else the range of its lengths, never
+// one kind's number; a piece alike in every kind keeps its number. Mark 9 is one straight piece,
+// its whole length: it reads its row L9. Mark 15's middle run is the only piece that differs:
+// 196.7 in kind A, 196.7 + (277.4 − 246.5) = 227.6 in kind C. Mark 7's runs over the spans'
+// middles (260.7) and its dips (27.8, 110) are alike; its end runs differ. Mark 5's runs over the
+// end supports are the size table's a and a' (260 / 244.5 / 229.1 and 198.1 / 213.6 / 229.1):
+// they read the letters, its ends their own 18; its run over the middle is 260 in every kind. A
+// kink some kinds lack reads the lengths of those that have it, never a range from 0: mark 12's,
+// which only kind A has, reads its 5.2.
 TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
 {
     CGLGZ_EtDraw draw;
@@ -1063,12 +1100,12 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
         std::vector<std::wstring> shown;
         std::vector<std::wstring> notShown;
     } cases[] = {
-        { 9, { L"380.6~400" }, { L"380.6" } },
+        { 9, { L"L9" }, { L"380.6", L"380.6~400" } },
         { 15, { L"196.7~227.6", L"20.7", L"16" }, { L"196.7" } },
-        { 12, { L"20.7", L"16" }, { L"243.8", L"5.2" } },
+        { 12, { L"20.7", L"16", L"5.2" }, { L"243.8", L"0~5.2" } },
         { 7, { L"260.7", L"110", L"27.8", L"16" }, { L"253.8", L"216.7", L"8.8" } },
         { 6, { L"b", L"b'", L"180", L"162.6" }, { L"133.2", L"111.3" } },
-        { 5, { L"a", L"a'", L"229.1~260", L"198.1~229.1", L"260", L"106.1" }, { L"198.1" } },
+        { 5, { L"a", L"a'", L"260", L"106.1", L"18" }, { L"229.1~260", L"198.1~229.1", L"198.1" } },
     };
     for (const auto& c : cases) {
         const std::multiset<std::wstring> found = texts(c.mark);
@@ -1078,21 +1115,35 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
             EXPECT_EQ(found.count(t), 0u) << "mark " << c.mark << " shows no " << std::string(t.begin(), t.end());
     }
     // Mark 12's middle run reads a range that starts at kind C's length and ends at kind A's
-    // 243.8; its kink, which only kind A has, reads from 0.
+    // 243.8; no piece of any mark reads a range from 0.
     const std::multiset<std::wstring> twelve = texts(12);
     EXPECT_EQ(std::count_if(twelve.begin(), twelve.end(), [](const std::wstring& t) { return t.ends_with(L"~243.8"); }), 1);
-    EXPECT_EQ(twelve.count(L"0~5.2"), 1u);
-    // "b" names the leg whose length is b, kind A's 133.2 (26.64 at 1:50), not the weld beside it.
-    CHLGZ_SteelCode& six = *Mark(draw, 6);
-    const std::vector<AcGePoint3d> v = Vertices(six.aEntityIds[0]);
-    for (const Label& l : Texts(six.aEntityIds)) {
-        if (l.text != L"b")
-            continue;
-        size_t nearest = 0;
-        for (size_t i = 0; i + 1 < v.size(); ++i)
-            if (l.at.distanceTo(MidPoint(v[i], v[i + 1])) < l.at.distanceTo(MidPoint(v[nearest], v[nearest + 1])))
-                nearest = i;
-        EXPECT_NEAR(v[nearest].distanceTo(v[nearest + 1]) * 50.0 / 10.0, 133.2, 0.05);
+    for (int number : { 5, 6, 7, 9, 12, 15, 17, 18 })
+        for (const std::wstring& t : texts(number))
+            EXPECT_FALSE(t.starts_with(L"0~")) << "mark " << number;
+    // A letter stands on the piece whose length is its row's, kind A's (the kind the details
+    // draw): "b" on the leg of 133.2 (26.64 at 1:50), not the weld beside it; "a" and "a'" on
+    // the runs of 260 and 198.1, not the bar's ends.
+    const struct {
+        int mark;
+        const wchar_t* letter;
+        double kindA;
+    } letters[] = { { 6, L"b", 133.2 }, { 5, L"a", 260.0 }, { 5, L"a'", 198.1 } };
+    for (const auto& c : letters) {
+        CHLGZ_SteelCode& record = *Mark(draw, c.mark);
+        const std::vector<AcGePoint3d> v = Vertices(record.aEntityIds[0]);
+        int seen = 0;
+        for (const Label& l : Texts(record.aEntityIds)) {
+            if (l.text != c.letter)
+                continue;
+            ++seen;
+            size_t nearest = 0;
+            for (size_t i = 0; i + 1 < v.size(); ++i)
+                if (l.at.distanceTo(MidPoint(v[i], v[i + 1])) < l.at.distanceTo(MidPoint(v[nearest], v[nearest + 1])))
+                    nearest = i;
+            EXPECT_NEAR(v[nearest].distanceTo(v[nearest + 1]) * 50.0 / 10.0, c.kindA, 0.05) << "mark " << c.mark;
+        }
+        EXPECT_EQ(seen, 1) << "mark " << c.mark;
     }
 }
 

@@ -339,8 +339,9 @@ TEST_F(MaterialTable, TheSkewSectionTableHasALowerHeaderAndNothingBesideIt)
 
 // Rows of the marks that differ between the kinds, lettered from "a" with a prime for the
 // second of a mark; length rows from the fixed part and the differing end parts; "/" where a
-// kind lacks the mark. The fifth and sixth rows measure from the first upper bent-up bar's
-// supports; drawn without the flag only "X1" to "X4" show.
+// kind lacks the mark. The fifth and sixth rows show their own values, not less the first upper
+// bent-up bar's axis distances (100 and 50 here): a row gives the lengths of the piece its
+// letter stands on. Drawn without the flag only "X1" to "X4" show.
 TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
 {
     CGLGZ_EtDraw draw;
@@ -376,8 +377,8 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
         { L"123.4", L"120", L"/" },
         { L"123.4", L"120", L"/" },
         { L"123.4", L"120", L"/" },
-        { L"10", L"30", L"/" },
-        { L"5", L"15", L"10" },
+        { L"20", L"40", L"/" },
+        { L"10", L"20", L"15" },
         { L"10", L"30", L"20" },
         { L"220", L"240", L"/" },
         { L"170", L"200", L"185" },
@@ -452,10 +453,10 @@ TEST_F(MaterialTable, UnmeasuredBarsOfDifferingLengthsGetARowOfEachKindsLength)
         EXPECT_TRUE(HasCell(cells, left + 17.0 + 15.0 * (k + 0.5), y, shown[k])) << "kind " << k;
 }
 
-// A cap with one offset row: a row of each kind's length standing sixth is shown as it is,
-// while the measured length row after it, the sixth of the rows the offsets and legs make, is
-// measured from the first upper bent-up bar's last point (50 mm: 5 cm off each value).
-TEST_F(MaterialTable, OnlyTheRowsOfTheOffsetsAndLegsAreMeasuredFromTheFirstUpperBar)
+// A cap with one offset row: the offset row standing fifth, a row of each kind's length standing
+// sixth and the measured length row after it all show their own values, none measured from the
+// first upper bent-up bar's points (100 and 50 mm).
+TEST_F(MaterialTable, EveryRowShowsItsOwnValuesWhateverItsPlace)
 {
     CGLGZ_EtDraw draw;
     AttachWithThreeKinds(draw);
@@ -476,10 +477,9 @@ TEST_F(MaterialTable, OnlyTheRowsOfTheOffsetsAndLegsAreMeasuredFromTheFirstUpper
     draw.m_steelCodes.Add(outward);
     AddFirstUpperBar();
     draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1);
-    // Mark 5's offsets 10, 20 and 30 cm less the bar's first point's 100 mm; mark 7's lengths;
-    // mark 5's 210, 220 and 230 less 5.
+    // Mark 5's offsets 10, 20 and 30 cm; mark 7's lengths; mark 5's 210, 220 and 230.
     const wchar_t* names[3] = { L"a", L"L7", L"L5" };
-    const wchar_t* shown[3][3] = { { L"0", L"10", L"20" }, { L"235", L"250", L"255" }, { L"205", L"215", L"225" } };
+    const wchar_t* shown[3][3] = { { L"10", L"20", L"30" }, { L"235", L"250", L"255" }, { L"210", L"220", L"230" } };
     ASSERT_EQ(draw.m_vars.GetSize(), 7);
     const std::vector<Cell> cells = TextCells();
     const double left = -(17.0 + 45.0) / 2.0;

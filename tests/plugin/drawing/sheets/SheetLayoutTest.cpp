@@ -36,6 +36,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -1490,6 +1491,8 @@ struct Schedule {
     std::set<std::wstring> diameters;
     // Marks whose detail gives a range of lengths.
     std::set<std::wstring> ranged;
+    // The size table's rows by name: a value (cm) per kind, NaN where the kind has none ("/").
+    std::map<std::wstring, std::vector<double>> sizeRows;
     std::wstring total;
     int sheets = 0;
     int sheetsWithNotes = 0;
@@ -1611,10 +1614,52 @@ protected:
                 s.diameters.insert(t.text.substr(1));
     }
 
+    // The size table's rows: each name "%s (cm)" and the values right of it on its line.
+    static void ReadSizeTable(const std::vector<Text>& texts, Schedule& s)
+    {
+        const std::wstring unit = L" (cm)";
+        for (const Text& name : texts) {
+            if (name.item != L"尺寸表" || name.text.size() <= unit.size() || !name.text.ends_with(unit))
+                continue;
+            std::vector<const Text*> cells;
+            for (const Text& t : texts)
+                if (t.item == name.item && std::fabs(t.at.y - name.at.y) < 0.05 && t.at.x > name.at.x + 1.0)
+                    cells.push_back(&t);
+            std::sort(cells.begin(), cells.end(), [](const Text* a, const Text* b) { return a->at.x < b->at.x; });
+            std::vector<double>& values = s.sizeRows[name.text.substr(0, name.text.size() - unit.size())];
+            for (const Text* t : cells)
+                values.push_back(t->text == L"/" ? std::nan("") : std::stod(t->text));
+        }
+    }
+
+    // The least and most over the kinds of the sum of the rows named (cm), the kinds lacking a
+    // value in any of them aside; none when a name is no row or no kind has them all.
+    static std::optional<std::pair<double, double>> RowSumSpan(const Schedule& s, const std::vector<std::wstring>& names)
+    {
+        std::vector<double> sums;
+        for (const std::wstring& name : names) {
+            const auto row = s.sizeRows.find(name);
+            if (row == s.sizeRows.end())
+                return std::nullopt;
+            sums.resize(std::max(sums.size(), row->second.size()), 0.0);
+            for (size_t k = 0; k < row->second.size(); ++k)
+                sums[k] += row->second[k];
+        }
+        double least = 1e300;
+        double most = -1e300;
+        for (double sum : sums)
+            if (!std::isnan(sum))
+                least = std::min(least, sum), most = std::max(most, sum);
+        if (least > most)
+            return std::nullopt;
+        return std::make_pair(least, most);
+    }
+
     static Schedule Read(const std::vector<DrawnItems::Item>& drawn)
     {
         Schedule s;
         const std::vector<Text> texts = Texts(drawn);
+        ReadSizeTable(texts, s);
         std::vector<std::pair<AcGePoint3d, double>> circles;
         for (AcDbObjectId id : modelSpace())
             if (ReadBack<AcDbCircle> c(id); c && layerOf(id) == L"08-标注")
@@ -1672,7 +1717,8 @@ protected:
             std::wstring length;
             AcDbObjectId bar;
             std::vector<std::pair<double, double>> ranges;
-            bool lettered = false;
+            // The names of the size table's rows its pieces read.
+            std::vector<std::wstring> letters;
         };
         std::vector<Callout> callouts;
         for (const Text& t : texts) {
@@ -1680,7 +1726,7 @@ protected:
                 || std::none_of(circles.begin(), circles.end(),
                     [&](const auto& c) { return c.first.distanceTo(t.at) < c.second; }))
                 continue;
-            Callout c { &t, L"", {}, {} };
+            Callout c { &t, L"", {}, {}, {} };
             double nearest = 1e300;
             for (const Text& u : texts)
                 if (u.item == t.item && std::fabs(u.at.y - (t.at.y - 0.25)) < 0.01 && std::fabs(u.at.x - t.at.x) < nearest) {
@@ -1703,13 +1749,16 @@ protected:
             // A detail whose labels give a range of lengths: bars of more than one length, unless
             // its callout gives the bars one length and its varying pieces can trade length (a run
             // over an end support longer where the next is shorter, a hook where another bar has
-            // a kink): each ranged piece varying no more than the others together can give back,
-            // or a piece named by the size table's letter, whose lengths the detail does not
-            // state, taking up the difference. A range on no callout's bar counts against its
-            // item's mark.
+            // a kink): each ranged piece varying no more than the others together can give back.
+            // A piece named by a size table's row (a letter, or "L" and its mark) varies as the
+            // row's values: the rows a detail names, summed kind by kind, are one such piece, and
+            // a piece named by no row varies by an unknown amount, as much as the others can
+            // give back. A range on no callout's bar counts against its item's mark.
             const size_t tilde = t.text.find(L'~');
-            const bool letter = !t.text.empty() && t.text[0] >= L'a' && t.text[0] <= L'z'
-                && std::all_of(t.text.begin() + 1, t.text.end(), [](wchar_t ch) { return ch == L'\''; });
+            const bool letter = !t.text.empty()
+                && ((t.text[0] >= L'a' && t.text[0] <= L'z'
+                        && std::all_of(t.text.begin() + 1, t.text.end(), [](wchar_t ch) { return ch == L'\''; }))
+                    || (t.text[0] == L'L' && IsMark(t.text.substr(1))));
             if (!IsDetail(t.item) || t.item.size() <= 2 || (tilde == std::wstring::npos && !letter))
                 continue;
             const AcDbObjectId bar = labelledBar(t);
@@ -1717,23 +1766,41 @@ protected:
                 return c.number->item == t.item && !bar.isNull() && c.bar == bar;
             });
             if (owner != callouts.end() && letter)
-                owner->lettered = true;
+                owner->letters.push_back(t.text);
             else if (owner != callouts.end())
                 owner->ranges.emplace_back(std::stod(t.text.substr(0, tilde)), std::stod(t.text.substr(tilde + 1)));
             else if (!letter)
                 s.ranged.insert(t.item.substr(2));
         }
+        // The size table's length row of a mark gives each kind's length: lengths that differ
+        // are bars of more than one length, whatever the detail's pieces read.
+        for (const auto& [name, values] : s.sizeRows) {
+            const auto span = RowSumSpan(s, { name });
+            if (name.size() > 1 && name[0] == L'L' && IsMark(name.substr(1)) && span && span->second - span->first > 0.05)
+                s.ranged.insert(name.substr(1));
+        }
         for (const Callout& c : callouts) {
-            if (c.ranges.empty())
+            // A callout naming a row of the size table gives the bars that row's lengths.
+            const auto named = RowSumSpan(s, { c.length });
+            if (named && named->second - named->first > 0.05)
+                s.ranged.insert(c.number->text);
+            if (c.ranges.empty() && c.letters.empty())
                 continue;
             const bool oneLength = !c.length.empty()
                 && std::all_of(c.length.begin(), c.length.end(), [](wchar_t ch) { return std::iswdigit(ch) || ch == L'.'; });
-            double spreads = 0.0;
+            std::vector<double> spreads;
             for (const auto& [least, most] : c.ranges)
-                spreads += most - least;
-            // The labels are rounded to 0.1 each.
-            const bool trade = c.lettered || std::all_of(c.ranges.begin(), c.ranges.end(), [&](const auto& r) {
-                return 2.0 * (r.second - r.first) <= spreads + 0.1 * static_cast<double>(c.ranges.size());
+                spreads.push_back(most - least);
+            const auto lettered = c.letters.empty() ? std::nullopt : RowSumSpan(s, c.letters);
+            if (lettered)
+                spreads.push_back(lettered->second - lettered->first);
+            double all = 0.0;
+            for (double spread : spreads)
+                all += spread;
+            // The labels and the rows are rounded to 0.1 each.
+            const bool unknown = !c.letters.empty() && !lettered;
+            const bool trade = unknown || std::all_of(spreads.begin(), spreads.end(), [&](double spread) {
+                return 2.0 * spread <= all + 0.1 * static_cast<double>(spreads.size() + c.letters.size());
             });
             if (!oneLength || !trade)
                 s.ranged.insert(c.number->text);
@@ -1884,9 +1951,6 @@ const Corpus kScheduleCorpus[] = {
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs.
-// - a range without 平均: abutment-9-supports-mode0's bent-up bar 5 has its first level run's
-//   range moved off the run beside the top-plate bar's hook, in the one detail with bar 1: the
-//   check credits it to bar 1, whose callout states one length.
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -1921,7 +1985,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 1, 0, 1 } },
+    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
@@ -2094,8 +2158,8 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
         // Details carried on to the next sheet in mark order take no further sheet and keep
-        // the quantity table with the last of them.
-        { "sample-skew45", 4, { { L"大样24", 2 }, { L"大样25", 3 }, { L"大样26", 3 } },
+        // the quantity table with the last of them (the third sheet full with 22, 24 goes on).
+        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样24", 3 }, { L"大样25", 3 }, { L"大样26", 3 } },
             { { L"数量表", L"大样27", true } } },
         // Its second sheet holds the details up to 12 under skeleton A, two rows high; the
         // quantity table goes on with 13 to 24 to the third, not staying behind them.
