@@ -221,6 +221,10 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
         const bool kindLengths =
             std::find(m_kindLengthRows.begin(), m_kindLengthRows.end(), h) != m_kindLengthRows.end();
         const int place = kindLengths ? -1 : ruled++;
+        // The fifth and sixth rows are measured from the main face's first upper bent-up bar;
+        // without one they have nothing to be measured from and the drawing stops.
+        if ((place == 4 || place == 5) && m_pDesign->GetMainFace().GetLUTSteels().IsEmpty())
+            AfxThrowInvalidArgException();
         const double shift = SizeRowShift(place);
         for (int kind = 0; kind < k && kind < row.GetValues().length(); ++kind) {
             const double value = row.GetValues()[kind];

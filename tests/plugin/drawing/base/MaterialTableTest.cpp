@@ -403,6 +403,11 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
     const std::vector<Cell> planning = TextCells();
     EXPECT_EQ(CountText(planning, L"X4 (cm)"), 1);
     EXPECT_EQ(CountText(planning, L"a (cm)"), 0);
+    // The fifth and sixth rows have nothing to be measured from without an upper bent-up bar:
+    // drawn they stop the drawing; the planning's rows alone still draw.
+    design.GetMainFace().GetLUTSteels().RemoveAll();
+    EXPECT_THROW(draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1), CInvalidArgException);
+    EXPECT_NO_THROW(draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 0));
 }
 
 // Marks whose bars differ in length from kind to kind without legs measured to show where (a
