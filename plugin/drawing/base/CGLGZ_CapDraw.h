@@ -213,6 +213,11 @@ public:
         // The line a name written down it stays along; none for a callout.
         AcDbObjectId line;
     };
+    // Whether a dimension's text may move by the vector: it comes near no line it kept off.
+    using TextMoveCheck = std::function<bool(AcDbObjectId, const AcGeVector3d&)>;
+    // The texts of each chain of dimensions among the ids that is its own mirror image placed
+    // as mirror images of one another about its middle, where every move passes the check.
+    static void MirrorSymmetricChains(const AcDbObjectIdArray& ids, const TextMoveCheck& clear);
     std::vector<LabelGroup> m_labelGroups;
     // The texts written into the cells of a grid (a column section's arrangement), which keep
     // their cells.
