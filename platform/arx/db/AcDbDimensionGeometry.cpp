@@ -19,9 +19,11 @@
 #include "DbGeometry.h"
 #include "TextMetrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -91,6 +93,21 @@ void appendToBlock(AcDbBlockTableRecord* block, AcDbEntity* ent, const AcCmColor
         ent->close();
     else
         delete ent;
+}
+
+// How far along the line from a point to a box's centre (0 at the point, 1 at the centre) the
+// line meets the box, whose half sizes run along and across; 0 for a point inside the box.
+double LeaderReachOutsideBox(const AcGePoint3d& from, const AcGePoint3d& centre, const AcGeVector3d& along,
+    const AcGeVector3d& across, double halfAlong, double halfAcross)
+{
+    const AcGeVector3d to = from - centre;
+    double reach = 0.0;
+    for (const auto& [axis, half] : { std::pair(along, halfAlong), std::pair(across, halfAcross) }) {
+        const double at = std::fabs(to.dotProduct(axis));
+        if (at > half)
+            reach = std::max(reach, 1.0 - half / at);
+    }
+    return reach;
 }
 
 } // namespace
@@ -268,15 +285,20 @@ Acad::ErrorStatus AcDbDimension::recomputeDimensionBlock(bool)
         textAt += n.crossProduct(dir) * (side * (gap + textHeight / 2.0));
     }
     const bool userPlaced = mUserTextPosition;
-    if (userPlaced) {
-        if (dimtmove() == 1)
-            g.lines.push_back({ g.textPoint, mTextPosition });
+    if (userPlaced)
         textAt = mTextPosition;
-    } else {
+    else
         mTextPosition = textAt;
-    }
     if (mTextRotation != 0.0)
         dir = AcGeVector3d(x).rotateBy(mTextRotation, n);
+    // Under DIMTMOVE 1 the leader from the dimension line stops a gap short of the text's box;
+    // run on to the text's middle it would strike the text through.
+    if (userPlaced && dimtmove() == 1) {
+        const double reach = LeaderReachOutsideBox(g.textPoint, textAt, dir, n.crossProduct(dir),
+            textWidth / 2.0 + gap, textHeight / 2.0 + gap);
+        if (reach > 0.0)
+            g.lines.push_back({ g.textPoint, g.textPoint + (textAt - g.textPoint) * reach });
+    }
 
     // 4. A text centred on the dimension line breaks it, a gap each side.
     if (centred && textInside && !userPlaced && !text.empty()) {

@@ -213,6 +213,11 @@ public:
         // The line a name written down it stays along; none for a callout.
         AcDbObjectId line;
     };
+    // Whether a dimension's text may move by the vector: it comes near no line it kept off.
+    using TextMoveCheck = std::function<bool(AcDbObjectId, const AcGeVector3d&)>;
+    // The texts of each chain of dimensions among the ids that is its own mirror image placed
+    // as mirror images of one another about its middle, where every move passes the check.
+    static void MirrorSymmetricChains(const AcDbObjectIdArray& ids, const TextMoveCheck& clear);
     std::vector<LabelGroup> m_labelGroups;
     // The texts written into the cells of a grid (a column section's arrangement), which keep
     // their cells.
@@ -922,6 +927,22 @@ public:
     // Two straight parts on one line joined at the origin (left the mean of a1 and a2, right a3,
     // mm), hooked at both ends (down with the downward flag). 0 when the bar has no length.
     int DrawTwoPartBarDetail(CHLGZ_SteelCode& record, double a1, double a2, double a3, int downward, int centreMark);
+    // The name of the centre line the last hooked or two-part detail marked (none without a
+    // mark): its text, its leader and the line's abscissa.
+    struct CentreName {
+        AcDbObjectId text;
+        AcDbObjectId leader;
+        double x = 0.0;
+    };
+    CentreName m_centreName;
+    // The bar's callout at the point (running left with the flag); where it reaches the name
+    // of the detail's centre line, the name turns to the other side of its line, and a callout
+    // running left that reaches it on both sides runs to the right.
+    void DrawCalloutBesideCentreName(const AcGePoint3d& point, CHLGZ_SteelCode& record, int left);
+    // The name mirrored about its centre line.
+    static void TurnCentreName(const CentreName& name);
+    // The callout last drawn for the record erased, with its ids and its label group.
+    void UndoLastCallout(CHLGZ_SteelCode& record);
     // The drawers of the longitudinal details, each onto the polyline copy that is the first
     // entity of the record; the bent-up drawers take the clip abscissa of a half drawing.
     void DrawTopPlateBarDetail(CHLGZ_SteelCode& record);

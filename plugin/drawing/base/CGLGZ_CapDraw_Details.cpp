@@ -190,6 +190,7 @@ void CGLGZ_CapDraw::DrawDetailBar(CHLGZ_SteelCode& record, const AcGePoint3dArra
 
 int CGLGZ_CapDraw::DrawHookedBarDetail(CHLGZ_SteelCode& record, int centreMark)
 {
+    m_centreName = {};
     const double s = m_dScale;
     const double h = GetHookLength(record.nDiameter, record.nBarType, 90, 0.0);
     // 1. The straight part, at most 4000 mm drawn.
@@ -226,6 +227,7 @@ int CGLGZ_CapDraw::DrawHookedBarDetail(CHLGZ_SteelCode& record, int centreMark)
             m_dLabelHeight + 0.5, m_dWidthFactor, &textId, &leaderId);
         record.aEntityIds.append(textId);
         record.aEntityIds.append(leaderId);
+        m_centreName = { textId, leaderId, middle.x };
     }
     return 1;
 }
@@ -233,6 +235,7 @@ int CGLGZ_CapDraw::DrawHookedBarDetail(CHLGZ_SteelCode& record, int centreMark)
 int CGLGZ_CapDraw::DrawTwoPartBarDetail(
     CHLGZ_SteelCode& record, double a1, double a2, double a3, int downward, int centreMark)
 {
+    m_centreName = {};
     const double s = m_dScale;
     // 1. The two parts, at most 4000 mm drawn together.
     double e = (a1 + a2) / 2.0;
@@ -270,6 +273,7 @@ int CGLGZ_CapDraw::DrawTwoPartBarDetail(
             m_dLabelHeight + 0.5, m_dWidthFactor, &textId, &leaderId);
         record.aEntityIds.append(textId);
         record.aEntityIds.append(leaderId);
+        m_centreName = { textId, leaderId, 0.0 };
     }
     return 1;
 }

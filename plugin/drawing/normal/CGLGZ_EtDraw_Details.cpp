@@ -382,7 +382,7 @@ void CGLGZ_EtDraw::DrawStrengtheningSet(const StrengtheningSet& bars)
         if (secondSet)
             record.dMinLength = record.dMaxLength = record.dTotalLength;
         if (record.aPoints.length() > 3)
-            DrawBarCallout(MidPoint(record.aPoints[2], record.aPoints[3]), &record, 0);
+            DrawCalloutBesideCentreName(MidPoint(record.aPoints[2], record.aPoints[3]), record, 0);
         record.GetExtents(0);
         record.aFurtherPoints = record.aPoints;
         record.aPoints.setLogicalLength(0);

@@ -1384,4 +1384,25 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     }
     // 6. The end parts' stirrup heights off the cage they measure across.
     KeepHeightsOffTheCage(labels, placers, ReadCage(items), m_idsEndPartHeights);
+    // 7. A whole drawing's skeleton details read the same from both ends where the cap does.
+    if (m_bHalfDrawing)
+        return;
+    std::map<AcDbObjectId, Label*> ofDimension;
+    for (Label& label : labels)
+        if (!label.dimension.isNull())
+            ofDimension[label.dimension] = &label;
+    const TextMoveCheck clear = [&](AcDbObjectId id, const AcGeVector3d& by) {
+        const auto it = ofDimension.find(id);
+        if (it == ofDimension.end())
+            return true;
+        const Label& label = *it->second;
+        std::vector<Quad> moved;
+        for (const Quad& box : label.boxes)
+            moved.push_back(LabelPlacer::Shifted(box, by));
+        const LabelPlacer& placer = placers.Of(label);
+        return placer.NearLine(label.boxes, label.owner) || !placer.NearLine(moved, label.owner);
+    };
+    for (const DrawnItems::Item& item : items)
+        if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0)
+            MirrorSymmetricChains(item.ids, clear);
 }

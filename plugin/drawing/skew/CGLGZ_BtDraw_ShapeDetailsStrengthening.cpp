@@ -114,7 +114,8 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
             AddRangeLabel(record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec,
                 group.downward, 1);
             AddHookLabels(record);
-            // Running left, clear of the centre line's name over the leg. The callout gives the
+            // Running left, clear of the centre line's name over the leg (to the right where it
+            // would reach the name on either side of the line). The callout gives the
             // bars' whole length, as the quantity table does: the shortest and longest lengths
             // less the reduction are the range label's, and bars of one length would show that.
             if (record.aPoints.length() >= 4) {
@@ -122,7 +123,7 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
                 const double longest = record.dMaxLength;
                 if (std::fabs(longest - shortest) < 0.001)
                     record.dMinLength = record.dMaxLength = record.dTotalLength;
-                DrawBarCallout(MidPoint(record.aPoints[2], record.aPoints[3]), &record, 1);
+                DrawCalloutBesideCentreName(MidPoint(record.aPoints[2], record.aPoints[3]), record, 1);
                 record.dMinLength = shortest;
                 record.dMaxLength = longest;
             }

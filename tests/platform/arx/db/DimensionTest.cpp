@@ -9,6 +9,7 @@
 #include "AcDbBlockTable.h"
 #include "AcDbDiametricDimension.h"
 #include "AcDbDimStyleTable.h"
+#include "AcDbExtents.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbRadialDimension.h"
@@ -236,6 +237,24 @@ TEST_F(DimensionTest, PlacementOfTextAndExtensionLines)
     const BlockContents moved = contentsOf(dim->dimBlockId());
     EXPECT_NEAR(moved.textAt.x, 130.0, 1e-9);
     EXPECT_EQ(moved.counts.at(L"AcDbLine"), block.counts.at(L"AcDbLine") + 1);
+    // The leader runs towards the text and stops short of its box (it would strike the text
+    // through were it run on to the text's middle).
+    AcDbExtents text;
+    for (const AcDbObjectId& id : AcDbBlockTableRecord::cast(AcDbDatabase::peek(dim->dimBlockId()))->entityIds())
+        if (auto* m = AcDbMText::cast(AcDbDatabase::peek(id))) {
+            ASSERT_EQ(m->getGeomExtents(text), Acad::eOk);
+        }
+    const AcDbLine* leader = nullptr;
+    for (const AcDbLine* l : moved.lines)
+        if (leader == nullptr || l->endPoint().distanceTo(moved.textAt) < leader->endPoint().distanceTo(moved.textAt))
+            leader = l;
+    ASSERT_NE(leader, nullptr);
+    const AcGePoint3d end = leader->endPoint();
+    EXPECT_LT(end.distanceTo(moved.textAt), leader->startPoint().distanceTo(moved.textAt));
+    EXPECT_TRUE(end.x < text.minPoint().x || end.x > text.maxPoint().x || end.y < text.minPoint().y
+        || end.y > text.maxPoint().y)
+        << end.x << "," << end.y;
+    EXPECT_LT(end.distanceTo(moved.textAt), 30.0);
 }
 
 TEST_F(DimensionTest, NarrowDimensionsPutArrowsOrTextOutside)

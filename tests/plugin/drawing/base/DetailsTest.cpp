@@ -7,6 +7,8 @@
 
 #include "AcDb3PointAngularDimension.h"
 #include "AcDbArc.h"
+#include "AcDbCircle.h"
+#include "AcDbExtents.h"
 #include "AcDbRadialDimension.h"
 #include "AcDbLine.h"
 #include "AcDbPolyline.h"
@@ -607,6 +609,64 @@ TEST_F(Details, HookedBarsAreShortenedWithABreakAndMarkTheirCentre)
     MarkDrawn();
     EXPECT_EQ(draw.DrawTwoPartBarDetail(none, 0.0, 0.0, 0.0, 0, 1), 0);
     EXPECT_TRUE(Drawn().empty());
+}
+
+// The name of a two-part bar's centre line stands over its right leg; where the bar's callout
+// reaches it there it turns to the left of its line, and a callout running left that would
+// reach it on either side runs to the right. Nothing of the callout touches the name.
+TEST_F(Details, CentreLineNameKeepsClearOfTheCallout)
+{
+    CGLGZ_EtDraw draw;
+    LoadAsTheRun("sample.glt");
+    AttachAsTheRun(draw);
+    draw.PrepareDrawing();
+    const double s = draw.m_dScale;
+    const struct {
+        double right; // the right part, in drawing units
+        int left;
+        bool nameLeft;
+        bool calloutLeft;
+    } cases[] = {
+        { 76.0, 0, false, false },
+        { 76.0, 1, false, true },
+        { 50.0, 1, true, true },
+        { 20.0, 0, true, false },
+        { 20.0, 1, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.right << " " << c.left);
+        CHLGZ_SteelCode record;
+        record.nBarType = 1;
+        record.nDiameter = 25;
+        record.nCount = 4;
+        record.nNumber = 15;
+        record.dMinLength = record.dMaxLength = record.dAverageLength = 4.7;
+        ASSERT_EQ(draw.DrawTwoPartBarDetail(record, 200.0, 200.0, c.right * s, 0, 1), 1);
+        const AcGePoint3d at = MidPoint(record.aPoints[2], record.aPoints[3]);
+        draw.DrawCalloutBesideCentreName(at, record, c.left);
+        AcDbExtents name;
+        std::vector<AcDbExtents> callout;
+        AcGePoint3d circle;
+        for (const AcDbObjectId& id : record.aEntityIds) {
+            ReadBack<AcDbEntity> e(id);
+            AcDbExtents box;
+            if (!e || e->getGeomExtents(box) != Acad::eOk)
+                continue;
+            ReadBack<AcDbText> text(id);
+            if (text && text->textStringConst() == std::wstring(L"跨径中心线"))
+                name = box;
+            else if (ReadBack<AcDbCircle> round(id); round) {
+                circle = round->center();
+                callout.push_back(box);
+            } else if (text)
+                callout.push_back(box);
+        }
+        EXPECT_EQ(name.maxPoint().x < 0.0, c.nameLeft);
+        EXPECT_EQ(circle.x < at.x, c.calloutLeft);
+        for (const AcDbExtents& box : callout)
+            EXPECT_FALSE(box.minPoint().x < name.maxPoint().x && name.minPoint().x < box.maxPoint().x
+                && box.minPoint().y < name.maxPoint().y && name.minPoint().y < box.maxPoint().y);
+    }
 }
 
 // A half drawing hangs its centre lines over the drawn half: with an odd number of supports

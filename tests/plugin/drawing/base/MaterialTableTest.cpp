@@ -404,6 +404,10 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
     const std::vector<Cell> planning = TextCells();
     EXPECT_EQ(CountText(planning, L"X4 (cm)"), 1);
     EXPECT_EQ(CountText(planning, L"a (cm)"), 0);
+    // The rows show the marks' own offsets, measured from nothing else: without an upper
+    // bent-up bar every row still draws.
+    design.GetMainFace().GetLUTSteels().RemoveAll();
+    EXPECT_NO_THROW(draw.DrawSizeTable(AcGePoint3d(0.0, 0.0, 0.0), 1));
 }
 
 // Marks whose bars differ in length from kind to kind without legs measured to show where (a
