@@ -268,15 +268,26 @@ Acad::ErrorStatus AcDbDimension::recomputeDimensionBlock(bool)
         textAt += n.crossProduct(dir) * (side * (gap + textHeight / 2.0));
     }
     const bool userPlaced = mUserTextPosition;
-    if (userPlaced) {
-        if (dimtmove() == 1)
-            g.lines.push_back({ g.textPoint, mTextPosition });
+    if (userPlaced)
         textAt = mTextPosition;
-    } else {
+    else
         mTextPosition = textAt;
-    }
     if (mTextRotation != 0.0)
         dir = AcGeVector3d(x).rotateBy(mTextRotation, n);
+    // The leader meets the text's frame (the gap round it) rather than strike through the text
+    // to its middle; a line point inside the frame needs none.
+    if (userPlaced && dimtmove() == 1) {
+        const AcGeVector3d toLine = g.textPoint - textAt;
+        const double along = std::fabs(toLine.dotProduct(dir));
+        const double across = std::fabs(toLine.dotProduct(n.crossProduct(dir)));
+        const double halfWidth = textWidth / 2.0 + gap;
+        const double halfHeight = textHeight / 2.0 + gap;
+        if (along > halfWidth || across > halfHeight) {
+            const double reach = std::min(along > 1e-12 ? halfWidth / along : HUGE_VAL,
+                across > 1e-12 ? halfHeight / across : HUGE_VAL);
+            g.lines.push_back({ g.textPoint, textAt + toLine * reach });
+        }
+    }
 
     // 4. A text centred on the dimension line breaks it, a gap each side.
     if (centred && textInside && !userPlaced && !text.empty()) {

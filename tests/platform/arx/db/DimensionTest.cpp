@@ -236,6 +236,17 @@ TEST_F(DimensionTest, PlacementOfTextAndExtensionLines)
     const BlockContents moved = contentsOf(dim->dimBlockId());
     EXPECT_NEAR(moved.textAt.x, 130.0, 1e-9);
     EXPECT_EQ(moved.counts.at(L"AcDbLine"), block.counts.at(L"AcDbLine") + 1);
+    // Straight over the line's middle (50, 20) the leader rises to the text's frame (the text 8
+    // high, the gap 2: 6 under its middle) and stops there: a leader meets a text, it does not
+    // strike through it.
+    ASSERT_EQ(acdbOpenObject(opened, dim->objectId(), AcDb::kForWrite), Acad::eOk);
+    opened->setTextPosition(AcGePoint3d(50, 60, 0));
+    opened->close();
+    bool leaderAtFrame = false;
+    for (const AcDbLine* l : contentsOf(dim->dimBlockId()).lines)
+        leaderAtFrame = leaderAtFrame
+            || (l->startPoint().isEqualTo(AcGePoint3d(50, 20, 0)) && l->endPoint().isEqualTo(AcGePoint3d(50, 54, 0)));
+    EXPECT_TRUE(leaderAtFrame);
 }
 
 TEST_F(DimensionTest, NarrowDimensionsPutArrowsOrTextOutside)
