@@ -1433,7 +1433,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // and line, if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
     // A view's dimension text keeps its clearance from a centre line along it as well, stepping
-    // out from its own line where it cannot slide along clear of it.
+    // out from its own line where it cannot slide along clear of it. A label standing across
+    // another text closer than their clearance (a hook's "14" by the "4.8" of the piece beside
+    // it reads "14 4.8") moves here too, where the place it finds keeps clear of the drawn lines.
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
     const std::set<AcDbObjectId> views = ViewIds(items);
@@ -1446,7 +1448,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        if (placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines) && !placer.Overlaps(label.boxes)) {
+        const bool crowded = placer.Crowds(label.boxes);
+        if ((crowded || placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines))
+            && !placer.Overlaps(label.boxes)) {
             if (label.dimension.isNull())
                 MakeWay(placer, label);
             else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)
