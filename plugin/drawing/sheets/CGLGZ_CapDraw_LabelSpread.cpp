@@ -1210,8 +1210,8 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
             above = std::min(above, t);
     }
     const double middle = m.asVector().dotProduct(d);
-    const double past = Length(q) / 2.0 + LabelPlacer::Clearance(q) + q[0].distanceTo(q[3]);
     const double half = Length(q) / 2.0;
+    const double past = half + LabelPlacer::Clearance(q) + q[0].distanceTo(q[3]);
     label.least = std::min(0.0, (std::isfinite(below) ? below - past : std::min(a, b) + half) - middle);
     label.most = std::max(0.0, (std::isfinite(above) ? above + past : std::max(a, b) - half) - middle);
 }
@@ -1434,8 +1434,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // off it (its leader would cross the texts beside it).
     // A view's dimension text keeps its clearance from a centre line along it as well, stepping
     // out from its own line where it cannot slide along clear of it. A label standing across
-    // another text closer than their clearance (a hook's "14" by the "4.8" of the piece beside
-    // it reads "14 4.8") moves here too, where the place it finds keeps clear of the drawn lines.
+    // another text closer than their clearance (touching, the two read as one number) moves here
+    // too, where the place it finds keeps clear of the drawn lines as well.
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
     const std::set<AcDbObjectId> views = ViewIds(items);
