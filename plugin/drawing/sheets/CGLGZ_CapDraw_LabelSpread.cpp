@@ -430,6 +430,45 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
     }
 }
 
+// The radius lines of a detail's bends: the lines from a bend's centre to its ends, one of them
+// with the radius ("R=...") written along it. They are the radius's own, and the other texts of
+// the detail keep their clearance from them (a hook's "14" stood on them, written at the bend's
+// centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
+void OccupyRadiusLines(ItemPlacers& placers,
+    const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines, std::vector<Label>& labels,
+    int& owners)
+{
+    std::vector<std::pair<AcGePoint3d, int>> centres;
+    for (const auto& [id, line] : lines) {
+        const auto& [a, b] = line;
+        const AcGeVector3d along = b - a;
+        if (along.length() < 1e-9)
+            continue;
+        for (Label& label : labels) {
+            if (label.text.rfind(L"R=", 0) != 0 || label.item != placers.ItemOf(id))
+                continue;
+            const Quad& q = label.boxes.front();
+            const double height = q[0].distanceTo(q[3]);
+            const AcGeVector3d d = along / along.length();
+            const AcGeVector3d off = Middle(q) - a;
+            const bool alongIt = std::fabs(label.direction.x * d.y - label.direction.y * d.x) < 0.02
+                && std::fabs(off.x * d.y - off.y * d.x) < height;
+            if (!alongIt)
+                continue;
+            if (label.owner == 0)
+                label.owner = ++owners;
+            centres.emplace_back(a, label.owner);
+            break;
+        }
+    }
+    for (const auto& [id, line] : lines)
+        for (const auto& [centre, owner] : centres)
+            if (line.first.distanceTo(centre) < 1e-6) {
+                placers.Of(id).OccupyLine(line.first, line.second, owner);
+                break;
+            }
+}
+
 // A row of dimensions as the eye meets it: its texts and the pieces of its dimension line (the
 // lines of its block that run along its texts).
 struct DimensionRow {
@@ -1332,6 +1371,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
     std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> markLines;
+    std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> detailLines;
     // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
     std::set<AcDbObjectId> details;
     for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
@@ -1343,9 +1383,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             continue;
         if (const AcDbCircle* circle = AcDbCircle::cast(e))
             circles.push_back({ circle->center(), circle->radius() });
-        else if (const AcDbLine* line = AcDbLine::cast(e);
-                 line != nullptr && OnLayer(e, L"08-标注") && details.count(id) == 0)
-            markLines.push_back({ id, { line->startPoint(), line->endPoint() } });
+        else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
+            (details.count(id) == 0 ? markLines : detailLines).push_back({ id, { line->startPoint(), line->endPoint() } });
         else
             AddBarSegments(e, segments);
         e->close();
@@ -1411,6 +1450,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         e->close();
     }
     OccupyMarkLines(placers, markLines, labels, owners);
+    OccupyRadiusLines(placers, detailLines, labels, owners);
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
     KeepOffOtherItems(labels, ItemPlacers(items), others);

@@ -383,6 +383,39 @@ TEST_F(DetailTexts, AMarkOnAnotherWithNoRoomNearItsLineStepsFurtherOff)
     EXPECT_LE(std::fabs(a.minPoint().y - was.minPoint().y), 2.0 * 2.5 * 2.5 + 1e-9);
 }
 
+// A hook's bend round the centre (0, 0) in a bar detail, its radius lines (drawn with the
+// detail) from the centre down to (0, -10) and left to (-10, 0), the radius "R=10" written along
+// the left one, and the hook's length "14" written at the centre, its box from x 0 on: the
+// vertical radius line runs down its edge. "14" keeps its clearance (a third of 2.5) from the
+// radius lines, which are not its own; "R=10" stays by the line it labels.
+TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
+{
+    draw->m_drawnItems.BeginItem(L"大样7");
+    CHLGZ_SteelCode record;
+    record.aEntityIds.append(Line(L"08-标注", 0.0, 0.0, 0.0, -10.0));
+    record.aEntityIds.append(Line(L"08-标注", 0.0, 0.0, -10.0, 0.0));
+    AcDbObjectId radius;
+    draw->AddLabelText(radius, AcGePoint3d(-5.0, 0.0, 0.0), L"R=10", 0, 0.0, 0);
+    record.aEntityIds.append(radius);
+    AcDbObjectId hook;
+    draw->AddLabelText(hook, AcGePoint3d(0.0, -5.0, 0.0), L"14", 0, 0.0, 0);
+    record.aEntityIds.append(hook);
+    draw->m_steelCodes.Add(record);
+    auto box = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcDbExtents e;
+        t->getGeomExtents(e);
+        return e;
+    };
+    const AcDbExtents radiusBefore = box(radius);
+    ASSERT_LT(box(hook).minPoint().x, 0.0);
+    draw->SpreadLabels(1);
+    const AcDbExtents after = box(hook);
+    EXPECT_TRUE(after.minPoint().x >= 2.5 / 3.0 - 0.01 || after.maxPoint().x <= -2.5 / 3.0 + 0.01)
+        << after.minPoint().x << " to " << after.maxPoint().x;
+    EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
+}
+
 // A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the
 // centre with an arrow at either end along it, and the radius lines to both ends with the radius
 // written at the middle of the one to (0, 20), along it on the arc's side, as a detail writes
