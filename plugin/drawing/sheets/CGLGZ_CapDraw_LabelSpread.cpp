@@ -1061,24 +1061,6 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     return moved;
 }
 
-// A lone text that finds no place off the texts along its line, nor a step off it, steps on
-// across its line up to twice as far: a mark among the crowded marks of a cage's diagonals stands
-// by a bar rather than on another mark. Whether it moved.
-bool StepFurtherOff(const LabelPlacer& placer, Label& label)
-{
-    const Quad& q = label.boxes.front();
-    const double height = q[0].distanceTo(q[3]);
-    const AcGeVector3d up = (q[3] - q[0]) / height;
-    const double reach = 2.0 * kOffLineStep * height;
-    const auto [low, high] = OffOtherItems(label, up, -reach, reach);
-    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner);
-    if (!step)
-        return false;
-    Move(label, up * *step);
-    Shift(label, up * *step);
-    return true;
-}
-
 // A label on a text or a line makes way; where no place keeps it clear of the lines too, it
 // stands at least off the texts (a text by a line still reads, two texts on each other do not).
 void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
@@ -1087,8 +1069,7 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
         return;
     Label textsOnly = label;
     textsOnly.owner = LabelPlacer::kTextsOnly;
-    if (!MakeWay(placer, textsOnly) && textsOnly.dimension.isNull() && textsOnly.leader.isNull())
-        StepFurtherOff(placer, textsOnly);
+    MakeWay(placer, textsOnly);
     label.boxes = textsOnly.boxes;
 }
 

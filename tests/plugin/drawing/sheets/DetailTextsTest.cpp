@@ -341,48 +341,6 @@ TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
     EXPECT_EQ(d->dimtmove(), 1);
 }
 
-// Two marks of a crowded skeleton detail written on each other ("N11" on "N6", 0.4 apart), with
-// rows of other texts along their line either way and over and under them 3.5 off, closer than
-// the step a label may take off its line (2.5 label heights, 6.25): "N11" finds no place within
-// that step and steps on across its line, up to twice as far, clear of every text. The rows stay.
-TEST_F(DetailTexts, AMarkOnAnotherWithNoRoomNearItsLineStepsFurtherOff)
-{
-    draw->m_drawnItems.BeginItem(L"骨架大样A");
-    auto text = [&](double x, double y, const wchar_t* s) {
-        AcDbObjectId id;
-        draw->AddLabelText(id, AcGePoint3d(x, y, 0.0), s, 0, 0.0, 0);
-        return id;
-    };
-    auto box = [](AcDbObjectId id) {
-        ReadBack<AcDbText> t(id);
-        AcDbExtents e;
-        t->getGeomExtents(e);
-        return e;
-    };
-    std::vector<AcDbObjectId> rows;
-    for (const double y : { -3.5, 0.0, 3.5 })
-        for (const double x : { -16.0, 18.0 })
-            rows.push_back(text(x, y, L"NNNNNNNNNNNN"));
-    for (const double y : { -3.5, 3.5 })
-        rows.push_back(text(1.0, y, L"NN"));
-    const AcDbObjectId n6 = text(1.4, 0.0, L"N6");
-    const AcDbObjectId n11 = text(1.0, 0.0, L"N11");
-    std::vector<AcDbExtents> before;
-    for (const AcDbObjectId& id : rows)
-        before.push_back(box(id));
-    const AcDbExtents was = box(n11);
-    draw->SpreadLabels(1);
-    for (size_t k = 0; k < rows.size(); ++k)
-        EXPECT_TRUE(box(rows[k]).minPoint().isEqualTo(before[k].minPoint())) << "row text " << k;
-    const AcDbExtents a = box(n11), b = box(n6);
-    EXPECT_TRUE(a.maxPoint().x < b.minPoint().x || b.maxPoint().x < a.minPoint().x || a.maxPoint().y < b.minPoint().y
-        || b.maxPoint().y < a.minPoint().y)
-        << "N11 still on N6";
-    EXPECT_NEAR(a.minPoint().x, was.minPoint().x, 1e-9);
-    EXPECT_GT(std::fabs(a.minPoint().y - was.minPoint().y), 2.5 * 2.5);
-    EXPECT_LE(std::fabs(a.minPoint().y - was.minPoint().y), 2.0 * 2.5 * 2.5 + 1e-9);
-}
-
 // A hook's bend round the centre (0, 0) in a bar detail, its radius lines (drawn with the
 // detail) from the centre down to (0, -10) and left to (-10, 0), the radius "R=10" written along
 // the left one, and the hook's length "14" written at the centre, its box from x 0 on: the

@@ -1175,11 +1175,9 @@ const Corpus kCorpus[] = {
     // inside the cage: the bar marks among them (N3, N6, N8, N11) stand on the rows' lines. Its
     // texts on texts rose from 2 to 3 when the crowded rows under the cage took a second level:
     // the label pass sets the marks N6 and N11, N15 and N17 of the nine supports' diagonals on
-    // one another between the levels. A mark that finds no place off another within a step off
-    // its line now steps on, up to twice as far: N6 and N11 came apart (texts on texts 3 to 1)
-    // and the marks off the rows' lines (on lines 19 to 11); N15 stays on N17.
+    // one another between the levels.
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 1, 0, 11, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 19, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 4, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1300,11 +1298,7 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // their bars and welds too ("54", "102", "30", "95"), but their counts rose (60 to 73, 11 to 12,
 // 8 to 9), and sample-9-supports-mode1's (118 to 130): the rows of the distances now reach down
 // among the diagonals, and the label pass sets the bar marks there (N4, N5, N8, N9, N11, N12) on
-// their chords and welds to keep them off the rows' texts. sample-9-supports-mode1 rose again
-// (130 to 133) when a mark that finds no place off another mark within a step off its line came
-// to step on, up to twice as far: the marks that stood on one another (N6 on N11) and on the
-// rows' lines stand by the diagonals' bars instead; a text by a line still reads, two texts on
-// each other do not.
+// their chords and welds to keep them off the rows' texts.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 20 },
     { "square-two-columns", 7 },
@@ -1334,7 +1328,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 5 },
     { "sample-5-supports", 41 },
     { "abutment-6-supports-whole", 73 },
-    { "sample-9-supports-mode1", 133 },
+    { "sample-9-supports-mode1", 130 },
     { "abutment-9-supports-mode0", 61 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
