@@ -430,6 +430,45 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
     }
 }
 
+// The radius lines of a detail's bends: the lines from a bend's centre to its ends, one of them
+// with the radius ("R=...") written along it. They are the radius's own, and the other texts of
+// the detail keep their clearance from them (a hook's "14" stood on them, written at the bend's
+// centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
+void OccupyRadiusLines(ItemPlacers& placers,
+    const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines, std::vector<Label>& labels,
+    int& owners)
+{
+    std::vector<std::pair<AcGePoint3d, int>> centres;
+    for (const auto& [id, line] : lines) {
+        const auto& [a, b] = line;
+        const AcGeVector3d along = b - a;
+        if (along.length() < 1e-9)
+            continue;
+        for (Label& label : labels) {
+            if (label.text.rfind(L"R=", 0) != 0 || label.item != placers.ItemOf(id))
+                continue;
+            const Quad& q = label.boxes.front();
+            const double height = q[0].distanceTo(q[3]);
+            const AcGeVector3d d = along / along.length();
+            const AcGeVector3d off = Middle(q) - a;
+            const bool alongIt = std::fabs(label.direction.x * d.y - label.direction.y * d.x) < 0.02
+                && std::fabs(off.x * d.y - off.y * d.x) < height;
+            if (!alongIt)
+                continue;
+            if (label.owner == 0)
+                label.owner = ++owners;
+            centres.emplace_back(a, label.owner);
+            break;
+        }
+    }
+    for (const auto& [id, line] : lines)
+        for (const auto& [centre, owner] : centres)
+            if (line.first.distanceTo(centre) < 1e-6) {
+                placers.Of(id).OccupyLine(line.first, line.second, owner);
+                break;
+            }
+}
+
 // A row of dimensions as the eye meets it: its texts and the pieces of its dimension line (the
 // lines of its block that run along its texts).
 struct DimensionRow {
@@ -1123,10 +1162,11 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
 }
 
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
-// columns, and of its bars alone.
+// columns; of its bars alone; and of its concrete alone.
 struct Cage {
     std::vector<Segment> lines;
     std::vector<Segment> bars;
+    std::vector<Segment> outline;
 };
 
 Cage ReadCage(const std::vector<DrawnItems::Item>& items)
@@ -1143,6 +1183,8 @@ Cage ReadCage(const std::vector<DrawnItems::Item>& items)
                 AddLinePieces(e, cage.bars);
             if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
                 AddLinePieces(e, cage.lines);
+            if (OnLayer(e, L"02-结构"))
+                AddLinePieces(e, cage.outline);
             e->close();
         }
     }
@@ -1175,10 +1217,76 @@ void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
     label.most = std::max(0.0, std::min(std::max(a, b) + past, hi - half) - middle);
 }
 
+// Where no place within the bars' reach keeps a height's text clear of the cage (its line runs
+// from the lowest bar to the highest, as at the foot of a sloping end part), it goes on past an
+// end of its line, out of the cage: no further than its clearance and one text height beyond the
+// outline there (the nearest of the concrete's lines its line meets on that side), where it still
+// reads as its line's rather than as one of the rows round the view. Beside the cage, where its
+// line meets no outline, it stays within the stretch its dimension measures.
+void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const AcGeVector3d d = label.direction;
+    const double a = dimension->xLine1Point().asVector().dotProduct(d);
+    const double b = dimension->xLine2Point().asVector().dotProduct(d);
+    dimension->close();
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d m = Middle(q);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    double below = -HUGE_VAL;
+    double above = HUGE_VAL;
+    for (const Segment& piece : outline) {
+        const double sa = (piece.a - m).dotProduct(n);
+        const double sb = (piece.b - m).dotProduct(n);
+        if ((sa > 0.0 && sb > 0.0) || (sa < 0.0 && sb < 0.0) || std::fabs(sa - sb) < 1e-9)
+            continue;
+        const double t = (piece.a + (piece.b - piece.a) * (sa / (sa - sb))).asVector().dotProduct(d);
+        if (t < (a + b) / 2.0)
+            below = std::max(below, t);
+        else
+            above = std::min(above, t);
+    }
+    const double middle = m.asVector().dotProduct(d);
+    const double half = Length(q) / 2.0;
+    const double past = half + LabelPlacer::Clearance(q) + q[0].distanceTo(q[3]);
+    label.least = std::min(0.0, (std::isfinite(below) ? below - past : std::min(a, b) + half) - middle);
+    label.most = std::max(0.0, (std::isfinite(above) ? above + past : std::max(a, b) - half) - middle);
+}
+
+// A height whose line leaves it no place clear of the cage, within the bars or out past the
+// outline, steps aside from its line, a text height at a time out to a few (under a sloping end
+// part the outline falls away from the row of dimensions under it), and there goes along as far
+// as the outline lets it, a leader back to its line showing whose it is. Whether it found a place.
+bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& outline)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d across = (q[3] - q[0]) / height;
+    for (int k = 1; k <= static_cast<int>(kOffLineRise); ++k)
+        for (const double side : { -1.0, 1.0 }) {
+            const AcGeVector3d aside = across * (side * k * height);
+            Label moved = label;
+            Shift(moved, aside);
+            ReachPastTheOutline(moved, outline);
+            const auto [least, most] = OffOtherItems(moved, moved.direction, moved.least, moved.most);
+            const auto shift = placer.FreeShift(moved.boxes, moved.direction, least, most, moved.owner, false);
+            if (!shift)
+                continue;
+            const AcGeVector3d by = aside + moved.direction * *shift;
+            MoveOffLine(label, by);
+            Shift(label, by);
+            return true;
+        }
+    return false;
+}
+
 // An end part's stirrup heights measure across the elevation's cage, where their texts stood on
 // its bars: each goes along its line, past the end of its dimension where need be, the least way
-// that keeps it clear of the cage and the outline as well as of every text and line; else it
-// stays.
+// that keeps it clear of the cage and the outline as well as of every text and line; where the
+// bars leave it no such place, out past the outline, or else aside from its line out there;
+// else it stays.
 void KeepHeightsOffTheCage(
     std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage, const std::vector<AcDbObjectId>& heights)
 {
@@ -1195,7 +1303,11 @@ void KeepHeightsOffTheCage(
         label.clearAlongDrawnLines = true;
         if (withCage.NearLine(label.boxes, label.owner, false)) {
             ReachPastEnds(label, cage.bars);
-            SlideAlong(withCage, label);
+            if (!SlideAlong(withCage, label)) {
+                ReachPastTheOutline(label, cage.outline);
+                if (!SlideAlong(withCage, label))
+                    StepAsideOutOfTheCage(withCage, label, cage.outline);
+            }
         }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
@@ -1240,6 +1352,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
     std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> markLines;
+    std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> detailLines;
     // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
     std::set<AcDbObjectId> details;
     for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
@@ -1251,9 +1364,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             continue;
         if (const AcDbCircle* circle = AcDbCircle::cast(e))
             circles.push_back({ circle->center(), circle->radius() });
-        else if (const AcDbLine* line = AcDbLine::cast(e);
-                 line != nullptr && OnLayer(e, L"08-标注") && details.count(id) == 0)
-            markLines.push_back({ id, { line->startPoint(), line->endPoint() } });
+        else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
+            (details.count(id) == 0 ? markLines : detailLines).push_back({ id, { line->startPoint(), line->endPoint() } });
         else
             AddBarSegments(e, segments);
         e->close();
@@ -1319,6 +1431,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         e->close();
     }
     OccupyMarkLines(placers, markLines, labels, owners);
+    OccupyRadiusLines(placers, detailLines, labels, owners);
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
     KeepOffOtherItems(labels, ItemPlacers(items), others);
@@ -1360,7 +1473,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // and line, if it finds such a place; a dimension's text only along its line, and not once it stands
     // off it (its leader would cross the texts beside it).
     // A view's dimension text keeps its clearance from a centre line along it as well, stepping
-    // out from its own line where it cannot slide along clear of it.
+    // out from its own line where it cannot slide along clear of it. A label standing across
+    // another text closer than their clearance (touching, the two read as one number) moves here
+    // too, where the place it finds keeps clear of the drawn lines as well.
     for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
     const std::set<AcDbObjectId> views = ViewIds(items);
@@ -1373,7 +1488,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        if (placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines) && !placer.Overlaps(label.boxes)) {
+        const bool crowded = placer.Crowds(label.boxes);
+        if ((crowded || placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines))
+            && !placer.Overlaps(label.boxes)) {
             if (label.dimension.isNull())
                 MakeWay(placer, label);
             else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)

@@ -162,6 +162,15 @@ bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
     return std::max(bd0 - ad1, ad0 - bd1) < std::max(kGap, height / 3.0);
 }
 
+bool LabelPlacer::Crowd(const Quad& a, const Quad& b)
+{
+    if (Parallel(a, b))
+        return false;
+    const double clearance = std::min(Clearance(a), Clearance(b));
+    const std::optional<Interval> shifts = BlockedShifts(a, b, AcGeVector3d(1.0, 0.0, 0.0), clearance);
+    return shifts && shifts->lo < 0.0 && shifts->hi > 0.0;
+}
+
 void LabelPlacer::OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int owner)
 {
     m_lines.push_back({ { a, b, b, a }, owner });
@@ -225,6 +234,15 @@ void LabelPlacer::Vacate(const Quad& box)
 {
     if (const auto it = std::find(m_occupied.begin(), m_occupied.end(), box); it != m_occupied.end())
         m_occupied.erase(it);
+}
+
+bool LabelPlacer::Crowds(const std::vector<Quad>& boxes) const
+{
+    for (const Quad& box : boxes)
+        for (const Quad& placed : m_occupied)
+            if (Crowd(box, placed))
+                return true;
+    return false;
 }
 
 bool LabelPlacer::Covers(const std::vector<Quad>& boxes) const

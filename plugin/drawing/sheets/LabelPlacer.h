@@ -38,6 +38,8 @@ public:
     // Whether any of the boxes covers a box already placed, or stands on one line with one
     // closer than their clearance (the two would read as one text).
     bool Covers(const std::vector<Quad>& boxes) const;
+    // Whether any of the boxes stands across a box already placed closer than their clearance.
+    bool Crowds(const std::vector<Quad>& boxes) const;
     // Whether any of the boxes shares area with a box already placed.
     bool Overlaps(const std::vector<Quad>& boxes) const;
     // A box placed taken away again (one equal to it).
@@ -55,6 +57,9 @@ public:
     static double Clearance(const Quad& box);
     // Whether two texts read along one line closer than the smaller one's clearance.
     static bool RunTogether(const Quad& a, const Quad& b);
+    // Whether two texts read in two directions come closer than the smaller one's clearance:
+    // touching, a number by one standing across it reads as one text with it.
+    static bool Crowd(const Quad& a, const Quad& b);
 
 private:
     struct Line {

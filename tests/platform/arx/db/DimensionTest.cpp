@@ -255,6 +255,17 @@ TEST_F(DimensionTest, PlacementOfTextAndExtensionLines)
         || end.y > text.maxPoint().y)
         << end.x << "," << end.y;
     EXPECT_LT(end.distanceTo(moved.textAt), 30.0);
+    // Straight over the line's middle (50, 20) the leader rises to the text's frame (the text 8
+    // high, the gap 2: 6 under its middle) and stops there: a leader meets a text, it does not
+    // strike through it.
+    ASSERT_EQ(acdbOpenObject(opened, dim->objectId(), AcDb::kForWrite), Acad::eOk);
+    opened->setTextPosition(AcGePoint3d(50, 60, 0));
+    opened->close();
+    bool leaderAtFrame = false;
+    for (const AcDbLine* l : contentsOf(dim->dimBlockId()).lines)
+        leaderAtFrame = leaderAtFrame
+            || (l->startPoint().isEqualTo(AcGePoint3d(50, 20, 0)) && l->endPoint().isEqualTo(AcGePoint3d(50, 54, 0)));
+    EXPECT_TRUE(leaderAtFrame);
 }
 
 TEST_F(DimensionTest, NarrowDimensionsPutArrowsOrTextOutside)

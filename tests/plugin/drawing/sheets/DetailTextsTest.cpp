@@ -60,7 +60,7 @@ protected:
     void Fresh()
     {
         app().docManager().newDocument();
-        for (const wchar_t* name : { L"04-钢筋", L"08-标注", L"09-文本", L"13-中心" }) {
+        for (const wchar_t* name : { L"02-结构", L"04-钢筋", L"08-标注", L"09-文本", L"13-中心" }) {
             AcDbObjectId id;
             MavUtils::createLayerEx(name, L"Continuous", id, 1, false, false, false, false, 0);
         }
@@ -248,25 +248,28 @@ TEST_F(DetailTexts, AViewsDimensionTextOnACentreLineStepsOutFromItsLine)
 
 // A cage under a top-plate bar at y 20: its bottom-plate bar rising along an end part from
 // (20, 0) to (0, 14) (or level at y 0), stirrups every 2 from x 2 to 38 from that bar up to the
-// top one, and the height at x 3 measured up the stirrup from the bottom bar (y 11.9, or 0) to
+// top one, the concrete's top at y 21 and its bottom at y -1, and the height at x 3 measured up the stirrup from the bottom bar (y 11.9, or 0) to
 // the top bar, its line 3 right of it and its text ("104.3", its box 2.5 to 3.25 across) 1 right
 // of it, as the elevation measures an end part's stirrup: the stirrups at x 2 and 4 run through
 // the text. Recorded as an end part's height, its text goes along its line, down past the end of
 // its dimension under the sloping bar, until its box keeps a third of its height from every bar,
-// and no lower than the bars reach (y 0); under a level bottom there is no such place, and it
-// stays, as any other text of the view does (their marks stand among the cage's bars by drawing).
-// The dimension stays where it is.
+// and no lower than the bars reach (y 0). Under a level bottom the bars leave no such place: it
+// goes on out of the cage, over the concrete's top or under its bottom, a third of its height
+// clear of it and no more than its box's height further ("128.1" read "L28.1" with a bar through
+// its first digit). Any other text of the view stays (their marks stand among the cage's bars by
+// drawing). The dimension stays where it is.
 TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
 {
+    enum Where { Stays, UnderTheSlope, OutOfTheCage };
     const struct {
         const char* name;
         double end; // the bottom bar's height at the end, x 0
         bool recorded;
-        bool moves;
+        Where where;
     } cases[] = {
-        { "an end part's height", 14.0, true, true },
-        { "a height over a level bottom", 0.0, true, false },
-        { "another text of the view", 14.0, false, false },
+        { "an end part's height", 14.0, true, UnderTheSlope },
+        { "a height over a level bottom", 0.0, true, OutOfTheCage },
+        { "another text of the view", 14.0, false, Stays },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,6 +279,8 @@ TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
         Line(L"04-钢筋", 0.0, c.end, 20.0, 0.0);
         Line(L"04-钢筋", 20.0, 0.0, 40.0, 0.0);
         Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
+        Line(L"02-结构", 0.0, 21.0, 40.0, 21.0);
+        Line(L"02-结构", 0.0, -1.0, 40.0, -1.0);
         for (int k = 1; k < 20; ++k)
             Line(L"04-钢筋", 2.0 * k, bottom(2.0 * k), 2.0 * k, 20.0);
         AcDbObjectId id;
@@ -291,14 +296,82 @@ TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
         ReadBack<AcDbAlignedDimension> d(id);
         EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(3.0, bottom(3.0), 0.0)));
         EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(3.0, 20.0, 0.0)));
-        if (!c.moves) {
+        if (c.where == Stays) {
             EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
-            continue;
+        } else if (c.where == UnderTheSlope) {
+            // Under the sloping bar at the box's right edge by a third of 3.25, over y 0.
+            EXPECT_LE(after.maxPoint().y, bottom(after.maxPoint().x) - kThird + 0.01);
+            EXPECT_GE(after.minPoint().y, 0.0 - 0.01);
+        } else {
+            const double under0 = -1.0 - kThird;
+            const double over0 = 21.0 + kThird;
+            const bool under = after.maxPoint().y <= under0 + 0.01 && after.maxPoint().y >= under0 - 3.25 - 0.01;
+            const bool over = after.minPoint().y >= over0 - 0.01 && after.minPoint().y <= over0 + 3.25 + 0.01;
+            EXPECT_TRUE(under || over) << after.minPoint().y << " to " << after.maxPoint().y;
         }
-        // Under the sloping bar at the box's right edge by a third of 3.25, over y 0.
-        EXPECT_LE(after.maxPoint().y, bottom(after.maxPoint().x) - kThird + 0.01);
-        EXPECT_GE(after.minPoint().y, 0.0 - 0.01);
     }
+}
+
+// The same level cage, its left end closed by the concrete at x -1, with rows of dimensions
+// 4 over the concrete's top and 4 under its bottom: the height's text has no place past either
+// end of its line. It steps aside out of the cage, to its left, a third of its height clear of
+// the concrete, and stays within the stretch its dimension measures, a leader back to its line.
+TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
+{
+    draw->m_drawnItems.BeginItem(L"立面");
+    Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
+    Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
+    for (int k = 1; k < 20; ++k)
+        Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+    Line(L"02-结构", -1.0, 21.0, 40.0, 21.0);
+    Line(L"02-结构", -1.0, -1.0, 40.0, -1.0);
+    Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+    AcDbObjectId row;
+    draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(40.0, 21.0, 0.0), 0.0, 4.0, &row, L"410");
+    draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(40.0, -1.0, 0.0), 0.0, -4.0, &row, L"410");
+    AcDbObjectId id;
+    draw->DrawDimension(AcGePoint3d(3.0, 0.0, 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
+    draw->m_idsEndPartHeights.push_back(id);
+    draw->SpreadLabels(1);
+    const AcDbExtents after = TextBoxOf(id);
+    EXPECT_LE(after.maxPoint().x, -1.0 - kThird + 0.01);
+    EXPECT_GE(after.minPoint().y, -0.01);
+    EXPECT_LE(after.maxPoint().y, 20.01);
+    ReadBack<AcDbAlignedDimension> d(id);
+    EXPECT_EQ(d->dimtmove(), 1);
+}
+
+// A hook's bend round the centre (0, 0) in a bar detail, its radius lines (drawn with the
+// detail) from the centre down to (0, -10) and left to (-10, 0), the radius "R=10" written along
+// the left one, and the hook's length "14" written at the centre, its box from x 0 on: the
+// vertical radius line runs down its edge. "14" keeps its clearance (a third of 2.5) from the
+// radius lines, which are not its own; "R=10" stays by the line it labels.
+TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
+{
+    draw->m_drawnItems.BeginItem(L"大样7");
+    CHLGZ_SteelCode record;
+    record.aEntityIds.append(Line(L"08-标注", 0.0, 0.0, 0.0, -10.0));
+    record.aEntityIds.append(Line(L"08-标注", 0.0, 0.0, -10.0, 0.0));
+    AcDbObjectId radius;
+    draw->AddLabelText(radius, AcGePoint3d(-5.0, 0.0, 0.0), L"R=10", 0, 0.0, 0);
+    record.aEntityIds.append(radius);
+    AcDbObjectId hook;
+    draw->AddLabelText(hook, AcGePoint3d(0.0, -5.0, 0.0), L"14", 0, 0.0, 0);
+    record.aEntityIds.append(hook);
+    draw->m_steelCodes.Add(record);
+    auto box = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcDbExtents e;
+        t->getGeomExtents(e);
+        return e;
+    };
+    const AcDbExtents radiusBefore = box(radius);
+    ASSERT_LT(box(hook).minPoint().x, 0.0);
+    draw->SpreadLabels(1);
+    const AcDbExtents after = box(hook);
+    EXPECT_TRUE(after.minPoint().x >= 2.5 / 3.0 - 0.01 || after.maxPoint().x <= -2.5 / 3.0 + 0.01)
+        << after.minPoint().x << " to " << after.maxPoint().x;
+    EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
 }
 
 // A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the

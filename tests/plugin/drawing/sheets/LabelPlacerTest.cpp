@@ -17,6 +17,12 @@ Quad Rect(double x0, double y0, double x1, double y1)
     return { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y0, 0.0), AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x0, y1, 0.0) };
 }
 
+// A text reading upwards, its baseline on the right edge.
+Quad Upright(double x0, double y0, double x1, double y1)
+{
+    return { AcGePoint3d(x1, y0, 0.0), AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x0, y1, 0.0), AcGePoint3d(x0, y0, 0.0) };
+}
+
 // A square of side 2 about (cx, cy) turned 45 degrees.
 Quad Diamond(double cx, double cy)
 {
@@ -107,6 +113,21 @@ TEST(LabelPlacer, TextsOnOneLineKeepAThirdOfTheirHeightApart)
     tiny.Occupy(Rect(0, 0, 1, 0.9));
     EXPECT_TRUE(tiny.Covers({ Rect(1.5, 0, 2.5, 0.9) }));
     EXPECT_FALSE(tiny.Covers({ Rect(1.7, 0, 2.5, 0.9) }));
+}
+
+// A text standing across another (a hook's "14" upright beside a level "4.8") keeps the same
+// third of the smaller one's height from it: touching, the two read as one text ("14 4.8").
+TEST(LabelPlacer, TextsOfTwoDirectionsKeepAThirdOfTheirHeightApart)
+{
+    LabelPlacer placer;
+    placer.Occupy(Rect(0, 0, 6, 3));
+    // An upright text 2 wide across: the least height is 2 (a third: 0.67).
+    EXPECT_TRUE(placer.Crowds({ Upright(6.0, 0, 8, 5) })) << "touching";
+    EXPECT_TRUE(placer.Crowds({ Upright(6.5, 0, 8.5, 5) })) << "0.5 off";
+    EXPECT_FALSE(placer.Crowds({ Upright(6.7, 0, 8.7, 5) })) << "0.7 off";
+    EXPECT_FALSE(placer.Crowds({ Upright(0, 3.7, 2, 8.7) })) << "0.7 over it";
+    EXPECT_FALSE(placer.Crowds({ Rect(6.5, 0, 10, 3) })) << "one on its line is not across it";
+    EXPECT_TRUE(placer.Crowds({ Upright(0, 3.5, 2, 8.5) })) << "0.5 over it";
 }
 
 // A dimension's text stands 0.375 over its own line; the next dimension of its chain runs on
