@@ -201,9 +201,10 @@ public:
     std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,
         const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
-    // kinds set a new diameter may take any free room of the sheet. None where one leaves it.
+    // kinds set a new diameter may take any free room of the sheet, from the sheet's top with
+    // fromTop set. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
-        int s, const SheetSpace::Box& start, double gap, bool kinds) const;
+        int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const;
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
     // Whether a bar detail's mark comes before another's.

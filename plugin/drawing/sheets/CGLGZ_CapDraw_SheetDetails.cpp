@@ -136,14 +136,14 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(
     // set at the right of a sheet).
     const double left = SheetArea(m_ptsSheetOrigins[s]).x0;
     for (const double x : { first.x0, left })
-        for (const bool kinds : { false, true })
-            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds))
+        for (const auto& [kinds, fromTop] : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
+            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds, fromTop))
                 return shifts;
     return std::nullopt;
 }
 
 std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(SheetSpace space,
-    const std::vector<Loose>& details, int s, const SheetSpace::Box& start, double gap, bool kinds) const
+    const std::vector<Loose>& details, int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const
 {
     // A detail set is taken grown by the room it keeps over the gap of any two items, so that
     // the next detail stands the gap given from it and any other item the usual gap.
@@ -167,7 +167,12 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
             const double y1 = std::min(at.y1, previous->y1);
             return at.x0 < previous->x1 || y1 <= y0 || space.Clear({ previous->x1 + room, y0, at.x0, y1 });
         };
-        auto place = space.FindPlace(item.box, s, opensKind ? std::nullopt : previous, nextInRow);
+        // Last, a kind opened looks for its room from the sheet's top, not from where the
+        // packing left its first detail: the room beside the tall details of the kind before it.
+        const SheetSpace::Box from = opensKind && fromTop
+            ? item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height())
+            : item.box;
+        auto place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, nextInRow);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
