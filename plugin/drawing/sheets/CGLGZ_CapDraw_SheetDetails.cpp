@@ -156,6 +156,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
         space.Take({ area.x0, area.y0, runLeft, start.y1 });
     std::optional<SheetSpace::Box> previous = start;
     std::vector<AcGeVector3d> shifts;
+    std::vector<SheetSpace::Box> set;
     int kind = -1;
     for (const Loose& item : details) {
         const int itemKind = DetailKind(item.name);
@@ -168,16 +169,25 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
             return at.x0 < previous->x1 || y1 <= y0 || space.Clear({ previous->x1 + room, y0, at.x0, y1 });
         };
         // Last, a kind opened looks for its room from the sheet's top, not from where the
-        // packing left its first detail: the room beside the tall details of the kind before it.
-        const SheetSpace::Box from = opensKind && fromTop
+        // packing left its first detail: the room beside the tall details of the kinds before
+        // it, right of every one of them level with it, so that it still reads after them.
+        const bool besideTop = opensKind && fromTop;
+        const SheetSpace::Box from = besideTop
             ? item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height())
             : item.box;
-        auto place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, nextInRow);
+        auto accept = [&](const SheetSpace::Box& at) {
+            return nextInRow(at)
+                && (!besideTop || std::all_of(set.begin(), set.end(), [&](const SheetSpace::Box& before) {
+                       return at.x0 >= before.x1 || at.y1 <= before.y0 || at.y0 >= before.y1;
+                   }));
+        };
+        auto place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
         previous = item.box.Shifted(shifts.back().x, shifts.back().y);
         space.Take(Grown(*previous, room));
+        set.push_back(*previous);
     }
     return shifts;
 }

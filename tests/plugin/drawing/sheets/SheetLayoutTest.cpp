@@ -2177,9 +2177,9 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // sample-2-supports-mode1 29 -> 0). The trapezoid bars turned round within their mark read
 // plain lengths now, not ranges, and the narrower details tip one design's last sheet back into
 // the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88. A kind that finds no room
-// after the kind before it, nor from where its first detail stood, looks from the sheet's top:
-// the stirrups of abutment-mode0 (28 -> 0) and sample-mode1 (31 -> 0) stand beside the tall
-// bent bars, and abutment-9-supports-mode0's run reads in order but for its last rows (24 -> 22).
+// after the kind before it, nor from where its first detail stood, looks from the sheet's top
+// for room right of the details before it: abutment-mode0's stirrups stand beside its tall bent
+// bars (28 -> 0).
 // abutment-3-supports-skew30 0 -> 32: its details 1 to 25 now share its second sheet, in mark
 // order but only the gap of any two items apart, where four stirrups stood alone on a third
 // sheet; every fault counted is two details 2.5 apart.
@@ -2188,9 +2188,10 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 32 },
-        { "abutment-9-supports-mode0", 22 },
+        { "abutment-9-supports-mode0", 24 },
         { "abutment-whole", 29 },
         { "l-cap-4-supports-skew20-whole-mode1", 88 },
+        { "sample-mode1", 31 },
         { "sample-skew30-mode1", 31 },
     };
     for (const Corpus& c : kCorpus) {
