@@ -30,6 +30,7 @@
 #include "MarkPieces.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 #include <tuple>
 #include <functional>
@@ -181,19 +182,29 @@ public:
         int tableSheet;
         std::optional<std::pair<long, bool>> lastMark;
     };
-    // The shifts of the details carried over onto sheet s and of those of the sheets from s on,
-    // in that order: each sheet's run in mark order, its last details going on to the next sheet
-    // where the sheet cannot hold them all. None where the details carried over find no room.
-    std::optional<std::vector<AcGeVector3d>> DetailRunFrom(
-        SheetSpace space, const DetailSheets& sheets, int s, const std::vector<Loose>& carried) const;
+    // A bar detail's entities and the shift that sets it in its place.
+    using DetailShift = std::pair<AcDbObjectIdArray, AcGeVector3d>;
+    // The shifts of the details carried over onto sheet s and of those of the sheets from s on:
+    // each sheet's run in mark order, its last details going on to the next sheet where the
+    // sheet cannot hold them all. None where the details carried over find no room; the carries
+    // found so refused are kept.
+    std::optional<std::vector<DetailShift>> DetailRunFrom(SheetSpace space, const DetailSheets& sheets, int s,
+        const std::vector<Loose>& carried, std::set<CString>& refused) const;
+    std::optional<std::vector<DetailShift>> DetailRunOnSheet(SheetSpace space, const DetailSheets& sheets, int s,
+        const std::vector<Loose>& carried, std::set<CString>& refused) const;
+    // The first n details of the run set on sheet s by the shifts given, the rest carried on
+    // from sheet s + 1.
+    std::optional<std::vector<DetailShift>> DetailsSetHere(SheetSpace space, const DetailSheets& sheets, int s,
+        const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,
     // the gap given apart; none where they do not fit.
     std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,
         const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
-    // kinds set a new diameter may take any free room of the sheet. None where one leaves it.
+    // kinds set a new diameter may take any free room of the sheet, from the sheet's top with
+    // fromTop set. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
-        int s, const SheetSpace::Box& start, double gap, bool kinds) const;
+        int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const;
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
     // Whether a bar detail's mark comes before another's.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -42,37 +43,56 @@ void CGLGZ_CapDraw::SetDetailsInMarkOrder()
         std::stable_sort(own.begin(), own.end(), MarkBefore);
     // A run from the first sheet with nothing carried over always finds its places: a sheet
     // whose details fit in mark order nowhere keeps them where the packing set them.
-    const std::vector<AcGeVector3d> shifts = *DetailRunFrom(space, sheets, 0, {});
-    size_t i = 0;
-    for (const std::vector<Loose>& own : sheets.details)
-        for (const Loose& detail : own)
-            MoveIds(detail.ids, shifts[i++]);
+    std::set<CString> refused;
+    const std::vector<DetailShift> shifts = *DetailRunFrom(space, sheets, 0, {}, refused);
+    for (const DetailShift& detail : shifts)
+        MoveIds(detail.first, detail.second);
 }
 
-std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailRunFrom(
-    SheetSpace space, const DetailSheets& sheets, int s, const std::vector<Loose>& carried) const
+std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunFrom(SheetSpace space,
+    const DetailSheets& sheets, int s, const std::vector<Loose>& carried, std::set<CString>& refused) const
 {
     if (s == space.SheetCount())
-        return std::vector<AcGeVector3d>();
+        return std::vector<DetailShift>();
+    // The sheets before lie apart from this one: what is carried onto it says all there is to
+    // know of the runs from it on, so a carry once refused is not tried again.
+    CString state;
+    state.Format(L"%d", s);
+    for (const Loose& detail : carried)
+        state += L" " + detail.name;
+    if (refused.count(state) != 0)
+        return std::nullopt;
+    auto run = DetailRunOnSheet(space, sheets, s, carried, refused);
+    if (!run)
+        refused.insert(state);
+    return run;
+}
+
+std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSetHere(SheetSpace space,
+    const DetailSheets& sheets, int s, const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts,
+    std::set<CString>& refused) const
+{
+    std::vector<DetailShift> all;
+    for (size_t i = 0; i < n; ++i) {
+        space.Take(run[i].box.Shifted(shifts[i].x, shifts[i].y));
+        all.emplace_back(run[i].ids, shifts[i]);
+    }
+    auto rest = DetailRunFrom(space, sheets, s + 1, std::vector<Loose>(run.begin() + static_cast<long>(n), run.end()), refused);
+    if (!rest)
+        return std::nullopt;
+    all.insert(all.end(), rest->begin(), rest->end());
+    return all;
+}
+
+std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunOnSheet(SheetSpace space,
+    const DetailSheets& sheets, int s, const std::vector<Loose>& carried, std::set<CString>& refused) const
+{
     const std::vector<Loose>& own = sheets.details[static_cast<size_t>(s)];
     std::vector<Loose> run = carried;
     run.insert(run.end(), own.begin(), own.end());
-    // The details given set on this sheet, the rest of the run carried on from the next sheet.
-    auto setHere = [&](const std::vector<Loose>& here, const std::vector<AcGeVector3d>& shifts,
-                       const std::vector<Loose>& onward) -> std::optional<std::vector<AcGeVector3d>> {
-        SheetSpace after = space;
-        for (size_t i = 0; i < here.size(); ++i)
-            after.Take(here[i].box.Shifted(shifts[i].x, shifts[i].y));
-        auto rest = DetailRunFrom(after, sheets, s + 1, onward);
-        if (!rest)
-            return std::nullopt;
-        std::vector<AcGeVector3d> all = shifts;
-        all.insert(all.end(), rest->begin(), rest->end());
-        return all;
-    };
     const std::vector<AcGeVector3d> inPlace(run.size());
     if (sheets.leftovers[static_cast<size_t>(s)] || (carried.empty() && run.size() < 2))
-        return carried.empty() ? setHere(run, inPlace, {}) : std::nullopt;
+        return carried.empty() ? DetailsSetHere(space, sheets, s, run, run.size(), inPlace, refused) : std::nullopt;
     // The run starts where the sheet's own first detail stood (the ones carried over stood on
     // the sheet before), or at the sheet's top left.
     const SheetSpace::Box start = own.empty() ? SheetStart(s) : own.front().box;
@@ -88,21 +108,23 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailRunFrom(
                }));
     };
     // The whole run on the sheet, or else as much of it as the sheet holds with the rest going
-    // on, a clear gap apart; only then the gap any two items keep.
+    // on, a clear gap apart; only then the gap any two items keep. A later sheet that has no room
+    // for the rest of one split may still have it for the rest of a smaller one (the details
+    // carried start its run in other places): every smaller split is tried.
     for (const double gap : { kDetailGap, SheetSpace::kGap }) {
         if (auto shifts = DetailShiftsOnSheet(space, run, s, start, gap))
-            return setHere(run, *shifts, {});
+            return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {
             const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
-            if (auto shifts = DetailShiftsOnSheet(space, here, s, start, gap)) {
-                if (auto all = setHere(here, *shifts, std::vector<Loose>(run.begin() + static_cast<long>(n), run.end())))
+            if (auto shifts = DetailShiftsOnSheet(space, here, s, start, gap))
+                if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))
                     return all;
-                break;
-            }
         }
     }
     // Where the run fits neither way, the sheet keeps the packing's rows.
-    return carried.empty() ? setHere(run, inPlace, {}) : std::nullopt;
+    if (carried.empty())
+        return DetailsSetHere(space, sheets, s, run, run.size(), inPlace, refused);
+    return std::nullopt;
 }
 
 std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(
@@ -114,14 +136,14 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(
     // set at the right of a sheet).
     const double left = SheetArea(m_ptsSheetOrigins[s]).x0;
     for (const double x : { first.x0, left })
-        for (const bool kinds : { false, true })
-            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds))
+        for (const auto& [kinds, fromTop] : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
+            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds, fromTop))
                 return shifts;
     return std::nullopt;
 }
 
 std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(SheetSpace space,
-    const std::vector<Loose>& details, int s, const SheetSpace::Box& start, double gap, bool kinds) const
+    const std::vector<Loose>& details, int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const
 {
     // A detail set is taken grown by the room it keeps over the gap of any two items, so that
     // the next detail stands the gap given from it and any other item the usual gap.
@@ -134,6 +156,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
         space.Take({ area.x0, area.y0, runLeft, start.y1 });
     std::optional<SheetSpace::Box> previous = start;
     std::vector<AcGeVector3d> shifts;
+    std::vector<SheetSpace::Box> set;
     int kind = -1;
     for (const Loose& item : details) {
         const int itemKind = DetailKind(item.name);
@@ -145,12 +168,26 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
             const double y1 = std::min(at.y1, previous->y1);
             return at.x0 < previous->x1 || y1 <= y0 || space.Clear({ previous->x1 + room, y0, at.x0, y1 });
         };
-        auto place = space.FindPlace(item.box, s, opensKind ? std::nullopt : previous, nextInRow);
+        // Last, a kind opened looks for its room from the sheet's top, not from where the
+        // packing left its first detail: the room beside the tall details of the kinds before
+        // it, right of every one of them level with it, so that it still reads after them.
+        const bool besideTop = opensKind && fromTop;
+        const SheetSpace::Box from = besideTop
+            ? item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height())
+            : item.box;
+        auto accept = [&](const SheetSpace::Box& at) {
+            return nextInRow(at)
+                && (!besideTop || std::all_of(set.begin(), set.end(), [&](const SheetSpace::Box& before) {
+                       return at.x0 >= before.x1 || at.y1 <= before.y0 || at.y0 >= before.y1;
+                   }));
+        };
+        auto place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
         previous = item.box.Shifted(shifts.back().x, shifts.back().y);
         space.Take(Grown(*previous, room));
+        set.push_back(*previous);
     }
     return shifts;
 }

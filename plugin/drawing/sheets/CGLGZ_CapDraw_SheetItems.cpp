@@ -7,6 +7,7 @@
 #include "AcGeMatrix3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <cwctype>
 #include <optional>
@@ -252,13 +253,15 @@ std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::KeepItemsInPlace(SheetSpace& sp
 {
     // In reading order of the places their steps gave them: sheet by sheet, top down, left to
     // right. An item stays where it fits, or drops straight down its column to the first place
-    // where it does; the others move, in the order they were drawn.
+    // where it does; the others move, in the order they were drawn. Tops less than half a unit
+    // apart stand in one row, read from the left: a skewed cap's elevation, level with the first
+    // column section beside it, keeps its place at the sheet's top rather than drop under it.
     std::vector<size_t> order(items.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     auto key = [&](size_t i) {
         const SheetSpace::Box& b = items[i].box;
-        return std::tuple(space.SheetOf(b), -b.y1, b.x0);
+        return std::tuple(space.SheetOf(b), -std::round(b.y1), b.x0);
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
     std::vector<bool> moves(items.size(), false);

@@ -2213,10 +2213,15 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
-        // Details carried on to the next sheet in mark order take no further sheet and keep
-        // the quantity table with the last of them (the third sheet full with 22, 24 goes on).
-        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样24", 3 }, { L"大样25", 3 }, { L"大样26", 3 } },
+        // Its Φ12 details 22 to 26 take the room beside the tall Φ32 ones from the third sheet's
+        // top; the last one goes on and keeps the quantity table with it, on no further sheet.
+        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样26", 2 }, { L"大样27", 3 } },
             { { L"数量表", L"大样27", true } } },
+        // The elevation, level with the first column section, keeps its place at the sheet's top
+        // (it dropped down its column under the plan's room and sent skeleton A on), and the
+        // stirrups 22 to 25 read on the second sheet after 1 to 20, not alone on a third.
+        { "abutment-3-supports-skew30", 2, { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样22", 1 }, { L"大样25", 1 } },
+            {} },
         // Its second sheet holds the details up to 12 under skeleton A, two rows high; the
         // quantity table goes on with 13 to 24 to the third, not staying behind them.
         { "sample-long-mode1", 3, { { L"大样12", 1 }, { L"大样13", 2 }, { L"大样24", 2 } },
@@ -2291,15 +2296,20 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // runs now read in mark order (abutment-3-supports-skew30 31 -> 0, on a third sheet;
 // sample-2-supports-mode1 29 -> 0). The trapezoid bars turned round within their mark read
 // plain lengths now, not ranges, and the narrower details tip one design's last sheet back into
-// the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88.
+// the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88. A kind that finds no room
+// after the kind before it, nor from where its first detail stood, looks from the sheet's top
+// for room right of the details before it: abutment-mode0's stirrups stand beside its tall bent
+// bars (28 -> 0).
 // MERGE-COMMENT
+// abutment-3-supports-skew30 0 -> 32: its details 1 to 25 now share its second sheet, in mark
+// order but only the gap of any two items apart, where four stirrups stood alone on a third
+// sheet; every fault counted is two details 2.5 apart.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 42 },
         { "abutment-9-supports-mode0", 27 },
-        { "abutment-mode0", 28 },
         { "abutment-whole", 30 },
         { "l-cap-4-supports-skew20-whole-mode1", 88 },
         { "sample-mode1", 31 },
