@@ -48,6 +48,9 @@ public:
     // The ordinate from which a detail's lines are lifted to its origin.
     double SkeletonBaseOrdinate() const;
     AcGeVector3d SkeletonDetailOffset(const AcGePoint3d& origin) const;
+    // Where a kind that shares an earlier kind's detail is shaped out of sight, right of the
+    // details.
+    AcGeVector3d SkeletonScratchOffset(int kind) const;
     // The origin of a group's detail; one the layout did not place goes on a new sheet.
     AcGePoint3d SkeletonDetailOrigin(int group);
     int FirstColumnOfKind(int kind) const;
@@ -155,6 +158,8 @@ public:
     // drawn (less the end parts, drawing units), the first its leading kind's.
     AcGeDoubleArray m_dGroupLefts;
     AcGeDoubleArray m_dGroupRights;
+    // The kinds of the detail being drawn, its leading kind first.
+    AcGeIntArray m_nGroupKinds;
 
 public:
     // Stirrup and bar details.
