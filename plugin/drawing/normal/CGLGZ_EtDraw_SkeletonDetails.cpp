@@ -349,6 +349,7 @@ int CGLGZ_EtDraw::DrawSkeletonDetails()
         m_dGroupLefts.setLogicalLength(0);
         m_dGroupRights.setLogicalLength(0);
         m_nGroupKinds.setLogicalLength(0);
+        m_ptsGroupTopRuns.setLogicalLength(0);
         std::vector<int> kinds;
         for (int j = 0; j < m_nKindGroups.length() && j < m_faces.GetSize(); ++j) {
             if (m_nKindGroups[j] != groups[g])
@@ -466,15 +467,33 @@ void CGLGZ_EtDraw::StoreSkeletonLengths(const std::vector<int>& kinds, const dou
             AcGeDoubleArray& values = m_vars[i].GetValues();
             for (size_t j = 0; j < kinds.size(); ++j) {
                 const int kind = kinds[j];
-                // X1 and X3 follow a kind's left end, X2 and X4 its right end.
-                const AcGeDoubleArray& ends = v % 2 == 0 ? m_dGroupLefts : m_dGroupRights;
-                const double shift = (ends[static_cast<int>(j)] - ends[0]) * m_dScale;
+                // X1 and X2 as each kind measures them, X3 and X4 by the kinds' ends.
+                const int place = static_cast<int>(j);
                 if (kind < values.length())
-                    values[kind] = lengths[v] + shift;
+                    values[kind] = v < 2 ? GroupTopRun(place, v, lengths[v]) : GroupShifted(place, v, lengths[v]);
             }
             break;
         }
     }
+}
+
+double CGLGZ_EtDraw::GroupShifted(int place, int v, double length) const
+{
+    // X1 and X3 follow a kind's left end, X2 and X4 its right end.
+    const AcGeDoubleArray& ends = v % 2 == 0 ? m_dGroupLefts : m_dGroupRights;
+    if (place >= ends.length() || ends.isEmpty())
+        return length;
+    return length + (ends[place] - ends[0]) * m_dScale;
+}
+
+double CGLGZ_EtDraw::GroupTopRun(int place, int v, double length) const
+{
+    if (place < m_ptsGroupTopRuns.length()) {
+        const double run = v == 0 ? m_ptsGroupTopRuns[place].x : m_ptsGroupTopRuns[place].y;
+        if (run >= 0.0)
+            return run;
+    }
+    return GroupShifted(place, v, length);
 }
 
 void CGLGZ_EtDraw::DrawSkeletonCentreLines(const CArray<LineInfo, const LineInfo&>& lines, AcGeDoubleArray& positions)
@@ -632,6 +651,7 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     const size_t r = reach.right;
     // The other kinds of the group were shaped at their scratch places.
     std::vector<TopChain> others;
+    std::vector<int> otherPlaces;
     for (int q = 1; q < m_nGroupKinds.length() && m_lines.GetSize() > 4; ++q) {
         const int j = m_nGroupKinds[q];
         if (j < 0 || j >= m_faces.GetSize())
@@ -641,21 +661,37 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
         for (double x : axes)
             kindAxes.push_back(x + shift);
         const TopChain other = MeasureTopChain(m_faces[j], kindAxes, m_dScale, m_nTrimmedBar);
-        if (other.found)
+        if (other.found) {
             others.push_back(FromFirstAxis(other, kindAxes.front()));
+            otherPlaces.push_back(q);
+        }
     }
-    const SharedTop shared = ShareTopChain(FromFirstAxis(reach, axes.front()), others);
+    const TopChain leader = FromFirstAxis(reach, axes.front());
+    const SharedTop shared = ShareTopChain(leader, others);
     const size_t a = shared.innerLeft;
     const size_t b = shared.innerRight;
     lengths[0] = (along[a] - along[i]) * m_dScale;
     lengths[1] = (along[r] - along[b]) * m_dScale;
+    // What "X1" and "X2" name in each kind: its own trimmed bar's ends to the places the detail
+    // measures them from. A kind's bar ends need not lie as far from the leading kind's as its
+    // extents (the abutment kinds' lie 5 further out), and a value shifted by the extents alone
+    // would not be the length that the name stands on in that kind.
+    m_ptsGroupTopRuns.setLogicalLength(0);
+    for (int q = 0; q < m_nGroupKinds.length(); ++q)
+        m_ptsGroupTopRuns.append(AcGePoint2d(-1.0, -1.0));
+    if (!m_ptsGroupTopRuns.isEmpty())
+        m_ptsGroupTopRuns[0] = AcGePoint2d(lengths[0], lengths[1]);
+    for (size_t q = 0; q < others.size(); ++q) {
+        const TopChain& o = others[q];
+        m_ptsGroupTopRuns[otherPlaces[q]] = AcGePoint2d(
+            (leader.along[a] - o.along[o.left]) * m_dScale, (o.along[o.right] - leader.along[b]) * m_dScale);
+    }
     CString x1 = kSkeletonVariableNames[0];
     if (m_bHalfDrawing) {
         double least = 1e300;
         double most = -1e300;
         for (int j = 0; j < m_dGroupLefts.length(); ++j) {
-            for (double value : { lengths[0] + (m_dGroupLefts[j] - m_dGroupLefts[0]) * m_dScale,
-                     lengths[1] + (m_dGroupRights[j] - m_dGroupRights[0]) * m_dScale }) {
+            for (double value : { GroupTopRun(j, 0, lengths[0]), GroupTopRun(j, 1, lengths[1]) }) {
                 least = std::min(least, value);
                 most = std::max(most, value);
             }

@@ -281,6 +281,39 @@ TEST_F(SkeletonDetails, ASharedDetailShowsAlongTheTopOnlyWhatEveryKindHas)
     ExpectValues(Values(draw, L"X2"), { 81.2506, 235.9379, 390.6253 }, "X2");
 }
 
+// The kinds of a half drawing's one detail: each kind's "X1" in the size table is the run from
+// its own trimmed bar's end to the place the detail measures the run from, so two kinds' values
+// differ by as much as their bars' ends do, not by their extents alone.
+TEST_F(SkeletonDetails, EachKindOfASharedDetailHasTheRunItsNameStandsOn)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "abutment.glt", BendDownInNormalSections);
+    draw.ShapeShownSkeletonKind();
+    ASSERT_GE(draw.m_faces.GetSize(), 2);
+    ASSERT_NE(draw.m_nTrimmedBar, 0);
+    const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
+    auto barEnd = [&](int k) {
+        const double axis
+            = draw.m_lines[4].end.x + (k == 0 ? draw.SkeletonDetailOffset(origin) : draw.SkeletonScratchOffset(k)).x;
+        const CHLGZ_BASSteel* bar = CGLGZ_EtDraw::FindFaceBar(draw.m_nTrimmedBar, draw.m_faces[k]);
+        EXPECT_NE(bar, nullptr);
+        double top = -1e300;
+        double left = 1e300;
+        if (bar == nullptr)
+            return 0.0;
+        for (const AcGePoint3d& p : bar->GetFirstPoints())
+            top = std::max(top, p.y);
+        for (const AcGePoint3d& p : bar->GetFirstPoints())
+            if (std::fabs(p.y - top) < kTol)
+                left = std::min(left, p.x);
+        return (left - axis) * s;
+    };
+    const std::vector<double> x1 = Values(draw, L"X1");
+    ASSERT_EQ(x1.size(), static_cast<size_t>(draw.m_faces.GetSize()));
+    for (int k = 1; k < draw.m_faces.GetSize(); ++k)
+        EXPECT_NEAR(x1[static_cast<size_t>(k)] - x1[0], barEnd(0) - barEnd(k), 1e-3) << "kind " << k;
+}
+
 // Under a detail every bottom bar of a span is dimensioned from the axes to its two ends, one
 // row a bar 5 apart; the leader arrows at the bars' ends stand 4 over the level of the chain
 // along the bottom, which lies a row under the last bar row.
