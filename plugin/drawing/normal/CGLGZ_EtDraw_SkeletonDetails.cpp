@@ -179,6 +179,28 @@ TopChain FromFirstAxis(TopChain chain, double axis)
     return chain;
 }
 
+// The chains of the other kinds of the detail being drawn, from their first axes, with their
+// places in the group; those kinds were shaped at their scratch places.
+std::vector<TopChain> OtherKindChains(CGLGZ_EtDraw& draw, const std::vector<double>& axes, std::vector<int>& places)
+{
+    std::vector<TopChain> chains;
+    for (int q = 1; q < draw.m_nGroupKinds.length() && draw.m_lines.GetSize() > 4 && !axes.empty(); ++q) {
+        const int j = draw.m_nGroupKinds[q];
+        if (j < 0 || j >= draw.m_faces.GetSize())
+            continue;
+        const double shift = draw.m_lines[4].end.x + draw.SkeletonScratchOffset(j).x - axes.front();
+        std::vector<double> kindAxes;
+        for (double x : axes)
+            kindAxes.push_back(x + shift);
+        const TopChain chain = MeasureTopChain(draw.m_faces[j], kindAxes, draw.m_dScale, draw.m_nTrimmedBar);
+        if (chain.found) {
+            chains.push_back(FromFirstAxis(chain, kindAxes.front()));
+            places.push_back(q);
+        }
+    }
+    return chains;
+}
+
 // Two abscissas of chains of different kinds, each taken from its own first axis, are one place.
 constexpr double kSamePlace = 1e-4;
 
@@ -649,23 +671,8 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     const std::vector<double>& along = reach.along;
     const size_t i = reach.left;
     const size_t r = reach.right;
-    // The other kinds of the group were shaped at their scratch places.
-    std::vector<TopChain> others;
     std::vector<int> otherPlaces;
-    for (int q = 1; q < m_nGroupKinds.length() && m_lines.GetSize() > 4; ++q) {
-        const int j = m_nGroupKinds[q];
-        if (j < 0 || j >= m_faces.GetSize())
-            continue;
-        const double shift = m_lines[4].end.x + SkeletonScratchOffset(j).x - axes.front();
-        std::vector<double> kindAxes;
-        for (double x : axes)
-            kindAxes.push_back(x + shift);
-        const TopChain other = MeasureTopChain(m_faces[j], kindAxes, m_dScale, m_nTrimmedBar);
-        if (other.found) {
-            others.push_back(FromFirstAxis(other, kindAxes.front()));
-            otherPlaces.push_back(q);
-        }
-    }
+    const std::vector<TopChain> others = OtherKindChains(*this, axes, otherPlaces);
     const TopChain leader = FromFirstAxis(reach, axes.front());
     const SharedTop shared = ShareTopChain(leader, others);
     const size_t a = shared.innerLeft;
@@ -674,8 +681,8 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     lengths[1] = (along[r] - along[b]) * m_dScale;
     // What "X1" and "X2" name in each kind: its own trimmed bar's ends to the places the detail
     // measures them from. A kind's bar ends need not lie as far from the leading kind's as its
-    // extents (the abutment kinds' lie 5 further out), and a value shifted by the extents alone
-    // would not be the length that the name stands on in that kind.
+    // extents do (an abutment's kinds differ from that by the 5 of their ends), and a value
+    // shifted by the extents alone would not be the length that the name stands on in that kind.
     m_ptsGroupTopRuns.setLogicalLength(0);
     for (int q = 0; q < m_nGroupKinds.length(); ++q)
         m_ptsGroupTopRuns.append(AcGePoint2d(-1.0, -1.0));
