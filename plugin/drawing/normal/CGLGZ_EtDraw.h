@@ -48,11 +48,19 @@ public:
     // The ordinate from which a detail's lines are lifted to its origin.
     double SkeletonBaseOrdinate() const;
     AcGeVector3d SkeletonDetailOffset(const AcGePoint3d& origin) const;
+    // Where a kind that shares an earlier kind's detail is shaped out of sight, right of the
+    // details.
+    AcGeVector3d SkeletonScratchOffset(int kind) const;
     // The origin of a group's detail; one the layout did not place goes on a new sheet.
     AcGePoint3d SkeletonDetailOrigin(int group);
     int FirstColumnOfKind(int kind) const;
     // "X1" to "X4" of the group's kinds from its leading kind's lengths and the kinds' ends.
     void StoreSkeletonLengths(const std::vector<int>& kinds, const double lengths[4]);
+    // The v-th length of the kind at the place in its group from the leading kind's length
+    // shifted by the kinds' ends; for "X1" and "X2" (v 0 and 1) the run measured in that kind
+    // where the detail measured it.
+    double GroupShifted(int place, int v, double length) const;
+    double GroupTopRun(int place, int v, double length) const;
     void DrawSkeletonCentreLines(const CArray<LineInfo, const LineInfo&>& lines, AcGeDoubleArray& positions);
     void DrawSkeletonWelds(CHLGZ_FaceInfo& face, const AcGeDoubleArray& positions);
     void DrawSkeletonDimensions(const CArray<LineInfo, const LineInfo&>& lines, CHLGZ_FaceInfo& face,
@@ -148,6 +156,11 @@ public:
     // drawn (less the end parts, drawing units), the first its leading kind's.
     AcGeDoubleArray m_dGroupLefts;
     AcGeDoubleArray m_dGroupRights;
+    // The kinds of the detail being drawn, its leading kind first.
+    AcGeIntArray m_nGroupKinds;
+    // The runs "X1" (x) and "X2" (y) measured in each of those kinds, model units; -1 where a
+    // kind's were not measured.
+    AcGePoint2dArray m_ptsGroupTopRuns;
 
 public:
     // Stirrup and bar details.

@@ -135,6 +135,147 @@ size_t NearestIndex(const std::vector<double>& xs, double x)
     return best;
 }
 
+// The chain along the top of a face: the axes, the ends of the upper bars' runs and the
+// skeleton's reach; left and right index the trimmed bar's outer run ends in it.
+struct TopChain {
+    std::vector<double> along;
+    size_t left = 0;
+    size_t right = 0;
+    bool found = false;
+};
+
+TopChain MeasureTopChain(CHLGZ_FaceInfo& face, const std::vector<double>& axes, double scale, int trimmedBar)
+{
+    TopChain chain;
+    double outerLeft = 0.0;
+    double outerRight = 0.0;
+    if (!TopRunEnds(face, outerLeft, outerRight))
+        return chain;
+    double trimLeft = outerLeft;
+    double trimRight = outerRight;
+    const CHLGZ_BASSteel* trimmed = trimmedBar != 0 ? CGLGZ_EtDraw::FindFaceBar(trimmedBar, face) : nullptr;
+    if (trimmed == nullptr || !TopRunEnds(trimmed->GetFirstPoints(), trimLeft, trimRight)) {
+        trimLeft = outerLeft;
+        trimRight = outerRight;
+    }
+    std::vector<double> xs = axes;
+    for (double x : RunEnds(face, axes, scale, true, trimmed != nullptr ? trimmedBar : 0))
+        if (x > outerLeft + kSameX && x < outerRight - kSameX)
+            xs.push_back(x);
+    for (double x : { outerLeft, outerRight, trimLeft, trimRight })
+        xs.push_back(x);
+    chain.along = CGLGZ_CapDraw::DistinctAbscissas(xs);
+    chain.left = NearestIndex(chain.along, trimLeft);
+    chain.right = NearestIndex(chain.along, trimRight);
+    chain.found = chain.left + 1 <= chain.right;
+    return chain;
+}
+
+// A chain with its abscissas taken from the first axis.
+TopChain FromFirstAxis(TopChain chain, double axis)
+{
+    for (double& x : chain.along)
+        x -= axis;
+    return chain;
+}
+
+// The chains of the other kinds of the detail being drawn, from their first axes, with their
+// places in the group; those kinds were shaped at their scratch places.
+std::vector<TopChain> OtherKindChains(CGLGZ_EtDraw& draw, const std::vector<double>& axes, std::vector<int>& places)
+{
+    std::vector<TopChain> chains;
+    for (int q = 1; q < draw.m_nGroupKinds.length() && draw.m_lines.GetSize() > 4 && !axes.empty(); ++q) {
+        const int j = draw.m_nGroupKinds[q];
+        if (j < 0 || j >= draw.m_faces.GetSize())
+            continue;
+        const double shift = draw.m_lines[4].end.x + draw.SkeletonScratchOffset(j).x - axes.front();
+        std::vector<double> kindAxes;
+        for (double x : axes)
+            kindAxes.push_back(x + shift);
+        const TopChain chain = MeasureTopChain(draw.m_faces[j], kindAxes, draw.m_dScale, draw.m_nTrimmedBar);
+        if (chain.found) {
+            chains.push_back(FromFirstAxis(chain, kindAxes.front()));
+            places.push_back(q);
+        }
+    }
+    return chains;
+}
+
+// Two abscissas of chains of different kinds, each taken from its own first axis, are one place.
+constexpr double kSamePlace = 1e-4;
+
+// The places from the first to the last (a trimmed bar's end the first or the last) as offsets
+// from that end.
+std::vector<double> OffsetsFrom(const std::vector<double>& xs, size_t first, size_t last, size_t end)
+{
+    std::vector<double> offsets;
+    for (size_t q = first; q <= last && q < xs.size(); ++q)
+        offsets.push_back(xs[q] - xs[end]);
+    return offsets;
+}
+
+bool SameOffsets(const std::vector<double>& a, const std::vector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t q = 0; q < a.size(); ++q)
+        if (std::fabs(a[q] - b[q]) >= kSamePlace)
+            return false;
+    return true;
+}
+
+// What a detail shared by several kinds shows along the top, the chains of the kinds taken from
+// their first axes. Between the trimmed bar's ends the places are the design's distances from
+// the axes, the same in every kind; the bar's ends move with each kind's ends. So "X1" and "X2"
+// run from the bar's ends to the nearest place that lies inside the trimmed bar of every kind:
+// from a nearer place the named run would not be the same run in a kind whose bar ends further
+// in (its length there would even come out negative), and a piece between would be one kind's
+// number on what is another kind's named run. The pieces out of the trimmed bar's ends are shown
+// only when every kind has the same: a bar ending at a fixed place lies past one kind's trimmed
+// bar and inside another's.
+struct SharedTop {
+    size_t innerLeft = 0;
+    size_t innerRight = 0;
+    bool outerLeft = true;
+    bool outerRight = true;
+};
+
+SharedTop ShareTopChain(const TopChain& leader, const std::vector<TopChain>& others)
+{
+    const std::vector<double>& xs = leader.along;
+    const size_t i = leader.left;
+    const size_t r = leader.right;
+    SharedTop shared;
+    shared.innerLeft = i + 1;
+    shared.innerRight = r - 1;
+    double trimLeft = xs[i];
+    double trimRight = xs[r];
+    for (const TopChain& o : others) {
+        trimLeft = std::max(trimLeft, o.along[o.left]);
+        trimRight = std::min(trimRight, o.along[o.right]);
+    }
+    size_t a = r;
+    for (size_t q = i + 1; q <= r && a == r; ++q)
+        if (xs[q] > trimLeft + kSamePlace)
+            a = q;
+    size_t b = i;
+    for (size_t q = r; q-- > i && b == i;)
+        if (xs[q] < trimRight - kSamePlace)
+            b = q;
+    if (a < r && b > i && a <= b) {
+        shared.innerLeft = a;
+        shared.innerRight = b;
+    }
+    const std::vector<double> left = OffsetsFrom(xs, 0, i, i);
+    const std::vector<double> right = OffsetsFrom(xs, r, xs.size() - 1, r);
+    for (const TopChain& o : others) {
+        shared.outerLeft = shared.outerLeft && SameOffsets(left, OffsetsFrom(o.along, 0, o.left, o.left));
+        shared.outerRight
+            = shared.outerRight && SameOffsets(right, OffsetsFrom(o.along, o.right, o.along.size() - 1, o.right));
+    }
+    return shared;
+}
+
 } // namespace
 
 double CGLGZ_EtDraw::SkeletonBaseOrdinate() const
@@ -229,11 +370,14 @@ int CGLGZ_EtDraw::DrawSkeletonDetails()
         title.Format(L"骨架大样%c", static_cast<wchar_t>(L'A' + (m_bHalfDrawing ? 0 : k)));
         m_dGroupLefts.setLogicalLength(0);
         m_dGroupRights.setLogicalLength(0);
+        m_nGroupKinds.setLogicalLength(0);
+        m_ptsGroupTopRuns.setLogicalLength(0);
         std::vector<int> kinds;
         for (int j = 0; j < m_nKindGroups.length() && j < m_faces.GetSize(); ++j) {
             if (m_nKindGroups[j] != groups[g])
                 continue;
             kinds.push_back(j);
+            m_nGroupKinds.append(j);
             const AcGePoint2d extents = SkeletonKindExtents(j);
             m_dGroupLefts.append(extents.x);
             m_dGroupRights.append(extents.y);
@@ -321,6 +465,12 @@ AcGeVector3d CGLGZ_EtDraw::SkeletonDetailOffset(const AcGePoint3d& origin) const
     return AcGeVector3d(0.0, origin.y - SkeletonBaseOrdinate() + kLiftOverBase, 0.0);
 }
 
+AcGeVector3d CGLGZ_EtDraw::SkeletonScratchOffset(int kind) const
+{
+    const double firstY = m_ptsDetailOrigins.isEmpty() ? m_ptBase.y : m_ptsDetailOrigins.first().y;
+    return AcGeVector3d(500.0, firstY - 100.0 * kind - SkeletonBaseOrdinate() + 4.0, 0.0);
+}
+
 int CGLGZ_EtDraw::FirstColumnOfKind(int kind) const
 {
     const int column
@@ -339,15 +489,33 @@ void CGLGZ_EtDraw::StoreSkeletonLengths(const std::vector<int>& kinds, const dou
             AcGeDoubleArray& values = m_vars[i].GetValues();
             for (size_t j = 0; j < kinds.size(); ++j) {
                 const int kind = kinds[j];
-                // X1 and X3 follow a kind's left end, X2 and X4 its right end.
-                const AcGeDoubleArray& ends = v % 2 == 0 ? m_dGroupLefts : m_dGroupRights;
-                const double shift = (ends[static_cast<int>(j)] - ends[0]) * m_dScale;
+                // X1 and X2 as each kind measures them, X3 and X4 by the kinds' ends.
+                const int place = static_cast<int>(j);
                 if (kind < values.length())
-                    values[kind] = lengths[v] + shift;
+                    values[kind] = v < 2 ? GroupTopRun(place, v, lengths[v]) : GroupShifted(place, v, lengths[v]);
             }
             break;
         }
     }
+}
+
+double CGLGZ_EtDraw::GroupShifted(int place, int v, double length) const
+{
+    // X1 and X3 follow a kind's left end, X2 and X4 its right end.
+    const AcGeDoubleArray& ends = v % 2 == 0 ? m_dGroupLefts : m_dGroupRights;
+    if (place >= ends.length() || ends.isEmpty())
+        return length;
+    return length + (ends[place] - ends[0]) * m_dScale;
+}
+
+double CGLGZ_EtDraw::GroupTopRun(int place, int v, double length) const
+{
+    if (place < m_ptsGroupTopRuns.length()) {
+        const double run = v == 0 ? m_ptsGroupTopRuns[place].x : m_ptsGroupTopRuns[place].y;
+        if (run >= 0.0)
+            return run;
+    }
+    return GroupShifted(place, v, length);
 }
 
 void CGLGZ_EtDraw::DrawSkeletonCentreLines(const CArray<LineInfo, const LineInfo&>& lines, AcGeDoubleArray& positions)
@@ -497,37 +665,40 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
     }
     // Along the top: the ends of the upper bars' runs and the axes. The pieces from the trimmed
     // bar's ends inward follow the kind's ends: "X1" and "X2".
-    double outerLeft = 0.0;
-    double outerRight = 0.0;
-    if (!TopRunEnds(face, outerLeft, outerRight))
+    const TopChain reach = MeasureTopChain(face, axes, m_dScale, m_nTrimmedBar);
+    if (!reach.found)
         return;
-    double trimLeft = outerLeft;
-    double trimRight = outerRight;
-    const CHLGZ_BASSteel* trimmed = m_nTrimmedBar != 0 ? FindFaceBar(m_nTrimmedBar, face) : nullptr;
-    if (trimmed == nullptr || !TopRunEnds(trimmed->GetFirstPoints(), trimLeft, trimRight)) {
-        trimLeft = outerLeft;
-        trimRight = outerRight;
+    const std::vector<double>& along = reach.along;
+    const size_t i = reach.left;
+    const size_t r = reach.right;
+    std::vector<int> otherPlaces;
+    const std::vector<TopChain> others = OtherKindChains(*this, axes, otherPlaces);
+    const TopChain leader = FromFirstAxis(reach, axes.front());
+    const SharedTop shared = ShareTopChain(leader, others);
+    const size_t a = shared.innerLeft;
+    const size_t b = shared.innerRight;
+    lengths[0] = (along[a] - along[i]) * m_dScale;
+    lengths[1] = (along[r] - along[b]) * m_dScale;
+    // What "X1" and "X2" name in each kind: its own trimmed bar's ends to the places the detail
+    // measures them from. A kind's bar ends need not lie as far from the leading kind's as its
+    // extents do (an abutment's kinds differ from that by the 5 of their ends), and a value
+    // shifted by the extents alone would not be the length that the name stands on in that kind.
+    m_ptsGroupTopRuns.setLogicalLength(0);
+    for (int q = 0; q < m_nGroupKinds.length(); ++q)
+        m_ptsGroupTopRuns.append(AcGePoint2d(-1.0, -1.0));
+    if (!m_ptsGroupTopRuns.isEmpty())
+        m_ptsGroupTopRuns[0] = AcGePoint2d(lengths[0], lengths[1]);
+    for (size_t q = 0; q < others.size(); ++q) {
+        const TopChain& o = others[q];
+        m_ptsGroupTopRuns[otherPlaces[q]] = AcGePoint2d(
+            (leader.along[a] - o.along[o.left]) * m_dScale, (o.along[o.right] - leader.along[b]) * m_dScale);
     }
-    std::vector<double> xs = axes;
-    for (double x : RunEnds(face, axes, m_dScale, true, trimmed != nullptr ? m_nTrimmedBar : 0))
-        if (x > outerLeft + kSameX && x < outerRight - kSameX)
-            xs.push_back(x);
-    for (double x : { outerLeft, outerRight, trimLeft, trimRight })
-        xs.push_back(x);
-    const std::vector<double> along = DistinctAbscissas(xs);
-    const size_t i = NearestIndex(along, trimLeft);
-    const size_t r = NearestIndex(along, trimRight);
-    if (i + 1 > r)
-        return;
-    lengths[0] = (along[i + 1] - along[i]) * m_dScale;
-    lengths[1] = (along[r] - along[r - 1]) * m_dScale;
     CString x1 = kSkeletonVariableNames[0];
     if (m_bHalfDrawing) {
         double least = 1e300;
         double most = -1e300;
         for (int j = 0; j < m_dGroupLefts.length(); ++j) {
-            for (double value : { lengths[0] + (m_dGroupLefts[j] - m_dGroupLefts[0]) * m_dScale,
-                     lengths[1] + (m_dGroupRights[j] - m_dGroupRights[0]) * m_dScale }) {
+            for (double value : { GroupTopRun(j, 0, lengths[0]), GroupTopRun(j, 1, lengths[1]) }) {
                 least = std::min(least, value);
                 most = std::max(most, value);
             }
@@ -539,17 +710,20 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
             DrawSkeletonChain(std::vector<double>(along.begin() + from, along.begin() + to + 1), upper, 0.0, 4.0);
     };
     // A name that does not fit its piece moves off it, outward unless pieces lie further out.
-    topChain(0, i);
-    DrawDimension(At(along[i], upper), At(along[i + 1], upper), 0.0, 4.0, &id, x1);
-    MoveDimensionTextAside(id, i > 0 ? 1.0 : -1.0, 0.0);
-    if (r > i + 1) {
-        topChain(i + 1, r - 1);
+    const bool outerLeft = shared.outerLeft && i > 0;
+    const bool outerRight = shared.outerRight && r + 1 < along.size();
+    if (outerLeft)
+        topChain(0, i);
+    DrawDimension(At(along[i], upper), At(along[a], upper), 0.0, 4.0, &id, x1);
+    MoveDimensionTextAside(id, outerLeft ? 1.0 : -1.0, 0.0);
+    if (r > a) {
+        topChain(a, b);
         if (!m_bHalfDrawing) {
-            DrawDimension(At(along[r - 1], upper), At(along[r], upper), 0.0, 4.0, &id, kSkeletonVariableNames[1]);
-            MoveDimensionTextAside(id, r + 1 < along.size() ? -1.0 : 1.0, 0.0);
+            DrawDimension(At(along[b], upper), At(along[r], upper), 0.0, 4.0, &id, kSkeletonVariableNames[1]);
+            MoveDimensionTextAside(id, outerRight ? -1.0 : 1.0, 0.0);
         }
     }
-    if (!m_bHalfDrawing)
+    if (!m_bHalfDrawing && outerRight)
         topChain(r, along.size() - 1);
 }
 

@@ -98,14 +98,12 @@ void CGLGZ_EtDraw::MeasureSkeletonShapes(CHLGZ_FaceInfo& face)
 int CGLGZ_EtDraw::PrepareSkeletonShapes()
 {
     std::set<int> leaders(m_nKindGroups.begin(), m_nKindGroups.end());
-    const double firstY = m_ptsDetailOrigins.isEmpty() ? m_ptBase.y : m_ptsDetailOrigins.first().y;
     AcDbObjectIdArray drawn;
     for (int k = 0; k < m_faces.GetSize(); ++k) {
         if (leaders.count(k))
             continue;
         // 1. The kind's outline at a scratch place right of the details.
-        const AcGeVector3d offset(500.0, firstY - 100.0 * k - SkeletonBaseOrdinate() + 4.0, 0.0);
-        const CArray<LineInfo, const LineInfo&> lines = SkeletonKindLines(k, offset);
+        const CArray<LineInfo, const LineInfo&> lines = SkeletonKindLines(k, SkeletonScratchOffset(k));
         // 2. Its shapes tried out and measured.
         const int column
             = static_cast<int>(std::find(m_nColumnKinds.begin(), m_nColumnKinds.end(), k) - m_nColumnKinds.begin());

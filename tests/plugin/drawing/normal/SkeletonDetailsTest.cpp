@@ -228,6 +228,92 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
     ExpectValues(Values(draw, L"X4"), { 1890.6253 - cover, 2045.3127 - cover, 2200.0 - cover }, "X4");
 }
 
+// Kinds B and C share a detail but not their ends: B's trimmed bar reaches 1145.3 before the
+// first support and 835.9 past the last, C's 990.6 before and 990.6 past, and the upper bars'
+// runs end 900 from the end supports in both. The chain along the top shows only what both have:
+// "X1" from the bar's end to the place 900 before the first support, "X2" from the place 600
+// past the last one to the bar's end (so that C's values, 90.6 and 390.6, are the lengths the
+// names stand on), and nothing past B's end: the piece from it to 900 is B's alone, C's bar
+// runs past that place.
+TEST_F(SkeletonDetails, ASharedDetailShowsAlongTheTopOnlyWhatEveryKindHas)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt");
+    draw.ShapeShownSkeletonKind();
+    ASSERT_EQ(draw.m_ptsDetailOrigins.length(), 2);
+    const AcGePoint3d origin = draw.m_ptsDetailOrigins[1];
+    const Lines lines = draw.SkeletonKindLines(1, draw.SkeletonDetailOffset(origin));
+    const double first = lines[4].end.x;
+    const double last = lines[lines.GetSize() - 1].end.x;
+    const double top = origin.y - 12.0 - geometry.dLHeight / s;
+    struct Piece {
+        double a, b;
+        std::wstring text;
+    };
+    std::vector<Piece> pieces;
+    for (AcDbObjectId id : entitiesOf<AcDbAlignedDimension>()) {
+        ReadBack<AcDbAlignedDimension> d(id);
+        const double y = d->xLine1Point().y;
+        if (y < origin.y && y > top - 3.0 && std::fabs(d->xLine2Point().y - y) < kTol)
+            pieces.push_back({ std::min(d->xLine1Point().x, d->xLine2Point().x),
+                std::max(d->xLine1Point().x, d->xLine2Point().x), d->dimensionTextString() });
+    }
+    ASSERT_GT(pieces.size(), 10u);
+    auto named = [&](const std::wstring& name) {
+        const auto it = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.text == name; });
+        return it == pieces.end() ? Piece { 0.0, 0.0, L"" } : *it;
+    };
+    const Piece x1 = named(L"X1");
+    EXPECT_NEAR(x1.a, first - 1145.3127 / s, 1e-5);
+    EXPECT_NEAR(x1.b, first - 900.0 / s, 1e-6);
+    const Piece x2 = named(L"X2");
+    EXPECT_NEAR(x2.a, last + 600.0 / s, 1e-6);
+    EXPECT_NEAR(x2.b, last + 835.9379 / s, 1e-5);
+    for (const Piece& p : pieces) {
+        EXPECT_GE(p.a, x1.a - 1e-5) << std::string(p.text.begin(), p.text.end());
+        EXPECT_LE(p.b, x2.b + 1e-5) << std::string(p.text.begin(), p.text.end());
+        if (p.text != L"X1" && p.text != L"X2") {
+            EXPECT_TRUE(p.b <= x1.b + 1e-6 || p.a >= x1.b - 1e-6) << "a piece on X1's: " << std::string(p.text.begin(), p.text.end());
+            EXPECT_TRUE(p.b <= x2.a + 1e-6 || p.a >= x2.b - 1e-6) << "a piece on X2's: " << std::string(p.text.begin(), p.text.end());
+        }
+    }
+    ExpectValues(Values(draw, L"X1"), { 300.0, 245.3127, 90.6253 }, "X1");
+    ExpectValues(Values(draw, L"X2"), { 81.2506, 235.9379, 390.6253 }, "X2");
+}
+
+// The kinds of a half drawing's one detail: each kind's "X1" in the size table is the run from
+// its own trimmed bar's end to the place the detail measures the run from, so two kinds' values
+// differ by as much as their bars' ends do, not by their extents alone.
+TEST_F(SkeletonDetails, EachKindOfASharedDetailHasTheRunItsNameStandsOn)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "abutment.glt", BendDownInNormalSections);
+    draw.ShapeShownSkeletonKind();
+    ASSERT_GE(draw.m_faces.GetSize(), 2);
+    ASSERT_NE(draw.m_nTrimmedBar, 0);
+    const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
+    auto barEnd = [&](int k) {
+        const double axis
+            = draw.m_lines[4].end.x + (k == 0 ? draw.SkeletonDetailOffset(origin) : draw.SkeletonScratchOffset(k)).x;
+        const CHLGZ_BASSteel* bar = CGLGZ_EtDraw::FindFaceBar(draw.m_nTrimmedBar, draw.m_faces[k]);
+        EXPECT_NE(bar, nullptr);
+        double top = -1e300;
+        double left = 1e300;
+        if (bar == nullptr)
+            return 0.0;
+        for (const AcGePoint3d& p : bar->GetFirstPoints())
+            top = std::max(top, p.y);
+        for (const AcGePoint3d& p : bar->GetFirstPoints())
+            if (std::fabs(p.y - top) < kTol)
+                left = std::min(left, p.x);
+        return (left - axis) * s;
+    };
+    const std::vector<double> x1 = Values(draw, L"X1");
+    ASSERT_EQ(x1.size(), static_cast<size_t>(draw.m_faces.GetSize()));
+    for (int k = 1; k < draw.m_faces.GetSize(); ++k)
+        EXPECT_NEAR(x1[static_cast<size_t>(k)] - x1[0], barEnd(0) - barEnd(k), 1e-3) << "kind " << k;
+}
+
 // Under a detail every bottom bar of a span is dimensioned from the axes to its two ends, one
 // row a bar 5 apart; the leader arrows at the bars' ends stand 4 over the level of the chain
 // along the bottom, which lies a row under the last bar row.

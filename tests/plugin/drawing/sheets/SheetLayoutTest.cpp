@@ -1120,6 +1120,11 @@ void NoStrengthening(CBent_PierInfo& d)
 //   row standing over the chain of its bars: l-section and l-section-whole on lines 7 to 0 (the
 //   grid's digits by its column lines, the key row's "1"s on the chain's line), the L caps on four
 //   supports 17 to 2.
+// - abutment-9-supports-mode0's on lines rose 5 to 10: its kinds' trimmed bars end up to 11.3
+//   apart, so the named run over the cage's end now reaches the first place inside every kind's
+//   bar (it read "-0.3~23", a length below zero for the kind whose bar ends further in, beside a
+//   "11.3" that lay inside that kind's bar); the label pass sets the crowded chain's texts
+//   differently, some on its leaders and one leader under the title.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1181,7 +1186,7 @@ const Corpus kCorpus[] = {
     { "sample-9-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 19, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 4, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1301,6 +1306,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // 8 to 9), and sample-9-supports-mode1's (118 to 130): the rows of the distances now reach down
 // among the diagonals, and the label pass sets the bar marks there (N4, N5, N8, N9, N11, N12) on
 // their chords and welds to keep them off the rows' texts.
+// A detail shared by kinds whose ends differ no longer shows the piece past its leading kind's
+// trimmed bar, nor a piece between that bar's end and the place every kind's bar reaches: fewer
+// numbers over the cage (sample-skew45 22 to 21, sample-1-support 15 to 13, sample-5-supports 41
+// to 40, abutment-9-supports-mode0 62 to 60).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 20 },
     { "square-two-columns", 7 },
@@ -1313,7 +1322,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "square-whole", 12 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
-    { "sample-skew45", 22 },
+    { "sample-skew45", 21 },
     { "sample-skew30-mode1", 8 },
     { "sample-skew0-mode1", 8 },
     { "abutment-skew45-mode0", 14 },
@@ -1326,12 +1335,12 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-long-mode1", 5 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 9 },
-    { "sample-1-support", 15 },
+    { "sample-1-support", 13 },
     { "sample-2-supports-mode1", 5 },
-    { "sample-5-supports", 41 },
+    { "sample-5-supports", 40 },
     { "abutment-6-supports-whole", 73 },
     { "sample-9-supports-mode1", 130 },
-    { "abutment-9-supports-mode0", 61 },
+    { "abutment-9-supports-mode0", 62 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 6 },
@@ -2309,7 +2318,7 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 42 },
-        { "abutment-9-supports-mode0", 27 },
+        { "abutment-9-supports-mode0", 28 },
         { "abutment-whole", 30 },
         { "l-cap-4-supports-skew20-whole-mode1", 88 },
         { "sample-mode1", 31 },
