@@ -1120,7 +1120,7 @@ void NoStrengthening(CBent_PierInfo& d)
 //   row standing over the chain of its bars: l-section and l-section-whole on lines 7 to 0 (the
 //   grid's digits by its column lines, the key row's "1"s on the chain's line), the L caps on four
 //   supports 17 to 2.
-// - abutment-9-supports-mode0's on lines rose 5 to 10: its kinds' trimmed bars end up to 11.3
+// - abutment-9-supports-mode0's on lines rose 5 to 9: its kinds' trimmed bars end up to 11.3
 //   apart, so the named run over the cage's end now reaches the first place inside every kind's
 //   bar (it read "-0.3~23", a length below zero for the kind whose bar ends further in, beside a
 //   "11.3" that lay inside that kind's bar); the label pass sets the crowded chain's texts
@@ -1186,7 +1186,7 @@ const Corpus kCorpus[] = {
     { "sample-9-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 19, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 10, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1199,7 +1199,7 @@ const Corpus kCorpus[] = {
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 2, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 1, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1207,7 +1207,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 0, 0, 2, 0, 0 } },
+        { 0, 0, 0, 0, 0, 1, 0, 0 } },
 
 };
 
@@ -1313,10 +1313,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 20 },
     { "square-two-columns", 7 },
-    { "abutment", 15 },
+    { "abutment", 14 },
     { "l-section", 3 },
     { "sample-whole", 20 },
-    { "abutment-whole", 27 },
+    { "abutment-whole", 26 },
     { "sample-mode1", 8 },
     { "abutment-mode0", 7 },
     { "square-whole", 12 },
@@ -1326,24 +1326,24 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew30-mode1", 8 },
     { "sample-skew0-mode1", 8 },
     { "abutment-skew45-mode0", 14 },
-    { "abutment-skew0", 15 },
+    { "abutment-skew0", 14 },
     { "sample-nine-sections", 20 },
     { "sample-nine-sections-mode1", 8 },
     { "abutment-nine-sections-mode0", 7 },
-    { "abutment-nine-sections-whole", 27 },
+    { "abutment-nine-sections-whole", 26 },
     { "sample-long", 15 },
     { "sample-long-mode1", 5 },
     { "abutment-long-whole-mode0", 1 },
-    { "square-short", 9 },
+    { "square-short", 7 },
     { "sample-1-support", 13 },
     { "sample-2-supports-mode1", 5 },
     { "sample-5-supports", 40 },
-    { "abutment-6-supports-whole", 73 },
+    { "abutment-6-supports-whole", 71 },
     { "sample-9-supports-mode1", 130 },
-    { "abutment-9-supports-mode0", 62 },
+    { "abutment-9-supports-mode0", 60 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
-    { "abutment-3-supports-skew30", 6 },
+    { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 29 },
     { "l-cap-4-supports-skew20-whole-mode1", 51 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 51 },
@@ -2308,9 +2308,13 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88. A kind that finds no room
 // after the kind before it, nor from where its first detail stood, looks from the sheet's top
 // for room right of the details before it: abutment-mode0's stirrups stand beside its tall bent
-// bars (28 -> 0).
-// MERGE-COMMENT
-// abutment-3-supports-skew30 0 -> 32: its details 1 to 25 now share its second sheet, in mark
+// bars (28 -> 0). The strengthening bars' details changed width (their hooks read their lengths
+// beside the legs; the centre line's name turns left of its line, clear of the callout), and
+// the runs of four designs now fit their last sheets in mark order (abutment-whole 29 -> 0,
+// abutment-9-supports-mode0 24 -> 0, l-cap-4-supports-skew20-whole-mode1 88 -> 0, sample-mode1
+// 31 -> 28), while sample-skew30-mode1's last sheet, still in the packing's rows, counts one
+// more (31 -> 32).
+// abutment-3-supports-skew30 0 -> 42: its details 1 to 25 now share its second sheet, in mark
 // order but only the gap of any two items apart, where four stirrups stood alone on a third
 // sheet; every fault counted is two details 2.5 apart.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
@@ -2318,10 +2322,7 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 42 },
-        { "abutment-9-supports-mode0", 28 },
-        { "abutment-whole", 30 },
-        { "l-cap-4-supports-skew20-whole-mode1", 88 },
-        { "sample-mode1", 31 },
+        { "sample-mode1", 28 },
         { "sample-skew30-mode1", 32 },
     };
     for (const Corpus& c : kCorpus) {
