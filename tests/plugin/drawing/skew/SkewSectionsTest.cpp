@@ -1026,18 +1026,24 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
                     lowest = std::min(lowest, q.y);
         });
         const double first = lowest - 1.0 - 4.0;
-        std::set<long> rows;
+        std::set<long> lines;
+        std::set<long> seconds;
         for (AcDbObjectId id : Drawn()) {
             ReadBack<AcDbAlignedDimension> d(id);
             if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9 || d->dimLinePoint().y > lowest)
                 continue;
             const double k = (first - d->dimLinePoint().y) / 4.77;
             EXPECT_NEAR(k, std::round(k), 1e-6) << "a row at " << d->dimLinePoint().y;
-            rows.insert(std::lround(k));
+            lines.insert(std::lround(k));
             // A crowded row's second level of texts, under its line, takes the row after it.
             if (d->textPosition().y < d->dimLinePoint().y)
-                rows.insert(std::lround(k) + 1);
+                seconds.insert(std::lround(k) + 1);
         }
+        // A row beyond a second level that failed to move out would stand on it.
+        for (long k : seconds)
+            EXPECT_EQ(lines.count(k), 0u) << "row " << k << " on the second level of the row inside it";
+        std::set<long> rows = lines;
+        rows.insert(seconds.begin(), seconds.end());
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(*rows.begin(), 0);
         EXPECT_EQ(*rows.rbegin(), static_cast<long>(rows.size()) - 1) << "no row left out";
