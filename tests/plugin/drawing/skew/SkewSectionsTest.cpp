@@ -765,9 +765,10 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     const std::vector<Text> texts = TextsDrawn();
     const AcGePoint3d caption
         = draw.SectionViewOrigin() + shift - AcGeVector3d(geometry.dLength / draw.m_dScale / 4.0, 0, 0);
+    // Risen over its place where a crowded row over the cage takes a second level.
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
-        return t.text == L"骨架大样A" && std::fabs(t.at.x - caption.x) < 20.0
-            && std::fabs(t.at.y - caption.y) < 5.0;
+        return t.text == L"骨架大样A" && std::fabs(t.at.x - caption.x) < 20.0 && t.at.y > caption.y - 5.0
+            && t.at.y < caption.y + 15.0;
     }));
     // Two supports, half view: the left support line and the span's centre line.
     const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0 + shift.x;
