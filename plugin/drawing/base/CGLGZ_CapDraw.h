@@ -448,6 +448,15 @@ public:
     };
     std::vector<DetailChain> m_detailChains;
     AcDbHandle m_detailFrom;
+    // The handles of the detail's title (its text, caption and underlines), from the first to
+    // past the last: what stands over the rows above the cage rises with them, the title as one.
+    AcDbHandle m_detailTitleFrom;
+    AcDbHandle m_detailTitleTo;
+    // The detail's first handle, its title's where that comes first.
+    AcDbHandle DetailFirstHandle() const
+    {
+        return m_detailTitleFrom.isNull() || m_detailFrom < m_detailTitleFrom ? m_detailFrom : m_detailTitleFrom;
+    }
     void BeginDetailChains();
     // A chain text on one of the detail's centre lines moved along its line the least way off
     // it, where its dimension holds it there.

@@ -1,22 +1,31 @@
 // The rows of a skeleton detail's dimension chains as a checker reads them. Where a chain's
 // pieces are narrower than their texts, the texts cannot all stand at their pieces on one line
 // a third of their height apart: set along it in order they drift from their pieces ("1 7.5
-// 0.7 13.3 0.7" under pieces a millimetre wide). Every second of the crowded texts then stands
-// on a second level, away from the cage (over the first level above the cage, under the line
-// below it), each level set along the line in the order of its pieces, and the rows further
-// out move out by that level so that it keeps clear of them. Positions only: no text changes.
+// 0.7 13.3 0.7" under pieces a millimetre wide, "2 12 2 2X13.5 2 12 2" over the cage). Every
+// second of the crowded texts then stands on a second level, away from the cage (over the first
+// level above the cage, under the line below it), each level set along the line in the order of
+// its pieces, and the rows further out move out by that level so that it keeps clear of them.
+// Over the cage what stands beyond the rows (the centre lines' names, the detail's title with
+// its caption) rises with them, the centre lines reaching up as far. Positions only: no text
+// changes.
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
 
 #include "AcDbAlignedDimension.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbBlockTableRecordIterator.h"
+#include "AcDbLine.h"
 #include "AcDbDatabase.h"
 #include "AcDbHostApplicationServices.h"
 #include "AcDbServices.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,6 +40,16 @@ constexpr double kOneRow = 0.01;
 constexpr double kUnderLevelDrop = 1.8;
 // Positions this close are one.
 constexpr double kNoise = 1e-6;
+// Two levels of a row hold its texts this near their pieces, or the row is too crowded for them:
+// two level steps.
+constexpr double kFarFromPiece = 2.0 * kTextLevelStep;
+// A sheet's inner border: its top over the sheet's origin, how far left of it it starts and its
+// width from the origin.
+constexpr double kSheetInnerTop = 282.0;
+constexpr double kSheetOver = 5.0;
+constexpr double kSheetWidth = 385.0;
+// A dimension's text box stands this far over its line.
+constexpr double kTextOverLine = 0.375;
 
 // One dimension of a row: its piece along the line, its text's middle and width, its line.
 struct RowText {
@@ -130,10 +149,30 @@ void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels
     }
 }
 
+// How far the texts of a row would stand from where they want to on the levels given, at most.
+double LevelsDrift(const std::vector<RowText>& row, const std::vector<int>& levels)
+{
+    double most = 0.0;
+    for (int level : { 0, 1 }) {
+        std::vector<double> wanted;
+        std::vector<double> widths;
+        for (size_t i = 0; i < row.size(); ++i)
+            if (levels[i] == level) {
+                wanted.push_back(WantedMiddle(row[i]));
+                widths.push_back(row[i].width);
+            }
+        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kRowTextGap);
+        for (size_t k = 0; k < middles.size(); ++k)
+            most = std::max(most, std::fabs(middles[k] - wanted[k]));
+    }
+    return most;
+}
+
 // The rows beyond the line on the side given move out, whole, by the pitch of the rows (the
 // distance to the nearest of them), and no less than a level: the second level takes a row of
-// their own, and the rows keep their pitch from the cage.
-void MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, int side)
+// their own, and the rows keep their pitch from the cage. The distance they moved; 0 when no
+// row lies beyond.
+double MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, int side)
 {
     std::vector<RowText> beyond;
     double pitch = 0.0;
@@ -158,6 +197,163 @@ void MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, in
             d->setTextPosition(d->textPosition() + step);
         d->close();
     }
+    return beyond.empty() ? 0.0 : step.length();
+}
+
+// How far the rows beyond a row over the cage would move for its second level, or the level
+// and a gap where none lies beyond.
+double RisingStep(const std::vector<AcDbObjectId>& dimensions, double line)
+{
+    double pitch = 0.0;
+    for (AcDbObjectId id : dimensions) {
+        RowText t;
+        if (ReadRowText(id, t) && t.line - line > kOneRow)
+            pitch = pitch == 0.0 ? t.line - line : std::min(pitch, t.line - line);
+    }
+    return pitch == 0.0 ? kTextLevelStep + kRowTextGap : std::max(pitch, kTextLevelStep);
+}
+
+// The top of the boxes of a row's texts over its line, on the first level or the second.
+double RowTextsTop(double line, int level)
+{
+    return line + kTextOverLine + kDimensionTextBox + (level == 1 ? kTextLevelStep : 0.0);
+}
+
+bool IsUprightCentreLine(const AcDbEntity* e)
+{
+    const AcDbLine* line = AcDbLine::cast(e);
+    if (line == nullptr || std::fabs(line->startPoint().x - line->endPoint().x) > kNoise)
+        return false;
+    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
+    return layer != nullptr && std::wstring(layer.get()) == L"13-中心";
+}
+
+// What the detail drew over a row's texts besides dimensions (the centre lines' names with
+// their leaders; the title with its caption and underlines, one piece, where it stands wholly
+// over the row's line), and the upright centre lines that reach up past them.
+struct OverRow {
+    std::vector<AcDbObjectId> beyond;
+    std::vector<AcDbObjectId> reaching;
+    double lowest = 1e300;
+};
+
+// The title's handles run from the first to the last given; null ones: no title among them.
+struct HandleRange {
+    AcDbHandle from, to;
+    bool holds(const AcDbHandle& h) const { return !from.isNull() && !(h < from) && h < to; }
+};
+
+OverRow ReadOverRow(const AcDbHandle& from, const HandleRange& title, double line, double textsTop)
+{
+    OverRow over;
+    std::vector<AcDbObjectId> titleIds;
+    double titleLowest = 1e300;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    const AcDbObjectId space = db->modelSpaceId();
+    for (AcDbHandle h = from; h < db->handseed(); ++h) {
+        AcDbObjectId id;
+        AcDbEntity* e = nullptr;
+        if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents box;
+        if (e->ownerId() == space && AcDbDimension::cast(e) == nullptr && e->getGeomExtents(box) == Acad::eOk) {
+            if (title.holds(h)) {
+                titleIds.push_back(id);
+                titleLowest = std::min(titleLowest, box.minPoint().y);
+            } else if (box.minPoint().y >= textsTop - kNoise) {
+                over.beyond.push_back(id);
+                over.lowest = std::min(over.lowest, box.minPoint().y);
+            } else if (box.maxPoint().y > textsTop && IsUprightCentreLine(e))
+                over.reaching.push_back(id);
+        }
+        e->close();
+    }
+    if (!titleIds.empty() && titleLowest >= line - kNoise) {
+        over.beyond.insert(over.beyond.end(), titleIds.begin(), titleIds.end());
+        over.lowest = std::min(over.lowest, titleLowest);
+    }
+    return over;
+}
+
+// What stands over a row rises by the rows' move, or where no row lies beyond, as far as it
+// must to stand a gap over the row's second level; the centre lines reach up as far.
+void LiftOverRow(
+    const AcDbHandle& from, const HandleRange& title, const std::vector<int>& levels, double line, double rowsMoved)
+{
+    const bool second = std::find(levels.begin(), levels.end(), 1) != levels.end();
+    if (rowsMoved <= 0.0 && !second)
+        return;
+    const OverRow over = ReadOverRow(from, title, line, RowTextsTop(line, 0));
+    const double lift = rowsMoved > 0.0 ? rowsMoved : std::max(0.0, RowTextsTop(line, 1) + kRowTextGap - over.lowest);
+    if (lift <= kNoise || over.beyond.empty())
+        return;
+    const AcGeMatrix3d up = AcGeMatrix3d::translation(AcGeVector3d(0.0, lift, 0.0));
+    for (AcDbObjectId id : over.beyond) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        e->transformBy(up);
+        e->close();
+    }
+    for (AcDbObjectId id : over.reaching) {
+        AcDbLine* centre = nullptr;
+        if (acdbOpenObject(centre, id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        if (centre->startPoint().y > centre->endPoint().y)
+            centre->setStartPoint(centre->startPoint() + AcGeVector3d(0.0, lift, 0.0));
+        else
+            centre->setEndPoint(centre->endPoint() + AcGeVector3d(0.0, lift, 0.0));
+        centre->close();
+    }
+}
+
+// Whether what the detail (its entities from the handle given on) has over a row's line stays
+// under the top the layout keeps on its sheet (`sheetTop` over the sheet's origin), and its title
+// clear of every other entity, were they to rise by `lift`: the room a detail has to rise into
+// without running into the view over it.
+bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, double lift,
+    const AcGePoint3dArray& sheets, double sheetTop)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return false;
+    struct Extent {
+        double x0, y0, x1, y1;
+        bool title;
+        bool Overlaps(const Extent& o, double rise) const
+        {
+            return x0 < o.x1 && x1 > o.x0 && y0 + rise < o.y1 && y1 + rise > o.y0;
+        }
+    };
+    std::vector<Extent> rising;
+    std::vector<Extent> others;
+    for (AcDbBlockTableRecordIterator it(space, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents box;
+        if (e->getGeomExtents(box) == Acad::eOk) {
+            const AcDbHandle h = e->objectId().handle();
+            const Extent x { box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y, title.holds(h) };
+            if (h < from)
+                others.push_back(x);
+            else if (x.y0 >= line - kNoise)
+                rising.push_back(x);
+        }
+        e->close();
+    }
+    space->close();
+    for (const Extent& r : rising) {
+        for (const AcGePoint3d& sheet : sheets)
+            if (r.y1 > sheet.y && r.y1 <= sheet.y + kSheetInnerTop && r.x0 >= sheet.x - kSheetOver
+                && r.x0 <= sheet.x + kSheetWidth && r.y1 + lift > sheet.y + sheetTop)
+                return false;
+        for (const Extent& o : others)
+            if (r.title && r.Overlaps(o, lift) && !r.Overlaps(o, 0.0))
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -207,12 +403,7 @@ void CGLGZ_CapDraw::StaggerDetailChains()
     std::set<AcDbObjectId> done;
     for (const auto& [distance, c] : order) {
         RowText first;
-        // Only the rows under the cage: under them lie only further rows, which move down with
-        // the level. Over it the rows beyond stand among the centre lines' names and under the
-        // detail's title, which keep their own heights: a level there sets the label pass
-        // moving texts on leaders among them.
-        if (chains[c].side > 0 || done.count(chains[c].ids.front()) != 0
-            || !ReadRowText(chains[c].ids.front(), first))
+        if (done.count(chains[c].ids.front()) != 0 || !ReadRowText(chains[c].ids.front(), first))
             continue;
         std::vector<RowText> row;
         for (AcDbObjectId id : dimensions) {
@@ -231,10 +422,27 @@ void CGLGZ_CapDraw::StaggerDetailChains()
             widths.push_back(t.width);
             pieces.push_back(t.to - t.from);
         }
-        SetOnLevels(row, StaggerLevels(widths, pieces, kRowTextGap), chains[c].side);
+        const std::vector<int> levels = StaggerLevels(widths, pieces, kRowTextGap);
+        // A row over the cage whose two levels would still hold a text far from its piece is too
+        // crowded for them: it keeps its line, and the rows, names and title over it their places.
+        if (chains[c].side > 0 && LevelsDrift(row, levels) > kFarFromPiece)
+            continue;
+        // Over the cage the second level takes a row: the detail rises by it, where the sheet has
+        // room for it over the detail; else the row keeps its line, as the view over it its place.
+        if (chains[c].side > 0
+            && !RoomOver(DetailFirstHandle(), { m_detailTitleFrom, m_detailTitleTo }, first.line,
+                RisingStep(dimensions, first.line), m_ptsSheetOrigins, kSheetHeight - m_dLayoutMargin))
+            continue;
+        SetOnLevels(row, levels, chains[c].side);
         for (const RowText& t : row)
             MoveChainTextOffCentreLines(t.id);
-        MoveRowsBeyond(dimensions, first.line, chains[c].side);
+        const double moved = MoveRowsBeyond(dimensions, first.line, chains[c].side);
+        // Over the cage the centre lines' names and the title stand beyond the rows: they keep
+        // their places among the rows and over them.
+        if (chains[c].side > 0)
+            LiftOverRow(DetailFirstHandle(), { m_detailTitleFrom, m_detailTitleTo }, levels, first.line, moved);
     }
     m_detailChains.clear();
+    m_detailTitleFrom = AcDbHandle();
+    m_detailTitleTo = AcDbHandle();
 }

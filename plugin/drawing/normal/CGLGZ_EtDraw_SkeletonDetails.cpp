@@ -6,6 +6,8 @@
 #include "DrawingConstants.h"
 #include "CGLGZ_EtDraw.h"
 
+#include "AcDbDatabase.h"
+#include "AcDbHostApplicationServices.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
@@ -388,10 +390,12 @@ int CGLGZ_EtDraw::DrawSkeletonDetails()
             }
         }
         m_drawnItems.BeginItem(SkeletonDetailItem(k));
+        m_detailTitleFrom = acdbHostApplicationServices()->workingDatabase()->handseed();
         AcGePoint3d titlePoint = origin;
         if (m_bHalfDrawing && m_pGeometry != nullptr)
             titlePoint.x -= m_pGeometry->dLength / m_dScale / 4.0;
         AddBoxedText(titlePoint, title, caption);
+        m_detailTitleTo = acdbHostApplicationServices()->workingDatabase()->handseed();
         // The kind's outline under the title, its bars, their legs, the detail.
         const Lines lines = SkeletonKindLines(k, SkeletonDetailOffset(origin));
         const int endType = GetSkeletonEndType(FirstColumnOfKind(k));

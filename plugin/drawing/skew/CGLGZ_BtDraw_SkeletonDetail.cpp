@@ -5,6 +5,8 @@
 #include "DrawingConstants.h"
 #include "CGLGZ_CapDraw_BarShapeWork.h"
 
+#include "AcDbDatabase.h"
+#include "AcDbHostApplicationServices.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 
@@ -189,7 +191,9 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
         AcGePoint3d caption = SectionViewOrigin() + shift;
         if (m_bHalfDrawing)
             caption.x -= m_pGeometry->dLength / m_dScale / 4.0;
+        m_detailTitleFrom = acdbHostApplicationServices()->workingDatabase()->handseed();
         AddBoxedText(caption, L"骨架大样A", scale);
+        m_detailTitleTo = acdbHostApplicationServices()->workingDatabase()->handseed();
         // 4. The middle; 5. - 7. the centre lines.
         AcGePoint3d middle((m_lines[2].end.x + m_lines[3].end.x) / 2.0, 0.0, 0.0);
         middle.transformBy(m_detailTransform);

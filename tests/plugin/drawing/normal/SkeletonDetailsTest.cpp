@@ -192,7 +192,9 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
         const AcGePoint3d origin = draw.m_ptsDetailOrigins[g];
         const std::vector<AcGePoint3d> title = TextsAt(titles[g], L"09-文本");
         ASSERT_EQ(title.size(), 1u);
-        EXPECT_TRUE(title[0].isEqualTo(origin));
+        // At its origin; risen over it where a crowded row over the cage takes a second level.
+        EXPECT_NEAR(title[0].x, origin.x, kTol);
+        EXPECT_GE(title[0].y, origin.y - kTol);
         EXPECT_EQ(TextsAt(L"（1：50）").size(), 3u) << "the section view's and the two details'";
         // The outline lifted by the origin less the section view's title point, plus 12: the
         // section view's outline top lies 24 and the L part's height under its title, so the
@@ -403,7 +405,9 @@ TEST_F(SkeletonDetails, DetailsThatDoNotFitGoToNewSheets)
         EXPECT_NEAR(draw.m_ptsDetailOrigins[1].y, placed ? first.y - 57.0 : last.y + 277.0 - 4.0, kTol);
         const std::vector<AcGePoint3d> title = TextsAt(L"骨架大样B、C");
         ASSERT_EQ(title.size(), 1u);
-        EXPECT_TRUE(title[0].isEqualTo(draw.m_ptsDetailOrigins[1]));
+        // Over its origin, risen where a crowded row over the cage takes a second level.
+        EXPECT_NEAR(title[0].x, draw.m_ptsDetailOrigins[1].x, kTol);
+        EXPECT_GE(title[0].y, draw.m_ptsDetailOrigins[1].y - kTol);
     }
 }
 

@@ -1310,8 +1310,14 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // trimmed bar, nor a piece between that bar's end and the place every kind's bar reaches: fewer
 // numbers over the cage (sample-skew45 22 to 21, sample-1-support 15 to 13, sample-5-supports 41
 // to 40, abutment-9-supports-mode0 62 to 60).
+// The skeleton details' crowded rows over the cage setting every second crowded text on a second
+// level (the title and the centre lines' names rising over it) took numbers off the chords and
+// centre lines (sample 20 to 17, sample-5-supports 41 to 20, abutment-9-supports-mode0 62 to 41,
+// sample-long 15 to 11, ...). The two L caps on four supports rose by one each (51 to 52): with
+// the rows over their cages a level higher, the label pass sets one bar mark by the cage's top
+// on its chord to keep it off the second level.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 20 },
+    { "sample", 17 },
     { "square-two-columns", 7 },
     { "abutment", 14 },
     { "l-section", 3 },
@@ -1319,7 +1325,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-whole", 26 },
     { "sample-mode1", 8 },
     { "abutment-mode0", 7 },
-    { "square-whole", 12 },
+    { "square-whole", 10 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 21 },
@@ -1338,15 +1344,15 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-1-support", 13 },
     { "sample-2-supports-mode1", 5 },
     { "sample-5-supports", 40 },
-    { "abutment-6-supports-whole", 71 },
+    { "abutment-6-supports-whole", 73 },
     { "sample-9-supports-mode1", 130 },
     { "abutment-9-supports-mode0", 60 },
     { "sample-no-strengthening", 20 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 29 },
-    { "l-cap-4-supports-skew20-whole-mode1", 51 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 51 },
+    { "l-cap-4-supports-skew20-whole-mode1", 52 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 52 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1507,6 +1513,113 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
                 }
         }
         EXPECT_GT(dimensions, 0);
+    }
+}
+
+// A skeleton detail's chains over its cage as a checker reads them: every text at its piece (its
+// box over some of the piece; the first and last text of a row also just past the row's end,
+// which nothing lies beyond), the texts standing on one level a third of their height (2.5)
+// apart or more, and none standing on another row's line. Set on one level along the line the
+// crowded texts of short runs drifted from their pieces ("2 12 2 2X13.5 2 12 2" of the
+// abutment, "3.3 11.3 2.6 0.7 13.9 5.1" of the L cap); every second of them now stands on a
+// second level over the line. Counted per drawing against the allowances below (both classes,
+// half and whole drawings): a run of pieces under a unit each wants more room than two levels
+// give, and its texts still stand up to a few units past their pieces (the L cap's "0.7 13.9
+// 5.1 14.7", the square cap's "11.3 13.3"), as does a text of two levels' crowded neighbours
+// ("12" beside "2X13.5"). Where the detail's title could not rise over the second level without
+// running into the view over it, or the detail past its sheet's top, the row keeps its one level
+// (the L cap's and the square cap's half drawings, sample-mode1, the whole abutment whose
+// detail stands at the top of its sheet). Allowances only go down.
+const std::map<std::string, int> kChainTextsOffTheirPieces = {
+    { "abutment", 1 },
+    { "abutment-whole", 19 },
+    { "l-section", 11 },
+    { "l-section-whole", 12 },
+    { "square-two-columns", 9 },
+    { "square-whole", 5 },
+    { "sample", 3 },
+    { "sample-whole", 3 },
+    { "sample-mode1", 23 },
+    { "abutment-mode0", 1 },
+};
+
+TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
+{
+    constexpr double kApart = 2.5 / 3.0;
+    for (const auto& [name, allowed] : kChainTextsOffTheirPieces) {
+        SCOPED_TRACE(name);
+        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+            [&](const Corpus& k) { return std::string(k.name) == name; });
+        ASSERT_NE(c, std::end(kCorpus));
+        int rowsOver = 0;
+        int faults = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : DrawCorpus(*c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+                continue;
+            // The cage's top: the top of its height's dimension.
+            double top = -1e300;
+            struct Piece {
+                double from, to, line;
+                TextBox text;
+            };
+            std::vector<Piece> pieces;
+            for (const AcDbObjectId& id : item.ids) {
+                ReadBack<AcDbAlignedDimension> d(id);
+                if (!d)
+                    continue;
+                const AcGePoint3d a = d->xLine1Point(), b = d->xLine2Point();
+                if (std::fabs(a.x - b.x) < 1e-6) {
+                    top = std::max({ top, a.y, b.y });
+                    continue;
+                }
+                if (std::fabs(a.y - b.y) > 1e-6)
+                    continue;
+                std::vector<TextBox> texts;
+                std::vector<Stroke> strokes;
+                CollectTexts(id, 0, texts, strokes);
+                if (texts.size() == 1)
+                    pieces.push_back({ std::min(a.x, b.x), std::max(a.x, b.x), d->dimLinePoint().y, texts[0] });
+            }
+            ASSERT_GT(top, -1e300) << "no height dimension in " << Narrow(item.name.GetString());
+            std::map<long, std::vector<Piece>> rows;
+            for (const Piece& p : pieces)
+                if (p.line > top + 0.01)
+                    rows[std::lround(p.line * 100.0)].push_back(p);
+            for (auto& [key, row] : rows) {
+                ++rowsOver;
+                std::sort(row.begin(), row.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+                for (size_t i = 0; i < row.size(); ++i) {
+                    const Piece& p = row[i];
+                    const auto [x0, x1] = Span(p.text.corners, AcGeVector3d::kXAxis);
+                    const auto [y0, y1] = Span(p.text.corners, AcGeVector3d::kYAxis);
+                    const double pastEnd = 2.0;
+                    if (x0 > p.to + (i + 1 == row.size() ? pastEnd : 1e-3) || x1 < p.from - (i == 0 ? pastEnd : 1e-3)) {
+                        ++faults;
+                        lines << Narrow(p.text.text) << " of the row at " << p.line << " off its piece " << p.from
+                              << " to " << p.to << " (" << x0 << " to " << x1 << ")\n";
+                    }
+                    for (size_t j = i + 1; j < row.size(); ++j) {
+                        const auto [u0, u1] = Span(row[j].text.corners, AcGeVector3d::kXAxis);
+                        const auto [v0, v1] = Span(row[j].text.corners, AcGeVector3d::kYAxis);
+                        if (std::fabs(v0 - y0) < 0.05 && std::max(u0 - x1, x0 - u1) < kApart - 1e-3) {
+                            ++faults;
+                            lines << Narrow(p.text.text) << " and " << Narrow(row[j].text.text) << " run together at "
+                                  << p.line << "\n";
+                        }
+                    }
+                    for (const Piece& other : pieces)
+                        if (std::fabs(other.line - p.line) > 0.01 && other.from < x1 + kApart && other.to > x0 - kApart
+                            && other.line > y0 - kApart && other.line < y1 + kApart) {
+                            ++faults;
+                            lines << Narrow(p.text.text) << " of the row at " << p.line << " on the line at "
+                                  << other.line << "\n";
+                        }
+                }
+            }
+        }
+        EXPECT_GT(rowsOver, 0);
+        EXPECT_LE(faults, allowed) << lines.str();
     }
 }
 
@@ -2231,10 +2344,11 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         // stirrups 22 to 25 read on the second sheet after 1 to 20, not alone on a third.
         { "abutment-3-supports-skew30", 2, { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样22", 1 }, { L"大样25", 1 } },
             {} },
-        // Its second sheet holds the details up to 12 under skeleton A, two rows high; the
-        // quantity table goes on with 13 to 24 to the third, not staying behind them.
-        { "sample-long-mode1", 3, { { L"大样12", 1 }, { L"大样13", 2 }, { L"大样24", 2 } },
-            { { L"数量表", L"大样24", true } } },
+        // Its skeleton A stands a level taller where its crowded row over the cage takes a second
+        // level: the details no longer fit under it on the second sheet and go on, 1 to 24, to
+        // the third; the quantity table stays on the second, before them.
+        { "sample-long-mode1", 3, { { L"大样12", 2 }, { L"大样13", 2 }, { L"大样24", 2 } },
+            { { L"数量表", L"大样24", false } } },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.design);
@@ -2322,6 +2436,9 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 42 },
+        // 24 to 28: its skeleton detail's crowded row over the cage takes a second level and the
+        // detail stands a level taller; the shape details packed round it take other places.
+        { "abutment-9-supports-mode0", 28 },
         { "sample-mode1", 28 },
         { "sample-skew30-mode1", 32 },
     };

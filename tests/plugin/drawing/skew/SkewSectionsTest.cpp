@@ -765,9 +765,10 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     const std::vector<Text> texts = TextsDrawn();
     const AcGePoint3d caption
         = draw.SectionViewOrigin() + shift - AcGeVector3d(geometry.dLength / draw.m_dScale / 4.0, 0, 0);
+    // Risen over its place where a crowded row over the cage takes a second level.
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
-        return t.text == L"骨架大样A" && std::fabs(t.at.x - caption.x) < 20.0
-            && std::fabs(t.at.y - caption.y) < 5.0;
+        return t.text == L"骨架大样A" && std::fabs(t.at.x - caption.x) < 20.0 && t.at.y > caption.y - 5.0
+            && t.at.y < caption.y + 15.0;
     }));
     // Two supports, half view: the left support line and the span's centre line.
     const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0 + shift.x;
@@ -1026,18 +1027,24 @@ TEST_F(SkewSkeletonDetail, TheRowsUnderTheCageStandFromItsLowestBarLess1At4Point
                     lowest = std::min(lowest, q.y);
         });
         const double first = lowest - 1.0 - 4.0;
-        std::set<long> rows;
+        std::set<long> lines;
+        std::set<long> seconds;
         for (AcDbObjectId id : Drawn()) {
             ReadBack<AcDbAlignedDimension> d(id);
             if (!d || std::fabs(d->xLine1Point().y - d->xLine2Point().y) > 1e-9 || d->dimLinePoint().y > lowest)
                 continue;
             const double k = (first - d->dimLinePoint().y) / 4.77;
             EXPECT_NEAR(k, std::round(k), 1e-6) << "a row at " << d->dimLinePoint().y;
-            rows.insert(std::lround(k));
+            lines.insert(std::lround(k));
             // A crowded row's second level of texts, under its line, takes the row after it.
             if (d->textPosition().y < d->dimLinePoint().y)
-                rows.insert(std::lround(k) + 1);
+                seconds.insert(std::lround(k) + 1);
         }
+        // A row beyond a second level that failed to move out would stand on it.
+        for (long k : seconds)
+            EXPECT_EQ(lines.count(k), 0u) << "row " << k << " on the second level of the row inside it";
+        std::set<long> rows = lines;
+        rows.insert(seconds.begin(), seconds.end());
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(*rows.begin(), 0);
         EXPECT_EQ(*rows.rbegin(), static_cast<long>(rows.size()) - 1) << "no row left out";
