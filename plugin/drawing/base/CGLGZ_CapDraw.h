@@ -182,6 +182,9 @@ public:
         int tableSheet;
         std::optional<std::pair<long, bool>> lastMark;
     };
+    // A detail that stands on an earlier sheet than a lower mark joins the run of the last sheet
+    // holding one.
+    static void JoinLowerMarks(DetailSheets& sheets);
     // A bar detail's entities and the shift that sets it in its place.
     using DetailShift = std::pair<AcDbObjectIdArray, AcGeVector3d>;
     // The shifts of the details carried over onto sheet s and of those of the sheets from s on:
@@ -196,6 +199,11 @@ public:
     // from sheet s + 1.
     std::optional<std::vector<DetailShift>> DetailsSetHere(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
+    // The shifts of a run that keeps sheet s with the details that joined it from an earlier sheet
+    // set in the free room after the others (given their shifts, the gap given apart); a joined
+    // detail that finds none stays where it stood.
+    std::vector<AcGeVector3d> JoinedSetAfter(SheetSpace space, const std::vector<Loose>& run, int s,
+        std::vector<AcGeVector3d> shifts, double gap) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,
     // the gap given apart; none where they do not fit.
     std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,

@@ -41,12 +41,35 @@ void CGLGZ_CapDraw::SetDetailsInMarkOrder()
     }
     for (std::vector<Loose>& own : sheets.details)
         std::stable_sort(own.begin(), own.end(), MarkBefore);
+    JoinLowerMarks(sheets);
     // A run from the first sheet with nothing carried over always finds its places: a sheet
     // whose details fit in mark order nowhere keeps them where the packing set them.
     std::set<CString> refused;
     const std::vector<DetailShift> shifts = *DetailRunFrom(space, sheets, 0, {}, refused);
     for (const DetailShift& detail : shifts)
         MoveIds(detail.first, detail.second);
+}
+
+void CGLGZ_CapDraw::JoinLowerMarks(DetailSheets& sheets)
+{
+    // The stirrups set under the quantity table on the first sheet read before the details of
+    // lower marks on the next sheet, out of mark order across the set: where every detail of a
+    // sheet reads after the first of a later sheet, they join the run of the last such sheet
+    // and find their room there after those (where that run keeps the packing's rows, they stay
+    // where they stood). A sheet holding what its details drew beside their bars keeps its own,
+    // and takes none.
+    for (size_t s = 0; s < sheets.details.size(); ++s) {
+        std::vector<Loose>& own = sheets.details[s];
+        for (size_t t = sheets.details.size() - 1; t > s && !own.empty() && !sheets.leftovers[s]; --t) {
+            std::vector<Loose>& later = sheets.details[t];
+            if (sheets.leftovers[t] || later.empty()
+                || !std::all_of(own.begin(), own.end(), [&](const Loose& d) { return MarkBefore(later.front(), d); }))
+                continue;
+            later.insert(later.end(), own.begin(), own.end());
+            std::stable_sort(later.begin(), later.end(), MarkBefore);
+            own.clear();
+        }
+    }
 }
 
 std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunFrom(SheetSpace space,
@@ -121,10 +144,47 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
                     return all;
         }
     }
+    if (!carried.empty())
+        return std::nullopt;
+    // Details joined from an earlier sheet that find no room in the run's order take the free
+    // room after the sheet's own run, or after its packing's rows: on their sheet they still
+    // read after the lower marks (left on the earlier sheet they read before them all).
+    std::vector<Loose> standing;
+    std::vector<size_t> at;
+    for (size_t i = 0; i < run.size(); ++i)
+        if (space.SheetOf(run[i].box) == s)
+            standing.push_back(run[i]), at.push_back(i);
+    for (const double gap : { kDetailGap, SheetSpace::kGap }) {
+        if (standing.size() == run.size() || standing.empty())
+            break;
+        if (auto shifts = DetailShiftsOnSheet(space, standing, s, start, gap)) {
+            std::vector<AcGeVector3d> all(run.size());
+            for (size_t k = 0; k < at.size(); ++k)
+                all[at[k]] = (*shifts)[k];
+            return DetailsSetHere(space, sheets, s, run, run.size(), JoinedSetAfter(space, run, s, all, gap), refused);
+        }
+    }
     // Where the run fits neither way, the sheet keeps the packing's rows.
-    if (carried.empty())
-        return DetailsSetHere(space, sheets, s, run, run.size(), inPlace, refused);
-    return std::nullopt;
+    return DetailsSetHere(space, sheets, s, run, run.size(), JoinedSetAfter(space, run, s, inPlace, kDetailGap), refused);
+}
+
+std::vector<AcGeVector3d> CGLGZ_CapDraw::JoinedSetAfter(
+    SheetSpace space, const std::vector<Loose>& run, int s, std::vector<AcGeVector3d> shifts, double gap) const
+{
+    const double room = gap - SheetSpace::kGap;
+    for (size_t i = 0; i < run.size(); ++i)
+        if (space.SheetOf(run[i].box) == s)
+            space.Take(Grown(run[i].box.Shifted(shifts[i].x, shifts[i].y), room));
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (space.SheetOf(run[i].box) == s)
+            continue;
+        const auto place = space.FindPlace(run[i].box, s);
+        if (!place || space.SheetOf(run[i].box.MovedTo(place->first, place->second)) != s)
+            continue;
+        shifts[i] = AcGeVector3d(place->first - run[i].box.x0, place->second - run[i].box.y0, 0.0);
+        space.Take(Grown(run[i].box.Shifted(shifts[i].x, shifts[i].y), room));
+    }
+    return shifts;
 }
 
 std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(

@@ -2335,13 +2335,15 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
-        // Its Φ12 details 22 to 26 take the room beside the tall Φ32 ones from the third sheet's
-        // top; the last one goes on and keeps the quantity table with it, on no further sheet.
-        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样26", 2 }, { L"大样27", 3 } },
+        // Its Φ12 details 22 to 25 take the room beside the tall Φ32 ones from the third sheet's
+        // top; the last two go on together, in mark order, and keep the quantity table with
+        // them, on no further sheet.
+        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 3 }, { L"大样27", 3 } },
             { { L"数量表", L"大样27", true } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
         // (it dropped down its column under the plan's room and sent skeleton A on), and the
-        // stirrups 22 to 25 read on the second sheet after 1 to 20, not alone on a third.
+        // stirrups 22 to 25 read on the second sheet after 1 to 20, not alone on a third (22 and
+        // 23, set under the quantity table on the first, join them there).
         { "abutment-3-supports-skew30", 2, { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样22", 1 }, { L"大样25", 1 } },
             {} },
         // Its skeleton A stands a level taller where its crowded row over the cage takes a second
@@ -2430,12 +2432,17 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // more (31 -> 32).
 // abutment-3-supports-skew30 0 -> 42: its details 1 to 25 now share its second sheet, in mark
 // order but only the gap of any two items apart, where four stirrups stood alone on a third
-// sheet; every fault counted is two details 2.5 apart.
+// sheet; every fault counted is two details 2.5 apart. 42 -> 35: its stirrups 22 and 23, set
+// under the quantity table on the first sheet, join the second sheet's run; the run holds them
+// in mark order on neither gap, so 1 to 21, 24 and 25 keep their run, 2.5 apart (33 faults),
+// and 22 and 23 take the free room after it, at the sheet's top right, where 20 under them reads
+// after them (2 faults). A clear gap apart the sheet holds the run in mark order neither with
+// them nor without them.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
-        { "abutment-3-supports-skew30", 42 },
+        { "abutment-3-supports-skew30", 35 },
         // 24 to 28: its skeleton detail's crowded row over the cage takes a second level and the
         // detail stands a level taller; the shape details packed round it take other places.
         { "abutment-9-supports-mode0", 28 },
