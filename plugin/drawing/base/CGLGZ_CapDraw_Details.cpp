@@ -117,8 +117,8 @@ CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
     if (m_detailPieces.empty() || first < 0 || last > static_cast<int>(m_detailPieces.size()) || first >= last)
         return CString();
     const size_t bars = m_detailPieces[static_cast<size_t>(first)].lengths.size();
-    // The lengths of the bars that have the piece: a kink some bars lack is 0 in them, and a
-    // range from 0 would read as a piece that shrinks to nothing.
+    // The lengths of the bars that have the piece; a kink some bars lack is 0 in them, and its
+    // range starts at 0: one length alone would read as a kink every bar has.
     std::vector<double> lengths;
     for (size_t b = 0; b < bars; ++b) {
         double length = 0.0;
@@ -136,12 +136,12 @@ CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
     const bool whole = first == 0 && last == static_cast<int>(m_detailPieces.size());
     if (whole && !m_strWholeBarRow.IsEmpty() && (lacking || Centimetres(lo, m_dScale) != Centimetres(hi, m_dScale)))
         return m_strWholeBarRow;
-    // Lengths that read alike in cm are one length to the reader; the bars lacking the piece
-    // aside, that length is the piece's in the bars that have it.
-    if (Centimetres(lo, m_dScale) == Centimetres(hi, m_dScale))
-        return lacking ? Centimetres(lo, m_dScale) : CString();
+    // Lengths that read alike in cm are one length to the reader.
     const double s = m_dScale / 10.0;
-    return DetailDrawerStyle().longestFirst ? RangeText(hi * s, lo * s) : RangeText(lo * s, hi * s);
+    const double least = lacking ? 0.0 : lo;
+    if (!lacking && Centimetres(lo, m_dScale) == Centimetres(hi, m_dScale))
+        return CString();
+    return DetailDrawerStyle().longestFirst ? RangeText(hi * s, least * s) : RangeText(least * s, hi * s);
 }
 
 void CGLGZ_CapDraw::ForgetDetailPieces()

@@ -1055,10 +1055,10 @@ TEST_F(Details, DetailsBesideAHalfPlan)
 
 // What a piece reads from its lengths in the mark's bars (drawing units at 1:50, so 1 is 5 cm):
 // alike, nothing of its own (the caller's number); differing, the range, shortest first in the
-// normal-section drawing; a kink some bars lack (0 there), the lengths of the bars that have it,
-// one number where they agree, never a range from 0; the whole bar, where the size table has a
+// normal-section drawing; a kink some bars lack (0 there), the range from 0, so that it does not
+// read as a kink every bar has; the whole bar, where the size table has a
 // row of its lengths, the row's name, over the pieces together only.
-TEST_F(Details, AVaryingPieceReadsTheLengthsOfTheBarsThatHaveIt)
+TEST_F(Details, AVaryingPieceReadsItsRangeFromTheShortestOrItsRowsName)
 {
     CGLGZ_EtDraw draw;
     draw.m_dScale = 50.0;
@@ -1070,8 +1070,8 @@ TEST_F(Details, AVaryingPieceReadsTheLengthsOfTheBarsThatHaveIt)
     } cases[] = {
         { { { 2, 2, 2 } }, 0, 1, L"", L"" },
         { { { 2, 2.5, 3 } }, 0, 1, L"", L"10~15" },
-        { { { 0, 1.1, 1.1 } }, 0, 1, L"", L"5.5" },
-        { { { 0, 0.66, 1.76 } }, 0, 1, L"", L"3.3~8.8" },
+        { { { 0, 1.1, 1.1 } }, 0, 1, L"", L"0~5.5" },
+        { { { 0, 0.66, 1.76 } }, 0, 1, L"", L"0~8.8" },
         { { { 0, 0, 0 } }, 0, 1, L"", L"" },
         { { { 2, 2.5, 3 } }, 0, 1, L"L9", L"L9" },
         { { { 2, 2, 2 } }, 0, 1, L"L9", L"" },
@@ -1143,8 +1143,7 @@ TEST_F(Details, ATurnedTrapezoidPairsItsOwnLengths)
 // middles (260.7) and its dips (27.8, 110) are alike; its end runs differ. Mark 5's runs over the
 // end supports are the size table's a and a' (260 / 244.5 / 229.1 and 198.1 / 213.6 / 229.1):
 // they read the letters, its ends their own 18; its run over the middle is 260 in every kind. A
-// kink some kinds lack reads the lengths of those that have it, never a range from 0: mark 12's,
-// which only kind A has, reads its 5.2.
+// kink some kinds lack reads its range from 0: mark 12's, which only kind A has, reads 0~5.2.
 TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
 {
     CGLGZ_EtDraw draw;
@@ -1162,7 +1161,7 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
     } cases[] = {
         { 9, { L"L9" }, { L"380.6", L"380.6~400" } },
         { 15, { L"196.7~227.6", L"20.7", L"16" }, { L"196.7" } },
-        { 12, { L"20.7", L"16", L"5.2" }, { L"243.8", L"0~5.2" } },
+        { 12, { L"20.7", L"16", L"0~5.2" }, { L"243.8" } },
         { 7, { L"260.7", L"110", L"27.8", L"16" }, { L"253.8", L"216.7", L"8.8" } },
         { 6, { L"b", L"b'", L"180", L"162.6" }, { L"133.2", L"111.3" } },
         { 5, { L"a", L"a'", L"260", L"106.1", L"18" }, { L"229.1~260", L"198.1~229.1", L"198.1" } },
@@ -1175,12 +1174,9 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
             EXPECT_EQ(found.count(t), 0u) << "mark " << c.mark << " shows no " << std::string(t.begin(), t.end());
     }
     // Mark 12's middle run reads a range that starts at kind C's length and ends at kind A's
-    // 243.8; no piece of any mark reads a range from 0.
+    // 243.8.
     const std::multiset<std::wstring> twelve = texts(12);
     EXPECT_EQ(std::count_if(twelve.begin(), twelve.end(), [](const std::wstring& t) { return t.ends_with(L"~243.8"); }), 1);
-    for (int number : { 5, 6, 7, 9, 12, 15, 17, 18 })
-        for (const std::wstring& t : texts(number))
-            EXPECT_FALSE(t.starts_with(L"0~")) << "mark " << number;
     // A letter stands on the piece whose length is its row's, kind A's (the kind the details
     // draw): "b" on the leg of 133.2 (26.64 at 1:50), not the weld beside it; "a" and "a'" on
     // the runs of 260 and 198.1, not the bar's ends.
