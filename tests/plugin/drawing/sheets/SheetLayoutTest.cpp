@@ -2443,9 +2443,6 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 35 },
-        // 24 to 28: its skeleton detail's crowded row over the cage takes a second level and the
-        // detail stands a level taller; the shape details packed round it take other places.
-        { "abutment-9-supports-mode0", 28 },
         { "sample-mode1", 28 },
         { "sample-skew30-mode1", 32 },
     };
