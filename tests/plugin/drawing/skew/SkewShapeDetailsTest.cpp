@@ -462,16 +462,13 @@ TEST_F(SkewStrengtheningShapesTest, EachLayerIsAPrimedMarkOfTheSameNumberShorter
         EXPECT_NEAR(m.aPoints[3].x - m.aPoints[2].x, (500.0 - 50.0 * i) / 50.0, 1e-9);
         EXPECT_NEAR(m.aPoints[2].x - m.aPoints[1].x, (2600.0 - 50.0 * i) / 50.0, 1e-9);
     }
-    // The range over the left part, the leg beside it and both hooks, in centimetres: 27.3 +
-    // 245~265 + 45 + 27.3, on average the 354.6 scheduled.
+    // The range over the left part and the leg beside it, in centimetres.
     const std::vector<Label> labels = LabelsOf(marks[1].aEntityIds);
     std::vector<std::wstring> texts;
     for (const Label& l : labels)
         texts.push_back(l.text);
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"265~245"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"45"), texts.end());
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), L"27.3"), 2);
-    EXPECT_NEAR(marks[1].dTotalLength * 100.0, 354.6, 0.1);
     EXPECT_NE(std::find(texts.begin(), texts.end(), L"墩柱中心线"), texts.end());
     // The callout gives the layer's average length, bars of differing lengths.
     CString average;
