@@ -214,8 +214,7 @@ void CGLGZ_CapDraw::AddHookLabels(CHLGZ_SteelCode& record)
     // hooks as well: without the hooks' own length a bender could not cut the bar from its
     // detail (a 32 mm bar drawn 150 + 120 is scheduled 340, its hooks 35 each). Each leg reads
     // its hook's length along it, whatever length the figure draws it, on the figure's inner
-    // side, which keeps the figure's room; where a short leg leaves the text running over the
-    // bar, the sheet's label pass sets it beside the leg.
+    // side, which keeps the figure's room.
     const AcGePoint3dArray& pts = record.aPoints;
     const int n = pts.length();
     const double h = GetHookLength(record.nDiameter, record.nBarType, 90, 0.0);
