@@ -389,7 +389,6 @@ public:
         AcDbObjectId& outId, const AcGePoint3d& point, const wchar_t* text, int below, double angle, int collect);
     void AddRangeLabel(CHLGZ_SteelCode& record, double first, double second, double half, int range, int draw);
     void AddAverageRangeLabel(CHLGZ_SteelCode& record, int halving);
-    void AddHookLabels(CHLGZ_SteelCode& record);
     void AddSegmentLabels(CHLGZ_SteelCode& record);
     static int PointListAllEqual(const AcGePoint3dArray& pairs, int mode);
     static double PointListAverage(const AcGePoint3dArray& pairs, int mode);

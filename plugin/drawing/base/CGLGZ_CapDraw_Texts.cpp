@@ -208,31 +208,6 @@ void CGLGZ_CapDraw::AddAverageRangeLabel(CHLGZ_SteelCode& record, int halving)
     }
 }
 
-void CGLGZ_CapDraw::AddHookLabels(CHLGZ_SteelCode& record)
-{
-    // The range labels give the straight parts only, while the scheduled length holds both
-    // hooks as well: without the hooks' own length a bender could not cut the bar from its
-    // detail (a 32 mm bar drawn 150 + 120 is scheduled 340, its hooks 35 each). Each leg reads
-    // its hook's length along it, whatever length the figure draws it, on the figure's inner
-    // side, which keeps the figure's room.
-    const AcGePoint3dArray& pts = record.aPoints;
-    const int n = pts.length();
-    const double h = GetHookLength(record.nDiameter, record.nBarType, 90, 0.0);
-    if (n < 4 || h <= 0.0)
-        return;
-    const CString text = Formatted(L"%s", h / 10.0);
-    const struct {
-        const AcGePoint3d& end;
-        const AcGePoint3d& root;
-        int inside;
-    } legs[] = { { pts[0], pts[1], 1 }, { pts[n - 1], pts[n - 2], 0 } };
-    AcDbObjectId id;
-    for (const auto& leg : legs) {
-        AddLabelText(id, MidPoint(leg.end, leg.root), text, leg.inside, kQuarterTurn, 0);
-        record.aEntityIds.append(id);
-    }
-}
-
 void CGLGZ_CapDraw::AddSegmentLabels(CHLGZ_SteelCode& record)
 {
     if (record.aEntityIds.length() == 0)

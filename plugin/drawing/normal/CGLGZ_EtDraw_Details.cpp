@@ -378,7 +378,6 @@ void CGLGZ_EtDraw::DrawStrengtheningSet(const StrengtheningSet& bars)
         const double a2 = record.dMaxLength * 1000.0;
         DrawTwoPartBarDetail(record, a1, a2, drawnLength - t * i, bars.downward, 1);
         AddRangeLabel(record, a1, a2, length - t * i, bars.downward, 1);
-        AddHookLabels(record);
         if (secondSet)
             record.dMinLength = record.dMaxLength = record.dTotalLength;
         if (record.aPoints.length() > 3)

@@ -113,7 +113,6 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
                 record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.drawnLeg - i * dec, group.downward, 1);
             AddRangeLabel(record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec,
                 group.downward, 1);
-            AddHookLabels(record);
             // Running left, clear of the centre line's name over the leg (to the right where it
             // would reach the name on either side of the line). The callout gives the
             // bars' whole length, as the quantity table does: the shortest and longest lengths
@@ -153,7 +152,6 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
     MavUtils::selectLayer(L"04-钢筋");
     DrawHookedBarDetail(record, 0);
     AddAverageRangeLabel(record, 0);
-    AddHookLabels(record);
     if (record.aPoints.length() >= 3) {
         AcGePoint3d callout = PointAlongLine(
             record.aPoints[1], record.aPoints[2], 0.75 * record.aPoints[1].distanceTo(record.aPoints[2]));

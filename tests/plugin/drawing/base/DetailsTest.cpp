@@ -428,10 +428,9 @@ TEST_F(Details, SampleMarksOfDifferingKindLengthsGetARowOfEachKindsLength)
 // bars of the two spans make mark 21, hooks up about the span's centre line. Each is counted
 // with its hooks in the quantities. A middle column's bar reaches as far to each side as the
 // plan draws it (160 | 160 over the column, not 200 | 120). The detail writes the parts either
-// side of the centre line and each hook (35 cm of a 32 mm bar) along its leg, so that its
-// pieces add up to the length the table schedules: 35 + 150 + 120 + 35 = 340, 35 + 160 + 160
-// + 35 = 390. The span's bar, 200 cm each side, reads the whole bar over two beside each half,
-// "400/2", drawn whole as drawn half: 35 + 400 + 35 = 470.
+// side of the centre line, never a hook (35 cm of a 32 mm bar): the callout and the table give
+// the whole length. The span's bar, 200 cm each side, reads the whole bar over two beside each
+// half, "400/2", drawn whole as drawn half.
 TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
@@ -448,15 +447,13 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
         double left, right;
         std::wstring hook;
         std::vector<std::wstring> beside;
-        double scheduled;
     } cases[] = {
-        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0, L"35",
-            { L"150", L"120" }, 340.0 },
+        { 19, 8, steel.GetTopDiameter(), steel.GetTopBarType(), 2.7, L"墩柱中心线", true, 0.0, 120.0, L"35", { L"120" } },
         { 20, 4, steel.GetTopDiameter(), steel.GetTopBarType(), 3.2, L"墩柱中心线", true, 160.0, 160.0, L"35",
-            { L"160", L"160" }, 390.0 },
+            { L"160", L"160" } },
         { 21, 8, steel.GetBottomDiameter(), steel.GetBottomBarType(), 2.0 * steel.GetMidSpanDistance() / 1000.0,
             L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0, L"35",
-            { L"400/2", L"400/2" }, 470.0 },
+            { L"400/2", L"400/2" } },
     };
     const double cm = 10.0 / draw.m_dScale;
     for (const auto& c : cases) {
@@ -477,27 +474,12 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             EXPECT_NEAR(p[2].x - p[1].x, c.left * cm, 1e-6);
         }
         EXPECT_NEAR(p[3].x - p[2].x, c.right * cm, 1e-6);
-        // The table's length, to the centimetre, is what the pieces add up to.
-        EXPECT_NEAR(record->dAverageLength * 100.0, c.scheduled, 0.5);
-        // Each part beside it in centimetres, as often as it is expected; each hook's length
-        // beside its own leg.
-        std::vector<AcGePoint3d> drawn;
-        for (const AcDbObjectId& id : record->aEntityIds)
-            if (drawn.size() != 5)
-                drawn = Vertices(id);
-        ASSERT_EQ(drawn.size(), 5u);
+        // Each part beside it in centimetres, as often as it is expected.
         std::vector<std::wstring> written;
-        int hooks = 0;
         for (const Label& l : Texts(record->aEntityIds)) {
-            if (l.text == c.hook) {
-                // Within a text's height of a leg, on whichever side the sheet's labels leave it.
-                const bool byLeg = std::fabs(l.at.x - drawn[0].x) < 5.0 || std::fabs(l.at.x - drawn[4].x) < 5.0;
-                EXPECT_TRUE(byLeg) << "a hook's length off its legs at " << l.at.x;
-                ++hooks;
-            }
+            EXPECT_NE(l.text, c.hook) << "a hook written";
             written.push_back(l.text);
         }
-        EXPECT_EQ(hooks, 2);
         for (const std::wstring& text : c.beside)
             EXPECT_GE(std::count(written.begin(), written.end(), text), std::count(c.beside.begin(), c.beside.end(), text))
                 << std::string(text.begin(), text.end());

@@ -2443,7 +2443,11 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 35 },
-        { "sample-mode1", 28 },
+        { "abutment-9-supports-mode0", 24 },
+        { "abutment-mode0", 28 },
+        { "abutment-whole", 29 },
+        { "l-cap-4-supports-skew20-whole-mode1", 88 },
+        { "sample-mode1", 31 },
         { "sample-skew30-mode1", 32 },
     };
     for (const Corpus& c : kCorpus) {

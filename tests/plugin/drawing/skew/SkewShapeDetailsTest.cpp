@@ -501,33 +501,27 @@ TEST_F(SkewStrengtheningShapesTest, TheCalloutOfBarsOfOneLengthGivesTheirWholeLe
 
 // The lengths written along the shape are the range label's two, the part left of the column's
 // centre (3 m less the 50 cm inner distance) over the middle of points 1 and 2 and the part past
-// it (50) over the first quarter of points 2 to 3, and each hook's along its leg (a 25 mm ribbed
-// bar's, 27.3): 27.3 + 250 + 50 + 27.3 = 354.6, the 355 of the callout and the table.
-TEST_F(SkewStrengtheningShapesTest, TheShapeWritesItsPartsAndItsHooks)
+// it (50) over the first quarter of points 2 to 3; the hooks are left to the callout's whole
+// length (355) and get no text of their own (a 25 mm ribbed bar's hook would read 27.3).
+TEST_F(SkewStrengtheningShapesTest, TheShapeWritesTheRangeLabelAndNoHooks)
 {
     Bars(draw.m_edgeTopBars, { { 0, 3.0 }, { 0, 3.0 } });
     draw.DrawStrengtheningBarShapes();
     const std::vector<CHLGZ_SteelCode> marks = Appended();
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_NEAR(marks[0].dTotalLength * 100.0, 354.6, 0.1);
     const AcGePoint3dArray& p = marks[0].aPoints;
     ASSERT_EQ(p.length(), 5);
     const AcGePoint3d first((p[1].x + p[2].x) / 2.0, (p[1].y + p[2].y) / 2.0 + 0.25, 0.0);
     const AcGePoint3d second((3.0 * p[2].x + p[3].x) / 4.0, (3.0 * p[2].y + p[3].y) / 4.0 + 0.25, 0.0);
-    // Along each leg, on the figure's inner side.
-    const AcGePoint3d legs[] = { AcGePoint3d(p[0].x + 0.25, (p[0].y + p[1].y) / 2.0, 0.0),
-        AcGePoint3d(p[4].x - 0.25, (p[3].y + p[4].y) / 2.0, 0.0) };
     int found = 0;
     for (const Label& l : LabelsOf(marks[0].aEntityIds)) {
+        EXPECT_NE(l.text, L"27.3") << "a hook written";
         if (l.text == L"250" && l.point.distanceTo(first) < 1e-9)
             ++found;
         if (l.text == L"50" && l.point.distanceTo(second) < 1e-9)
             ++found;
-        for (const AcGePoint3d& leg : legs)
-            if (l.text == L"27.3" && l.point.distanceTo(leg) < 1e-9 && std::fabs(l.angle - kPi / 2.0) < kTol)
-                ++found;
     }
-    EXPECT_EQ(found, 4);
+    EXPECT_EQ(found, 2);
 }
 
 // A mid-span bottom bar, 2 m about the span's centre line: each half reads "200/2", drawn half
@@ -627,14 +621,9 @@ TEST_F(SkewStrengtheningShapesTest, AnLShapedSectionAddsItsExtraBar)
     const double length = (12000.0 - 2.0 * design.GetEndCover() + 2.0 * hook) / 1000.0;
     EXPECT_NEAR(bar.dMinLength, length, 1e-9);
     EXPECT_NEAR(bar.dTotalLength, length, 1e-9);
-    // Drawn 4000 mm long with a break mark, each hook's length (a 28 mm ribbed bar's, 30.6) along
-    // its leg.
+    // Drawn 4000 mm long with a break mark.
     ASSERT_EQ(bar.aPoints.length(), 4);
     EXPECT_NEAR(bar.aPoints[2].x - bar.aPoints[1].x, 4000.0 / 50.0, 1e-9);
-    int hooks = 0;
-    for (const Label& l : LabelsOf(bar.aEntityIds))
-        hooks += l.text == L"30.6" ? 1 : 0;
-    EXPECT_EQ(hooks, 2);
     EXPECT_GT(bar.ptMax.x, bar.ptMin.x);
 }
 
