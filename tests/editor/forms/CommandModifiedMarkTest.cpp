@@ -1,5 +1,6 @@
 // A command of a form that changes the design puts the "*" in the title at once, as a typed
 // field does: a user who sees no mark believes there is nothing to save.
+#include "CComboBox.h"
 #include "CDialog.h"
 #include "EditorCommands.h"
 #include "FormsTestSupport.h"
