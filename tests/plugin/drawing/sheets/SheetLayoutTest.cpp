@@ -2335,10 +2335,9 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
-        // Its Φ12 details 22 to 25 take the room beside the tall Φ32 ones from the third sheet's
-        // top; the last two go on together, in mark order, and keep the quantity table with
-        // them, on no further sheet.
-        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 3 }, { L"大样27", 3 } },
+        // Its Φ12 details 22 to 26 take the room beside the tall Φ32 ones from the third sheet's
+        // top; the last one goes on and keeps the quantity table with it, on no further sheet.
+        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样26", 2 }, { L"大样27", 3 } },
             { { L"数量表", L"大样27", true } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
         // (it dropped down its column under the plan's room and sent skeleton A on), and the
@@ -2424,30 +2423,24 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // the packing's rows: l-cap-4-supports-skew20-whole-mode1 0 -> 88. A kind that finds no room
 // after the kind before it, nor from where its first detail stood, looks from the sheet's top
 // for room right of the details before it: abutment-mode0's stirrups stand beside its tall bent
-// bars (28 -> 0). The strengthening bars' details changed width (their hooks read their lengths
-// beside the legs; the centre line's name turns left of its line, clear of the callout), and
-// the runs of four designs now fit their last sheets in mark order (abutment-whole 29 -> 0,
-// abutment-9-supports-mode0 24 -> 0, l-cap-4-supports-skew20-whole-mode1 88 -> 0, sample-mode1
-// 31 -> 28), while sample-skew30-mode1's last sheet, still in the packing's rows, counts one
-// more (31 -> 32).
-// abutment-3-supports-skew30 0 -> 42: its details 1 to 25 now share its second sheet, in mark
-// order but only the gap of any two items apart, where four stirrups stood alone on a third
-// sheet; every fault counted is two details 2.5 apart. 42 -> 35: its stirrups 22 and 23, set
-// under the quantity table on the first sheet, join the second sheet's run; the run holds them
-// in mark order on neither gap, so 1 to 21, 24 and 25 keep their run, 2.5 apart (33 faults),
-// and 22 and 23 take the free room after it, at the sheet's top right, where 20 under them reads
-// after them (2 faults). A clear gap apart the sheet holds the run in mark order neither with
-// them nor without them.
+// bars (28 -> 0). The strengthening bars' details changed width (the centre line's name turns
+// left of its line, clear of the callout), and the runs of four designs now fit their last
+// sheets in mark order (abutment-whole 29 -> 0, abutment-9-supports-mode0 24 -> 0,
+// l-cap-4-supports-skew20-whole-mode1 88 -> 0, sample-mode1 31 -> 28), while
+// sample-skew30-mode1's last sheet, still in the packing's rows, counts one more (31 -> 32).
+// abutment-3-supports-skew30 0 -> 38: the elevation, level with the first column section, keeps
+// its place at the first sheet's top, and its details 1 to 25 share the second sheet, where four
+// stirrups stood alone on a third; 22 and 23, set under the quantity table on the first sheet,
+// join the second sheet's run. A clear gap apart the sheet holds the run in mark order neither
+// with them nor without them: 1 to 21, 24 and 25 keep their run only the gap of any two items
+// apart (2.5), and 22 and 23 take the free room after it, at the sheet's top right, where 20
+// under them reads after them.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
-        { "abutment-3-supports-skew30", 35 },
-        { "abutment-9-supports-mode0", 24 },
-        { "abutment-mode0", 28 },
-        { "abutment-whole", 29 },
-        { "l-cap-4-supports-skew20-whole-mode1", 88 },
-        { "sample-mode1", 31 },
+        { "abutment-3-supports-skew30", 38 },
+        { "sample-mode1", 28 },
         { "sample-skew30-mode1", 32 },
     };
     for (const Corpus& c : kCorpus) {
