@@ -43,6 +43,10 @@ constexpr double kNoise = 1e-6;
 // Two levels of a row hold its texts this near their pieces, or the row is too crowded for them:
 // two level steps.
 constexpr double kFarFromPiece = 2.0 * kTextLevelStep;
+// A row's second level stands its box and a third of the box's height over the first (and a
+// little over): the clearance the sheet's label pass keeps between texts, which would otherwise
+// push the texts of the two levels apart along the row as one run.
+constexpr double kSecondLevelStep = kDimensionTextBox * 4.0 / 3.0 + 0.05;
 // A sheet's inner border: its top over the sheet's origin, how far left of it it starts and its
 // width from the origin.
 constexpr double kSheetInnerTop = 282.0;
@@ -143,7 +147,7 @@ void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels
             const RowText& t = row[members[k]];
             double y = t.y;
             if (level == 1)
-                y = side > 0 ? t.y + kTextLevelStep : 2.0 * t.line - t.y - kUnderLevelDrop;
+                y = side > 0 ? t.y + kSecondLevelStep : 2.0 * t.line - t.y - kUnderLevelDrop;
             PlaceText(t, middles[k], y);
         }
     }
@@ -184,7 +188,7 @@ double MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, 
         const double distance = side * (t.line - line);
         pitch = pitch == 0.0 ? distance : std::min(pitch, distance);
     }
-    const AcGeVector3d step(0.0, side * std::max(pitch, kTextLevelStep), 0.0);
+    const AcGeVector3d step(0.0, side * std::max(pitch, kSecondLevelStep), 0.0);
     for (const RowText& t : beyond) {
         AcDbAlignedDimension* d = nullptr;
         if (acdbOpenObject(d, t.id, AcDb::kForWrite) != Acad::eOk)
@@ -210,13 +214,13 @@ double RisingStep(const std::vector<AcDbObjectId>& dimensions, double line)
         if (ReadRowText(id, t) && t.line - line > kOneRow)
             pitch = pitch == 0.0 ? t.line - line : std::min(pitch, t.line - line);
     }
-    return pitch == 0.0 ? kTextLevelStep + kRowTextGap : std::max(pitch, kTextLevelStep);
+    return pitch == 0.0 ? kSecondLevelStep + kRowTextGap : std::max(pitch, kSecondLevelStep);
 }
 
 // The top of the boxes of a row's texts over its line, on the first level or the second.
 double RowTextsTop(double line, int level)
 {
-    return line + kTextOverLine + kDimensionTextBox + (level == 1 ? kTextLevelStep : 0.0);
+    return line + kTextOverLine + kDimensionTextBox + (level == 1 ? kSecondLevelStep : 0.0);
 }
 
 bool IsUprightCentreLine(const AcDbEntity* e)

@@ -163,33 +163,45 @@ AcGePoint3d Mirrored(const AcGePoint3d& p, const AcGeVector3d& along, double mid
 
 double AlongOf(const ChainPiece& p) { return p.text.asVector().dotProduct(p.along); }
 
-// The near half's texts from the middle outwards: each keeps its clearance from the one inside
-// it; without a middle one, the innermost keeps half its clearance from the middle, where its
-// mirror image comes to stand as far off.
+double AcrossOf(const ChainPiece& p) { return p.text.x * -p.along.y + p.text.y * p.along.x; }
+
+// Whether two texts stand on one level of their row: their boxes meet across the line. A
+// crowded row sets every second text a level further out; those pass each other along it.
+bool OnOneLevel(const ChainPiece& a, const ChainPiece& b)
+{
+    return std::fabs(AcrossOf(a) - AcrossOf(b)) < (a.height + b.height) / 2.0;
+}
+
+// The near half's texts from the middle outwards: each keeps its clearance from the texts
+// inside it on its level (the middle one's reaching as far to either side); and from the
+// middle half its clearance, where its mirror image comes to stand as far off.
 void StepOutFromTheMiddle(std::vector<ChainPiece>& chain, const std::vector<const ChainPiece*>& partners, double middle)
 {
-    double inner = middle;
-    double innerHalf = 0.0;
-    double share = 0.5;
+    // The texts placed inside, each with the least its left edge stands at.
+    std::vector<std::pair<const ChainPiece*, double>> inside;
     for (size_t i = chain.size(); i-- > 0;) {
         ChainPiece& p = chain[i];
         if (partners[i] == &p) {
             // The middle one stays where the labels put it (off a centre line on the middle, as
             // it may stand): the texts either side clear the most it reaches to either side.
-            innerHalf = std::fabs(AlongOf(p) - middle) + p.halfLength;
-            share = 1.0;
+            inside.emplace_back(&p, middle - std::fabs(AlongOf(p) - middle) - p.halfLength);
             continue;
         }
         if ((p.from + p.to) / 2.0 > middle)
             continue;
-        // Clear already where it stands; else moved out with a margin.
-        const double most = inner - innerHalf - share * kTextClearance * p.height - p.halfLength;
-        if (AlongOf(p) > most + kSamePlace) {
-            p.text += p.along * (most - share * kClearMargin - AlongOf(p));
+        double most = middle - 0.5 * kTextClearance * p.height - p.halfLength;
+        double share = 0.5;
+        for (const auto& [q, edge] : inside) {
+            const double clear = edge - kTextClearance * p.height - p.halfLength;
+            if (OnOneLevel(p, *q) && clear < most) {
+                most = clear;
+                share = 1.0;
+            }
         }
-        inner = AlongOf(p);
-        innerHalf = p.halfLength;
-        share = 1.0;
+        // Clear already where it stands; else moved out with a margin.
+        if (AlongOf(p) > most + kSamePlace)
+            p.text += p.along * (most - share * kClearMargin - AlongOf(p));
+        inside.emplace_back(&p, AlongOf(p) - p.halfLength);
     }
 }
 

@@ -1529,14 +1529,18 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
 // ("12" beside "2X13.5"). Where the detail's title could not rise over the second level without
 // running into the view over it, or the detail past its sheet's top, the row keeps its one level
 // (the L cap's and the square cap's half drawings, sample-mode1, the whole abutment whose
-// detail stands at the top of its sheet). Allowances only go down.
+// detail stands at the top of its sheet). The second level stands a third of the texts' box
+// clear of the first, as the label pass keeps texts apart (at a level's step it pushed the two
+// levels' texts apart along the row as one run), and a whole drawing's mirrored chains step
+// their texts out from the middle only past those of their own level: l-section-whole 12 -> 2,
+// square-whole 5 -> 0, abutment 1 -> 0, abutment-whole 19 -> 16. Allowances only go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
-    { "abutment", 1 },
-    { "abutment-whole", 19 },
+    { "abutment", 0 },
+    { "abutment-whole", 16 },
     { "l-section", 11 },
-    { "l-section-whole", 12 },
+    { "l-section-whole", 2 },
     { "square-two-columns", 9 },
-    { "square-whole", 5 },
+    { "square-whole", 0 },
     { "sample", 3 },
     { "sample-whole", 3 },
     { "sample-mode1", 23 },
