@@ -1120,11 +1120,6 @@ void NoStrengthening(CBent_PierInfo& d)
 //   row standing over the chain of its bars: l-section and l-section-whole on lines 7 to 0 (the
 //   grid's digits by its column lines, the key row's "1"s on the chain's line), the L caps on four
 //   supports 17 to 2.
-// - abutment-9-supports-mode0's on lines rose 5 to 9: its kinds' trimmed bars end up to 11.3
-//   apart, so the named run over the cage's end now reaches the first place inside every kind's
-//   bar (it read "-0.3~23", a length below zero for the kind whose bar ends further in, beside a
-//   "11.3" that lay inside that kind's bar); the label pass sets the crowded chain's texts
-//   differently, some on its leaders and one leader under the title.
 const Corpus kCorpus[] = {
     { "sample", "sample.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "square-two-columns", "square-two-columns.glt", {}, { 0, 0, 0, 0, 0, 0, 0, 0 } },
@@ -1186,7 +1181,7 @@ const Corpus kCorpus[] = {
     { "sample-9-supports-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 19, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 9, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", "abutment.glt",
@@ -1199,7 +1194,7 @@ const Corpus kCorpus[] = {
     { "sample-unequal-ends", "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-4-supports-skew20-whole-mode1", "l-section.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { FourColumnLCap(d, g), Whole(d, g); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     // Its second stirrup over columns 1 to 4 (and, the section's stirrups being symmetric, 8 to
     // 11), past the L part's three.
     { "l-cap-stirrup-past-upstand-whole-mode1", "l-section.glt",
@@ -1207,7 +1202,7 @@ const Corpus kCorpus[] = {
             FourColumnLCap(d, g), Whole(d, g);
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
-        { 0, 0, 0, 0, 0, 1, 0, 0 } },
+        { 0, 0, 0, 0, 0, 0, 0, 0 } },
 
 };
 
@@ -1312,16 +1307,14 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // to 40, abutment-9-supports-mode0 62 to 60).
 // The skeleton details' crowded rows over the cage setting every second crowded text on a second
 // level (the title and the centre lines' names rising over it) took numbers off the chords and
-// centre lines (sample 20 to 17, sample-5-supports 41 to 20, abutment-9-supports-mode0 62 to 41,
-// sample-long 15 to 11, ...). The two L caps on four supports rose by one each (51 to 52): with
-// the rows over their cages a level higher, the label pass sets one bar mark by the cage's top
-// on its chord to keep it off the second level.
+// centre lines (sample and sample-whole 20 to 16, sample-long 15 to 11, sample-1-support 13 to 9,
+// abutment-9-supports-mode0 60 to 32, the L caps on four supports 51 to 44, ...).
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 17 },
+    { "sample", 16 },
     { "square-two-columns", 7 },
     { "abutment", 14 },
     { "l-section", 3 },
-    { "sample-whole", 20 },
+    { "sample-whole", 16 },
     { "abutment-whole", 26 },
     { "sample-mode1", 8 },
     { "abutment-mode0", 7 },
@@ -1333,26 +1326,26 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew0-mode1", 8 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 14 },
-    { "sample-nine-sections", 20 },
+    { "sample-nine-sections", 16 },
     { "sample-nine-sections-mode1", 8 },
     { "abutment-nine-sections-mode0", 7 },
     { "abutment-nine-sections-whole", 26 },
-    { "sample-long", 15 },
+    { "sample-long", 11 },
     { "sample-long-mode1", 5 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 7 },
-    { "sample-1-support", 13 },
+    { "sample-1-support", 9 },
     { "sample-2-supports-mode1", 5 },
     { "sample-5-supports", 40 },
     { "abutment-6-supports-whole", 73 },
     { "sample-9-supports-mode1", 130 },
-    { "abutment-9-supports-mode0", 60 },
-    { "sample-no-strengthening", 20 },
+    { "abutment-9-supports-mode0", 32 },
+    { "sample-no-strengthening", 16 },
     { "abutment-no-strengthening-mode0", 7 },
     { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 29 },
-    { "l-cap-4-supports-skew20-whole-mode1", 52 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 52 },
+    { "l-cap-4-supports-skew20-whole-mode1", 44 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 44 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
