@@ -261,9 +261,19 @@ std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::KeepItemsInPlace(SheetSpace& sp
         order[i] = i;
     auto key = [&](size_t i) {
         const SheetSpace::Box& b = items[i].box;
-        return std::tuple(space.SheetOf(b), -std::round(b.y1), b.x0);
+        return std::tuple(space.SheetOf(b), -b.y1, b.x0);
     };
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return key(a) < key(b); });
+    // A row runs from its highest top down to half a unit under it, on one sheet.
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first + 1;
+        while (end < order.size() && space.SheetOf(items[order[end]].box) == space.SheetOf(items[order[first]].box)
+            && items[order[first]].box.y1 - items[order[end]].box.y1 < 0.5)
+            ++end;
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first), order.begin() + static_cast<std::ptrdiff_t>(end),
+            [&](size_t a, size_t b) { return items[a].box.x0 < items[b].box.x0; });
+        first = end;
+    }
     std::vector<bool> moves(items.size(), false);
     std::set<CString> brokenSeries;
     for (const size_t i : order) {
