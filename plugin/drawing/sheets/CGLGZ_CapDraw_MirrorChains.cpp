@@ -163,33 +163,54 @@ AcGePoint3d Mirrored(const AcGePoint3d& p, const AcGeVector3d& along, double mid
 
 double AlongOf(const ChainPiece& p) { return p.text.asVector().dotProduct(p.along); }
 
-// The near half's texts from the middle outwards: each keeps its clearance from the one inside
-// it; without a middle one, the innermost keeps half its clearance from the middle, where its
-// mirror image comes to stand as far off.
-void StepOutFromTheMiddle(std::vector<ChainPiece>& chain, const std::vector<const ChainPiece*>& partners, double middle)
-{
-    double inner = middle;
+double AcrossOf(const ChainPiece& p) { return p.text.x * -p.along.y + p.text.y * p.along.x; }
+
+// The texts already stepped out on one level of a chain (a crowded chain sets every second
+// text on a second level): the last one's place and half length, and the share of the least
+// clearance the next one keeps from it.
+struct TextLevel {
+    double across = 0.0;
+    double inner = 0.0;
     double innerHalf = 0.0;
     double share = 0.5;
+};
+
+TextLevel& LevelOf(std::vector<TextLevel>& levels, const ChainPiece& p, double middle)
+{
+    for (TextLevel& level : levels)
+        if (std::fabs(level.across - AcrossOf(p)) < p.height / 2.0)
+            return level;
+    levels.push_back({ AcrossOf(p), middle, 0.0, 0.5 });
+    return levels.back();
+}
+
+// The near half's texts from the middle outwards: each keeps its clearance from the one inside
+// it on its own level (texts on two levels of a chain do not run together, and one stepped out
+// for a text on the other level would leave its piece); without a middle one, the innermost
+// keeps half its clearance from the middle, where its mirror image comes to stand as far off.
+void StepOutFromTheMiddle(std::vector<ChainPiece>& chain, const std::vector<const ChainPiece*>& partners, double middle)
+{
+    std::vector<TextLevel> levels;
     for (size_t i = chain.size(); i-- > 0;) {
         ChainPiece& p = chain[i];
+        TextLevel& level = LevelOf(levels, p, middle);
         if (partners[i] == &p) {
             // The middle one stays where the labels put it (off a centre line on the middle, as
             // it may stand): the texts either side clear the most it reaches to either side.
-            innerHalf = std::fabs(AlongOf(p) - middle) + p.halfLength;
-            share = 1.0;
+            level.innerHalf = std::fabs(AlongOf(p) - middle) + p.halfLength;
+            level.share = 1.0;
             continue;
         }
         if ((p.from + p.to) / 2.0 > middle)
             continue;
         // Clear already where it stands; else moved out with a margin.
-        const double most = inner - innerHalf - share * kTextClearance * p.height - p.halfLength;
+        const double most = level.inner - level.innerHalf - level.share * kTextClearance * p.height - p.halfLength;
         if (AlongOf(p) > most + kSamePlace) {
-            p.text += p.along * (most - share * kClearMargin - AlongOf(p));
+            p.text += p.along * (most - level.share * kClearMargin - AlongOf(p));
         }
-        inner = AlongOf(p);
-        innerHalf = p.halfLength;
-        share = 1.0;
+        level.inner = AlongOf(p);
+        level.innerHalf = p.halfLength;
+        level.share = 1.0;
     }
 }
 
