@@ -2556,6 +2556,63 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
     }
 }
 
+// The whole abutment's chain under its skeleton's cage is crowded at both ends, where it sets
+// every second text on a second level: a text stepped out from the middle to clear the one
+// inside it on the other level left the chain's end pieces ("1", "7.5") beyond the line's ends.
+// Each end text stands by its own piece, at both ends alike.
+TEST_F(SheetLayout, TheWholeAbutmentsChainUnderTheCageKeepsItsEndTextsOnTheLine)
+{
+    const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+        [](const Corpus& k) { return std::string(k.name) == "abutment-whole"; });
+    ASSERT_NE(c, std::end(kCorpus));
+    int chains = 0;
+    for (const DrawnItems::Item& item : DrawCorpus(*c)) {
+        if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+            continue;
+        // The cage's bottom: the bottom of its height's dimension.
+        double bottom = 1e300;
+        struct Piece {
+            double from, to;
+            TextBox text;
+        };
+        std::map<long, std::vector<Piece>> rows;
+        for (const AcDbObjectId& id : item.ids) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            if (!d)
+                continue;
+            const AcGePoint3d a = d->xLine1Point(), b = d->xLine2Point();
+            if (std::fabs(a.x - b.x) < 1e-6) {
+                bottom = std::min({ bottom, a.y, b.y });
+                continue;
+            }
+            if (std::fabs(a.y - b.y) > 1e-6)
+                continue;
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            CollectTexts(id, 0, texts, strokes);
+            if (texts.size() == 1)
+                rows[std::lround(d->dimLinePoint().y * 100.0)].push_back(
+                    { std::min(a.x, b.x), std::max(a.x, b.x), texts[0] });
+        }
+        // An end text as far past its piece as a chain's end text over the cage may stand.
+        constexpr double kPastEnd = 2.0;
+        // The chain right under the cage: the highest row under it.
+        const auto under = std::find_if(rows.rbegin(), rows.rend(),
+            [&](const auto& row) { return row.first / 100.0 < bottom - 0.01 && row.second.size() > 2; });
+        ASSERT_NE(under, rows.rend());
+        std::vector<Piece>& chain = under->second;
+        std::sort(chain.begin(), chain.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+        ++chains;
+        for (const Piece* end : { &chain.front(), &chain.back() }) {
+            const auto [x0, x1] = Span(end->text.corners, AcGeVector3d::kXAxis);
+            SCOPED_TRACE(Narrow(end->text.text));
+            EXPECT_LT(x0, end->to + kPastEnd);
+            EXPECT_GT(x1, end->from - kPastEnd);
+        }
+    }
+    EXPECT_GT(chains, 0);
+}
+
 // Note 4 says the later skeletons mirror the first ones, whose details alone are drawn: the
 // sample's equal ends lay its skeletons out symmetrically and the note is written on its further
 // sheets; with unequal end angles each skeleton is detailed and no sheet says otherwise.
