@@ -338,6 +338,40 @@ protected:
         out.push_back(box);
     }
 
+    // A level dimension of a skeleton detail holding one text: its piece, its line's level, its text.
+    struct ChainPiece {
+        double from, to, line;
+        TextBox text;
+    };
+
+    // The level dimensions of one text in a skeleton detail, and the cage's top and bottom (the
+    // ends of its height's dimension).
+    static std::vector<ChainPiece> SkeletonChainPieces(const DrawnItems::Item& item, double& top, double& bottom)
+    {
+        top = -1e300;
+        bottom = 1e300;
+        std::vector<ChainPiece> pieces;
+        for (const AcDbObjectId& id : item.ids) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            if (!d)
+                continue;
+            const AcGePoint3d a = d->xLine1Point(), b = d->xLine2Point();
+            if (std::fabs(a.x - b.x) < 1e-6) {
+                top = std::max({ top, a.y, b.y });
+                bottom = std::min({ bottom, a.y, b.y });
+                continue;
+            }
+            if (std::fabs(a.y - b.y) > 1e-6)
+                continue;
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            CollectTexts(id, 0, texts, strokes);
+            if (texts.size() == 1)
+                pieces.push_back({ std::min(a.x, b.x), std::max(a.x, b.x), d->dimLinePoint().y, texts[0] });
+        }
+        return pieces;
+    }
+
     // A string the database handed over as a copy of its own, freed once taken.
     static std::wstring TakeString(ACHAR* copy)
     {
@@ -1554,30 +1588,10 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
         for (const DrawnItems::Item& item : DrawCorpus(*c)) {
             if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
                 continue;
-            // The cage's top: the top of its height's dimension.
-            double top = -1e300;
-            struct Piece {
-                double from, to, line;
-                TextBox text;
-            };
-            std::vector<Piece> pieces;
-            for (const AcDbObjectId& id : item.ids) {
-                ReadBack<AcDbAlignedDimension> d(id);
-                if (!d)
-                    continue;
-                const AcGePoint3d a = d->xLine1Point(), b = d->xLine2Point();
-                if (std::fabs(a.x - b.x) < 1e-6) {
-                    top = std::max({ top, a.y, b.y });
-                    continue;
-                }
-                if (std::fabs(a.y - b.y) > 1e-6)
-                    continue;
-                std::vector<TextBox> texts;
-                std::vector<Stroke> strokes;
-                CollectTexts(id, 0, texts, strokes);
-                if (texts.size() == 1)
-                    pieces.push_back({ std::min(a.x, b.x), std::max(a.x, b.x), d->dimLinePoint().y, texts[0] });
-            }
+            double top = 0.0;
+            double bottom = 0.0;
+            using Piece = ChainPiece;
+            const std::vector<Piece> pieces = SkeletonChainPieces(item, top, bottom);
             ASSERT_GT(top, -1e300) << "no height dimension in " << Narrow(item.name.GetString());
             std::map<long, std::vector<Piece>> rows;
             for (const Piece& p : pieces)
@@ -2569,31 +2583,13 @@ TEST_F(SheetLayout, TheWholeAbutmentsChainUnderTheCageKeepsItsEndTextsOnTheLine)
     for (const DrawnItems::Item& item : DrawCorpus(*c)) {
         if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
             continue;
-        // The cage's bottom: the bottom of its height's dimension.
-        double bottom = 1e300;
-        struct Piece {
-            double from, to;
-            TextBox text;
-        };
+        double top = 0.0;
+        double bottom = 0.0;
+        using Piece = ChainPiece;
         std::map<long, std::vector<Piece>> rows;
-        for (const AcDbObjectId& id : item.ids) {
-            ReadBack<AcDbAlignedDimension> d(id);
-            if (!d)
-                continue;
-            const AcGePoint3d a = d->xLine1Point(), b = d->xLine2Point();
-            if (std::fabs(a.x - b.x) < 1e-6) {
-                bottom = std::min({ bottom, a.y, b.y });
-                continue;
-            }
-            if (std::fabs(a.y - b.y) > 1e-6)
-                continue;
-            std::vector<TextBox> texts;
-            std::vector<Stroke> strokes;
-            CollectTexts(id, 0, texts, strokes);
-            if (texts.size() == 1)
-                rows[std::lround(d->dimLinePoint().y * 100.0)].push_back(
-                    { std::min(a.x, b.x), std::max(a.x, b.x), texts[0] });
-        }
+        for (const Piece& p : SkeletonChainPieces(item, top, bottom))
+            rows[std::lround(p.line * 100.0)].push_back(p);
+        ASSERT_LT(bottom, 1e300) << "no height dimension in " << Narrow(item.name.GetString());
         // An end text as far past its piece as a chain's end text over the cage may stand.
         constexpr double kPastEnd = 2.0;
         // The chain right under the cage: the highest row under it.
