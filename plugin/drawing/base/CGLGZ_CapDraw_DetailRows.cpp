@@ -47,11 +47,6 @@ constexpr double kFarFromPiece = 2.0 * kTextLevelStep;
 // little over): the clearance the sheet's label pass keeps between texts, which would otherwise
 // push the texts of the two levels apart along the row as one run.
 constexpr double kSecondLevelStep = kDimensionTextBox * 4.0 / 3.0 + 0.05;
-// A sheet's inner border: its top over the sheet's origin, how far left of it it starts and its
-// width from the origin.
-constexpr double kSheetInnerTop = 282.0;
-constexpr double kSheetOver = 5.0;
-constexpr double kSheetWidth = 385.0;
 // A dimension's text box stands this far over its line.
 constexpr double kTextOverLine = 0.375;
 
@@ -349,10 +344,11 @@ bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, dou
     }
     space->close();
     for (const Extent& r : rising) {
-        for (const AcGePoint3d& sheet : sheets)
-            if (r.y1 > sheet.y && r.y1 <= sheet.y + kSheetInnerTop && r.x0 >= sheet.x - kSheetOver
-                && r.x0 <= sheet.x + kSheetWidth && r.y1 + lift > sheet.y + sheetTop)
+        for (const AcGePoint3d& sheet : sheets) {
+            const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheet);
+            if (r.y1 > sheet.y && r.y1 <= area.y1 && r.x0 >= area.x0 && r.x0 <= area.x1 && r.y1 + lift > sheet.y + sheetTop)
                 return false;
+        }
         for (const Extent& o : others)
             if (r.title && r.Overlaps(o, lift) && !r.Overlaps(o, 0.0))
                 return false;
