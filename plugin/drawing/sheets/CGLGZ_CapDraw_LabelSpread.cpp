@@ -1191,18 +1191,28 @@ Cage ReadCage(const std::vector<DrawnItems::Item>& items)
     return cage;
 }
 
+// Where a dimension's two measured points stand along its text's direction.
+std::optional<std::pair<double, double>> MeasuredAlong(const Label& label)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const double a = dimension->xLine1Point().asVector().dotProduct(label.direction);
+    const double b = dimension->xLine2Point().asVector().dotProduct(label.direction);
+    dimension->close();
+    return std::pair(a, b);
+}
+
 // How far a dimension's text may go along its line: out past either end of the dimension line
 // by no more than two of its box's heights, where it still reads as that line's, and not past
 // the reach of the bars across it (under a flat bottom it would stand among the dimension rows
 // under the view, reading as one of theirs).
 void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
 {
-    AcDbAlignedDimension* dimension = nullptr;
-    if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+    const auto measured = MeasuredAlong(label);
+    if (!measured)
         return;
-    const double a = dimension->xLine1Point().asVector().dotProduct(label.direction);
-    const double b = dimension->xLine2Point().asVector().dotProduct(label.direction);
-    dimension->close();
+    const auto [a, b] = *measured;
     const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
     const double half = Length(label.boxes.front()) / 2.0;
     const double past = half + 2.0 * kDimensionTextBox;
@@ -1225,13 +1235,11 @@ void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
 // line meets no outline, it stays within the stretch its dimension measures.
 void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
 {
-    AcDbAlignedDimension* dimension = nullptr;
-    if (acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+    const auto measured = MeasuredAlong(label);
+    if (!measured)
         return;
+    const auto [a, b] = *measured;
     const AcGeVector3d d = label.direction;
-    const double a = dimension->xLine1Point().asVector().dotProduct(d);
-    const double b = dimension->xLine2Point().asVector().dotProduct(d);
-    dimension->close();
     const Quad& q = label.boxes.front();
     const AcGePoint3d m = Middle(q);
     const AcGeVector3d n(-d.y, d.x, 0.0);
