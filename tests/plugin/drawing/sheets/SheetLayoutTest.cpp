@@ -1771,10 +1771,20 @@ protected:
             && item.rfind(L"注", 0) != 0 && item.rfind(L"图标", 0) != 0;
     }
 
-    // The quantity table's rows under its header "编号", read down its number column.
+    // The quantity table's rows under its header "编号", read down its number column. The table
+    // is found by its title: the size table's corner cell reads "编号" too, and the header is the
+    // one nearest under the title.
     static void ReadTable(const std::vector<Text>& texts, Schedule& s)
     {
-        const auto header = std::find_if(texts.begin(), texts.end(), [](const Text& t) { return t.text == L"编号"; });
+        const auto title = std::find_if(
+            texts.begin(), texts.end(), [](const Text& t) { return t.text.find(L"材料数量表") != std::wstring::npos; });
+        if (title == texts.end())
+            return;
+        auto header = texts.end();
+        for (auto t = texts.begin(); t != texts.end(); ++t)
+            if (t->text == L"编号" && t->at.y < title->at.y
+                && (header == texts.end() || t->at.distanceTo(title->at) < header->at.distanceTo(title->at)))
+                header = t;
         if (header == texts.end())
             return;
         const double left = header->at.x - 4.5;
