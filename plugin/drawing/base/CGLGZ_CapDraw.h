@@ -1043,10 +1043,17 @@ public:
         bool turnLevelLast;
         // Whether a range of a piece's lengths writes the longest first.
         bool longestFirst;
+        // Whether a differing end reads the label of the record's differing part (the size
+        // table's letter, or the range of the differing ends' lengths together) rather than the
+        // range of its own piece's lengths, where that piece is known.
+        bool endsReadPartLabel;
     };
+    // A half drawing draws no size table: its differing ends read their own pieces' ranges, which
+    // are not primed.
     virtual DetailStyle DetailDrawerStyle() const
     {
-        return { 0.000001, false, L"R", true, 10.0, false, true, 0.0, false, false };
+        const bool letters = m_bHalfDrawing == 0;
+        return { 0.000001, false, L"R", true, 10.0, false, letters, 0.0, false, false, letters };
     }
     // The lengths each segment of the detail being drawn takes in the bars of its record (none
     // when not known), and the segments on which the letters of its differing ends stand (-1:

@@ -353,9 +353,11 @@ void LabelPlateSegments(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind)
             const double bends = kind == 0 ? TopPlatePartBends(draw) : 0.0;
             CString text = same ? Centimetres(length, s) : draw.VaryingPartLabel(record, fixed, bends);
             AcGePoint3d at = middle;
-            // A half drawing shows the part up to its middle, halved.
-            if (draw.m_bHalfDrawing && (same || style.halveRanges)) {
-                text += L"/2";
+            // A half drawing shows the part up to its middle, halved; a letter names the whole
+            // part's row, a range of its lengths reads over two.
+            const bool range = text.Find(L'~') >= 0;
+            if (draw.m_bHalfDrawing && (same || style.halveRanges || range)) {
+                text = same || style.halveRanges ? text + L"/2" : Halved(text);
                 // The halved run's label stands by the run it measures, not lower among the
                 // other bars of the detail.
                 if (kind == 0) {
@@ -614,7 +616,7 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
             varying += v[n - 1].distance - v[n - 2].distance;
         letter = draw.VaryingPartLabel(record, (v[n - 1].distance - varying) * s / 1000.0, 0.0);
     }
-    const bool prime = draw.DetailDrawerStyle().primeSecondEnd;
+    const CGLGZ_CapDraw::DetailStyle style = draw.DetailDrawerStyle();
     // The weld length by the drawing's own table of outer diameters.
     const double weld = draw.WeldLengthFor(draw.BarOuterDiameter(
         draw.m_pDesign->GetMoreInfo().GetSkeletonDiameter(), draw.m_pDesign->GetMoreInfo().GetSkeletonBarType()));
@@ -648,10 +650,11 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
         const CString range = draw.VaryingPieceLabel(i, i + 1);
         if (!range.IsEmpty())
             text = range;
-        if (i == leftAt && leftDiffers)
+        const bool ownRange = !style.endsReadPartLabel && !range.IsEmpty();
+        if (i == leftAt && leftDiffers && !ownRange)
             text = letter;
-        if (i == rightAt && rightDiffers)
-            text = leftDiffers && prime ? letter + L"'" : letter;
+        if (i == rightAt && rightDiffers && !ownRange)
+            text = leftDiffers && style.primeSecondEnd ? letter + L"'" : letter;
         if (half) {
             if (at.x > clipX + kOnClip)
                 continue;

@@ -189,8 +189,12 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
     // read before the points give way to the shape's.
     record.aEntityIds.append(copy);
     m_nVaryingEnds = (IsMarkUniform(record, 0) ? 0 : 1) | (IsMarkUniform(record, 1) ? 0 : 2);
+    // A letter names a row of the size table, which stands beside the quantity table of a whole
+    // drawing only: a half drawing has no table to look it up in, and a letter there would leave
+    // the checker without the bar's size. Its differing parts read the range of their lengths,
+    // as a detail without a table writes them.
     m_strDetailLetter.Empty();
-    if (m_nVaryingEnds != 0)
+    if (m_nVaryingEnds != 0 && !m_bHalfDrawing)
         m_strDetailLetter.Format(L"%c", static_cast<wchar_t>(m_nNextLetter++));
     const AcGePoint3dArray grouped = record.aPoints;
     MatchKindPieces(record, grouped, copy);

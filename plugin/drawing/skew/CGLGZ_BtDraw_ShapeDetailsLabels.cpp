@@ -39,7 +39,7 @@ double SegmentLabelAngle(const AcGePoint3d& a, const AcGePoint3d& b, int i, int 
 
 CGLGZ_CapDraw::DetailStyle CGLGZ_BtDraw::DetailDrawerStyle() const
 {
-    return { 0.001, true, L"R=", false, 0.0, true, false, 10.0, true, true };
+    return { 0.001, true, L"R=", false, 0.0, true, false, 10.0, true, true, true };
 }
 
 CString CGLGZ_BtDraw::VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance)

@@ -1185,6 +1185,49 @@ TEST_F(Details, TheSamplesVaryingPiecesReadTheirRangeOrTheirRowsLetter)
     }
 }
 
+// The abutment cap drawn in normal sections is a half drawing, which draws no size table: a
+// detail names no end by a letter (nor a whole bar by "L" and its mark), which no sheet would
+// resolve. A mark whose left ends differ from kind to kind reads, on the piece the size table's
+// row would have named, the least and the most of the bars' left offsets, the row's values.
+TEST_F(Details, AHalfDrawingWritesTheRangeOfADifferingEndWhereAWholeOneNamesItsRow)
+{
+    CGLGZ_EtDraw draw;
+    LoadAsTheRun("abutment.glt");
+    AttachAsTheRun(draw);
+    ASSERT_EQ(draw.Draw(1), 1);
+    ASSERT_EQ(draw.m_bHalfDrawing, 1);
+    auto isLetter = [](const std::wstring& t) {
+        return !t.empty() && t[0] >= L'a' && t[0] <= L'z' && std::all_of(t.begin() + 1, t.end(), [](wchar_t c) { return c == L'\''; });
+    };
+    int differing = 0;
+    for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i) {
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        std::set<std::wstring> texts;
+        for (const Label& l : Texts(record.aEntityIds)) {
+            EXPECT_FALSE(isLetter(l.text)) << "mark " << record.nNumber << ": " << std::string(l.text.begin(), l.text.end());
+            EXPECT_FALSE(l.text.size() > 1 && l.text[0] == L'L' && std::iswdigit(l.text[1])) << "mark " << record.nNumber;
+            texts.insert(l.text);
+        }
+        if (i >= draw.m_nLongitudinalRecords || CGLGZ_EtDraw::IsMarkUniform(record, 0))
+            continue;
+        double least = 1e300;
+        double most = -1e300;
+        for (const AcGePoint3d& p : record.aPoints)
+            if (std::fabs(p.x) > 1e-9)
+                least = std::min(least, p.x * draw.m_dScale / 10.0), most = std::max(most, p.x * draw.m_dScale / 10.0);
+        const CString range = FormatSettled(least, -1) + L"~" + FormatSettled(most, -1);
+        EXPECT_EQ(texts.count(range.GetString()), 1u) << "mark " << record.nNumber;
+        ++differing;
+    }
+    EXPECT_GT(differing, 0);
+    for (AcDbObjectId id : modelSpace()) {
+        ReadBack<AcDbText> t(id);
+        if (t) {
+            EXPECT_STRNE(t->textStringConst(), L"尺寸表");
+        }
+    }
+}
+
 // The skew-section drawing writes a range longest first, as its other ranges: a straight bar
 // whose level run is 10 in one bar and 14 in another (at 1:50: 50 and 70 cm) reads "70~50"
 // there; its legs, 2 in both (10 cm), keep their number. In a half drawing a bent-up bar's run

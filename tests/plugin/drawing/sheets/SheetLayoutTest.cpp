@@ -2150,6 +2150,13 @@ const Corpus kScheduleCorpus[] = {
 // - a number skipped: the grouping numbers its two closing marks one after the other, after
 //   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
 //   second holds none in these designs.
+// - a range without 平均: a half drawing in normal sections names no end of a bar by a letter (it
+//   draws no size table to resolve it) and writes the range of the end's lengths instead. An
+//   upper bent-up bar of the whole elevation whose ends differ from kind to kind in mirror image
+//   has one length in every bar: what its left end takes, its right end, cut away at the
+//   middle, gives back. The check sees the ranges of the end shown and not the end that trades
+//   with them, and counts the bar (abutment-9-supports-mode0: mark 5, and again against mark 1,
+//   under whose detail mark 5 hangs; abutment-long-whole-mode0: mark 5).
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -2177,14 +2184,14 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "abutment-nine-sections-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 1, 0, 1 } },
     { "square-short", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 2, 0, 1 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
