@@ -97,6 +97,8 @@ void CGLGZ_EtDraw::MeasureSkeletonShapes(CHLGZ_FaceInfo& face)
 
 int CGLGZ_EtDraw::PrepareSkeletonShapes()
 {
+    // A kind's group is the index of the first kind of the group (the planning names a group by
+    // it), so the groups' values are the kinds that lead a group and draw its detail.
     std::set<int> leaders(m_nKindGroups.begin(), m_nKindGroups.end());
     AcDbObjectIdArray drawn;
     for (int k = 0; k < m_faces.GetSize(); ++k) {

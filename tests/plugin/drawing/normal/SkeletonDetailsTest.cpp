@@ -476,6 +476,24 @@ TEST_F(SkeletonDetails, AHalfDrawingGivesRangesAndTheSpansCentreLine)
         EXPECT_LE(weld.x, middle + 0.05);
 }
 
+// The trial run shapes the kinds that share an earlier kind's detail, and only those: the
+// sample with its right end at 75° has kinds A to E, of which B and C share a detail, and D and
+// E (groups 0, 1, 1, 3, 3, each named by its first kind). C and E are shaped and measured, A, B
+// and D, which lead their groups, are left to their details; nothing tried stays drawn.
+TEST_F(SkeletonDetails, TheTrialRunShapesTheKindsThatLeadNoGroup)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt", [](CBent_PierInfo&, CBent_BasicGeometry& g) { g.dRightAngle = 75.0; });
+    ASSERT_EQ(draw.m_faces.GetSize(), 5);
+    MarkDrawn();
+    EXPECT_EQ(draw.PrepareSkeletonShapes(), 1);
+    for (int k = 0; k < 5; ++k) {
+        const bool shaped = !draw.m_faces[k].GetLTLSteel().GetFirstPoints().isEmpty();
+        EXPECT_EQ(shaped, k == 2 || k == 4) << "kind " << static_cast<char>('A' + k);
+    }
+    EXPECT_TRUE(Drawn().empty());
+}
+
 TEST_F(SkeletonDetails, AGroupCountThatDoesNotMatchTheKindsDrawsNothing)
 {
     CGLGZ_EtDraw draw;
