@@ -358,6 +358,25 @@ TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowan
         EXPECT_LT(high, longest * 100.0 - 50.0);
     }
     EXPECT_EQ(ranges, 1);
+    // A half drawing shows the run up to the cap's middle: its range reads over two, as a run of
+    // one length reads its length over two.
+    CHLGZ_SteelCode half = *top;
+    half.aEntityIds.removeAll();
+    half.aEntityIds.append(
+        CGLGZ_CapDraw::CopyEntityToModelSpace(half.aTags[0] > 0 ? bar->GetFirstId() : bar->GetSecondId()));
+    half.aPoints = record.aPoints;
+    draw.m_bHalfDrawing = 1;
+    draw.DrawTopPlateBarDetail(half);
+    draw.m_bHalfDrawing = 0;
+    int halved = 0;
+    for (const Label& l : Texts(half.aEntityIds)) {
+        if (l.text.find(L'~') == std::wstring::npos)
+            continue;
+        ++halved;
+        EXPECT_TRUE(l.text.starts_with(L"(") && l.text.ends_with(L")/2")) << std::string(l.text.begin(), l.text.end());
+    }
+    EXPECT_EQ(halved, 1);
+    EXPECT_EQ(draw.m_nNextLetter, letter);
     EXPECT_NEAR(record.dMinLength, shortest - 0.082, 1e-9);
     EXPECT_NEAR(record.dMaxLength, longest - 0.082, 1e-9);
     // Its five bars stand evenly across the width, 1700 between the outer two, and the ends
