@@ -31,13 +31,17 @@ struct StirrupRule {
     std::vector<DenseZone> zones;
 
     // 4. The densified spacing where the next step reaches a zone from its left without passing
-    // it, or inside a zone; else the normal spacing.
+    // it, or inside a zone; else the normal spacing. A stirrup standing at a zone's end, or a
+    // step landing on it, is at the end however the drawing's place and scale round the two:
+    // compared exactly, the last bit decided whether the zone's last stirrup stepped on densely,
+    // and one cap's stirrups came out differently drawn half and whole or at another scale.
     double StepAt(double w) const
     {
         for (const DenseZone& z : zones) {
-            if (w <= z.from && w + dense >= z.from - reach && w + normal < z.to)
+            const double end = z.to - reach;
+            if (w <= z.from && w + dense >= z.from - reach && w + normal < end)
                 return dense;
-            if (z.from <= w && w < z.to)
+            if (z.from <= w && w < end)
                 return dense;
         }
         return normal;

@@ -652,6 +652,36 @@ TEST_F(StirrupLayout, FirstStirrupsAsNearTakeTheMiddleStirrupAtEveryScale)
     }
 }
 
+// A stirrup standing at a densification zone's end steps on at the normal spacing, however the
+// drawing's place and scale round the two (a column at 500 of 1000 with a zone of 200 about it:
+// the stirrup at 700 ends the zone).
+TEST_F(StirrupLayout, AStirrupAtAZonesEndStepsOnAtTheNormalSpacingAtEveryScale)
+{
+    CHLGZ_MoreInfo& more = model.GetMoreInfo();
+    more.SetStirrupSpacing(100);
+    more.SetDenseStirrupSpacing(50);
+    more.SetDensifyInPierRanges(1);
+    more.SetDenseHalfRangeMiddle(200);
+    const std::vector<double> expected { 0, 100, 200, 300, 350, 400, 450, 500, 550, 600, 650, 700, 800, 900, 1000 };
+    for (double scale : { 1.0, 50.0, 60.0, 62.5, 70.0, 100.0, 250.0, 550.0, 600.0 }) {
+        for (double left : { 0.0, 24.092015, 29.092015, 74.104184, 123.456789 }) {
+            for (int half : { 0, 1 }) {
+                SCOPED_TRACE(::testing::Message() << "1:" << scale << " from " << left << (half ? " half" : " whole"));
+                draw.m_dScale = scale;
+                draw.m_bHalfDrawing = half;
+                draw.m_lines.SetSize(4);
+                // The middle one of three columns, the outer two far off the range.
+                for (double x : { -1e6, 500.0, 1e6 })
+                    draw.m_lines.Add({ P(left + x / scale, 10.0), P(left + x / scale, 0.0) });
+                std::vector<double> got;
+                for (double x : Layout(left, left + 1000.0 / scale))
+                    got.push_back(std::round((x - left) * scale * 1e4) / 1e4);
+                EXPECT_EQ(got, expected);
+            }
+        }
+    }
+}
+
 // A square left end of an abutment cap gets a stirrup on its end when the last step left more
 // than 0.7 of a spacing; the skew-section drawing moves the last one there otherwise.
 TEST_F(StirrupLayout, SquareAbutmentEnd)

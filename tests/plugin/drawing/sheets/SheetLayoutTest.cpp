@@ -1343,6 +1343,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // level (the title and the centre lines' names rising over it) took numbers off the chords and
 // centre lines (sample and sample-whole 20 to 16, sample-long 15 to 11, sample-1-support 13 to 9,
 // abutment-9-supports-mode0 60 to 32, the L caps on four supports 51 to 44, ...).
+// sample-skew30-mode1 (8 to 9): a stirrup at a densified zone's end now steps on at the normal
+// spacing at every scale, as the layout's rule says (the last bit of the rounding had decided it);
+// its first stirrups stand 5 cm further out, and the left end part's height "150", measured at
+// one of them, now stands across the support's centre line.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 16 },
     { "square-two-columns", 7 },
@@ -1356,7 +1360,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
     { "sample-skew45", 21 },
-    { "sample-skew30-mode1", 8 },
+    { "sample-skew30-mode1", 9 },
     { "sample-skew0-mode1", 8 },
     { "abutment-skew45-mode0", 14 },
     { "abutment-skew0", 14 },
@@ -2233,6 +2237,36 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
         for (int k = 0; k < kScheduleFaultKinds; ++k)
             EXPECT_LE(f[k], known[k]) << kScheduleFaultNames[k];
         EXPECT_FALSE(drawn.rows.empty());
+    }
+}
+
+// One cap is one set of steel whatever scale it is drawn at, half or whole: designs of both
+// classes, square and skewed, drawn at scales where a densified zone's end had fallen on a
+// stirrup one way or the other of the rounding give the rows and the total of their own scale.
+TEST_F(ScheduleCheck, OneCapGivesTheSameRowsAtEveryScaleHalfOrWhole)
+{
+    for (const char* name : { "sample", "abutment", "sample-skew0-mode1", "abutment-skew45-mode0" }) {
+        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+            [name](const Corpus& k) { return std::string(k.name) == name; });
+        ASSERT_NE(c, std::end(kCorpus)) << name;
+        const Schedule own = DrawAndRead(*c);
+        ASSERT_FALSE(own.rows.empty());
+        for (double scale : { 60.0, 70.0, 100.0, 250.0 }) {
+            for (bool whole : { false, true }) {
+                SCOPED_TRACE(::testing::Message() << name << " 1:" << scale << (whole ? " whole" : " half"));
+                Corpus other = *c;
+                other.change = [c, scale, whole](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+                    if (c->change)
+                        c->change(d, g);
+                    Scales(d, scale);
+                    if (whole)
+                        Whole(d, g);
+                };
+                const Schedule drawn = DrawAndRead(other);
+                EXPECT_EQ(Narrow(drawn.total), Narrow(own.total));
+                EXPECT_TRUE(drawn.rows == own.rows);
+            }
+        }
     }
 }
 
