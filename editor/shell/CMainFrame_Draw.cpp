@@ -17,13 +17,9 @@ namespace {
 // The message pane of the status bar.
 const int kMessagePane = 0;
 
-// Why a draw drew nothing: the last box the host showed, else the last line the command
-// printed that is not a command echoed.
-QString NothingDrawnReason(const QJsonObject& outcome)
+// The last line the command printed that is not a command echoed.
+QString LastPrintedLine(const QJsonObject& outcome)
 {
-    const QJsonArray boxes = outcome.value(QStringLiteral("boxes")).toArray();
-    if (!boxes.isEmpty())
-        return boxes.last().toObject().value(QStringLiteral("text")).toString().simplified();
     const QJsonArray printed = outcome.value(QStringLiteral("printed")).toArray();
     for (qsizetype i = printed.size() - 1; i >= 0; --i) {
         const QString line = printed[i].toString().simplified();
@@ -33,12 +29,30 @@ QString NothingDrawnReason(const QJsonObject& outcome)
     return {};
 }
 
+// Why a draw drew nothing: the last box the host showed, else the last line the command
+// printed.
+QString NothingDrawnReason(const QJsonObject& outcome)
+{
+    const QJsonArray boxes = outcome.value(QStringLiteral("boxes")).toArray();
+    if (!boxes.isEmpty())
+        return boxes.last().toObject().value(QStringLiteral("text")).toString().simplified();
+    return LastPrintedLine(outcome);
+}
+
 CString HostOutcomeText(const QJsonObject& outcome)
 {
     if (outcome.value(QStringLiteral("gone")).toBool())
         return L"绘图主程序已退出，绘图未完成";
     if (outcome.value(QStringLiteral("busy")).toBool())
         return L"绘图主程序正忙（有命令或对话框未结束），本次未绘图";
+    // A command that failed part way leaves what it drew before the failure: that drawing is
+    // not complete, and the host's line saying why the command failed is the reason.
+    if (!outcome.value(QStringLiteral("ran")).toBool(true)) {
+        const QString reason = LastPrintedLine(outcome);
+        if (reason.isEmpty())
+            return L"绘图出错，未完成，详见绘图主程序的命令行";
+        return L"绘图出错，未完成：" + FromQString(reason);
+    }
     if (outcome.value(QStringLiteral("drawn")).toBool()) {
         CString text;
         text.Format(L"绘图完成：%s，共 %d 个图元", FromQString(outcome.value(QStringLiteral("document")).toString()).GetString(),

@@ -338,7 +338,8 @@ TEST_F(MainFrameTest, DrawCommandSendsThePlugInsCommandToTheHost)
 
 // How a draw ended, as the host tells it, in the status bar: what was drawn where, or why
 // nothing was: the host's last box, else the last line the command printed that is not a
-// command echoed, else where to look.
+// command echoed, else where to look; a command that failed says so with its failure line,
+// whatever it drew before.
 TEST_F(MainFrameTest, TheStatusBarSaysHowTheDrawEnded)
 {
     const auto lines = [](std::initializer_list<const char*> texts) {
@@ -363,6 +364,13 @@ TEST_F(MainFrameTest, TheStatusBarSaysHowTheDrawEnded)
          L"绘图结束，未生成图形：当前盖梁左右两侧角度均为90°，请按斜布骨架绘制！"},
         {{{"finished", true}, {"ran", true}, {"drawn", false}, {"printed", lines({"Command: BC_NOUI"})}},
          L"绘图结束，未生成图形，详见绘图主程序的命令行"},
+        // A command that failed after drawing part of the drawing did not complete it.
+        {{{"finished", true}, {"ran", false}, {"drawn", true}, {"document", "Drawing2.dwg"}, {"entities", 812},
+          {"boxes", QJsonArray{box}},
+          {"printed", lines({"Command: BC_NOUI", "采用用户设置焊缝值160mm!", "Command BC_NOUI failed: invalid argument"})}},
+         L"绘图出错，未完成：Command BC_NOUI failed: invalid argument"},
+        {{{"finished", true}, {"ran", false}, {"drawn", false}, {"printed", lines({"Command: BC_NOUI"})}},
+         L"绘图出错，未完成，详见绘图主程序的命令行"},
         {{{"finished", true}, {"ran", false}, {"busy", true}}, L"绘图主程序正忙（有命令或对话框未结束），本次未绘图"},
         {{{"finished", true}, {"gone", true}}, L"绘图主程序已退出，绘图未完成"},
     };

@@ -1009,9 +1009,6 @@ public:
     double TitleStripHeight() const { return m_frame.m_dFurther2; }
     // Where the quantity table stands beside a half plan.
     AcGePoint3d HalfPlanTablePoint() const;
-    // The label of a part whose length differs between the bars of the record: the next letter
-    // of the size table, or the range of the lengths.
-    virtual CString VaryingLengthLabel(const CHLGZ_SteelCode& record);
     // Two lengths as the labels and tables write a range between them: "lo~hi".
     static CString RangeText(double lo, double hi);
     // How much consecutive details of the hooked-bar column overlap.
@@ -1072,12 +1069,9 @@ public:
     // The pieces of the detail being drawn forgotten once it is drawn.
     void ForgetDetailPieces();
     // The label of a part whose length differs between the bars of the record, the part the
-    // record's lengths less the fixed part (m), with an allowance (cm); by default the label of
-    // the whole length.
-    virtual CString VaryingPartLabel(const CHLGZ_SteelCode& record, double /*fixed*/, double /*allowance*/)
-    {
-        return VaryingLengthLabel(record);
-    }
+    // record's lengths less the fixed part (m), with an allowance (cm); each drawing labels it
+    // its own way.
+    virtual CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) = 0;
     // The lengths of a bar's record once its detail is labelled (by the design kind of its bar);
     // by default as the earlier steps set them.
     virtual void SettleBarLengths(CHLGZ_SteelCode& /*record*/, int /*kind*/) {}

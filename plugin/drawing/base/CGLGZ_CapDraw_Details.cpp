@@ -107,11 +107,6 @@ void CGLGZ_CapDraw::MarkPlaced(CHLGZ_SteelCode& record)
         record.nFurther1 = -1;
 }
 
-CString CGLGZ_CapDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
-{
-    return RangeText(record.dMinLength * 100.0, record.dMaxLength * 100.0);
-}
-
 CString CGLGZ_CapDraw::VaryingPieceLabel(int first, int last) const
 {
     if (m_detailPieces.empty() || first < 0 || last > static_cast<int>(m_detailPieces.size()) || first >= last)

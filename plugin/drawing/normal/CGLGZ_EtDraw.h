@@ -174,7 +174,6 @@ public:
     // The packing of the details in rows under the views of a whole plan; 0 when a detail is
     // wider than a row.
     int ArrangeDetailsInRows();
-    CString VaryingLengthLabel(const CHLGZ_SteelCode& record) override;
     // A part whose length differs between the bars: the record's letter in the size table.
     CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) override;
     // The bars' lengths less the allowance of each bend their detail draws as a corner: a

@@ -71,11 +71,6 @@ struct CGLGZ_EtDraw::DetailRun {
     std::vector<int> withoutDetail;
 };
 
-CString CGLGZ_EtDraw::VaryingLengthLabel(const CHLGZ_SteelCode& record)
-{
-    return m_strDetailLetter.IsEmpty() ? CGLGZ_CapDraw::VaryingLengthLabel(record) : m_strDetailLetter;
-}
-
 // A letter the size table gives no row would name nothing and move every later letter off the
 // table's rows: a part the table does not name reads the range of its own lengths instead,
 // measured as the labels beside it are, outside its bends.

@@ -6,6 +6,7 @@
 #include "CGLGZ_CapDraw_ColumnSectionWork.h"
 
 #include "BarColumnCodes.h"
+#include "CException.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 
@@ -89,6 +90,11 @@ int CGLGZ_BtDraw::DrawColumnSection(AcGePoint3d& origin, int support, int index,
     depth = 0.0;
     if (m_pDesign == nullptr || m_pGeometry == nullptr || m_dSectionScale <= 0.0)
         return 0;
+    // The section's bars are those of the cut's record of bar layers, one a support number: a
+    // number past the records names a cut the design has no bars for. Drawn without them, the
+    // section would pass for one without bars; the run ends here instead.
+    if (support < 0 || support >= m_steelLayers.GetSize())
+        AfxThrowInvalidArgException();
     SkewSectionWork w;
     w.support = support;
     w.index = index;

@@ -4,6 +4,7 @@
 // straight bar of an L-shaped section.
 #include "CGLGZ_BtDraw.h"
 
+#include "CException.h"
 #include "MavUtils.h"
 #include "RebarRules.h"
 
@@ -34,9 +35,26 @@ double ToCentimetre(double metres) { return std::trunc(metres * 100.0 + 0.5) / 1
 
 } // namespace
 
+namespace {
+
+// Whether a group of strengthening bars is switched on and holds bars; the middle columns' bars
+// joined to the edge columns' are drawn with them, so the test holds before the join as after.
+bool AnyStrengtheningGroupDrawn(const CHLGZ_ExtendSteel& steel, const CHLGZ_SteelCode& edge,
+    const CHLGZ_SteelCode& middle, const CHLGZ_SteelCode& bottom)
+{
+    return (steel.GetEdgeTopSwitch() && edge.nCount > 0) || (steel.GetMiddleTopSwitch() && middle.nCount > 0)
+        || (steel.GetBottomSwitch() && bottom.nCount > 0);
+}
+
+} // namespace
+
 void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
 {
     CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
+    // A group's mark follows the last mark of the list: with the list empty there is no mark to
+    // follow, and the run ends here rather than number the bars from nothing.
+    if (m_steelCodes.GetSize() == 0 && AnyStrengtheningGroupDrawn(steel, m_edgeTopBars, m_middleTopBars, m_midSpanBars))
+        AfxThrowInvalidArgException();
     // 1. The middle columns' bars join the edge columns' when both are alike.
     if (steel.GetEdgeTopSwitch() && steel.GetMiddleTopSwitch() && steel.GetSameAsEdgeSwitch()) {
         m_edgeTopBars.aTags.append(m_middleTopBars.aTags);

@@ -5,6 +5,7 @@
 #include "AcDbHostApplicationServices.h"
 #include "AcDbLayerTable.h"
 #include "AcDbLayerTableRecord.h"
+#include "CException.h"
 #include "WinUser.h"
 
 #include <cmath>
@@ -135,6 +136,20 @@ TEST_F(CommandLineTest, CommandStackRefusesDuplicatesAndFindsTheNewestGroupFirst
     EXPECT_EQ(stack.removeGroup(L"G1"), Acad::eKeyNotFound);
     EXPECT_EQ(stack.removeGroup(L"G2"), Acad::eOk);
     EXPECT_EQ(stack.lookupTyped(L"ONE"), nullptr);
+}
+
+// A command that ends with the invalid-argument failure fails: the caller gets the error status
+// and the command line says so, with what failed; the next command runs as usual.
+TEST_F(CommandLineTest, ACommandEndedByTheInvalidArgumentFailureIsReportedAsFailed)
+{
+    AcEdCommandStack& stack = app().commandStack();
+    ASSERT_EQ(stack.addCommand(L"G1", L"FAILS", L"FAILS", 0, [] { AfxThrowInvalidArgException(); }), Acad::eOk);
+    ASSERT_EQ(stack.addCommand(L"G1", L"NOOP", L"NOOP", 0, noop), Acad::eOk);
+    EXPECT_EQ(app().runCommand(L"FAILS"), RTERROR);
+    EXPECT_NE(transcript().find(L"Command FAILS failed: invalid argument\n"), std::wstring::npos)
+        << HostPaths::narrowPath(transcript());
+    EXPECT_EQ(app().runCommand(L"NOOP"), RTNORM);
+    EXPECT_EQ(stack.removeGroup(L"G1"), Acad::eOk);
 }
 
 TEST_F(CommandLineTest, ResourceHandlesPopInReverseAndAnEmptyPopFails)

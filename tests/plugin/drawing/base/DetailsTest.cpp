@@ -386,35 +386,63 @@ TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowan
     EXPECT_NEAR(record.dAverageLength, (shortest + longest) / 2.0 - 0.082, 1e-6);
 }
 
-// The stirrups' marks get their mean lengths from the details: the quantity table no longer
-// shows them 0 long, and each stirrup is drawn with its width across and its height down.
-// Stirrups of one kind but of differing heights have their shortest and longest apart.
-TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
+// The sample's stirrup rows, worked by hand: d12 stirrups (outer diameter 13, a 90° hook
+// 12 x 10.93 = 131.16) round d32 bars (34.5), so each is its bars' span + 47.5 wide and
+// 1600 - 50 - 50 + 47.5 = 1547.5 high, and is whole two widths, two heights and two hooks.
+// N24 spans the outer columns, 1700 apart: 1747.5 wide, 6852.3 long, "685" in the table; N25
+// a pair of columns 425 apart: 472.5 wide ("47.3"), 4302.3 long, "430". At the ends, skewed
+// 20°, the stirrups run along the end: N26 1700 / sin 70° + 47.5 = 1856.6 wide ("185.7"), N27
+// 425 / sin 70° + 47.5 = 499.8 ("50"); their heights follow the ends' sloping bottoms, between
+// the end's 1000 - 50 - 50 + 47.5 = 947.5 and the middle's 1547.5, so their rows read a mean
+// ("平均") between the whole lengths at those two heights.
+TEST_F(Details, StirrupsTakeTheirWholeLengthsIntoTheTable)
 {
     CGLGZ_EtDraw draw;
     DrawSample(draw, 1);
-    for (int number = 24; number <= 27; ++number) {
-        CHLGZ_SteelCode* stirrup = Mark(draw, number);
+    const double degree = std::atan(1.0) / 45.0;
+    const double hooks = 2.0 * 131.16;
+    const struct {
+        int number;
+        double width;
+        const wchar_t* widthText;
+        const wchar_t* table;
+    } cases[] = {
+        { 24, 1747.5, L"174.8", L"685" },
+        { 25, 472.5, L"47.3", L"430" },
+        { 26, 1700.0 / std::sin(70.0 * degree) + 47.5, L"185.7", nullptr },
+        { 27, 425.0 / std::sin(70.0 * degree) + 47.5, L"50", nullptr },
+    };
+    std::vector<std::wstring> tableTexts;
+    for (AcDbObjectId id : modelSpace())
+        if (ReadBack<AcDbText> t(id); t && layerOf(id) == L"09-文本")
+            tableTexts.push_back(t->textStringConst());
+    auto inTable = [&](const std::wstring& text) {
+        return std::find(tableTexts.begin(), tableTexts.end(), text) != tableTexts.end();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        CHLGZ_SteelCode* stirrup = Mark(draw, c.number);
         ASSERT_NE(stirrup, nullptr);
-        ASSERT_GT(stirrup->nCount, 0);
-        EXPECT_NEAR(stirrup->dAverageLength, stirrup->dTotalLength / stirrup->nCount, 1e-9) << number;
-        EXPECT_GT(stirrup->dAverageLength, 0.5) << number;
         EXPECT_EQ(stirrup->nDiameter, 12);
-        EXPECT_EQ(stirrup->dMaxLength - stirrup->dMinLength >= 0.000001, number >= 26) << number;
+        // The detail: its width across, labelled, and (square-cut) its height down.
         const std::vector<AcGePoint3d> v = Vertices(stirrup->aEntityIds[0]);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_NEAR(v[1].y, v[0].y, 1e-9) << "the width runs across";
-        // The length column of the table reads the mean, rounded to cm; the stirrups of the
-        // skewed end parts (26, 27) stand where the end parts' bottoms fall, each of its height,
-        // so their row says it is a mean.
-        const CString length = (number >= 26 ? CString(L"平均") : CString())
-            + FormatFixed(stirrup->dAverageLength * 100.0, 0);
-        bool inTable = false;
-        for (AcDbObjectId id : modelSpace()) {
-            ReadBack<AcDbText> t(id);
-            inTable = inTable || (t && layerOf(id) == L"09-文本" && t->textStringConst() == std::wstring(length));
+        EXPECT_NEAR(v[2].distanceTo(v[3]) * 50.0, c.width, 0.05);
+        EXPECT_TRUE(HasText(stirrup->aEntityIds, c.widthText));
+        if (c.table != nullptr) {
+            EXPECT_NEAR(v[1].distanceTo(v[2]) * 50.0, 1547.5, 0.05);
+            EXPECT_NEAR(stirrup->dAverageLength, (2.0 * c.width + 2.0 * 1547.5 + hooks) / 1000.0, 0.0005);
+            EXPECT_LT(stirrup->dMaxLength - stirrup->dMinLength, 0.000001);
+            EXPECT_TRUE(inTable(c.table));
+            continue;
         }
-        EXPECT_TRUE(inTable) << number;
+        const double shortest = (2.0 * c.width + 2.0 * 947.5 + hooks) / 1000.0;
+        const double longest = (2.0 * c.width + 2.0 * 1547.5 + hooks) / 1000.0;
+        EXPECT_GT(stirrup->dMaxLength - stirrup->dMinLength, 0.000001);
+        EXPECT_GT(stirrup->dAverageLength, shortest);
+        EXPECT_LT(stirrup->dAverageLength, longest);
+        EXPECT_TRUE(inTable(std::wstring(L"平均") + FormatFixed(stirrup->dAverageLength * 100.0, 0).GetString()));
     }
     EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
 }

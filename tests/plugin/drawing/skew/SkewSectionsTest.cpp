@@ -501,6 +501,22 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
     }
 }
 
+// A section's bars are those of the record of bar layers its support number names: a number
+// past the records (or below them) has no bars to draw and ends the run with the
+// invalid-argument failure instead of drawing a section without bars; the last record draws.
+TEST_F(SkewColumnSections, ASupportNumberPastTheBarLayerRecordsEndsTheRun)
+{
+    CGLGZ_BtDraw draw;
+    PrepareWithoutStrengthening(draw);
+    const int records = static_cast<int>(draw.m_steelLayers.GetSize());
+    ASSERT_GT(records, 0);
+    AcGePoint3d origin(100.0, 100.0, 0.0);
+    double depth = 0.0;
+    for (int support : { records, records + 3, -1 })
+        EXPECT_THROW(draw.DrawColumnSection(origin, support, 0, depth), CInvalidArgException) << support;
+    EXPECT_NO_THROW(draw.DrawColumnSection(origin, records - 1, 0, depth));
+}
+
 // Bars all in the same columns make a uniform section: each grid one row, holding only "A" in
 // every bar column; a column with plate bars of its own would write "1" and "2" beside them,
 // none here. The stirrup key puts a stirrup on the level under the one it overlaps.

@@ -662,13 +662,52 @@ TEST_F(SkewStrengtheningShapesTest, BarFiguresAreShortenedTo4000AndNeedALength)
     EXPECT_EQ(hooked.aEntityIds.length(), 0);
 }
 
-TEST_F(SkewStrengtheningShapesTest, AnEmptyMarkListStartsTheNumbersAtOne)
+// A group's mark is read from the last mark of the list: with the list empty, a group to draw
+// (one alone, or the middle columns' joined to the edge columns') ends the run with the
+// invalid-argument failure and adds no mark; with no group to draw nothing is read, and the
+// L-shaped section's extra bar, numbered on its own, is drawn.
+TEST_F(SkewStrengtheningShapesTest, AnEmptyMarkListFailsAGroupToDrawAndNothingElse)
 {
-    draw.m_steelCodes.RemoveAll();
-    Bars(draw.m_edgeTopBars, { { 0, 3.0 } });
-    draw.DrawStrengtheningBarShapes();
+    CHLGZ_ExtendSteel& steel = design.GetExtendSteel();
+    struct Case {
+        const char* name;
+        int edge, middle, bottom, same;
+        bool topBarsInTheMiddle;
+        bool throws;
+    } cases[] = {
+        { "edge", 1, 0, 0, 0, false, true },
+        { "middle joined to edge", 1, 1, 0, 1, true, true },
+        { "mid-span", 0, 0, 1, 0, false, true },
+        { "switched off", 0, 0, 0, 0, false, false },
+    };
+    for (const Case& c : cases) {
+        draw.m_steelCodes.RemoveAll();
+        draw.m_edgeTopBars.Reset();
+        draw.m_middleTopBars.Reset();
+        draw.m_midSpanBars.Reset();
+        steel.SetEdgeTopSwitch(c.edge);
+        steel.SetMiddleTopSwitch(c.middle);
+        steel.SetBottomSwitch(c.bottom);
+        steel.SetSameAsEdgeSwitch(c.same);
+        Bars(c.topBarsInTheMiddle ? draw.m_middleTopBars : draw.m_edgeTopBars, { { 0, 3.0 } });
+        Bars(draw.m_midSpanBars, { { 0, 6.0 } });
+        if (c.throws)
+            EXPECT_THROW(draw.DrawStrengtheningBarShapes(), CInvalidArgException) << c.name;
+        else
+            EXPECT_NO_THROW(draw.DrawStrengtheningBarShapes()) << c.name;
+        EXPECT_EQ(draw.m_steelCodes.GetSize(), 0) << c.name;
+    }
+    // Groups without bars read no mark either.
+    steel.SetEdgeTopSwitch(1);
+    draw.m_edgeTopBars.Reset();
+    draw.m_midSpanBars.Reset();
+    geometry.nSectionForm = 1;
+    geometry.dLHeight = 400.0;
+    geometry.dWidth = 2000.0;
+    geometry.dLWidth = 600.0;
+    ASSERT_NO_THROW(draw.DrawStrengtheningBarShapes());
     ASSERT_EQ(draw.m_steelCodes.GetSize(), 1);
-    EXPECT_EQ(draw.m_steelCodes[0].nNumber, 1);
+    EXPECT_EQ(draw.m_steelCodes[0].FormatMark(), CString(L"1'"));
 }
 
 // A skew example shaped as the shared base shapes its bars, numbered, with one mark a bar
