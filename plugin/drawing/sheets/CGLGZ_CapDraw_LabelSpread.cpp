@@ -1232,8 +1232,10 @@ void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
 // end of its line, out of the cage: no further than its clearance and one text height beyond the
 // outline there (the nearest of the concrete's lines its line meets on that side), where it still
 // reads as its line's rather than as one of the rows round the view. Beside the cage, where its
-// line meets no outline, it stays within the stretch its dimension measures.
-void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
+// line meets no outline, it stays within the stretch its dimension measures. Out past the
+// outermost of those lines instead, where the nearest is one inside the concrete (the foot of an
+// L cap's upstand).
+void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline, bool outermost = false)
 {
     const auto measured = MeasuredAlong(label);
     if (!measured)
@@ -1252,9 +1254,9 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
             continue;
         const double t = (piece.a + (piece.b - piece.a) * (sa / (sa - sb))).asVector().dotProduct(d);
         if (t < (a + b) / 2.0)
-            below = std::max(below, t);
+            below = !outermost || !std::isfinite(below) ? std::max(below, t) : std::min(below, t);
         else
-            above = std::min(above, t);
+            above = !outermost || !std::isfinite(above) ? std::min(above, t) : std::max(above, t);
     }
     const double middle = m.asVector().dotProduct(d);
     const double half = Length(q) / 2.0;
@@ -1263,12 +1265,30 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
     label.most = std::max(0.0, (std::isfinite(above) ? above + past : std::max(a, b) - half) - middle);
 }
 
+// Where a dimension's leader leaves its line for a text moved off it: the middle of its line.
+std::optional<AcGePoint3d> LeaderFoot(AcDbObjectId id)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const AcGePoint3d a = dimension->xLine1Point();
+    const AcGePoint3d b = dimension->xLine2Point();
+    const AcGePoint3d onLine = dimension->dimLinePoint();
+    dimension->close();
+    if (a.isEqualTo(b))
+        return std::nullopt;
+    const AcGeVector3d d = (b - a).normal();
+    return onLine + d * ((a + (b - a) / 2.0) - onLine).dotProduct(d);
+}
+
 // A height whose line leaves it no place clear of the cage, within the bars or out past the
 // outline, steps aside from its line, a text height at a time out to a few (under a sloping end
 // part the outline falls away from the row of dimensions under it), and there goes along as far
-// as the outline lets it, a leader back to its line showing whose it is. Whether it found a place.
+// as the outline lets it, a leader back to its line showing whose it is, where that leader runs
+// through no other text. Whether it found a place.
 bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& outline)
 {
+    const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d across = (q[3] - q[0]) / height;
@@ -1283,6 +1303,8 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
             if (!shift)
                 continue;
             const AcGeVector3d by = aside + moved.direction * *shift;
+            if (foot && placer.Crosses(*foot, Middle(q) + by))
+                continue;
             MoveOffLine(label, by);
             Shift(label, by);
             return true;
@@ -1290,13 +1312,196 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
     return false;
 }
 
+// The elevation's entities over its concrete, wholly higher than its top (the highest level where
+// it crosses the vertical at x, over y): the rows of dimensions over the cap (measured from points
+// on its top, their extension lines rising from there), the section marks and the title over
+// them.
+std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items, const Cage& cage, double x, double y)
+{
+    double top = HUGE_VAL;
+    for (const Segment& piece : cage.outline) {
+        const double dx = piece.b.x - piece.a.x;
+        if ((piece.a.x - x) * (piece.b.x - x) > 0.0 || std::fabs(dx) < 1e-9)
+            continue;
+        const double at = piece.a.y + (piece.b.y - piece.a.y) * (x - piece.a.x) / dx;
+        if (at > y)
+            top = std::isfinite(top) ? std::max(top, at) : at;
+    }
+    std::vector<AcDbObjectId> over;
+    for (const DrawnItems::Item& item : std::isfinite(top) ? items : std::vector<DrawnItems::Item>()) {
+        if (std::wstring(item.name.GetString()) != L"立面")
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            AcDbExtents box;
+            if (e->getGeomExtents(box) == Acad::eOk && box.minPoint().y > top)
+                over.push_back(id);
+            e->close();
+        }
+    }
+    return over;
+}
+
+// What an entity shows the placer: its texts' boxes and its lines (a dimension's, those of its
+// block).
+struct Footprint {
+    std::vector<Quad> texts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+};
+
+Footprint FootprintOf(AcDbObjectId id)
+{
+    Footprint footprint;
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+        return footprint;
+    if (const AcDbDimension* d = AcDbDimension::cast(e)) {
+        DimensionBlock block = ReadDimensionBlock(d);
+        footprint.texts = std::move(block.texts);
+        footprint.lines = std::move(block.lines);
+    } else if (const auto q = TextQuad(e)) {
+        footprint.texts.push_back(*q);
+    } else if (const AcDbLine* line = AcDbLine::cast(e)) {
+        footprint.lines.emplace_back(line->startPoint(), line->endPoint());
+    }
+    e->close();
+    return footprint;
+}
+
+// The entities over the cap moved by `by`, a dimension by its line (its extension lines
+// stretching from the points it measures), in the drawing, in the placer and in the labels.
+void MoveOverTheCap(
+    const std::vector<AcDbObjectId>& over, const AcGeVector3d& by, LabelPlacer& placer, std::vector<Label>& labels)
+{
+    for (const AcDbObjectId& id : over) {
+        const Footprint before = FootprintOf(id);
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool dimension = AcDbDimension::cast(e) != nullptr;
+        e->close();
+        if (dimension)
+            MoveDimensionLine(id, by);
+        else
+            Translate(id, by);
+        const Footprint after = FootprintOf(id);
+        for (const Quad& q : before.texts)
+            placer.Vacate(q);
+        for (const Quad& q : after.texts)
+            placer.Occupy(q);
+        std::optional<int> owner;
+        for (const auto& [a, b] : before.lines)
+            if (const auto own = placer.VacateLine(a, b))
+                owner = own;
+        for (const auto& [a, b] : owner ? after.lines : std::vector<std::pair<AcGePoint3d, AcGePoint3d>>())
+            placer.OccupyLine(a, b, *owner);
+        for (Label& label : labels)
+            if (label.dimension == id || std::find(label.moved.begin(), label.moved.end(), id) != label.moved.end())
+                Shift(label, by);
+    }
+}
+
+// How high the elevation's entities over its cap may go: no closer than the sheets' margin to the
+// inner border of the sheet it stands on, or to another item over it there (it keeps the place
+// its sheet gives it). Unbounded where it stands on no sheet.
+double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets)
+{
+    std::optional<SheetSpace::Box> elevation;
+    std::vector<SheetSpace::Box> others;
+    for (const DrawnItems::Item& item : items) {
+        SheetSpace::Box box;
+        if (!CGLGZ_CapDraw::ExtentsOf(item.ids, box))
+            continue;
+        if (std::wstring(item.name.GetString()) == L"立面")
+            elevation = box;
+        else
+            others.push_back(box);
+    }
+    double ceiling = HUGE_VAL;
+    if (!elevation)
+        return ceiling;
+    for (int i = 0; i < sheets.length(); ++i) {
+        const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheets[i]);
+        if (elevation->x0 >= area.x0 && elevation->x0 <= area.x1 && elevation->y1 >= area.y0 && elevation->y1 <= area.y1)
+            ceiling = std::min(ceiling, area.y1 - SheetSpace::kMargin);
+    }
+    for (const SheetSpace::Box& other : others)
+        if (other.y0 >= elevation->y1 && other.x0 < elevation->x1 && other.x1 > elevation->x0)
+            ceiling = std::min(ceiling, other.y0 - SheetSpace::kMargin);
+    return ceiling;
+}
+
+// The highest point of the entities.
+double TopOf(const std::vector<AcDbObjectId>& ids)
+{
+    double top = -HUGE_VAL;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents box;
+        if (e->getGeomExtents(box) == Acad::eOk)
+            top = std::max(top, box.maxPoint().y);
+        e->close();
+    }
+    return top;
+}
+
+// The bars' lines and the concrete as lines the texts keep clear of, over the texts and lines
+// placed.
+LabelPlacer WithCage(const LabelPlacer& placer, const Cage& cage)
+{
+    LabelPlacer withCage = placer;
+    for (const Segment& piece : cage.lines)
+        withCage.OccupyDrawnLine(piece.a, piece.b);
+    return withCage;
+}
+
+// A height that finds no place clear of the cage anywhere by its line (the stirrups stand closer
+// than its text's width, and the rows over the cap stand closer over it than its length) takes
+// the room it needs over the cap: the rows, the section marks and the title there go up, a third
+// of its clearance at a time, up to its length and clearance either side and no higher than the
+// ceiling, until it stands clear past the top; with no such place they stay. Whether it found one.
+bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const Cage& cage,
+    const std::vector<DrawnItems::Item>& items, double ceiling)
+{
+    const auto measured = MeasuredAlong(label);
+    if (!measured)
+        return false;
+    const Quad& q = label.boxes.front();
+    const double middle = (measured->first + measured->second) / 2.0;
+    const std::vector<AcDbObjectId> over = OverTheCap(items, cage, Middle(q).x, middle * label.direction.y);
+    if (over.empty() || std::fabs(label.direction.y) < kSameDirection)
+        return false;
+    const double step = LabelPlacer::Clearance(q) / 3.0;
+    const double most = std::min(Length(q) + 2.0 * LabelPlacer::Clearance(q), ceiling - TopOf(over));
+    const AcGeVector3d up(0.0, step, 0.0);
+    int steps = 0;
+    while ((steps + 1) * step <= most) {
+        MoveOverTheCap(over, up, placer, labels);
+        ++steps;
+        const LabelPlacer withCage = WithCage(placer, cage);
+        Label moved = label;
+        ReachPastTheOutline(moved, cage.outline, true);
+        if (SlideAlong(withCage, moved)) {
+            label = moved;
+            return true;
+        }
+    }
+    MoveOverTheCap(over, up * -steps, placer, labels);
+    return false;
+}
+
 // An end part's stirrup heights measure across the elevation's cage, where their texts stood on
 // its bars: each goes along its line, past the end of its dimension where need be, the least way
 // that keeps it clear of the cage and the outline as well as of every text and line; where the
-// bars leave it no such place, out past the outline, or else aside from its line out there;
-// else it stays.
-void KeepHeightsOffTheCage(
-    std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage, const std::vector<AcDbObjectId>& heights)
+// bars leave it no such place, out past the outline, or else aside from its line out there, or
+// else, while the views are drawn apart, past the cap's top with the rows over it moved up to
+// make room; else it stays.
+void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage,
+    const std::vector<AcDbObjectId>& heights, const std::vector<DrawnItems::Item>& roomFrom, double ceiling)
 {
     for (Label& label : labels) {
         if (label.boxes.empty() || std::find(heights.begin(), heights.end(), label.dimension) == heights.end()
@@ -1305,16 +1510,15 @@ void KeepHeightsOffTheCage(
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        LabelPlacer withCage = placer;
-        for (const Segment& piece : cage.lines)
-            withCage.OccupyDrawnLine(piece.a, piece.b);
+        const LabelPlacer withCage = WithCage(placer, cage);
         label.clearAlongDrawnLines = true;
         if (withCage.NearLine(label.boxes, label.owner, false)) {
             ReachPastEnds(label, cage.bars);
             if (!SlideAlong(withCage, label)) {
                 ReachPastTheOutline(label, cage.outline);
-                if (!SlideAlong(withCage, label))
-                    StepAsideOutOfTheCage(withCage, label, cage.outline);
+                if (!SlideAlong(withCage, label) && !StepAsideOutOfTheCage(withCage, label, cage.outline)
+                    && !roomFrom.empty())
+                    MakeRoomOverTheCap(placer, label, labels, cage, roomFrom, ceiling);
             }
         }
         for (const Quad& box : label.boxes)
@@ -1508,7 +1712,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             placer.Occupy(box);
     }
     // 6. The end parts' stirrup heights off the cage they measure across.
-    KeepHeightsOffTheCage(labels, placers, ReadCage(items), m_idsEndPartHeights);
+    const Cage cage = ReadCage(items);
+    KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
+        withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins));
     // 7. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;

@@ -374,6 +374,70 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
     EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
 }
 
+// A level cage 80 long closed by the concrete at x -1 and x 81, its top at y 21, its bottom at
+// y -1, stirrups every 2, with rows of dimensions 4 over the top and 4 under the bottom, and the
+// section's name ("I-I") over the upper row: the height at x 40 finds no place by its line, in
+// the cage or aside from it among the stirrups, and under the bottom or over the top the rows
+// stand closer than its text's length and clearance either side. The row over the top, the title
+// with it, goes up until the text stands over the top a third of its height clear of it and of
+// the row, and no further than a third of that more; the row under the bottom stays, and the
+// dimension measures what it did. Where a
+// centre line runs up through the height's text and on through the rows, going up makes no room,
+// and the rows stay where they were.
+TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
+{
+    const struct {
+        const char* name;
+        bool centreLine;
+    } cases[] = { { "rows over the cap", false }, { "a centre line up through the rows", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"立面");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 80.0, 20.0);
+        for (int k = 1; k < 40; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+        Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+        Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
+        AcDbObjectId over;
+        AcDbObjectId under;
+        draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(81.0, 21.0, 0.0), 0.0, 4.0, &over, L"820");
+        draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(81.0, -1.0, 0.0), 0.0, -4.0, &under, L"820");
+        AcDbObjectId title;
+        draw->AddLabelText(title, AcGePoint3d(10.0, 32.0, 0.0), L"I-I", 0, 0.0, 0);
+        const double titleAt = ReadBack<AcDbText>(title)->position().y;
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(40.0, 0.0, 0.0), AcGePoint3d(40.0, 20.0, 0.0), 0.0, -3.0, &id, L"104.3");
+        draw->m_idsEndPartHeights.push_back(id);
+        const AcDbExtents before = TextBoxOf(id);
+        if (c.centreLine) {
+            const double x = (before.minPoint().x + before.maxPoint().x) / 2.0;
+            Line(L"13-中心", x, -3.0, x, 40.0);
+        }
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        const double rowOver = ReadBack<AcDbAlignedDimension>(over)->dimLinePoint().y;
+        EXPECT_NEAR(ReadBack<AcDbAlignedDimension>(under)->dimLinePoint().y, -5.0, 1e-9);
+        ReadBack<AcDbAlignedDimension> d(id);
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(40.0, 0.0, 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(40.0, 20.0, 0.0)));
+        if (c.centreLine) {
+            EXPECT_NEAR(rowOver, 25.0, 1e-9);
+            EXPECT_LE(after.maxPoint().y, 20.0);
+            EXPECT_NEAR(ReadBack<AcDbText>(title)->position().y, titleAt, 1e-9);
+            continue;
+        }
+        EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
+        EXPECT_LE(after.minPoint().y, 21.0 + kThird + 0.05);
+        EXPECT_GE(rowOver - after.maxPoint().y, kThird - 0.01);
+        EXPECT_LE(rowOver - after.maxPoint().y, kThird + kThird / 3.0 + 0.05);
+        EXPECT_NEAR(ReadBack<AcDbText>(title)->position().y, titleAt + rowOver - 25.0, 1e-9);
+    }
+}
+
 // A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the
 // centre with an arrow at either end along it, and the radius lines to both ends with the radius
 // written at the middle of the one to (0, 20), along it on the arc's side, as a detail writes
