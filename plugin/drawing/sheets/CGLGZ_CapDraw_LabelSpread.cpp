@@ -1161,6 +1161,64 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     return drawn;
 }
 
+// The entities of the bar details and skeleton details.
+std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)
+{
+    std::set<AcDbObjectId> ids;
+    for (const DrawnItems::Item& item : items)
+        if (IsDetail(item))
+            ids.insert(item.ids.begin(), item.ids.end());
+    return ids;
+}
+
+// Whether a dimension's text stands between its line and the points it measures, where its
+// extension lines run across the whole of it (a chain under a skeleton cage, its texts toward
+// the bars); beyond its line they stop short of it.
+bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
+{
+    AcGePoint3d a;
+    AcGePoint3d onLine;
+    if (const AcDbAlignedDimension* aligned = AcDbAlignedDimension::cast(d))
+        a = aligned->xLine1Point(), onLine = aligned->dimLinePoint();
+    else if (const AcDbRotatedDimension* rotated = AcDbRotatedDimension::cast(d))
+        a = rotated->xLine1Point(), onLine = rotated->dimLinePoint();
+    else
+        return false;
+    const AcGeVector3d along = ReadingDirection(text);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const double line = (onLine - a).dotProduct(across);
+    const double middle = (Middle(text) - a).dotProduct(across);
+    return line * middle > 0.0 && std::fabs(middle) < std::fabs(line);
+}
+
+// A dimension's text across one of its extension lines (those by the ends of a piece narrower
+// than the text, which the next dimensions of its chain share), standing between its line and
+// the points it measures, goes along its line the least way out past them, a third of its height
+// clear of them as well as of every text and line, beside the line by its piece's end as a
+// narrow piece's text is written. With no such place it stays.
+void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const DimensionBlock block = ReadDimensionBlock(d);
+    const bool between = BetweenLineAndPoints(d, label.boxes.front());
+    d->close();
+    if (!between)
+        return;
+    LabelPlacer extensions;
+    LabelPlacer withExtensions = placer;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
+            continue;
+        extensions.OccupyDrawnLine(a, b);
+        withExtensions.OccupyDrawnLine(a, b);
+    }
+    if (extensions.NearLine(label.boxes, 0))
+        SlideAlong(withExtensions, label);
+}
+
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
 // columns; of its bars alone; and of its concrete alone.
 struct Cage {
@@ -1711,11 +1769,26 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
-    // 6. The end parts' stirrup heights off the cage they measure across.
+    // 6. A detail's dimension text standing across an extension line (the piece it measures
+    // narrower than it, the lines by its ends run through it) goes along its line past them.
+    const std::set<AcDbObjectId> ofDetails = DetailIds(items);
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (label.dimension.isNull() || ofDetails.count(label.dimension) == 0 || Repeats(label, labels.cbegin(), it)
+            || OffItsLine(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        KeepOffExtensionLines(placer, label);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+    // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins));
-    // 7. A whole drawing's skeleton details read the same from both ends where the cap does.
+    // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;
     std::map<AcDbObjectId, Label*> ofDimension;

@@ -86,6 +86,46 @@ protected:
     std::unique_ptr<CGLGZ_EtDraw> draw;
 };
 
+// A skeleton detail's chain of three pieces measured along a bar at y 0 (0 to 40, 40 to 42, 42 to
+// 80), its line 4 under the bar, so that its texts stand between the line and the bar with the
+// extension lines running up through them: "10", wider than its piece 2 long, has the extension
+// lines at x 40 and 42 through it, and goes along its line out past them, a third of its box
+// clear. The same chain over the bar, its texts beyond its line, where the extension lines stop
+// short of them, stays as it is drawn.
+TEST_F(DetailTexts, AChainTextWiderThanItsPieceGoesOutPastTheExtensionLinesRunningThroughIt)
+{
+    const struct {
+        const char* name;
+        double offset;
+        bool moves;
+    } cases[] = { { "under the bar", -4.0, true }, { "over the bar", 4.0, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, c.offset, &id, L"200");
+        draw->DrawDimension(AcGePoint3d(40.0, 0.0, 0.0), AcGePoint3d(42.0, 0.0, 0.0), 0.0, c.offset, &id, L"10");
+        AcDbObjectId last;
+        draw->DrawDimension(AcGePoint3d(42.0, 0.0, 0.0), AcGePoint3d(80.0, 0.0, 0.0), 0.0, c.offset, &last, L"190");
+        const AcDbExtents before = TextBoxOf(id);
+        ASSERT_LT(before.minPoint().x, 40.0);
+        ASSERT_GT(before.maxPoint().x, 42.0);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (!c.moves) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            continue;
+        }
+        const bool left = after.maxPoint().x <= 40.0 - kThird + 0.01;
+        const bool right = after.minPoint().x >= 42.0 + kThird - 0.01;
+        EXPECT_TRUE(left || right) << after.minPoint().x << " to " << after.maxPoint().x;
+        EXPECT_LT(std::min(std::fabs(after.maxPoint().x - 40.0), std::fabs(after.minPoint().x - 42.0)), kThird + 0.05);
+    }
+}
+
 // A skeleton detail's length 40 long, its text ("1324.9/2", centred at x 20) across an upright
 // bar at x 20: the label pass's last step moves the text along its line, the least way, to a
 // third of its box from the bar, its dimension staying where it is. A text already standing off
