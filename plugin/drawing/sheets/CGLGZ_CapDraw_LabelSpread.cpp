@@ -1171,23 +1171,44 @@ std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)
     return ids;
 }
 
+// The points a dimension measures and a point of its line; none for a dimension of another kind.
+struct MeasuredPoints {
+    AcGePoint3d a;
+    AcGePoint3d b;
+    AcGePoint3d onLine;
+};
+
+std::optional<MeasuredPoints> PointsOf(const AcDbDimension* d)
+{
+    if (const AcDbAlignedDimension* aligned = AcDbAlignedDimension::cast(d))
+        return MeasuredPoints { aligned->xLine1Point(), aligned->xLine2Point(), aligned->dimLinePoint() };
+    if (const AcDbRotatedDimension* rotated = AcDbRotatedDimension::cast(d))
+        return MeasuredPoints { rotated->xLine1Point(), rotated->xLine2Point(), rotated->dimLinePoint() };
+    return std::nullopt;
+}
+
+std::optional<MeasuredPoints> PointsOf(AcDbObjectId id)
+{
+    AcDbDimension* d = nullptr;
+    if (id.isNull() || acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    d->close();
+    return points;
+}
+
 // Whether a dimension's text stands between its line and the points it measures, where its
 // extension lines run across the whole of it (a chain under a skeleton cage, its texts toward
 // the bars); beyond its line they stop short of it.
 bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
 {
-    AcGePoint3d a;
-    AcGePoint3d onLine;
-    if (const AcDbAlignedDimension* aligned = AcDbAlignedDimension::cast(d))
-        a = aligned->xLine1Point(), onLine = aligned->dimLinePoint();
-    else if (const AcDbRotatedDimension* rotated = AcDbRotatedDimension::cast(d))
-        a = rotated->xLine1Point(), onLine = rotated->dimLinePoint();
-    else
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    if (!points)
         return false;
     const AcGeVector3d along = ReadingDirection(text);
     const AcGeVector3d across(-along.y, along.x, 0.0);
-    const double line = (onLine - a).dotProduct(across);
-    const double middle = (Middle(text) - a).dotProduct(across);
+    const double line = (points->onLine - points->a).dotProduct(across);
+    const double middle = (Middle(text) - points->a).dotProduct(across);
     return line * middle > 0.0 && std::fabs(middle) < std::fabs(line);
 }
 
@@ -1217,6 +1238,64 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
     }
     if (extensions.NearLine(label.boxes, 0))
         SlideAlong(withExtensions, label);
+}
+
+// Whether two dimensions' texts of one direction face each other with neither line between
+// them, one over the other along their lines (the second level of one row under its line, the
+// next row's text over its own): closer across than a text's box, they read as one number
+// written on two lines.
+bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, const MeasuredPoints& theirs)
+{
+    const Quad& p = label.boxes.front();
+    const Quad& q = other.boxes.front();
+    const AcGeVector3d along = ReadingDirection(p);
+    if (ReadingDirection(q).dotProduct(along) < kSameDirection)
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    auto span = [](const Quad& box, const AcGeVector3d& d) {
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (const AcGePoint3d& c : box)
+            lo = std::min(lo, c.asVector().dotProduct(d)), hi = std::max(hi, c.asVector().dotProduct(d));
+        return std::pair(lo, hi);
+    };
+    const auto [p0, p1] = span(p, along);
+    const auto [q0, q1] = span(q, along);
+    if (std::min(p1, q1) <= std::max(p0, q0))
+        return false;
+    const double apart = (Middle(q) - Middle(p)).dotProduct(across);
+    const double ownSide = (Middle(p) - own.onLine).dotProduct(across);
+    const double theirSide = (Middle(q) - theirs.onLine).dotProduct(across);
+    if (apart * ownSide <= 0.0 || apart * theirSide >= 0.0)
+        return false;
+    const double height = p[0].distanceTo(p[3]);
+    return std::fabs(apart) - height < height;
+}
+
+// A detail's dimension text facing another with no line between (see Facing) goes along its
+// line, the least way that clears the other by its clearance, when its piece is the longer of
+// the two (a short piece's text stays by its piece); with no such place it stays.
+void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    if (!own)
+        return;
+    const double length = own->a.distanceTo(own->b);
+    LabelPlacer facing = placer;
+    bool any = false;
+    for (const Label& other : labels) {
+        if (&other == &label || other.dimension.isNull() || other.boxes.empty() || other.item != label.item)
+            continue;
+        const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
+        if (!theirs || !Facing(label, *own, other, *theirs) || theirs->a.distanceTo(theirs->b) > length)
+            continue;
+        // The other text's box stretched across by a box's height either way.
+        const Quad& q = other.boxes.front();
+        const AcGeVector3d up = (q[3] - q[0]);
+        facing.Occupy({ q[0] - up, q[1] - up, q[2] + up, q[3] + up });
+        any = true;
+    }
+    if (any)
+        SlideAlong(facing, label);
 }
 
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
@@ -1770,7 +1849,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             placer.Occupy(box);
     }
     // 6. A detail's dimension text standing across an extension line (the piece it measures
-    // narrower than it, the lines by its ends run through it) goes along its line past them.
+    // narrower than it, the lines by its ends run through it) goes along its line past them; one
+    // facing another's text over it with no line between them goes along its line clear of it.
     const std::set<AcDbObjectId> ofDetails = DetailIds(items);
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
@@ -1781,6 +1861,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         KeepOffExtensionLines(placer, label);
+        KeepOffFacingTexts(placer, label, labels);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

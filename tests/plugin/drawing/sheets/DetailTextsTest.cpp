@@ -11,6 +11,7 @@
 #include "AcDbMText.h"
 #include "AcDbText.h"
 #include "CGLGZ_EtDraw.h"
+#include "DimensionText.h"
 #include "MavUtils.h"
 
 #include <algorithm>
@@ -123,6 +124,55 @@ TEST_F(DetailTexts, AChainTextWiderThanItsPieceGoesOutPastTheExtensionLinesRunni
         const bool right = after.minPoint().x >= 42.0 + kThird - 0.01;
         EXPECT_TRUE(left || right) << after.minPoint().x << " to " << after.maxPoint().x;
         EXPECT_LT(std::min(std::fabs(after.maxPoint().x - 40.0), std::fabs(after.minPoint().x - 42.0)), kThird + 0.05);
+    }
+}
+
+// Two rows of a skeleton detail's chains under a bar at y 0: the inner one's text "5.8" (its piece
+// 20 to 30) set down under its line at y -4, as a crowded row's second level stands, and the
+// outer row's "145.8" (0 to 40) over its line at y -12, straight under it and less than a box
+// apart with neither line between them: they read as one number on two lines. The text of the
+// longer piece goes along its line until it stands clear of the other's box by a third of its
+// own; the short piece's text stays by its piece. Where the two stand a box and more apart, or
+// a row's line runs between them, they stay.
+TEST_F(DetailTexts, TextsFacingEachOtherWithNoLineBetweenStandApartAlongTheirLines)
+{
+    const struct {
+        const char* name;
+        double outerLine;
+        double innerDrop;
+        bool moves;
+    } cases[] = {
+        { "facing closer than a box", -12.0, -4.0, true },
+        { "facing a box and more apart", -16.0, -4.0, false },
+        { "the inner row's line between them", -10.0, 0.0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        AcDbObjectId inner;
+        draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(30.0, 0.0, 0.0), 0.0, -4.0, &inner, L"5.8");
+        if (c.innerDrop != 0.0)
+            MoveDimensionText(inner, 0.0, c.innerDrop, 0);
+        AcDbObjectId outer;
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, c.outerLine, &outer, L"145.8");
+        const AcDbExtents innerBefore = TextBoxOf(inner);
+        const AcDbExtents before = TextBoxOf(outer);
+        ASSERT_LT(before.minPoint().x, innerBefore.maxPoint().x);
+        ASSERT_GT(before.maxPoint().x, innerBefore.minPoint().x);
+        draw->SpreadLabels(1);
+        const AcDbExtents innerAfter = TextBoxOf(inner);
+        const AcDbExtents after = TextBoxOf(outer);
+        EXPECT_NEAR(innerAfter.minPoint().x, innerBefore.minPoint().x, 1e-9);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (!c.moves) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            continue;
+        }
+        const double apart = std::max(innerAfter.minPoint().x - after.maxPoint().x, after.minPoint().x - innerAfter.maxPoint().x);
+        EXPECT_GE(apart, kThird - 0.01);
+        EXPECT_LT(apart, kThird + 0.05);
     }
 }
 
