@@ -234,7 +234,8 @@ bool LabelPlacer::Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const
 {
     const Quad line { a, b, b, a };
     return std::any_of(m_occupied.begin(), m_occupied.end(), [&](const Quad& placed) {
-        const auto i = BlockedShifts(line, placed, AcGeVector3d(1.0, 0.0, 0.0), 0.0);
+        // A line has no width: with no gap at all one through the middle of a box would not meet it.
+        const auto i = BlockedShifts(line, placed, AcGeVector3d(1.0, 0.0, 0.0), kAlongGap);
         return i && i->lo < 0.0 && i->hi > 0.0;
     });
 }

@@ -406,29 +406,53 @@ TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
 // 4 over the concrete's top and 4 under its bottom: the height's text has no place past either
 // end of its line. It steps aside out of the cage, to its left, a third of its height clear of
 // the concrete, and stays within the stretch its dimension measures, a leader back to its line.
+// With a mark ("N9") standing where that leader would run, it takes no place whose leader runs
+// through a text; it takes room over the cap instead, no leader needed.
 TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
 {
-    draw->m_drawnItems.BeginItem(L"立面");
-    Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
-    Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
-    for (int k = 1; k < 20; ++k)
-        Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
-    Line(L"02-结构", -1.0, 21.0, 40.0, 21.0);
-    Line(L"02-结构", -1.0, -1.0, 40.0, -1.0);
-    Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
-    AcDbObjectId row;
-    draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(40.0, 21.0, 0.0), 0.0, 4.0, &row, L"410");
-    draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(40.0, -1.0, 0.0), 0.0, -4.0, &row, L"410");
-    AcDbObjectId id;
-    draw->DrawDimension(AcGePoint3d(3.0, 0.0, 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
-    draw->m_idsEndPartHeights.push_back(id);
-    draw->SpreadLabels(1);
-    const AcDbExtents after = TextBoxOf(id);
-    EXPECT_LE(after.maxPoint().x, -1.0 - kThird + 0.01);
-    EXPECT_GE(after.minPoint().y, -0.01);
-    EXPECT_LE(after.maxPoint().y, 20.01);
-    ReadBack<AcDbAlignedDimension> d(id);
-    EXPECT_EQ(d->dimtmove(), 1);
+    const struct {
+        const char* name;
+        bool markInTheWay;
+    } cases[] = { { "a clear way out", false }, { "a mark in the leader's way", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"立面");
+        Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
+        for (int k = 1; k < 20; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        Line(L"02-结构", -1.0, 21.0, 40.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 40.0, -1.0);
+        Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+        AcDbObjectId row;
+        draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(40.0, 21.0, 0.0), 0.0, 4.0, &row, L"410");
+        draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(40.0, -1.0, 0.0), 0.0, -4.0, &row, L"410");
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(3.0, 0.0, 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
+        draw->m_idsEndPartHeights.push_back(id);
+        AcDbObjectId mark;
+        if (c.markInTheWay) {
+            const double lineX = ReadBack<AcDbAlignedDimension>(id)->dimLinePoint().x;
+            draw->AddLabelText(mark, AcGePoint3d((lineX - 1.0) / 2.0, 8.0, 0.0), L"N9", 0, 0.0, 0);
+            AcDbExtents box;
+            ASSERT_EQ(ReadBack<AcDbText>(mark)->getGeomExtents(box), Acad::eOk);
+            ASSERT_LT(box.minPoint().y, 10.0);
+            ASSERT_GT(box.maxPoint().y, 10.0);
+        }
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (c.markInTheWay) {
+            EXPECT_NE(d->dimtmove(), 1);
+            EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
+            continue;
+        }
+        EXPECT_LE(after.maxPoint().x, -1.0 - kThird + 0.01);
+        EXPECT_GE(after.minPoint().y, -0.01);
+        EXPECT_LE(after.maxPoint().y, 20.01);
+        EXPECT_EQ(d->dimtmove(), 1);
+    }
 }
 
 // A hook's bend round the centre (0, 0) in a bar detail, its radius lines (drawn with the
