@@ -1161,6 +1161,143 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     return drawn;
 }
 
+// The entities of the bar details and skeleton details.
+std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)
+{
+    std::set<AcDbObjectId> ids;
+    for (const DrawnItems::Item& item : items)
+        if (IsDetail(item))
+            ids.insert(item.ids.begin(), item.ids.end());
+    return ids;
+}
+
+// The points a dimension measures and a point of its line; none for a dimension of another kind.
+struct MeasuredPoints {
+    AcGePoint3d a;
+    AcGePoint3d b;
+    AcGePoint3d onLine;
+};
+
+std::optional<MeasuredPoints> PointsOf(const AcDbDimension* d)
+{
+    if (const AcDbAlignedDimension* aligned = AcDbAlignedDimension::cast(d))
+        return MeasuredPoints { aligned->xLine1Point(), aligned->xLine2Point(), aligned->dimLinePoint() };
+    if (const AcDbRotatedDimension* rotated = AcDbRotatedDimension::cast(d))
+        return MeasuredPoints { rotated->xLine1Point(), rotated->xLine2Point(), rotated->dimLinePoint() };
+    return std::nullopt;
+}
+
+std::optional<MeasuredPoints> PointsOf(AcDbObjectId id)
+{
+    AcDbDimension* d = nullptr;
+    if (id.isNull() || acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    d->close();
+    return points;
+}
+
+// Whether a dimension's text stands between its line and the points it measures, where its
+// extension lines run across the whole of it (a chain under a skeleton cage, its texts toward
+// the bars); beyond its line they stop short of it.
+bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
+{
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    if (!points)
+        return false;
+    const AcGeVector3d along = ReadingDirection(text);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const double line = (points->onLine - points->a).dotProduct(across);
+    const double middle = (Middle(text) - points->a).dotProduct(across);
+    return line * middle > 0.0 && std::fabs(middle) < std::fabs(line);
+}
+
+// A dimension's text across one of its extension lines (those by the ends of a piece narrower
+// than the text, which the next dimensions of its chain share), standing between its line and
+// the points it measures, goes along its line the least way out past them, a third of its height
+// clear of them as well as of every text and line, beside the line by its piece's end as a
+// narrow piece's text is written. With no such place it stays.
+void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const DimensionBlock block = ReadDimensionBlock(d);
+    const bool between = BetweenLineAndPoints(d, label.boxes.front());
+    d->close();
+    if (!between)
+        return;
+    LabelPlacer extensions;
+    LabelPlacer withExtensions = placer;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
+            continue;
+        extensions.OccupyDrawnLine(a, b);
+        withExtensions.OccupyDrawnLine(a, b);
+    }
+    if (extensions.NearLine(label.boxes, 0))
+        SlideAlong(withExtensions, label);
+}
+
+// Whether two dimensions' texts of one direction face each other with neither line between
+// them, one over the other along their lines (the second level of one row under its line, the
+// next row's text over its own): closer across than a text's box, they read as one number
+// written on two lines.
+bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, const MeasuredPoints& theirs)
+{
+    const Quad& p = label.boxes.front();
+    const Quad& q = other.boxes.front();
+    const AcGeVector3d along = ReadingDirection(p);
+    if (ReadingDirection(q).dotProduct(along) < kSameDirection)
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    auto span = [](const Quad& box, const AcGeVector3d& d) {
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (const AcGePoint3d& c : box)
+            lo = std::min(lo, c.asVector().dotProduct(d)), hi = std::max(hi, c.asVector().dotProduct(d));
+        return std::pair(lo, hi);
+    };
+    const auto [p0, p1] = span(p, along);
+    const auto [q0, q1] = span(q, along);
+    if (std::min(p1, q1) <= std::max(p0, q0))
+        return false;
+    const double apart = (Middle(q) - Middle(p)).dotProduct(across);
+    const double ownSide = (Middle(p) - own.onLine).dotProduct(across);
+    const double theirSide = (Middle(q) - theirs.onLine).dotProduct(across);
+    if (apart * ownSide <= 0.0 || apart * theirSide >= 0.0)
+        return false;
+    const double height = p[0].distanceTo(p[3]);
+    return std::fabs(apart) - height < height;
+}
+
+// A detail's dimension text facing another with no line between (see Facing) goes along its
+// line, the least way that clears the other by its clearance, when its piece is the longer of
+// the two (a short piece's text stays by its piece); with no such place it stays.
+void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    if (!own)
+        return;
+    const double length = own->a.distanceTo(own->b);
+    LabelPlacer facing = placer;
+    bool any = false;
+    for (const Label& other : labels) {
+        if (&other == &label || other.dimension.isNull() || other.boxes.empty() || other.item != label.item)
+            continue;
+        const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
+        if (!theirs || !Facing(label, *own, other, *theirs) || theirs->a.distanceTo(theirs->b) > length)
+            continue;
+        // The other text's box stretched across by a box's height either way.
+        const Quad& q = other.boxes.front();
+        const AcGeVector3d up = (q[3] - q[0]);
+        facing.Occupy({ q[0] - up, q[1] - up, q[2] + up, q[3] + up });
+        any = true;
+    }
+    if (any)
+        SlideAlong(facing, label);
+}
+
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
 // columns; of its bars alone; and of its concrete alone.
 struct Cage {
@@ -1232,8 +1369,10 @@ void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
 // end of its line, out of the cage: no further than its clearance and one text height beyond the
 // outline there (the nearest of the concrete's lines its line meets on that side), where it still
 // reads as its line's rather than as one of the rows round the view. Beside the cage, where its
-// line meets no outline, it stays within the stretch its dimension measures.
-void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
+// line meets no outline, it stays within the stretch its dimension measures. Out past the
+// outermost of those lines instead, where the nearest is one inside the concrete (the foot of an
+// L cap's upstand).
+void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline, bool outermost = false)
 {
     const auto measured = MeasuredAlong(label);
     if (!measured)
@@ -1252,9 +1391,9 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
             continue;
         const double t = (piece.a + (piece.b - piece.a) * (sa / (sa - sb))).asVector().dotProduct(d);
         if (t < (a + b) / 2.0)
-            below = std::max(below, t);
+            below = !outermost || !std::isfinite(below) ? std::max(below, t) : std::min(below, t);
         else
-            above = std::min(above, t);
+            above = !outermost || !std::isfinite(above) ? std::min(above, t) : std::max(above, t);
     }
     const double middle = m.asVector().dotProduct(d);
     const double half = Length(q) / 2.0;
@@ -1263,12 +1402,30 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline)
     label.most = std::max(0.0, (std::isfinite(above) ? above + past : std::max(a, b) - half) - middle);
 }
 
+// Where a dimension's leader leaves its line for a text moved off it: the middle of its line.
+std::optional<AcGePoint3d> LeaderFoot(AcDbObjectId id)
+{
+    AcDbAlignedDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const AcGePoint3d a = dimension->xLine1Point();
+    const AcGePoint3d b = dimension->xLine2Point();
+    const AcGePoint3d onLine = dimension->dimLinePoint();
+    dimension->close();
+    if (a.isEqualTo(b))
+        return std::nullopt;
+    const AcGeVector3d d = (b - a).normal();
+    return onLine + d * ((a + (b - a) / 2.0) - onLine).dotProduct(d);
+}
+
 // A height whose line leaves it no place clear of the cage, within the bars or out past the
 // outline, steps aside from its line, a text height at a time out to a few (under a sloping end
 // part the outline falls away from the row of dimensions under it), and there goes along as far
-// as the outline lets it, a leader back to its line showing whose it is. Whether it found a place.
+// as the outline lets it, a leader back to its line showing whose it is, where that leader runs
+// through no other text. Whether it found a place.
 bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& outline)
 {
+    const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d across = (q[3] - q[0]) / height;
@@ -1283,6 +1440,8 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
             if (!shift)
                 continue;
             const AcGeVector3d by = aside + moved.direction * *shift;
+            if (foot && placer.Crosses(*foot, Middle(q) + by))
+                continue;
             MoveOffLine(label, by);
             Shift(label, by);
             return true;
@@ -1290,13 +1449,196 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
     return false;
 }
 
+// The elevation's entities over its concrete, wholly higher than its top (the highest level where
+// it crosses the vertical at x, over y): the rows of dimensions over the cap (measured from points
+// on its top, their extension lines rising from there), the section marks and the title over
+// them.
+std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items, const Cage& cage, double x, double y)
+{
+    double top = HUGE_VAL;
+    for (const Segment& piece : cage.outline) {
+        const double dx = piece.b.x - piece.a.x;
+        if ((piece.a.x - x) * (piece.b.x - x) > 0.0 || std::fabs(dx) < 1e-9)
+            continue;
+        const double at = piece.a.y + (piece.b.y - piece.a.y) * (x - piece.a.x) / dx;
+        if (at > y)
+            top = std::isfinite(top) ? std::max(top, at) : at;
+    }
+    std::vector<AcDbObjectId> over;
+    for (const DrawnItems::Item& item : std::isfinite(top) ? items : std::vector<DrawnItems::Item>()) {
+        if (std::wstring(item.name.GetString()) != L"立面")
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            AcDbExtents box;
+            if (e->getGeomExtents(box) == Acad::eOk && box.minPoint().y > top)
+                over.push_back(id);
+            e->close();
+        }
+    }
+    return over;
+}
+
+// What an entity shows the placer: its texts' boxes and its lines (a dimension's, those of its
+// block).
+struct Footprint {
+    std::vector<Quad> texts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+};
+
+Footprint FootprintOf(AcDbObjectId id)
+{
+    Footprint footprint;
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+        return footprint;
+    if (const AcDbDimension* d = AcDbDimension::cast(e)) {
+        DimensionBlock block = ReadDimensionBlock(d);
+        footprint.texts = std::move(block.texts);
+        footprint.lines = std::move(block.lines);
+    } else if (const auto q = TextQuad(e)) {
+        footprint.texts.push_back(*q);
+    } else if (const AcDbLine* line = AcDbLine::cast(e)) {
+        footprint.lines.emplace_back(line->startPoint(), line->endPoint());
+    }
+    e->close();
+    return footprint;
+}
+
+// The entities over the cap moved by `by`, a dimension by its line (its extension lines
+// stretching from the points it measures), in the drawing, in the placer and in the labels.
+void MoveOverTheCap(
+    const std::vector<AcDbObjectId>& over, const AcGeVector3d& by, LabelPlacer& placer, std::vector<Label>& labels)
+{
+    for (const AcDbObjectId& id : over) {
+        const Footprint before = FootprintOf(id);
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const bool dimension = AcDbDimension::cast(e) != nullptr;
+        e->close();
+        if (dimension)
+            MoveDimensionLine(id, by);
+        else
+            Translate(id, by);
+        const Footprint after = FootprintOf(id);
+        for (const Quad& q : before.texts)
+            placer.Vacate(q);
+        for (const Quad& q : after.texts)
+            placer.Occupy(q);
+        std::optional<int> owner;
+        for (const auto& [a, b] : before.lines)
+            if (const auto own = placer.VacateLine(a, b))
+                owner = own;
+        for (const auto& [a, b] : owner ? after.lines : std::vector<std::pair<AcGePoint3d, AcGePoint3d>>())
+            placer.OccupyLine(a, b, *owner);
+        for (Label& label : labels)
+            if (label.dimension == id || std::find(label.moved.begin(), label.moved.end(), id) != label.moved.end())
+                Shift(label, by);
+    }
+}
+
+// How high the elevation's entities over its cap may go: no closer than the sheets' margin to the
+// inner border of the sheet it stands on, or to another item over it there (it keeps the place
+// its sheet gives it). Unbounded where it stands on no sheet.
+double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets)
+{
+    std::optional<SheetSpace::Box> elevation;
+    std::vector<SheetSpace::Box> others;
+    for (const DrawnItems::Item& item : items) {
+        SheetSpace::Box box;
+        if (!CGLGZ_CapDraw::ExtentsOf(item.ids, box))
+            continue;
+        if (std::wstring(item.name.GetString()) == L"立面")
+            elevation = box;
+        else
+            others.push_back(box);
+    }
+    double ceiling = HUGE_VAL;
+    if (!elevation)
+        return ceiling;
+    for (int i = 0; i < sheets.length(); ++i) {
+        const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheets[i]);
+        if (elevation->x0 >= area.x0 && elevation->x0 <= area.x1 && elevation->y1 >= area.y0 && elevation->y1 <= area.y1)
+            ceiling = std::min(ceiling, area.y1 - SheetSpace::kMargin);
+    }
+    for (const SheetSpace::Box& other : others)
+        if (other.y0 >= elevation->y1 && other.x0 < elevation->x1 && other.x1 > elevation->x0)
+            ceiling = std::min(ceiling, other.y0 - SheetSpace::kMargin);
+    return ceiling;
+}
+
+// The highest point of the entities.
+double TopOf(const std::vector<AcDbObjectId>& ids)
+{
+    double top = -HUGE_VAL;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents box;
+        if (e->getGeomExtents(box) == Acad::eOk)
+            top = std::max(top, box.maxPoint().y);
+        e->close();
+    }
+    return top;
+}
+
+// The bars' lines and the concrete as lines the texts keep clear of, over the texts and lines
+// placed.
+LabelPlacer WithCage(const LabelPlacer& placer, const Cage& cage)
+{
+    LabelPlacer withCage = placer;
+    for (const Segment& piece : cage.lines)
+        withCage.OccupyDrawnLine(piece.a, piece.b);
+    return withCage;
+}
+
+// A height that finds no place clear of the cage anywhere by its line (the stirrups stand closer
+// than its text's width, and the rows over the cap stand closer over it than its length) takes
+// the room it needs over the cap: the rows, the section marks and the title there go up, a third
+// of its clearance at a time, up to its length and clearance either side and no higher than the
+// ceiling, until it stands clear past the top; with no such place they stay. Whether it found one.
+bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const Cage& cage,
+    const std::vector<DrawnItems::Item>& items, double ceiling)
+{
+    const auto measured = MeasuredAlong(label);
+    if (!measured)
+        return false;
+    const Quad& q = label.boxes.front();
+    const double middle = (measured->first + measured->second) / 2.0;
+    const std::vector<AcDbObjectId> over = OverTheCap(items, cage, Middle(q).x, middle * label.direction.y);
+    if (over.empty() || std::fabs(label.direction.y) < kSameDirection)
+        return false;
+    const double step = LabelPlacer::Clearance(q) / 3.0;
+    const double most = std::min(Length(q) + 2.0 * LabelPlacer::Clearance(q), ceiling - TopOf(over));
+    const AcGeVector3d up(0.0, step, 0.0);
+    int steps = 0;
+    while ((steps + 1) * step <= most) {
+        MoveOverTheCap(over, up, placer, labels);
+        ++steps;
+        const LabelPlacer withCage = WithCage(placer, cage);
+        Label moved = label;
+        ReachPastTheOutline(moved, cage.outline, true);
+        if (SlideAlong(withCage, moved)) {
+            label = moved;
+            return true;
+        }
+    }
+    MoveOverTheCap(over, up * -steps, placer, labels);
+    return false;
+}
+
 // An end part's stirrup heights measure across the elevation's cage, where their texts stood on
 // its bars: each goes along its line, past the end of its dimension where need be, the least way
 // that keeps it clear of the cage and the outline as well as of every text and line; where the
-// bars leave it no such place, out past the outline, or else aside from its line out there;
-// else it stays.
-void KeepHeightsOffTheCage(
-    std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage, const std::vector<AcDbObjectId>& heights)
+// bars leave it no such place, out past the outline, or else aside from its line out there, or
+// else, while the views are drawn apart, past the cap's top with the rows over it moved up to
+// make room; else it stays.
+void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage,
+    const std::vector<AcDbObjectId>& heights, const std::vector<DrawnItems::Item>& roomFrom, double ceiling)
 {
     for (Label& label : labels) {
         if (label.boxes.empty() || std::find(heights.begin(), heights.end(), label.dimension) == heights.end()
@@ -1305,16 +1647,15 @@ void KeepHeightsOffTheCage(
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        LabelPlacer withCage = placer;
-        for (const Segment& piece : cage.lines)
-            withCage.OccupyDrawnLine(piece.a, piece.b);
+        const LabelPlacer withCage = WithCage(placer, cage);
         label.clearAlongDrawnLines = true;
         if (withCage.NearLine(label.boxes, label.owner, false)) {
             ReachPastEnds(label, cage.bars);
             if (!SlideAlong(withCage, label)) {
                 ReachPastTheOutline(label, cage.outline);
-                if (!SlideAlong(withCage, label))
-                    StepAsideOutOfTheCage(withCage, label, cage.outline);
+                if (!SlideAlong(withCage, label) && !StepAsideOutOfTheCage(withCage, label, cage.outline)
+                    && !roomFrom.empty())
+                    MakeRoomOverTheCap(placer, label, labels, cage, roomFrom, ceiling);
             }
         }
         for (const Quad& box : label.boxes)
@@ -1507,9 +1848,28 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
-    // 6. The end parts' stirrup heights off the cage they measure across.
-    KeepHeightsOffTheCage(labels, placers, ReadCage(items), m_idsEndPartHeights);
-    // 7. A whole drawing's skeleton details read the same from both ends where the cap does.
+    // 6. A detail's dimension text standing across an extension line (the piece it measures
+    // narrower than it, the lines by its ends run through it) goes along its line past them; one
+    // facing another's text over it with no line between them goes along its line clear of it.
+    const std::set<AcDbObjectId> ofDetails = DetailIds(items);
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (label.dimension.isNull() || ofDetails.count(label.dimension) == 0 || Repeats(label, labels.cbegin(), it)
+            || OffItsLine(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        KeepOffExtensionLines(placer, label);
+        KeepOffFacingTexts(placer, label, labels);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+    // 7. The end parts' stirrup heights off the cage they measure across.
+    const Cage cage = ReadCage(items);
+    KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
+        withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins));
+    // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;
     std::map<AcDbObjectId, Label*> ofDimension;

@@ -230,10 +230,31 @@ bool LabelPlacer::Overlaps(const std::vector<Quad>& boxes) const
     return false;
 }
 
+bool LabelPlacer::Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const
+{
+    const Quad line { a, b, b, a };
+    return std::any_of(m_occupied.begin(), m_occupied.end(), [&](const Quad& placed) {
+        // A line has no width: with no gap at all one through the middle of a box would not meet it.
+        const auto i = BlockedShifts(line, placed, AcGeVector3d(1.0, 0.0, 0.0), kAlongGap);
+        return i && i->lo < 0.0 && i->hi > 0.0;
+    });
+}
+
 void LabelPlacer::Vacate(const Quad& box)
 {
     if (const auto it = std::find(m_occupied.begin(), m_occupied.end(), box); it != m_occupied.end())
         m_occupied.erase(it);
+}
+
+std::optional<int> LabelPlacer::VacateLine(const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const Quad quad { a, b, b, a };
+    const auto it = std::find_if(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.quad == quad; });
+    if (it == m_lines.end())
+        return std::nullopt;
+    const int owner = it->owner;
+    m_lines.erase(it);
+    return owner;
 }
 
 bool LabelPlacer::Crowds(const std::vector<Quad>& boxes) const

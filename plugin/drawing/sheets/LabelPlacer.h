@@ -42,8 +42,12 @@ public:
     bool Crowds(const std::vector<Quad>& boxes) const;
     // Whether any of the boxes shares area with a box already placed.
     bool Overlaps(const std::vector<Quad>& boxes) const;
+    // Whether a line from a to b runs through a box already placed.
+    bool Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
+    // A line taken away again (one from a to b): its owner, none where there is no such line.
+    std::optional<int> VacateLine(const AcGePoint3d& a, const AcGePoint3d& b);
     // The shift along the unit direction, between least and most and the smallest in size, that
     // keeps the boxes (moving together) their clearance from every box placed; none when every
     // shift in that range leaves one of them too close.

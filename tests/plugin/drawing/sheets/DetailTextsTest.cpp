@@ -11,6 +11,7 @@
 #include "AcDbMText.h"
 #include "AcDbText.h"
 #include "CGLGZ_EtDraw.h"
+#include "DimensionText.h"
 #include "MavUtils.h"
 
 #include <algorithm>
@@ -85,6 +86,95 @@ protected:
 
     std::unique_ptr<CGLGZ_EtDraw> draw;
 };
+
+// A skeleton detail's chain of three pieces measured along a bar at y 0 (0 to 40, 40 to 42, 42 to
+// 80), its line 4 under the bar, so that its texts stand between the line and the bar with the
+// extension lines running up through them: "10", wider than its piece 2 long, has the extension
+// lines at x 40 and 42 through it, and goes along its line out past them, a third of its box
+// clear. The same chain over the bar, its texts beyond its line, where the extension lines stop
+// short of them, stays as it is drawn.
+TEST_F(DetailTexts, AChainTextWiderThanItsPieceGoesOutPastTheExtensionLinesRunningThroughIt)
+{
+    const struct {
+        const char* name;
+        double offset;
+        bool moves;
+    } cases[] = { { "under the bar", -4.0, true }, { "over the bar", 4.0, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, c.offset, &id, L"200");
+        draw->DrawDimension(AcGePoint3d(40.0, 0.0, 0.0), AcGePoint3d(42.0, 0.0, 0.0), 0.0, c.offset, &id, L"10");
+        AcDbObjectId last;
+        draw->DrawDimension(AcGePoint3d(42.0, 0.0, 0.0), AcGePoint3d(80.0, 0.0, 0.0), 0.0, c.offset, &last, L"190");
+        const AcDbExtents before = TextBoxOf(id);
+        ASSERT_LT(before.minPoint().x, 40.0);
+        ASSERT_GT(before.maxPoint().x, 42.0);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (!c.moves) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            continue;
+        }
+        const bool left = after.maxPoint().x <= 40.0 - kThird + 0.01;
+        const bool right = after.minPoint().x >= 42.0 + kThird - 0.01;
+        EXPECT_TRUE(left || right) << after.minPoint().x << " to " << after.maxPoint().x;
+        EXPECT_LT(std::min(std::fabs(after.maxPoint().x - 40.0), std::fabs(after.minPoint().x - 42.0)), kThird + 0.05);
+    }
+}
+
+// Two rows of a skeleton detail's chains under a bar at y 0: the inner one's text "5.8" (its piece
+// 20 to 30) set down under its line at y -4, as a crowded row's second level stands, and the
+// outer row's "145.8" (0 to 40) over its line at y -12, straight under it and less than a box
+// apart with neither line between them: they read as one number on two lines. The text of the
+// longer piece goes along its line until it stands clear of the other's box by a third of its
+// own; the short piece's text stays by its piece. Where the two stand a box and more apart, or
+// a row's line runs between them, they stay.
+TEST_F(DetailTexts, TextsFacingEachOtherWithNoLineBetweenStandApartAlongTheirLines)
+{
+    const struct {
+        const char* name;
+        double outerLine;
+        double innerDrop;
+        bool moves;
+    } cases[] = {
+        { "facing closer than a box", -12.0, -4.0, true },
+        { "facing a box and more apart", -16.0, -4.0, false },
+        { "the inner row's line between them", -10.0, 0.0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        AcDbObjectId inner;
+        draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(30.0, 0.0, 0.0), 0.0, -4.0, &inner, L"5.8");
+        if (c.innerDrop != 0.0)
+            MoveDimensionText(inner, 0.0, c.innerDrop, 0);
+        AcDbObjectId outer;
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, c.outerLine, &outer, L"145.8");
+        const AcDbExtents innerBefore = TextBoxOf(inner);
+        const AcDbExtents before = TextBoxOf(outer);
+        ASSERT_LT(before.minPoint().x, innerBefore.maxPoint().x);
+        ASSERT_GT(before.maxPoint().x, innerBefore.minPoint().x);
+        draw->SpreadLabels(1);
+        const AcDbExtents innerAfter = TextBoxOf(inner);
+        const AcDbExtents after = TextBoxOf(outer);
+        EXPECT_NEAR(innerAfter.minPoint().x, innerBefore.minPoint().x, 1e-9);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (!c.moves) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            continue;
+        }
+        const double apart = std::max(innerAfter.minPoint().x - after.maxPoint().x, after.minPoint().x - innerAfter.maxPoint().x);
+        EXPECT_GE(apart, kThird - 0.01);
+        EXPECT_LT(apart, kThird + 0.05);
+    }
+}
 
 // A skeleton detail's length 40 long, its text ("1324.9/2", centred at x 20) across an upright
 // bar at x 20: the label pass's last step moves the text along its line, the least way, to a
@@ -316,29 +406,53 @@ TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
 // 4 over the concrete's top and 4 under its bottom: the height's text has no place past either
 // end of its line. It steps aside out of the cage, to its left, a third of its height clear of
 // the concrete, and stays within the stretch its dimension measures, a leader back to its line.
+// With a mark ("N9") standing where that leader would run, it takes no place whose leader runs
+// through a text; it takes room over the cap instead, no leader needed.
 TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
 {
-    draw->m_drawnItems.BeginItem(L"立面");
-    Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
-    Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
-    for (int k = 1; k < 20; ++k)
-        Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
-    Line(L"02-结构", -1.0, 21.0, 40.0, 21.0);
-    Line(L"02-结构", -1.0, -1.0, 40.0, -1.0);
-    Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
-    AcDbObjectId row;
-    draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(40.0, 21.0, 0.0), 0.0, 4.0, &row, L"410");
-    draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(40.0, -1.0, 0.0), 0.0, -4.0, &row, L"410");
-    AcDbObjectId id;
-    draw->DrawDimension(AcGePoint3d(3.0, 0.0, 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
-    draw->m_idsEndPartHeights.push_back(id);
-    draw->SpreadLabels(1);
-    const AcDbExtents after = TextBoxOf(id);
-    EXPECT_LE(after.maxPoint().x, -1.0 - kThird + 0.01);
-    EXPECT_GE(after.minPoint().y, -0.01);
-    EXPECT_LE(after.maxPoint().y, 20.01);
-    ReadBack<AcDbAlignedDimension> d(id);
-    EXPECT_EQ(d->dimtmove(), 1);
+    const struct {
+        const char* name;
+        bool markInTheWay;
+    } cases[] = { { "a clear way out", false }, { "a mark in the leader's way", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"立面");
+        Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 40.0, 20.0);
+        for (int k = 1; k < 20; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        Line(L"02-结构", -1.0, 21.0, 40.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 40.0, -1.0);
+        Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+        AcDbObjectId row;
+        draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(40.0, 21.0, 0.0), 0.0, 4.0, &row, L"410");
+        draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(40.0, -1.0, 0.0), 0.0, -4.0, &row, L"410");
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(3.0, 0.0, 0.0), AcGePoint3d(3.0, 20.0, 0.0), 0.0, 3.0, &id, L"104.3");
+        draw->m_idsEndPartHeights.push_back(id);
+        AcDbObjectId mark;
+        if (c.markInTheWay) {
+            const double lineX = ReadBack<AcDbAlignedDimension>(id)->dimLinePoint().x;
+            draw->AddLabelText(mark, AcGePoint3d((lineX - 1.0) / 2.0, 8.0, 0.0), L"N9", 0, 0.0, 0);
+            AcDbExtents box;
+            ASSERT_EQ(ReadBack<AcDbText>(mark)->getGeomExtents(box), Acad::eOk);
+            ASSERT_LT(box.minPoint().y, 10.0);
+            ASSERT_GT(box.maxPoint().y, 10.0);
+        }
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        ReadBack<AcDbAlignedDimension> d(id);
+        if (c.markInTheWay) {
+            EXPECT_NE(d->dimtmove(), 1);
+            EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
+            continue;
+        }
+        EXPECT_LE(after.maxPoint().x, -1.0 - kThird + 0.01);
+        EXPECT_GE(after.minPoint().y, -0.01);
+        EXPECT_LE(after.maxPoint().y, 20.01);
+        EXPECT_EQ(d->dimtmove(), 1);
+    }
 }
 
 // A hook's bend round the centre (0, 0) in a bar detail, its radius lines (drawn with the
@@ -372,6 +486,70 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
     EXPECT_TRUE(after.minPoint().x >= 2.5 / 3.0 - 0.01 || after.maxPoint().x <= -2.5 / 3.0 + 0.01)
         << after.minPoint().x << " to " << after.maxPoint().x;
     EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
+}
+
+// A level cage 80 long closed by the concrete at x -1 and x 81, its top at y 21, its bottom at
+// y -1, stirrups every 2, with rows of dimensions 4 over the top and 4 under the bottom, and the
+// section's name ("I-I") over the upper row: the height at x 40 finds no place by its line, in
+// the cage or aside from it among the stirrups, and under the bottom or over the top the rows
+// stand closer than its text's length and clearance either side. The row over the top, the title
+// with it, goes up until the text stands over the top a third of its height clear of it and of
+// the row, and no further than a third of that more; the row under the bottom stays, and the
+// dimension measures what it did. Where a
+// centre line runs up through the height's text and on through the rows, going up makes no room,
+// and the rows stay where they were.
+TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
+{
+    const struct {
+        const char* name;
+        bool centreLine;
+    } cases[] = { { "rows over the cap", false }, { "a centre line up through the rows", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"立面");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 80.0, 20.0);
+        for (int k = 1; k < 40; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+        Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+        Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
+        AcDbObjectId over;
+        AcDbObjectId under;
+        draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(81.0, 21.0, 0.0), 0.0, 4.0, &over, L"820");
+        draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(81.0, -1.0, 0.0), 0.0, -4.0, &under, L"820");
+        AcDbObjectId title;
+        draw->AddLabelText(title, AcGePoint3d(10.0, 32.0, 0.0), L"I-I", 0, 0.0, 0);
+        const double titleAt = ReadBack<AcDbText>(title)->position().y;
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(40.0, 0.0, 0.0), AcGePoint3d(40.0, 20.0, 0.0), 0.0, -3.0, &id, L"104.3");
+        draw->m_idsEndPartHeights.push_back(id);
+        const AcDbExtents before = TextBoxOf(id);
+        if (c.centreLine) {
+            const double x = (before.minPoint().x + before.maxPoint().x) / 2.0;
+            Line(L"13-中心", x, -3.0, x, 40.0);
+        }
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextBoxOf(id);
+        const double rowOver = ReadBack<AcDbAlignedDimension>(over)->dimLinePoint().y;
+        EXPECT_NEAR(ReadBack<AcDbAlignedDimension>(under)->dimLinePoint().y, -5.0, 1e-9);
+        ReadBack<AcDbAlignedDimension> d(id);
+        EXPECT_TRUE(d->xLine1Point().isEqualTo(AcGePoint3d(40.0, 0.0, 0.0)));
+        EXPECT_TRUE(d->xLine2Point().isEqualTo(AcGePoint3d(40.0, 20.0, 0.0)));
+        if (c.centreLine) {
+            EXPECT_NEAR(rowOver, 25.0, 1e-9);
+            EXPECT_LE(after.maxPoint().y, 20.0);
+            EXPECT_NEAR(ReadBack<AcDbText>(title)->position().y, titleAt, 1e-9);
+            continue;
+        }
+        EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
+        EXPECT_LE(after.minPoint().y, 21.0 + kThird + 0.05);
+        EXPECT_GE(rowOver - after.maxPoint().y, kThird - 0.01);
+        EXPECT_LE(rowOver - after.maxPoint().y, kThird + kThird / 3.0 + 0.05);
+        EXPECT_NEAR(ReadBack<AcDbText>(title)->position().y, titleAt + rowOver - 25.0, 1e-9);
+    }
 }
 
 // A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the
