@@ -284,6 +284,9 @@ public:
     void ReportStrengtheningBars();
     void CheckSideBarSpacing();
     int CollectColumnTexts(CStringArray& texts, int part);
+    // One flag a bar column of the main face: 1 where some bar of the face lies in it (a
+    // skeleton's column).
+    AcGeIntArray OccupiedColumns();
     int ClipViewAtMiddle(CHLGZ_FaceInfo& face, const CArray<LineInfo, const LineInfo&>& lines);
     int m_bConvertMeasuredDistance;
     // Bar numbering and bar lookup.

@@ -119,11 +119,19 @@ void CGLGZ_CapDraw::ReportStrengtheningBars()
         && (IsEqualTol(g.dLeftAngle, 90.0, kSameLength) || steel.GetEdgeOuterForm() == 0)
         && IsEqualTol(edge, distance, kSameLength) && IsEqualTol(edge, middle, kSameLength);
     steel.SetSameAsEdgeSwitch(sameAsEdge ? 1 : 0);
-    // 3. The most layers any column asks for at each place.
+    // 3. The most layers any column asks for at each place. Only the columns without a skeleton
+    // count: the plan draws a skeleton's column as one through bar and tallies no strengthening
+    // bar there, and its code is cleared with the skeleton columns. Digits left on such a column
+    // (the editor copies and clears codes across every column) would switch on a group without
+    // bars: its number would be kept and printed with no row in the schedule, and the groups
+    // after it would be printed under the number of the row before theirs.
+    const AcGeIntArray skeleton = OccupiedColumns();
     int edgeLayers = 0;
     int middleLayers = 0;
     int bottomLayers = 0;
     for (int i = 0; i < steel.GetCodeCount(); ++i) {
+        if (i < skeleton.length() && skeleton[i])
+            continue;
         const int code = steel.GetCodeAt(i);
         edgeLayers = std::max(edgeLayers, GetCodeDigit(code, TRUE));
         middleLayers = std::max(middleLayers, GetCodeDigit(code, FALSE));
@@ -173,15 +181,7 @@ void CGLGZ_CapDraw::CheckSideBarSpacing()
             m_dSkeletonSpacings.append(spacing);
     }
     // 2. The columns some bar of the main face lies in; their strengthening codes are void.
-    CStringArray texts;
-    CollectColumnTexts(texts, 1);
-    m_bSkeletonColumn.removeAll();
-    for (int i = 0; i < m; ++i) {
-        int occupied = 0;
-        for (INT_PTR t = 0; t < texts.GetSize() && !occupied; ++t)
-            occupied = i < texts[t].GetLength() && texts[t][i] == L'1';
-        m_bSkeletonColumn.append(occupied);
-    }
+    m_bSkeletonColumn = OccupiedColumns();
     CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
     steel.ClearFlaggedEntries(m_bSkeletonColumn);
     // 3. A distance from the bar end starts behind the skeleton bar and the end cover.
@@ -215,6 +215,21 @@ int CGLGZ_CapDraw::CollectColumnTexts(CStringArray& texts, int part)
     for (const CHLGZ_BASSteel* bar : BarsInNumberingOrder(face))
         texts.Add(bar->GetColumnText());
     return static_cast<int>(texts.GetSize());
+}
+
+AcGeIntArray CGLGZ_CapDraw::OccupiedColumns()
+{
+    const int m = m_pDesign->GetMainFace().GetBarColumnCount();
+    CStringArray texts;
+    CollectColumnTexts(texts, 1);
+    AcGeIntArray occupied;
+    for (int i = 0; i < m; ++i) {
+        int some = 0;
+        for (INT_PTR t = 0; t < texts.GetSize() && !some; ++t)
+            some = i < texts[t].GetLength() && texts[t][i] == L'1';
+        occupied.append(some);
+    }
+    return occupied;
 }
 
 int CGLGZ_CapDraw::ClipViewAtMiddle(CHLGZ_FaceInfo& face, const CArray<LineInfo, const LineInfo&>& lines)

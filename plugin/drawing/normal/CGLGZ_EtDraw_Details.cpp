@@ -376,7 +376,9 @@ void CGLGZ_EtDraw::DrawStrengtheningSet(const StrengtheningSet& bars)
         const double a1 = record.dMinLength * 1000.0;
         const double a2 = record.dMaxLength * 1000.0;
         DrawTwoPartBarDetail(record, a1, a2, drawnLength - t * i, bars.downward, 1);
-        AddRangeLabel(record, a1, a2, length - t * i, bars.downward, 1);
+        // Every set's label gives the part each side of the centre line, a span's bottom bars
+        // too: their hooks turn up, but their parts are read as the top bars' are.
+        AddRangeLabel(record, a1, a2, length - t * i, 1, 1);
         if (secondSet)
             record.dMinLength = record.dMaxLength = record.dTotalLength;
         if (record.aPoints.length() > 3)

@@ -129,8 +129,10 @@ void CGLGZ_BtDraw::DrawStrengtheningBarShapes()
             MavUtils::selectLayer(L"04-钢筋");
             DrawTwoPartBarDetail(
                 record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.drawnLeg - i * dec, group.downward, 1);
-            AddRangeLabel(record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec,
-                group.downward, 1);
+            // Every group's label gives the part each side of the centre line, the mid-span
+            // group's too: its hooks turn up, but its parts are read as the top bars' are.
+            AddRangeLabel(
+                record, record.dMinLength * 1000.0, record.dMaxLength * 1000.0, group.reduction - i * dec, 1, 1);
             // Running left, clear of the centre line's name over the leg (to the right where it
             // would reach the name on either side of the line). The callout gives the
             // bars' whole length, as the quantity table does: the shortest and longest lengths

@@ -476,8 +476,8 @@ TEST_F(Details, SampleMarksOfDifferingKindLengthsGetARowOfEachKindsLength)
 // with its hooks in the quantities. A middle column's bar reaches as far to each side as the
 // plan draws it (160 | 160 over the column, not 200 | 120). The detail writes the parts either
 // side of the centre line, never a hook (35 cm of a 32 mm bar): the callout and the table give
-// the whole length. The span's bar, 200 cm each side, reads the whole bar over two beside each
-// half, "400/2", drawn whole as drawn half.
+// the whole length. The span's bar, 200 cm each side, reads "200" beside each half, as the
+// top bars read their parts, drawn whole as drawn half.
 TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
 {
     CGLGZ_EtDraw draw;
@@ -500,7 +500,7 @@ TEST_F(Details, StrengtheningBarsGetMarksAndDetails)
             { L"160", L"160" } },
         { 21, 8, steel.GetBottomDiameter(), steel.GetBottomBarType(), 2.0 * steel.GetMidSpanDistance() / 1000.0,
             L"跨径中心线", false, steel.GetMidSpanDistance() / 10.0, steel.GetMidSpanDistance() / 10.0, L"35",
-            { L"400/2", L"400/2" } },
+            { L"200", L"200" } },
     };
     const double cm = 10.0 / draw.m_dScale;
     for (const auto& c : cases) {

@@ -158,7 +158,8 @@ TEST_F(DrawingChecksTest, StrengtheningReportSetsTheSwitchesAndTheNumberOfGroups
         double distanceAfter;
         const wchar_t* line;
     };
-    // The sample: left width 1800, first support 2200, both end angles 70.
+    // The sample: left width 1800, first support 2200, both end angles 70; its even columns
+    // (from 0) are a skeleton's, and the digits stand on columns 1 and 3.
     const Case cases[] = {
         { "three groups", false, 3, 0, { 1500, 1200, 1600, 2000 }, 3, 1, 1, 1, 0, 0, 1500,
             L"加强钢筋设置:边柱顶有,中柱顶有,跨中底有,\n" },
@@ -181,7 +182,7 @@ TEST_F(DrawingChecksTest, StrengtheningReportSetsTheSwitchesAndTheNumberOfGroups
         Load("sample.glt");
         model.GetSupportDistances().setLogicalLength(c.supports);
         CHLGZ_ExtendSteel& steel = model.GetExtendSteel();
-        Fill(steel.GetCodes(), { 9000, 110, 11, 9000 });
+        Fill(steel.GetCodes(), { 9000, 110, 9000, 11 });
         steel.SetEdgeOuterForm(c.form);
         steel.SetEdgeOuterDistance(c.distances[0]);
         steel.SetEdgeInnerDistance(c.distances[1]);

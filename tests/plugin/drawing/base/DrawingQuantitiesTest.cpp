@@ -282,6 +282,46 @@ TEST_F(DrawingQuantities, AnLSectionCountsEachStirrupOnce)
     }
 }
 
+// Digits left on a skeleton's columns name no bars: the plan draws those columns as through
+// bars. With the edge columns' top digit on the skeleton columns alone, and the middle columns'
+// top and the mid-span digits on the four others, the sample (3 columns, 2 spans) has no edge
+// group; 4 middle bars and 8 mid-span bars follow the grouped marks under the next two numbers,
+// each the number its views print, and every number in a view has its row.
+TEST_F(DrawingQuantities, SkeletonColumnsDigitsSwitchNoStrengtheningGroupOn)
+{
+    const ModelChange digits = [](CHLGZ_PierInfo& m, CBent_BasicGeometry&) {
+        AcGeIntArray& codes = m.GetExtendSteel().GetCodes();
+        for (int i = 0; i < codes.length(); ++i)
+            codes[i] = codes[i] / 1000 == 9 ? 9100 : 11;
+    };
+    for (int skew : { 0, 1 }) {
+        SCOPED_TRACE(skew ? "skew sections" : "normal sections");
+        app().docManager().newDocument();
+        app().transcript().clear();
+        LoadAsTheRun("sample.glt", digits);
+        CGLGZ_EtDraw normal;
+        CGLGZ_BtDraw skewed;
+        CGLGZ_CapDraw* draw = skew ? static_cast<CGLGZ_CapDraw*>(&skewed) : &normal;
+        AttachAsTheRun(*draw);
+        MarkDrawn();
+        ASSERT_EQ(skew ? skewed.Draw(1) : normal.Draw(1), 1);
+        EXPECT_TRUE(Has(transcript(), L"加强钢筋设置:边柱顶无,中柱顶有,跨中底有,\n"));
+        int edge = -1, middle = -1, bottom = -1;
+        draw->StrengtheningMarkNumbers(edge, middle, bottom);
+        ASSERT_GT(draw->m_nGroupedMarks, 0);
+        const int last = draw->m_steelCodes[draw->m_nGroupedMarks - 1].nNumber;
+        EXPECT_EQ(edge, 0);
+        EXPECT_EQ(middle, last + 1);
+        EXPECT_EQ(bottom, last + 2);
+        std::map<int, int> counts;
+        for (INT_PTR i = 0; i < draw->m_steelCodes.GetSize(); ++i)
+            counts[draw->m_steelCodes[i].nNumber] += draw->m_steelCodes[i].nCount;
+        EXPECT_EQ(counts[last + 1], 4);
+        EXPECT_EQ(counts[last + 2], 8);
+        ExpectEveryNumberOnce(ReadNumbers(), {});
+    }
+}
+
 // The L section's stirrups stand at 92 positions: 62 in the middle part, 1800 deep, and 15 in
 // each end part, whose bottom falls from 1100 at the end face to 1800 over 1600. A stirrup is as
 // high as the cap less the top cover and the bottom cover, which along the sloping bottom is

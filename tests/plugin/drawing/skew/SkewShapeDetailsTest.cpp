@@ -524,8 +524,8 @@ TEST_F(SkewStrengtheningShapesTest, TheShapeWritesTheRangeLabelAndNoHooks)
     EXPECT_EQ(found, 2);
 }
 
-// A mid-span bottom bar, 2 m about the span's centre line: each half reads "200/2", drawn half
-// or whole, so one cap's detail reads alike either way.
+// A mid-span bottom bar, 2 m about the span's centre line, 1 m each side: its label reads the
+// part each side, "100" and "100", as a top bar's does, drawn half or whole.
 TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadTheSameDrawnHalfOrWhole)
 {
     CHLGZ_ExtendSteel& steel = design.GetExtendSteel();
@@ -550,7 +550,7 @@ TEST_F(SkewStrengtheningShapesTest, AMidSpanBarsHalvesReadTheSameDrawnHalfOrWhol
                 halves.push_back(l.text);
             centreLine = centreLine || l.text == L"跨径中心线";
         }
-        EXPECT_EQ(halves, (std::vector<std::wstring> { L"200/2", L"200/2" }));
+        EXPECT_EQ(halves, (std::vector<std::wstring> { L"100", L"100" }));
         EXPECT_TRUE(centreLine);
     }
 }
