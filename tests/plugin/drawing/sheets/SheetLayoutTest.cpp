@@ -1343,6 +1343,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // level (the title and the centre lines' names rising over it) took numbers off the chords and
 // centre lines (sample and sample-whole 20 to 16, sample-long 15 to 11, sample-1-support 13 to 9,
 // abutment-9-supports-mode0 60 to 32, the L caps on four supports 51 to 44, ...).
+// A skeleton detail's title rising only as far as it must to stand clear of the rows under it,
+// and its centre lines keeping their length, the label pass found other places for the marks by
+// them (sample-5-supports 40 to 21, sample-skew45 21 to 17, sample-unequal-ends 29 to 25, the
+// abutments in normal sections 7 to 5, abutment-skew45-mode0 14 to 11).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 16 },
     { "square-two-columns", 7 },
@@ -1351,18 +1355,18 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-whole", 16 },
     { "abutment-whole", 26 },
     { "sample-mode1", 8 },
-    { "abutment-mode0", 7 },
+    { "abutment-mode0", 5 },
     { "square-whole", 10 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
-    { "sample-skew45", 21 },
+    { "sample-skew45", 17 },
     { "sample-skew30-mode1", 8 },
     { "sample-skew0-mode1", 8 },
-    { "abutment-skew45-mode0", 14 },
+    { "abutment-skew45-mode0", 11 },
     { "abutment-skew0", 14 },
     { "sample-nine-sections", 16 },
     { "sample-nine-sections-mode1", 8 },
-    { "abutment-nine-sections-mode0", 7 },
+    { "abutment-nine-sections-mode0", 5 },
     { "abutment-nine-sections-whole", 26 },
     { "sample-long", 11 },
     { "sample-long-mode1", 5 },
@@ -1370,14 +1374,14 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "square-short", 7 },
     { "sample-1-support", 9 },
     { "sample-2-supports-mode1", 5 },
-    { "sample-5-supports", 40 },
+    { "sample-5-supports", 21 },
     { "abutment-6-supports-whole", 73 },
     { "sample-9-supports-mode1", 130 },
     { "abutment-9-supports-mode0", 32 },
     { "sample-no-strengthening", 16 },
-    { "abutment-no-strengthening-mode0", 7 },
+    { "abutment-no-strengthening-mode0", 5 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 29 },
+    { "sample-unequal-ends", 25 },
     { "l-cap-4-supports-skew20-whole-mode1", 44 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 44 },
 };
