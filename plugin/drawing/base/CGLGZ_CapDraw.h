@@ -473,8 +473,12 @@ public:
     void MoveChainTextOffCentreLines(AcDbObjectId id) const;
     // Once a skeleton detail's dimensions are drawn: a chain row whose texts cannot all stand at
     // their pieces on one level sets every second of its crowded texts on a second level, away
-    // from the cage, and the rows beyond it move out by that level.
+    // from the cage, and the rows beyond it move out by that level; the detail's title then
+    // stands clear over what the detail drew under it.
     void StaggerDetailChains();
+    // The detail's title risen to stand a gap clear over what the detail drew under it, where
+    // the sheet has room for it.
+    void RaiseTitleClear() const;
     // The level (0 or 1) of each text of a row, given the texts' and their pieces' widths: a
     // text wider than its piece with the gap goes up a level after one such text left down, so
     // that the crowded texts alternate.
@@ -965,6 +969,9 @@ public:
         double x = 0.0;
     };
     CentreName m_centreName;
+    // The names of the support centre lines of the skeleton detail being drawn, each with its
+    // leader from the top of its line.
+    std::vector<CentreName> m_detailNames;
     // The bar's callout at the point (running left with the flag); where it reaches the name
     // of the detail's centre line, the name turns to the other side of its line, and a callout
     // running left that reaches it on both sides runs to the right.

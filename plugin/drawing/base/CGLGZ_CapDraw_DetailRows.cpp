@@ -5,9 +5,10 @@
 // second of the crowded texts then stands on a second level, away from the cage (over the first
 // level above the cage, under the line below it), each level set along the line in the order of
 // its pieces, and the rows further out move out by that level so that it keeps clear of them.
-// Over the cage what stands beyond the rows (the centre lines' names, the detail's title with
-// its caption) rises with them, the centre lines reaching up as far. Positions only: no text
-// changes.
+// Over the cage the centre lines' names among those rows rise with them; the centre lines, the
+// points the rows measure and every row of a detail that needs no second level keep their
+// places. The detail's title stands a gap clear over what the detail drew under it. Positions
+// only: no text changes.
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
@@ -15,17 +16,14 @@
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbBlockTableRecordIterator.h"
-#include "AcDbLine.h"
+#include "AcDbPolyline.h"
 #include "AcDbDatabase.h"
 #include "AcDbHostApplicationServices.h"
 #include "AcDbServices.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace {
@@ -167,10 +165,11 @@ double LevelsDrift(const std::vector<RowText>& row, const std::vector<int>& leve
     return most;
 }
 
-// The rows beyond the line on the side given move out, whole, by the pitch of the rows (the
-// distance to the nearest of them), and no less than a level: the second level takes a row of
-// their own, and the rows keep their pitch from the cage. The distance they moved; 0 when no
-// row lies beyond.
+// The rows beyond the line on the side given move out by the pitch of the rows (the distance to
+// the nearest of them), and no less than a level: left where they stand, the second level's
+// texts would stand on the next row's line and run into its texts. Each row moves whole, the
+// points it measures with its line: left behind, its extension lines would run out through the
+// second level's texts. The distance they moved; 0 when no row lies beyond.
 double MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, int side)
 {
     std::vector<RowText> beyond;
@@ -218,23 +217,6 @@ double RowTextsTop(double line, int level)
     return line + kTextOverLine + kDimensionTextBox + (level == 1 ? kSecondLevelStep : 0.0);
 }
 
-bool IsUprightCentreLine(const AcDbEntity* e)
-{
-    const AcDbLine* line = AcDbLine::cast(e);
-    if (line == nullptr || std::fabs(line->startPoint().x - line->endPoint().x) > kNoise)
-        return false;
-    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
-    return layer != nullptr && std::wstring(layer.get()) == L"13-中心";
-}
-
-// What the detail drew over a row's texts besides dimensions (the centre lines' names with
-// their leaders; the title with its caption and underlines, one piece, where it stands wholly
-// over the row's line), and the upright centre lines that reach up past them.
-struct OverRow {
-    std::vector<AcDbObjectId> beyond;
-    std::vector<AcDbObjectId> reaching;
-    double lowest = 1e300;
-};
 
 // The title's handles run from the first to the last given; null ones: no title among them.
 struct HandleRange {
@@ -242,11 +224,114 @@ struct HandleRange {
     bool holds(const AcDbHandle& h) const { return !from.isNull() && !(h < from) && h < to; }
 };
 
-OverRow ReadOverRow(const AcDbHandle& from, const HandleRange& title, double line, double textsTop)
+struct Extent {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    void Add(const Extent& e)
+    {
+        x0 = std::min(x0, e.x0);
+        y0 = std::min(y0, e.y0);
+        x1 = std::max(x1, e.x1);
+        y1 = std::max(y1, e.y1);
+    }
+    bool Empty() const { return x0 > x1; }
+};
+
+bool ReadExtent(AcDbObjectId id, Extent& extent)
 {
-    OverRow over;
-    std::vector<AcDbObjectId> titleIds;
-    double titleLowest = 1e300;
+    AcDbEntity* e = nullptr;
+    if (id.isNull() || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    AcDbExtents box;
+    const bool read = e->getGeomExtents(box) == Acad::eOk;
+    e->close();
+    if (read)
+        extent = { box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y };
+    return read;
+}
+
+void RaiseEntity(AcDbObjectId id, double lift)
+{
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk)
+        return;
+    e->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0.0, lift, 0.0)));
+    e->close();
+}
+
+// A centre line's name with its leader, the leader's foot (its first point, on the top of the
+// line) staying where it is.
+void RaiseCentreName(const CGLGZ_CapDraw::CentreName& name, double lift)
+{
+    RaiseEntity(name.text, lift);
+    AcDbPolyline* leader = nullptr;
+    if (acdbOpenObject(leader, name.leader, AcDb::kForWrite) != Acad::eOk)
+        return;
+    for (unsigned i = 1; i < leader->numVerts(); ++i) {
+        AcGePoint2d p;
+        leader->getPointAt(i, p);
+        leader->setPointAt(i, AcGePoint2d(p.x, p.y + lift));
+    }
+    leader->close();
+}
+
+// The support centre lines' names stand over the row's texts, among the rows beyond it: where
+// those rows move out for the row's second level, a name left where it is would stand on a
+// moved row's line or texts, and where no row lies beyond, on the second level's texts. So the
+// names over the row rise as far as the rows moved, or to a gap over the second level; each
+// leader keeps its foot on its centre line's top, the line keeping its length.
+void LiftCentreNames(
+    const std::vector<CGLGZ_CapDraw::CentreName>& names, bool second, double line, double rowsMoved)
+{
+    if (rowsMoved <= 0.0 && !second)
+        return;
+    std::vector<CGLGZ_CapDraw::CentreName> over;
+    double lowest = 1e300;
+    for (const CGLGZ_CapDraw::CentreName& name : names) {
+        Extent text;
+        Extent leader;
+        if (!ReadExtent(name.text, text) || !ReadExtent(name.leader, leader))
+            continue;
+        text.Add(leader);
+        if (text.y0 < RowTextsTop(line, 0) - kNoise)
+            continue;
+        over.push_back(name);
+        lowest = std::min(lowest, text.y0);
+    }
+    const double lift = rowsMoved > 0.0 ? rowsMoved : RowTextsTop(line, 1) + kRowTextGap - lowest;
+    if (lift <= kNoise)
+        return;
+    for (const CGLGZ_CapDraw::CentreName& name : over)
+        RaiseCentreName(name, lift);
+}
+
+// What a dimension along x adds to the band of its row (its line and its text's box), or the
+// extents of another entity; false for an entity that has none.
+bool ReadUnderTitle(AcDbObjectId id, const AcDbEntity* e, Extent& x, double& line)
+{
+    RowText t;
+    line = 1e300;
+    if (AcDbDimension::cast(e) != nullptr && ReadRowText(id, t)) {
+        line = t.line;
+        x = { std::min(t.from, t.x - t.width / 2.0), t.line, std::max(t.to, t.x + t.width / 2.0),
+            std::max(t.line, t.y + kDimensionTextBox / 2.0) };
+        return true;
+    }
+    AcDbExtents box;
+    if (e->getGeomExtents(box) != Acad::eOk)
+        return false;
+    x = { box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y };
+    return true;
+}
+
+// How far the detail's title must rise to stand a gap clear over what the detail drew from the
+// handle given on under it (what starts lower than the title and lies across it): 0 when it
+// stands so already. A row of dimensions counts as one band, from its line to the top of its
+// highest text: a title over the row's second level reads as one of its texts.
+double TitleRise(const AcDbHandle& from, const HandleRange& title)
+{
+    Extent box;
+    std::vector<Extent> others;
+    std::vector<std::pair<double, Extent>> rows;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     const AcDbObjectId space = db->modelSpaceId();
     for (AcDbHandle h = from; h < db->handseed(); ++h) {
@@ -254,64 +339,40 @@ OverRow ReadOverRow(const AcDbHandle& from, const HandleRange& title, double lin
         AcDbEntity* e = nullptr;
         if (db->getAcDbObjectId(id, false, h) != Acad::eOk || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
             continue;
-        AcDbExtents box;
-        if (e->ownerId() == space && AcDbDimension::cast(e) == nullptr && e->getGeomExtents(box) == Acad::eOk) {
-            if (title.holds(h)) {
-                titleIds.push_back(id);
-                titleLowest = std::min(titleLowest, box.minPoint().y);
-            } else if (box.minPoint().y >= textsTop - kNoise) {
-                over.beyond.push_back(id);
-                over.lowest = std::min(over.lowest, box.minPoint().y);
-            } else if (box.maxPoint().y > textsTop && IsUprightCentreLine(e))
-                over.reaching.push_back(id);
+        Extent x;
+        double line = 0.0;
+        if (e->ownerId() == space && title.holds(h)) {
+            if (ReadExtent(id, x))
+                box.Add(x);
+        } else if (e->ownerId() == space && ReadUnderTitle(id, e, x, line)) {
+            auto row = std::find_if(rows.begin(), rows.end(),
+                [&](const std::pair<double, Extent>& r) { return std::fabs(r.first - line) <= kOneRow; });
+            if (line > 1e299)
+                others.push_back(x);
+            else if (row == rows.end())
+                rows.emplace_back(line, x);
+            else
+                row->second.Add(x);
         }
         e->close();
     }
-    if (!titleIds.empty() && titleLowest >= line - kNoise) {
-        over.beyond.insert(over.beyond.end(), titleIds.begin(), titleIds.end());
-        over.lowest = std::min(over.lowest, titleLowest);
-    }
-    return over;
+    for (const auto& [line, band] : rows)
+        others.push_back(band);
+    double rise = 0.0;
+    if (box.Empty())
+        return rise;
+    for (const Extent& o : others)
+        if (o.y0 < box.y0 && o.x0 < box.x1 && o.x1 > box.x0)
+            rise = std::max(rise, o.y1 + kRowTextGap - box.y0);
+    return rise;
 }
 
-// What stands over a row rises by the rows' move, or where no row lies beyond, as far as it
-// must to stand a gap over the row's second level; the centre lines reach up as far.
-void LiftOverRow(
-    const AcDbHandle& from, const HandleRange& title, const std::vector<int>& levels, double line, double rowsMoved)
-{
-    const bool second = std::find(levels.begin(), levels.end(), 1) != levels.end();
-    if (rowsMoved <= 0.0 && !second)
-        return;
-    const OverRow over = ReadOverRow(from, title, line, RowTextsTop(line, 0));
-    const double lift = rowsMoved > 0.0 ? rowsMoved : std::max(0.0, RowTextsTop(line, 1) + kRowTextGap - over.lowest);
-    if (lift <= kNoise || over.beyond.empty())
-        return;
-    const AcGeMatrix3d up = AcGeMatrix3d::translation(AcGeVector3d(0.0, lift, 0.0));
-    for (AcDbObjectId id : over.beyond) {
-        AcDbEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk)
-            continue;
-        e->transformBy(up);
-        e->close();
-    }
-    for (AcDbObjectId id : over.reaching) {
-        AcDbLine* centre = nullptr;
-        if (acdbOpenObject(centre, id, AcDb::kForWrite) != Acad::eOk)
-            continue;
-        if (centre->startPoint().y > centre->endPoint().y)
-            centre->setStartPoint(centre->startPoint() + AcGeVector3d(0.0, lift, 0.0));
-        else
-            centre->setEndPoint(centre->endPoint() + AcGeVector3d(0.0, lift, 0.0));
-        centre->close();
-    }
-}
-
-// Whether what the detail (its entities from the handle given on) has over a row's line stays
-// under the top the layout keeps on its sheet (`sheetTop` over the sheet's origin), and its title
-// clear of every other entity, were they to rise by `lift`: the room a detail has to rise into
-// without running into the view over it.
+// Whether what the detail (its entities from the handle given on) has over a row's line, or its
+// title alone with the flag, stays under the top the layout keeps on its sheet (`sheetTop` over
+// the sheet's origin), and its title clear of every other entity, were they to rise by `lift`:
+// the room a detail has to rise into without running into the view over it.
 bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, double lift,
-    const AcGePoint3dArray& sheets, double sheetTop)
+    const AcGePoint3dArray& sheets, double sheetTop, bool titleOnly = false)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbBlockTableRecord* space = nullptr;
@@ -337,7 +398,7 @@ bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, dou
             const Extent x { box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y, title.holds(h) };
             if (h < from)
                 others.push_back(x);
-            else if (x.y0 >= line - kNoise)
+            else if (titleOnly ? x.title : x.y0 >= line - kNoise)
                 rising.push_back(x);
         }
         e->close();
@@ -361,6 +422,7 @@ bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, dou
 void CGLGZ_CapDraw::BeginDetailChains()
 {
     m_detailChains.clear();
+    m_detailNames.clear();
     m_detailFrom = acdbHostApplicationServices()->workingDatabase()->handseed();
 }
 
@@ -437,12 +499,31 @@ void CGLGZ_CapDraw::StaggerDetailChains()
         for (const RowText& t : row)
             MoveChainTextOffCentreLines(t.id);
         const double moved = MoveRowsBeyond(dimensions, first.line, chains[c].side);
-        // Over the cage the centre lines' names and the title stand beyond the rows: they keep
-        // their places among the rows and over them.
         if (chains[c].side > 0)
-            LiftOverRow(DetailFirstHandle(), { m_detailTitleFrom, m_detailTitleTo }, levels, first.line, moved);
+            LiftCentreNames(
+                m_detailNames, std::find(levels.begin(), levels.end(), 1) != levels.end(), first.line, moved);
     }
+    RaiseTitleClear();
     m_detailChains.clear();
     m_detailTitleFrom = AcDbHandle();
     m_detailTitleTo = AcDbHandle();
+}
+
+void CGLGZ_CapDraw::RaiseTitleClear() const
+{
+    // The title stands at the detail's origin, over the rows above the cage; where the top row's
+    // texts (its second level, or the rows moved out beyond it) or a centre line's top would
+    // reach it there, the title would stand on them and the two read as one: it rises as far
+    // as it must to stand a gap clear of them, where the sheet has room for it.
+    const HandleRange title { m_detailTitleFrom, m_detailTitleTo };
+    const double rise = TitleRise(DetailFirstHandle(), title);
+    if (rise <= kNoise
+        || !RoomOver(DetailFirstHandle(), title, 0.0, rise, m_ptsSheetOrigins, kSheetHeight - m_dLayoutMargin, true))
+        return;
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    for (AcDbHandle h = m_detailTitleFrom; h < m_detailTitleTo; ++h) {
+        AcDbObjectId id;
+        if (db->getAcDbObjectId(id, false, h) == Acad::eOk)
+            RaiseEntity(id, rise);
+    }
 }

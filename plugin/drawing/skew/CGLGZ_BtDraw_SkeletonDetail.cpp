@@ -234,7 +234,11 @@ void CGLGZ_BtDraw::DrawDetailCentreLines()
             continue;
         // The label stands outside: left of the lines of the left half, right of the others.
         const double side = (i - 4) < (count - 4) / 2.0 ? -3.0 : 3.0;
-        DrawCentreMark(start, side, 2.0, 1.0, 0.5, L"墩柱中心线", styleId, m_dLabelHeight, m_dWidthFactor);
+        AcDbObjectId name;
+        AcDbObjectId leader;
+        DrawCentreMark(
+            start, side, 2.0, 1.0, 0.5, L"墩柱中心线", styleId, m_dLabelHeight, m_dWidthFactor, &name, &leader);
+        m_detailNames.push_back({ name, leader, start.x });
         // 6. A half view of an even number of supports shows the middle of the span it cuts.
         const int supports = count - 4;
         if (i == 4 && m_bHalfDrawing && supports % 2 == 0) {

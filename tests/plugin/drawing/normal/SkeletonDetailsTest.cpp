@@ -4,6 +4,7 @@
 // fit; the weld pieces, the column table and the bar look-ups they are built with.
 #include "DrawingDesignFixture.h"
 #include "DrawnGeometry.h"
+#include "DrawingConstants.h"
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockReference.h"
@@ -192,9 +193,16 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
         const AcGePoint3d origin = draw.m_ptsDetailOrigins[g];
         const std::vector<AcGePoint3d> title = TextsAt(titles[g], L"09-文本");
         ASSERT_EQ(title.size(), 1u);
-        // At its origin; risen over it where a crowded row over the cage takes a second level.
+        // A's crowded row over the cage takes a second level (a text box and a third of it over
+        // the first, 0.375 over the line): its title rises to stand a unit clear over it, no
+        // further than the second level's top over the row's line and a unit. B、C's row reads
+        // on one level: its title stands at its origin.
         EXPECT_NEAR(title[0].x, origin.x, kTol);
-        EXPECT_GE(title[0].y, origin.y - kTol);
+        if (g == 0) {
+            EXPECT_GT(title[0].y, origin.y + kTol);
+            EXPECT_LE(title[0].y, origin.y + kDimensionTextBox * 7.0 / 3.0 + 0.05 + 0.375 + 1.0 + kTol);
+        } else
+            EXPECT_TRUE(title[0].isEqualTo(origin));
         EXPECT_EQ(TextsAt(L"（1：50）").size(), 3u) << "the section view's and the two details'";
         // The outline lifted by the origin less the section view's title point, plus 12: the
         // section view's outline top lies 24 and the L part's height under its title, so the
@@ -211,6 +219,17 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
             ++centres;
         }
         EXPECT_EQ(centres, 3);
+        // The chains over the top bars measure at the bars and stand 4 over them.
+        int upper = 0;
+        for (AcDbObjectId id : entitiesOf<AcDbAlignedDimension>()) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            const AcGePoint3d a = d->xLine1Point();
+            if (std::fabs(a.y - d->xLine2Point().y) > kTol || a.y < top - 2.0 || a.y > origin.y)
+                continue;
+            EXPECT_NEAR(d->dimLinePoint().y - a.y, 4.0, kTol);
+            ++upper;
+        }
+        EXPECT_GT(upper, 5);
         // Welds and dimensions between the title and the chains under the skeleton: a row of the
         // bottom bars' dimensions and the chain along the bottom, 5 apart.
         const auto inDetail = [&](const AcGePoint3d& p) { return p.y < origin.y && p.y > top - hm - 15.0; };
@@ -405,9 +424,8 @@ TEST_F(SkeletonDetails, DetailsThatDoNotFitGoToNewSheets)
         EXPECT_NEAR(draw.m_ptsDetailOrigins[1].y, placed ? first.y - 57.0 : last.y + 277.0 - 4.0, kTol);
         const std::vector<AcGePoint3d> title = TextsAt(L"骨架大样B、C");
         ASSERT_EQ(title.size(), 1u);
-        // Over its origin, risen where a crowded row over the cage takes a second level.
-        EXPECT_NEAR(title[0].x, draw.m_ptsDetailOrigins[1].x, kTol);
-        EXPECT_GE(title[0].y, draw.m_ptsDetailOrigins[1].y - kTol);
+        // At its origin: its row over the cage reads on one level.
+        EXPECT_TRUE(title[0].isEqualTo(draw.m_ptsDetailOrigins[1]));
     }
 }
 

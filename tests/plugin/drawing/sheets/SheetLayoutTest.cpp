@@ -1347,6 +1347,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // spacing at every scale, as the layout's rule says (the last bit of the rounding had decided it);
 // its first stirrups stand 5 cm further out, and the left end part's height "150", measured at
 // one of them, now stands across the support's centre line.
+// A skeleton detail's title rising only as far as it must to stand clear of the rows under it,
+// and its centre lines keeping their length, the label pass found other places for the marks by
+// them (sample-5-supports 40 to 21, sample-skew45 21 to 17, sample-unequal-ends 29 to 25, the
+// abutments in normal sections 7 to 5, abutment-skew45-mode0 14 to 11).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 16 },
     { "square-two-columns", 7 },
@@ -1355,18 +1359,18 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-whole", 16 },
     { "abutment-whole", 26 },
     { "sample-mode1", 8 },
-    { "abutment-mode0", 7 },
+    { "abutment-mode0", 5 },
     { "square-whole", 10 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
-    { "sample-skew45", 21 },
-    { "sample-skew30-mode1", 9 },
+    { "sample-skew45", 17 },
+    { "sample-skew30-mode1", 8 },
     { "sample-skew0-mode1", 8 },
-    { "abutment-skew45-mode0", 14 },
+    { "abutment-skew45-mode0", 11 },
     { "abutment-skew0", 14 },
     { "sample-nine-sections", 16 },
     { "sample-nine-sections-mode1", 8 },
-    { "abutment-nine-sections-mode0", 7 },
+    { "abutment-nine-sections-mode0", 5 },
     { "abutment-nine-sections-whole", 26 },
     { "sample-long", 11 },
     { "sample-long-mode1", 5 },
@@ -1374,14 +1378,14 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "square-short", 7 },
     { "sample-1-support", 9 },
     { "sample-2-supports-mode1", 5 },
-    { "sample-5-supports", 40 },
+    { "sample-5-supports", 21 },
     { "abutment-6-supports-whole", 73 },
     { "sample-9-supports-mode1", 130 },
     { "abutment-9-supports-mode0", 32 },
     { "sample-no-strengthening", 16 },
-    { "abutment-no-strengthening-mode0", 7 },
+    { "abutment-no-strengthening-mode0", 5 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 29 },
+    { "sample-unequal-ends", 25 },
     { "l-cap-4-supports-skew20-whole-mode1", 44 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 44 },
 };

@@ -1101,6 +1101,59 @@ TEST_F(SkewSkeletonDetail, TheRowsOverTheCageKeepTheirTextsClearOfTheNextLine)
         EXPECT_GE(*row - *std::prev(row), 0.375 + 3.25 + 2.5 / 3.0) << "the row at " << *row;
 }
 
+// The abutment's row over the cage is crowded ("2 12 2 2X13.5 2 12 2"): every second of its
+// crowded texts stands on a second level and the rows beyond move out by a row. The support
+// centre lines still stand 10 over their axes' tops and 5 under their ends, and each name's
+// leader keeps its foot on the top of its line.
+TEST_F(SkewSkeletonDetail, ACrowdedRowsSecondLevelLeavesTheCentreLinesTheirLengthAndTheNamesOnThem)
+{
+    CGLGZ_BtDraw draw;
+    DrawDetail(draw, "abutment.glt", false);
+    std::vector<Segment> centres;
+    for (const Segment& l : LinesOn(L"13-中心"))
+        if (std::fabs(l.a.x - l.b.x) < 1e-9)
+            centres.push_back(l);
+    const int supports = static_cast<int>(draw.m_lines.GetSize()) - 4;
+    ASSERT_GE(supports, 2);
+    int matched = 0;
+    for (int i = 4; i < draw.m_lines.GetSize(); ++i) {
+        AcGePoint3d start = draw.m_lines[i].start;
+        AcGePoint3d end = draw.m_lines[i].end;
+        start.transformBy(draw.m_detailTransform);
+        end.transformBy(draw.m_detailTransform);
+        for (const Segment& l : centres)
+            if (std::fabs(l.a.x - start.x) < 1e-6) {
+                EXPECT_NEAR(std::max(l.a.y, l.b.y), start.y + 10.0, 1e-6);
+                EXPECT_NEAR(std::min(l.a.y, l.b.y), end.y - 5.0, 1e-6);
+                ++matched;
+            }
+    }
+    EXPECT_GE(matched, 1);
+    // Each name's leader runs from the top of a centre line.
+    int names = 0;
+    int feet = 0;
+    for (const Text& t : TextsDrawn())
+        names += t.text == L"墩柱中心线" ? 1 : 0;
+    for (AcDbObjectId id : Of<AcDbPolyline>(L"08-标注")) {
+        ReadBack<AcDbPolyline> leader(id);
+        AcGePoint3d foot;
+        leader->getPointAt(0, foot);
+        feet += std::any_of(centres.begin(), centres.end(), [&](const Segment& l) {
+            return foot.distanceTo(l.a.y > l.b.y ? l.a : l.b) < 1e-6;
+        });
+    }
+    EXPECT_GT(names, 0);
+    EXPECT_EQ(feet, names);
+    // The row over the cage on two levels.
+    std::map<long, std::set<long>> levels;
+    for (AcDbObjectId id : Drawn())
+        if (ReadBack<AcDbAlignedDimension> d(id); d && std::fabs(d->xLine1Point().y - d->xLine2Point().y) < 1e-9
+            && d->dimLinePoint().y > draw.m_dDetailTop)
+            levels[std::lround(d->dimLinePoint().y * 100.0)].insert(std::lround(d->textPosition().y * 100.0));
+    ASSERT_FALSE(levels.empty());
+    EXPECT_GE(levels.begin()->second.size(), 2u) << "the crowded row's second level";
+}
+
 // Bars in differing columns: where the columns differ, each bar's mark stands in its grid row
 // (lower bars from the section up, upper ones ending at the top row); where they agree, one "A"
 // a grid.
