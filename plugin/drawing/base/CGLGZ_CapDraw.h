@@ -201,7 +201,8 @@ public:
         const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
     // The shifts of a run that keeps sheet s with the details that joined it from an earlier sheet
     // set in the free room after the others (given their shifts, the gap given apart); a joined
-    // detail that finds none stays where it stood.
+    // detail that finds none stays where it stood, or where something now stands there, takes
+    // the next free place from its own sheet on.
     std::vector<AcGeVector3d> JoinedSetAfter(SheetSpace space, const std::vector<Loose>& run, int s,
         std::vector<AcGeVector3d> shifts, double gap) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,

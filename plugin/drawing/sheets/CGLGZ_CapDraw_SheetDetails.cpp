@@ -179,9 +179,16 @@ std::vector<AcGeVector3d> CGLGZ_CapDraw::JoinedSetAfter(
         if (space.SheetOf(run[i].box) == s)
             continue;
         const auto place = space.FindPlace(run[i].box, s);
-        if (!place || space.SheetOf(run[i].box.MovedTo(place->first, place->second)) != s)
-            continue;
-        shifts[i] = AcGeVector3d(place->first - run[i].box.x0, place->second - run[i].box.y0, 0.0);
+        if (place && space.SheetOf(run[i].box.MovedTo(place->first, place->second)) == s) {
+            shifts[i] = AcGeVector3d(place->first - run[i].box.x0, place->second - run[i].box.y0, 0.0);
+        } else if (!space.Fits(run[i].box)) {
+            // A joined detail that finds no room here stays on the sheet it stood on. The run of
+            // that sheet was set without it and may have put a detail carried onto it where it
+            // stood: it keeps its place only where that is still free, else it takes the next
+            // free place from there on, never one taken.
+            if (const auto free = space.FindPlace(run[i].box, space.SheetOf(run[i].box)))
+                shifts[i] = AcGeVector3d(free->first - run[i].box.x0, free->second - run[i].box.y0, 0.0);
+        }
         space.Take(Grown(run[i].box.Shifted(shifts[i].x, shifts[i].y), room));
     }
     return shifts;
