@@ -138,6 +138,9 @@ public:
     std::vector<Loose> CollectItems(SheetSpace& space) const;
     // A new sheet with its notes for an item that finds no room; its index.
     int OpenSettlingSheet(SheetSpace& space);
+    // A series (the column sections, the skeleton details) that goes on to a later sheet takes
+    // the free room after its last one on the sheet where it starts, one after another.
+    void SeriesOntoSheetsBefore();
     // Where a sheet after the first is left mostly empty while later sheets hold items, or holds
     // a bar detail of a higher mark than one on a later sheet, the items of the later sheets
     // flow into its free room one after another, the bar details in the order of their marks;

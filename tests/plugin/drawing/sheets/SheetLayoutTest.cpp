@@ -2392,6 +2392,38 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
     }
 }
 
+// A series of column sections reads on where it starts: one that went on to a later sheet while
+// the sheet of the one before it had room under or beside it comes back there (the whole L
+// section's III-III stood on the second sheet, the first two-thirds empty under II-II; the long
+// sample's V-V stood on the second, beside its skeleton A, while IV-IV had the room beside it).
+TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoom)
+{
+    const std::map<std::string, std::vector<const wchar_t*>> cases {
+        { "l-section-whole", { L"截面1", L"截面2" } },
+        { "sample-long-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
+        { "sample-skew30-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
+    };
+    for (const auto& [design, sections] : cases) {
+        SCOPED_TRACE(design);
+        const Corpus& c = *std::find_if(
+            std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& d) { return std::string(d.name) == design; });
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        size_t found = 0;
+        for (const DrawnItems::Item& item : items) {
+            if (std::find_if(sections.begin(), sections.end(), [&](const wchar_t* s) { return item.name == s; })
+                == sections.end())
+                continue;
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(item.name.GetString());
+            ++found;
+        }
+        EXPECT_EQ(found, sections.size());
+    }
+}
+
 // The bar details read in the order of their marks from sheet to sheet, a diameter after the
 // one before it as the quantity table lists them: a mark never stands on a later sheet than a
 // higher one (the whole abutment's Φ12 stirrups stood on its second sheet before its Φ28 bars on
