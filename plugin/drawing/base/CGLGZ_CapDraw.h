@@ -141,6 +141,10 @@ public:
     // A series (the column sections, the skeleton details) that goes on to a later sheet takes
     // the free room after its last one on the sheet where it starts, one after another.
     void SeriesOntoSheetsBefore();
+    // The first item (in reading order) of a series standing on a later sheet than the one
+    // before it, with that one's box; none that found no room before (staying).
+    static std::optional<std::pair<size_t, SheetSpace::Box>> SeriesGoingOn(
+        const SheetSpace& space, const std::vector<Loose>& items, const std::set<CString>& staying);
     // Where a sheet after the first is left mostly empty while later sheets hold items, or holds
     // a bar detail of a higher mark than one on a later sheet, the items of the later sheets
     // flow into its free room one after another, the bar details in the order of their marks;
