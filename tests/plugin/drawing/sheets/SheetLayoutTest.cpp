@@ -2361,7 +2361,10 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
             {} },
         // Its skeleton A stands a level taller where its crowded row over the cage takes a second
         // level: the details no longer fit under it on the second sheet and go on, 1 to 24, to
-        // the third; the quantity table stays on the second, before them.
+        // the third; the quantity table stays on the second, before them. Detail 1 with the bars
+        // hung under it is 212 wide and 149 high: under skeleton A (103 high, from the sheet's
+        // top) it would reach 1.8 into the gap over the title table, wherever the table and the
+        // sections stand, so no detail can start the run on the second sheet.
         { "sample-long-mode1", 3, { { L"大样12", 2 }, { L"大样13", 2 }, { L"大样24", 2 } },
             { { L"数量表", L"大样24", false } } },
     };
