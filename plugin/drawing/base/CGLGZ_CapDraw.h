@@ -138,6 +138,13 @@ public:
     std::vector<Loose> CollectItems(SheetSpace& space) const;
     // A new sheet with its notes for an item that finds no room; its index.
     int OpenSettlingSheet(SheetSpace& space);
+    // A series (the column sections, the skeleton details) that goes on to a later sheet takes
+    // the free room after its last one on the sheet where it starts, one after another.
+    void SeriesOntoSheetsBefore();
+    // The first item (in reading order) of a series standing on a later sheet than the one
+    // before it, with that one's box; none that found no room before (staying).
+    static std::optional<std::pair<size_t, SheetSpace::Box>> SeriesGoingOn(
+        const SheetSpace& space, const std::vector<Loose>& items, const std::set<CString>& staying);
     // Where a sheet after the first is left mostly empty while later sheets hold items, or holds
     // a bar detail of a higher mark than one on a later sheet, the items of the later sheets
     // flow into its free room one after another, the bar details in the order of their marks;
@@ -175,13 +182,18 @@ public:
     void SetDetailsInMarkOrder();
     // The bar details of each sheet in the order of their marks, whether the sheet holds what its
     // details drew beside their bars, the sheet of the quantity table (-1 for none) and the
-    // highest mark.
+    // highest mark; the spare sheet opened for the last kinds of a crowded last sheet (-1 for
+    // none).
     struct DetailSheets {
         std::vector<std::vector<Loose>> details;
         std::vector<bool> leftovers;
         int tableSheet;
         std::optional<std::pair<long, bool>> lastMark;
+        int spare = -1;
     };
+    // The last sheet's own details (not with the quantity table) find no room on it in mark
+    // order a clear gap apart.
+    bool LastSheetCrowded(const SheetSpace& space, const DetailSheets& sheets) const;
     // A detail that stands on an earlier sheet than a lower mark joins the run of the last sheet
     // holding one.
     static void JoinLowerMarks(DetailSheets& sheets);
@@ -201,7 +213,8 @@ public:
         const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
     // The shifts of a run that keeps sheet s with the details that joined it from an earlier sheet
     // set in the free room after the others (given their shifts, the gap given apart); a joined
-    // detail that finds none stays where it stood.
+    // detail that finds none stays where it stood, or where something now stands there, takes
+    // the next free place from its own sheet on.
     std::vector<AcGeVector3d> JoinedSetAfter(SheetSpace space, const std::vector<Loose>& run, int s,
         std::vector<AcGeVector3d> shifts, double gap) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,

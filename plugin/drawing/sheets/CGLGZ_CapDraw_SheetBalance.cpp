@@ -3,7 +3,9 @@
 #include "CGLGZ_CapDraw.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -20,6 +22,50 @@ constexpr double kEmptiedSheetRoom = 10.0;
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
 } // namespace
+
+void CGLGZ_CapDraw::SeriesOntoSheetsBefore()
+{
+    // A series split over two sheets reads on from where it starts: the first of it on a later
+    // sheet moves onto the sheet of the one before it, after that one, where the free room there
+    // holds it; so does each after it in turn.
+    std::set<CString> staying;
+    for (;;) {
+        SheetSpace space = SheetsWithTitleTables();
+        std::vector<Loose> items = CollectItems(space);
+        OrderForReading(space, items);
+        const auto goingOn = SeriesGoingOn(space, items, staying);
+        if (!goingOn)
+            return;
+        const auto& [mover, previous] = *goingOn;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (i != mover)
+                space.Take(items[i].box);
+        const Loose& item = items[mover];
+        const int sheet = space.SheetOf(previous);
+        const auto place = space.FindPlace(item.box, sheet, previous);
+        if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != sheet)
+            staying.insert(item.name);
+        else
+            MoveIds(item.ids, AcGeVector3d(place->first - item.box.x0, place->second - item.box.y0, 0.0));
+    }
+}
+
+std::optional<std::pair<size_t, SheetSpace::Box>> CGLGZ_CapDraw::SeriesGoingOn(
+    const SheetSpace& space, const std::vector<Loose>& items, const std::set<CString>& staying)
+{
+    std::map<CString, SheetSpace::Box> last;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const CString series = SeriesOf(items[i].name);
+        if (series.IsEmpty())
+            continue;
+        const auto before = last.find(series);
+        if (before != last.end() && space.SheetOf(items[i].box) > space.SheetOf(before->second)
+            && staying.count(items[i].name) == 0)
+            return std::pair(i, before->second);
+        last[series] = items[i].box;
+    }
+    return std::nullopt;
+}
 
 void CGLGZ_CapDraw::BalanceSheets()
 {

@@ -131,6 +131,7 @@ void CGLGZ_CapDraw::SettleItems()
     const std::vector<Loose> movers = KeepItemsInPlace(space, items);
     PlaceMovedItems(space, movers);
     MergeSparseSheets();
+    SeriesOntoSheetsBefore();
     BalanceSheets();
     EmptyLastSheet();
     SetDetailsInMarkOrder();

@@ -2406,14 +2406,20 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样26", 2 }, { L"大样27", 3 } },
             { { L"数量表", L"大样27", true } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
-        // (it dropped down its column under the plan's room and sent skeleton A on), and the
-        // stirrups 22 to 25 read on the second sheet after 1 to 20, not alone on a third (22 and
-        // 23, set under the quantity table on the first, join them there).
-        { "abutment-3-supports-skew30", 2, { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样22", 1 }, { L"大样25", 1 } },
+        // (it dropped down its column under the plan's room and sent skeleton A on). The second
+        // sheet holds 1 to 19 in mark order a clear gap apart; its Φ12 details 20 to 25 (22 and
+        // 23 set under the quantity table on the first) take a third sheet of their own rather
+        // than crowd the second 2.5 apart out of mark order.
+        { "abutment-3-supports-skew30", 3,
+            { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样19", 1 }, { L"大样20", 2 }, { L"大样22", 2 },
+                { L"大样25", 2 } },
             {} },
         // Its skeleton A stands a level taller where its crowded row over the cage takes a second
         // level: the details no longer fit under it on the second sheet and go on, 1 to 24, to
-        // the third; the quantity table stays on the second, before them.
+        // the third; the quantity table stays on the second, before them. Detail 1 with the bars
+        // hung under it is 212 wide and 149 high: under skeleton A (103 high, from the sheet's
+        // top) it would reach 1.8 into the gap over the title table, wherever the table and the
+        // sections stand, so no detail can start the run on the second sheet.
         { "sample-long-mode1", 3, { { L"大样12", 2 }, { L"大样13", 2 }, { L"大样24", 2 } },
             { { L"数量表", L"大样24", false } } },
     };
@@ -2444,6 +2450,38 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
             else
                 EXPECT_LE(sheets[r.item], sheets[r.other]) << Narrow(r.item) << " before " << Narrow(r.other);
         }
+    }
+}
+
+// A series of column sections reads on where it starts: one that went on to a later sheet while
+// the sheet of the one before it had room under or beside it comes back there (the whole L
+// section's III-III stood on the second sheet, the first two-thirds empty under II-II; the long
+// sample's V-V stood on the second, beside its skeleton A, while IV-IV had the room beside it).
+TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoom)
+{
+    const std::map<std::string, std::vector<const wchar_t*>> cases {
+        { "l-section-whole", { L"截面1", L"截面2" } },
+        { "sample-long-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
+        { "sample-skew30-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
+    };
+    for (const auto& [design, sections] : cases) {
+        SCOPED_TRACE(design);
+        const Corpus& c = *std::find_if(
+            std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& d) { return std::string(d.name) == design; });
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<Frame> frames = Frames();
+        size_t found = 0;
+        for (const DrawnItems::Item& item : items) {
+            if (std::find_if(sections.begin(), sections.end(), [&](const wchar_t* s) { return item.name == s; })
+                == sections.end())
+                continue;
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(item.name.GetString());
+            ++found;
+        }
+        EXPECT_EQ(found, sections.size());
     }
 }
 
@@ -2500,15 +2538,14 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // join the second sheet's run. A clear gap apart the sheet holds the run in mark order neither
 // with them nor without them: 1 to 21, 24 and 25 keep their run only the gap of any two items
 // apart (2.5), and 22 and 23 take the free room after it, at the sheet's top right, where 20
-// under them reads after them.
+// under them reads after them. A last sheet that holds its details in mark order a clear gap
+// apart only without its last kinds now sends those whole kinds on to a sheet of their own:
+// abutment-3-supports-skew30 38 -> 0, sample-mode1 28 -> 0 and sample-skew30-mode1 32 -> 0, each
+// with its Φ12 details on a third sheet.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
-    const std::map<std::string, int> allowed {
-        { "abutment-3-supports-skew30", 38 },
-        { "sample-mode1", 28 },
-        { "sample-skew30-mode1", 32 },
-    };
+    const std::map<std::string, int> allowed {};
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);

@@ -1,0 +1,80 @@
+// The bar details of settled sheets set again in the order of their marks: items drawn as one
+// line corner to corner, so that an item's box is the box given.
+#include "FrameworkFixture.h"
+
+#include "AcDbExtents.h"
+#include "CGLGZ_EtDraw.h"
+#include "MavUtils.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Rect {
+    double x0, y0, x1, y1;
+};
+
+} // namespace
+
+class SheetDetails : public FrameworkFixture {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        AcDbObjectId id;
+        MavUtils::createLayerEx(L"04-钢筋", L"Continuous", id, 1, false, false, false, false, 0);
+        MavUtils::selectLayer(L"04-钢筋");
+        draw = std::make_unique<CGLGZ_EtDraw>();
+    }
+
+    void Item(const wchar_t* name, const Rect& r)
+    {
+        draw->m_drawnItems.BeginItem(name);
+        draw->DrawLine(AcGePoint3d(r.x0, r.y0, 0.0), AcGePoint3d(r.x1, r.y1, 0.0));
+    }
+
+    std::map<std::wstring, Rect> Boxes() const
+    {
+        std::map<std::wstring, Rect> boxes;
+        for (const DrawnItems::Item& item : draw->m_drawnItems.Collect()) {
+            AcDbExtents e;
+            for (const AcDbObjectId& id : item.ids) {
+                ReadBack<AcDbEntity> entity(id);
+                AcDbExtents one;
+                if (entity && entity->getGeomExtents(one) == Acad::eOk)
+                    e.addExt(one);
+            }
+            boxes[item.name.GetString()] = { e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y };
+        }
+        return boxes;
+    }
+
+    std::unique_ptr<CGLGZ_EtDraw> draw;
+};
+
+// Three sheets. The first cannot hold details 1 and 2 together, so 2 goes on to the second and
+// takes its top left. Detail 9 stood there; reading after the third sheet's 5 and 6 it joins
+// their run, but the quantity table fills the third sheet but for one low row, and 9 finds no
+// room there. It stays on the second sheet, clear of 2 set where it stood (it was left under 2).
+TEST_F(SheetDetails, AJoinedDetailThatFindsNoRoomIsNeverLeftUnderADetailCarriedOntoItsSheet)
+{
+    for (double y : { 0.0, -350.0, -700.0 })
+        draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, y, 0.0));
+    Item(L"大样1", { 0.0, 120.0, 300.0, 270.0 });
+    Item(L"大样2", { 0.0, 30.0, 300.0, 180.0 });
+    Item(L"大样9", { 0.0, -100.0, 100.0, -70.0 });
+    Item(L"大样5", { 0.0, -430.0, 50.0, -420.0 });
+    Item(L"大样6", { 60.0, -430.0, 110.0, -420.0 });
+    Item(L"数量表", { -3.5, -703.5, 383.5, -440.0 });
+    draw->SetDetailsInMarkOrder();
+    const std::map<std::wstring, Rect> boxes = Boxes();
+    const Rect& two = boxes.at(L"大样2");
+    const Rect& nine = boxes.at(L"大样9");
+    EXPECT_LT(two.y1, -60.0) << "detail 2 goes on to the second sheet";
+    EXPECT_GT(nine.y0, -355.0) << "detail 9 stays on the second sheet";
+    EXPECT_TRUE(nine.x0 >= two.x1 || nine.x1 <= two.x0 || nine.y0 >= two.y1 || nine.y1 <= two.y0)
+        << "detail 9 (" << nine.x0 << ", " << nine.y0 << ")-(" << nine.x1 << ", " << nine.y1 << ") on detail 2 ("
+        << two.x0 << ", " << two.y0 << ")-(" << two.x1 << ", " << two.y1 << ")";
+}
