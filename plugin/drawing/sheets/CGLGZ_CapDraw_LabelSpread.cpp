@@ -142,6 +142,11 @@ struct Label {
     // A dimension's text of a view: the centre lines it runs by label nothing, so it keeps its
     // clearance from them along it too.
     bool clearAlongDrawnLines = false;
+    // A bar mark drawn among the bars of a skeleton detail: the extents of the detail's bars and
+    // the mark's boxes as drawn; and the box it is kept within once it went out of the cage.
+    std::optional<SheetSpace::Box> cage;
+    std::vector<Quad> drawn;
+    std::optional<SheetSpace::Box> room;
 };
 
 constexpr int kNoItem = -1;
@@ -184,7 +189,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false };
+        std::nullopt, false, std::nullopt, {}, std::nullopt };
 }
 
 // A straight piece of a bar, from a to b.
@@ -966,6 +971,88 @@ std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& 
     return { std::min(least, 0.0), std::max(most, 0.0) };
 }
 
+// A bar's number mark: "N" and the bar's number.
+bool IsBarMark(const std::wstring& text) { return text.size() > 1 && text[0] == L'N' && std::iswdigit(text[1]); }
+
+bool IsSkeletonDetail(const DrawnItems::Item& item)
+{
+    return std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0;
+}
+
+// The extents of a label's boxes.
+SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes)
+{
+    const AcGePoint3d& first = boxes.front()[0];
+    SheetSpace::Box extents { first.x, first.y, first.x, first.y };
+    for (const Quad& box : boxes)
+        for (const AcGePoint3d& corner : box)
+            extents = extents.Joined({ corner.x, corner.y, corner.x, corner.y });
+    return extents;
+}
+
+// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
+// cage's extents and where each mark was drawn.
+void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    const ItemPlacers itemOf(items);
+    std::map<int, SheetSpace::Box> bars;
+    for (size_t k = 0; k < items.size(); ++k)
+        for (const AcDbObjectId& id : items[k].ids) {
+            AcDbEntity* e = nullptr;
+            if (!IsSkeletonDetail(items[k]) || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::vector<Segment> pieces;
+            AddBarSegments(e, pieces);
+            e->close();
+            for (const Segment& s : pieces) {
+                const SheetSpace::Box piece { std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                    std::max(s.a.y, s.b.y) };
+                const auto [it, added] = bars.emplace(static_cast<int>(k), piece);
+                if (!added)
+                    it->second = it->second.Joined(piece);
+            }
+        }
+    for (Label& label : labels) {
+        if (!IsBarMark(label.text) || label.moved.empty() || label.boxes.empty())
+            continue;
+        const auto cage = bars.find(itemOf.ItemOf(label.moved.front()));
+        const AcGePoint3d middle = Middle(label.boxes.front());
+        if (cage == bars.end() || middle.x < cage->second.x0 || middle.x > cage->second.x1
+            || middle.y < cage->second.y0 || middle.y > cage->second.y1)
+            continue;
+        label.cage = cage->second;
+        label.drawn = label.boxes;
+    }
+}
+
+// The range of shifts along the unit direction, within least and most, that keep a bar mark's
+// boxes within its room.
+std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    if (!label.room || label.boxes.empty())
+        return { least, most };
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& room = *label.room;
+    auto limit = [&](double lo, double hi, double roomLo, double roomHi, double d) {
+        if (std::abs(d) < 1e-9)
+            return;
+        const double p = (roomLo - lo) / d, q = (roomHi - hi) / d;
+        least = std::max(least, std::min(p, q));
+        most = std::min(most, std::max(p, q));
+    };
+    limit(own.x0, own.x1, room.x0, room.x1, direction.x);
+    limit(own.y0, own.y1, room.y0, room.y1, direction.y);
+    return { std::min(least, 0.0), std::max(most, 0.0) };
+}
+
+// The room a label has along the unit direction: off the other items, a bar mark within its
+// cage.
+std::pair<double, double> Room(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    const auto [low, high] = OffOtherItems(label, direction, least, most);
+    return WithinRoom(label, direction, low, high);
+}
+
 void Shift(Label& label, const AcGeVector3d& by)
 {
     for (Quad& box : label.boxes)
@@ -975,7 +1062,7 @@ void Shift(Label& label, const AcGeVector3d& by)
 // The label moved the least distance along its line that clears the texts placed, if any does.
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    const auto [least, most] = OffOtherItems(label, label.direction, label.least, label.most);
+    const auto [least, most] = Room(label, label.direction, label.least, label.most);
     const auto shift
         = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
     if (shift) {
@@ -1044,7 +1131,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         }
         return rise.has_value();
     }
-    const auto [low, high] = OffOtherItems(label, up, -kOffLineStep * height, kOffLineStep * height);
+    const auto [low, high] = Room(label, up, -kOffLineStep * height, kOffLineStep * height);
     if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
         Move(label, up * *step);
         Shift(label, up * *step);
@@ -1071,6 +1158,110 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
     textsOnly.owner = LabelPlacer::kTextsOnly;
     MakeWay(placer, textsOnly);
     label.boxes = textsOnly.boxes;
+}
+
+// A bar mark goes along the piece of its bar it was written by (the nearest piece along its
+// reading direction, within two of its heights) to the nearest place clear of the texts and lines,
+// on the side of the piece it was written on or else the other; whether it found one.
+bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines)
+{
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d c = Middle(q);
+    const double height = q[0].distanceTo(q[3]);
+    const Segment* bar = nullptr;
+    double nearest = 2.0 * height;
+    for (const Segment& s : bars) {
+        const AcGeVector3d along = s.b - s.a;
+        if (along.length() < 1e-9
+            || std::fabs(along.x * label.direction.y - along.y * label.direction.x) > 0.02 * along.length())
+            continue;
+        const AcGeVector3d d = along / along.length();
+        const double away = std::fabs((c - s.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0)));
+        const double u = (c - s.a).dotProduct(d);
+        if (away < nearest && u >= 0.0 && u <= along.length()) {
+            nearest = away;
+            bar = &s;
+        }
+    }
+    if (bar == nullptr)
+        return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double side = (c - bar->a).dotProduct(n);
+    std::optional<AcGeVector3d> best;
+    for (const double to : { side, -side }) {
+        Label trial = label;
+        const AcGeVector3d across = n * (to - side);
+        Shift(trial, across);
+        const double u0 = (bar->a - (c + across)).dotProduct(d), u1 = (bar->b - (c + across)).dotProduct(d);
+        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
+        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
+            const AcGeVector3d by = across + d * *shift;
+            if (!best || by.length() < best->length())
+                best = by;
+        }
+    }
+    if (best) {
+        Move(label, *best);
+        Shift(label, *best);
+    }
+    return best.has_value();
+}
+
+// The height a bar mark drawn in its cage stays within: that of the cage and of the mark as
+// drawn, and beyond the cage's outer bars no further than the mark's own height and clearance,
+// where it reads by the bar under or over it, short of the rows of dimensions along the cage.
+SheetSpace::Box CageRoom(const Label& label)
+{
+    const Quad& q = label.drawn.front();
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box drawn = ExtentsOf(label.drawn);
+    return { -HUGE_VAL, std::min(label.cage->y0, drawn.y0) - beside, HUGE_VAL,
+        std::max(label.cage->y1, drawn.y1) + beside };
+}
+
+// Whether a bar mark drawn in its cage went out over or under it among the rows of dimensions
+// along the cage.
+bool OutOfItsCage(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box room = CageRoom(label), own = ExtentsOf(label.boxes);
+    const AcGePoint3d middle = Middle(label.boxes.front());
+    return middle.x > label.cage->x0 && middle.x < label.cage->x1
+        && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
+}
+
+// A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
+// as one of their numbers and no longer by its bar: it goes back where it was drawn and makes way
+// within the cage's height instead, along or off its line, or else along the piece of its bar.
+void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+{
+    for (Label& label : labels) {
+        if (!OutOfItsCage(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        const AcGeVector3d back = Middle(label.drawn.front()) - Middle(label.boxes.front());
+        Move(label, back);
+        Shift(label, back);
+        label.room = CageRoom(label);
+        // Best clear of the drawn lines along it too, off the bars' ends; else as any label.
+        const bool clear = !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
+            && !placer.NearLine(label.boxes, label.owner);
+        label.clearAlongDrawnLines = true;
+        const bool placed = clear || SlideAlong(placer, label) || AlongItsBar(placer, label, bars, false);
+        label.clearAlongDrawnLines = false;
+        if (!placed && !MakeWay(placer, label) && !AlongItsBar(placer, label, bars, true)) {
+            // No place in the cage clear of the texts and lines: on a text or a bar it would read
+            // no better than where it was.
+            Move(label, -back);
+            Shift(label, -back);
+        }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
 }
 
 // A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.
@@ -1443,6 +1634,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
     KeepOffOtherItems(labels, ItemPlacers(items), others);
+    NoteMarksInTheirCages(labels, items);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
@@ -1507,6 +1699,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
+    // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
+    // comes back into the cage, where a place there is clear.
+    BringMarksBackIntoTheirCages(labels, placers, segments);
     // 6. The end parts' stirrup heights off the cage they measure across.
     KeepHeightsOffTheCage(labels, placers, ReadCage(items), m_idsEndPartHeights);
     // 7. A whole drawing's skeleton details read the same from both ends where the cap does.
@@ -1528,6 +1723,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         return placer.NearLine(label.boxes, label.owner) || !placer.NearLine(moved, label.owner);
     };
     for (const DrawnItems::Item& item : items)
-        if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0)
+        if (IsSkeletonDetail(item))
             MirrorSymmetricChains(item.ids, clear);
 }
