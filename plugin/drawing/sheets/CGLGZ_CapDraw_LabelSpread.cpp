@@ -69,6 +69,8 @@ constexpr double kSameDirection = 0.9998;
 constexpr int kArcChords = 8;
 // How far a lone text may step off its line when its line has no room, in text heights.
 constexpr double kOffLineStep = 2.5;
+// How many half heights a bar mark kept in its cage may step across its bar's piece either way.
+constexpr int kAcrossSteps = 5;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 // A leader's foot this close to a bar's piece stands on it.
@@ -1161,8 +1163,10 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
 }
 
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
-// reading direction, within two of its heights) to the nearest place clear of the texts and lines,
-// on the side of the piece it was written on or else the other; whether it found one.
+// reading direction, within two of its heights) to the nearest place clear of the texts and lines:
+// on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
+// half heights either way (among the diagonals, whose marks stand side by side across them);
+// whether it found one.
 bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines)
 {
     const Quad& q = label.boxes.front();
@@ -1189,7 +1193,10 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     const AcGeVector3d n(-d.y, d.x, 0.0);
     const double side = (c - bar->a).dotProduct(n);
     std::optional<AcGeVector3d> best;
-    for (const double to : { side, -side }) {
+    std::vector<double> offsets { side, -side };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        offsets.insert(offsets.end(), { side + k * height / 2.0, side - k * height / 2.0 });
+    for (const double to : offsets) {
         Label trial = label;
         const AcGeVector3d across = n * (to - side);
         Shift(trial, across);

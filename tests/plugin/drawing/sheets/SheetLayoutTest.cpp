@@ -1634,6 +1634,58 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
     }
 }
 
+// A skeleton detail's bar mark ("N6") stands by its bar: in the cage, or beside it at a bar's
+// end, never past the first row of dimensions over or under the cage, where it reads as one of
+// the row's numbers ("24.5 30 N6 100" over the half abutment's cage, "N12 110" on the whole
+// square cap's right column line). Counted per drawing against the allowances below: marks that
+// find no place in their cage clear of the texts and lines there keep to the rows (the nine
+// supports' and the L caps' crowded diagonals, sample-mode1's N12). Allowances only go down.
+const std::map<std::string, int> kMarksInTheRows = {
+    { "l-cap-4-supports-skew20-whole-mode1", 5 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
+{
+    auto isMark = [](const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int inRows = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+                continue;
+            double top = 0.0, bottom = 0.0;
+            const std::vector<ChainPiece> pieces = SkeletonChainPieces(item, top, bottom);
+            // The first row over the cage and the first under it, and how far along they reach.
+            double over = 1e300, under = -1e300, from = 1e300, to = -1e300;
+            for (const ChainPiece& p : pieces) {
+                if (p.line > top + 0.01)
+                    over = std::min(over, p.line);
+                else if (p.line < bottom - 0.01)
+                    under = std::max(under, p.line);
+                from = std::min(from, p.from), to = std::max(to, p.to);
+            }
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbText> t(id); t)
+                    CollectTexts(id, 0, texts, strokes);
+            for (const TextBox& t : texts) {
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                const double x = t.Middle().x;
+                if (isMark(t.text) && x > from && x < to && (y1 > over || y0 < under)) {
+                    ++inRows;
+                    lines << Narrow(t.text) << " at " << t.Middle().x << "," << t.Middle().y << " past the row at "
+                          << (y1 > over ? over : under) << "\n";
+                }
+            }
+        }
+        const auto allowed = kMarksInTheRows.find(c.name);
+        EXPECT_LE(inRows, allowed == kMarksInTheRows.end() ? 0 : allowed->second) << lines.str();
+    }
+}
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
