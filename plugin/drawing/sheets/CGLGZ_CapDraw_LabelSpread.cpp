@@ -71,6 +71,8 @@ constexpr int kArcChords = 8;
 constexpr double kOffLineStep = 2.5;
 // How many half heights a bar mark kept in its cage may step across its bar's piece either way.
 constexpr int kAcrossSteps = 5;
+// How far apart along one line a bar mark and a dimension's text read as two, in text heights.
+constexpr double kMarkApart = 2.0;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 // A leader's foot this close to a bar's piece stands on it.
@@ -946,7 +948,7 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     if (label.others == nullptr || label.boxes.empty())
-        return { least, most };
+        return { std::min(least, 0.0), std::max(most, 0.0) };
     const AcGePoint3d& first = label.boxes.front()[0];
     SheetSpace::Box own { first.x, first.y, first.x, first.y };
     for (const Quad& box : label.boxes)
@@ -1036,15 +1038,19 @@ std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& dir
     const SheetSpace::Box own = ExtentsOf(label.boxes);
     const SheetSpace::Box& room = *label.room;
     auto limit = [&](double lo, double hi, double roomLo, double roomHi, double d) {
-        if (std::abs(d) < 1e-9)
+        if (std::abs(d) < 1e-9) {
+            // Across the room's bounds no shift along this way brings it within them.
+            if (lo < roomLo - kSameLine || hi > roomHi + kSameLine)
+                least = HUGE_VAL, most = -HUGE_VAL;
             return;
+        }
         const double p = (roomLo - lo) / d, q = (roomHi - hi) / d;
         least = std::max(least, std::min(p, q));
         most = std::min(most, std::max(p, q));
     };
     limit(own.x0, own.x1, room.x0, room.x1, direction.x);
     limit(own.y0, own.y1, room.y0, room.y1, direction.y);
-    return { std::min(least, 0.0), std::max(most, 0.0) };
+    return { least, most };
 }
 
 // The room a label has along the unit direction: off the other items, a bar mark within its
@@ -1239,28 +1245,51 @@ bool OutOfItsCage(const Label& label)
         && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
 }
 
+// A dimension's text as far as a bar mark on its line would read with it: its box, and twice its
+// height before and after it along its line ("N2 107" under a cage reads as one label).
+Quad ReadingReach(const Quad& q)
+{
+    const AcGeVector3d along = ReadingDirection(q) * (kMarkApart * q[0].distanceTo(q[3]));
+    return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
-// as one of their numbers and no longer by its bar: it goes back where it was drawn and makes way
-// within the cage's height instead, along or off its line, or else along the piece of its bar.
+// as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
+// line: it goes back where it was drawn and makes way within the cage's height instead, clear of
+// the dimensions' texts on their lines, along or off its line, or else along the piece of its bar.
 void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
 {
+    std::vector<Quad> reaches;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull())
+            for (const Quad& box : label.boxes)
+                reaches.push_back(ReadingReach(box));
     for (Label& label : labels) {
-        if (!OutOfItsCage(label))
+        if (!label.cage)
+            continue;
+        const bool beside = std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
+            return LabelPlacer::Overlap(reach, label.boxes.front());
+        });
+        if (!beside && !OutOfItsCage(label))
             continue;
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
+        LabelPlacer apart = placer;
+        for (const Quad& reach : reaches)
+            apart.Occupy(reach);
         const AcGeVector3d back = Middle(label.drawn.front()) - Middle(label.boxes.front());
         Move(label, back);
         Shift(label, back);
         label.room = CageRoom(label);
         // Best clear of the drawn lines along it too, off the bars' ends; else as any label.
-        const bool clear = !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
-            && !placer.NearLine(label.boxes, label.owner);
+        const SheetSpace::Box own = ExtentsOf(label.boxes);
+        const bool clear = own.y0 >= label.room->y0 && own.y1 <= label.room->y1 && !apart.Overlaps(label.boxes) && !apart.Covers(label.boxes)
+            && !apart.NearLine(label.boxes, label.owner);
         label.clearAlongDrawnLines = true;
-        const bool placed = clear || SlideAlong(placer, label) || AlongItsBar(placer, label, bars, false);
+        const bool placed = clear || SlideAlong(apart, label) || AlongItsBar(apart, label, bars, false);
         label.clearAlongDrawnLines = false;
-        if (!placed && !MakeWay(placer, label) && !AlongItsBar(placer, label, bars, true)) {
+        if (!placed && !MakeWay(apart, label) && !AlongItsBar(apart, label, bars, true)) {
             // No place in the cage clear of the texts and lines: on a text or a bar it would read
             // no better than where it was.
             Move(label, -back);
