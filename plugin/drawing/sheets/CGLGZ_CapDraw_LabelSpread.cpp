@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -948,7 +949,7 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     if (label.others == nullptr || label.boxes.empty())
-        return { std::min(least, 0.0), std::max(most, 0.0) };
+        return { least, most };
     const AcGePoint3d& first = label.boxes.front()[0];
     SheetSpace::Box own { first.x, first.y, first.x, first.y };
     for (const Quad& box : label.boxes)
@@ -1253,10 +1254,31 @@ Quad ReadingReach(const Quad& q)
     return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
 }
 
+// Whether a bar mark's boxes lie within the height of its room.
+bool WithinItsRoom(const Label& label)
+{
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    return own.y0 >= label.room->y0 && own.y1 <= label.room->y1;
+}
+
+// A bar mark made way for in its cage from where it stands: where it is, if it is clear there,
+// along or off its line, or along the piece of its bar; best clear of the drawn lines along it too
+// (off the bars' ends), else as any label. Whether it found a place.
+bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars)
+{
+    const bool clear = WithinItsRoom(label) && !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
+        && !placer.NearLine(label.boxes, label.owner);
+    label.clearAlongDrawnLines = true;
+    const bool placed = clear || SlideAlong(placer, label) || AlongItsBar(placer, label, bars, false);
+    label.clearAlongDrawnLines = false;
+    return placed || MakeWay(placer, label) || AlongItsBar(placer, label, bars, true);
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
-// the dimensions' texts on their lines, along or off its line, or else along the piece of its bar.
+// the dimensions' texts on their lines. Then a mark left in its cage on a bar or a weld (half
+// hidden under the welds) goes along the piece of its bar to a clear place, if there is one.
 void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
 {
     std::vector<Quad> reaches;
@@ -1264,40 +1286,42 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         if (!label.dimension.isNull())
             for (const Quad& box : label.boxes)
                 reaches.push_back(ReadingReach(box));
-    for (Label& label : labels) {
-        if (!label.cage)
-            continue;
-        const bool beside = std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
-            return LabelPlacer::Overlap(reach, label.boxes.front());
-        });
-        if (!beside && !OutOfItsCage(label))
-            continue;
+    auto placeApart = [&](Label& label, const std::function<void(const LabelPlacer&, Label&)>& place) {
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         LabelPlacer apart = placer;
         for (const Quad& reach : reaches)
             apart.Occupy(reach);
-        const AcGeVector3d back = Middle(label.drawn.front()) - Middle(label.boxes.front());
-        Move(label, back);
-        Shift(label, back);
         label.room = CageRoom(label);
-        // Best clear of the drawn lines along it too, off the bars' ends; else as any label.
-        const SheetSpace::Box own = ExtentsOf(label.boxes);
-        const bool clear = own.y0 >= label.room->y0 && own.y1 <= label.room->y1 && !apart.Overlaps(label.boxes) && !apart.Covers(label.boxes)
-            && !apart.NearLine(label.boxes, label.owner);
-        label.clearAlongDrawnLines = true;
-        const bool placed = clear || SlideAlong(apart, label) || AlongItsBar(apart, label, bars, false);
-        label.clearAlongDrawnLines = false;
-        if (!placed && !MakeWay(apart, label) && !AlongItsBar(apart, label, bars, true)) {
-            // No place in the cage clear of the texts and lines: on a text or a bar it would read
-            // no better than where it was.
-            Move(label, -back);
-            Shift(label, -back);
-        }
+        place(apart, label);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
+    };
+    for (Label& label : labels) {
+        const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
+            return LabelPlacer::Overlap(reach, label.boxes.front());
+        });
+        if (!beside && !OutOfItsCage(label))
+            continue;
+        placeApart(label, [&](const LabelPlacer& apart, Label& mark) {
+            const AcGeVector3d back = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
+            Move(mark, back);
+            Shift(mark, back);
+            if (!MakeWayInItsCage(apart, mark, bars)) {
+                // No place in the cage clear of the texts and lines: on a text or a bar it would
+                // read no better than where it was.
+                Move(mark, -back);
+                Shift(mark, -back);
+            }
+        });
     }
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label))
+            placeApart(label, [&](const LabelPlacer& apart, Label& mark) {
+                if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
+                    AlongItsBar(apart, mark, bars, true);
+            });
 }
 
 // A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.

@@ -1212,10 +1212,11 @@ const Corpus kCorpus[] = {
     // texts on texts rose from 2 to 3 when the crowded rows under the cage took a second level:
     // the label pass sets the marks N6 and N11, N15 and N17 of the nine supports' diagonals on
     // one another between the levels. The label pass keeping the skeleton detail's bar marks in
-    // their cage, clear of the dimensions' texts on their lines, took them off one another and off
-    // the rows' lines (texts on texts 3 to 2, on lines 19 to 8).
+    // their cage, clear of the dimensions' texts on their lines, and moving those on bars and
+    // welds along their bars, took them off one another and off the rows' lines (texts on texts 3
+    // to 1, on lines 19 to 6).
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 2, 0, 8, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 1, 0, 6, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1348,44 +1349,47 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // The skeleton details' bar marks kept in their cage and clear of the dimensions' texts on their
 // lines (no "N2 107") found places off the bars and centre lines (the mode-1 samples 8 to 6,
 // square-whole 10 to 8, square-short 7 to 5, sample-2-supports-mode1 5 to 3, sample-5-supports
-// 40 to 38, sample-9-supports-mode1 130 to 114, the L caps on four supports 44 to 36).
+// 40 to 38, sample-9-supports-mode1 130 to 114, the L caps on four supports 44 to 36); those
+// left in the cage on bars and welds going along their bars to a clear place took more off
+// (sample 16 to 13, sample-5-supports 38 to 20, abutment-6-supports-whole 73 to 49, the L caps
+// 36 to 28, abutment-skew45-mode0 14 to 9, ...).
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 16 },
+    { "sample", 13 },
     { "square-two-columns", 7 },
-    { "abutment", 14 },
+    { "abutment", 13 },
     { "l-section", 3 },
-    { "sample-whole", 16 },
-    { "abutment-whole", 26 },
+    { "sample-whole", 13 },
+    { "abutment-whole", 25 },
     { "sample-mode1", 6 },
-    { "abutment-mode0", 7 },
+    { "abutment-mode0", 6 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
-    { "sample-skew45", 21 },
+    { "sample-skew45", 17 },
     { "sample-skew30-mode1", 6 },
     { "sample-skew0-mode1", 6 },
-    { "abutment-skew45-mode0", 14 },
-    { "abutment-skew0", 14 },
-    { "sample-nine-sections", 16 },
+    { "abutment-skew45-mode0", 9 },
+    { "abutment-skew0", 13 },
+    { "sample-nine-sections", 13 },
     { "sample-nine-sections-mode1", 6 },
-    { "abutment-nine-sections-mode0", 7 },
-    { "abutment-nine-sections-whole", 26 },
+    { "abutment-nine-sections-mode0", 6 },
+    { "abutment-nine-sections-whole", 25 },
     { "sample-long", 11 },
-    { "sample-long-mode1", 5 },
+    { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 5 },
     { "sample-1-support", 9 },
     { "sample-2-supports-mode1", 3 },
-    { "sample-5-supports", 38 },
-    { "abutment-6-supports-whole", 73 },
-    { "sample-9-supports-mode1", 114 },
-    { "abutment-9-supports-mode0", 32 },
-    { "sample-no-strengthening", 16 },
-    { "abutment-no-strengthening-mode0", 7 },
+    { "sample-5-supports", 20 },
+    { "abutment-6-supports-whole", 49 },
+    { "sample-9-supports-mode1", 109 },
+    { "abutment-9-supports-mode0", 27 },
+    { "sample-no-strengthening", 13 },
+    { "abutment-no-strengthening-mode0", 6 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 29 },
-    { "l-cap-4-supports-skew20-whole-mode1", 36 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 36 },
+    { "sample-unequal-ends", 27 },
+    { "l-cap-4-supports-skew20-whole-mode1", 28 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
