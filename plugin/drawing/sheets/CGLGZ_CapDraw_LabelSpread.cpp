@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,10 @@ constexpr double kSameDirection = 0.9998;
 constexpr int kArcChords = 8;
 // How far a lone text may step off its line when its line has no room, in text heights.
 constexpr double kOffLineStep = 2.5;
+// How many half heights a bar mark kept in its cage may step across its bar's piece either way.
+constexpr int kAcrossSteps = 5;
+// How far apart along one line a bar mark and a dimension's text read as two, in text heights.
+constexpr double kMarkApart = 2.0;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 // A leader's foot this close to a bar's piece stands on it.
@@ -142,6 +147,11 @@ struct Label {
     // A dimension's text of a view: the centre lines it runs by label nothing, so it keeps its
     // clearance from them along it too.
     bool clearAlongDrawnLines = false;
+    // A bar mark drawn among the bars of a skeleton detail: the extents of the detail's bars and
+    // the mark's boxes as drawn; and the box it is kept within once it went out of the cage.
+    std::optional<SheetSpace::Box> cage;
+    std::vector<Quad> drawn;
+    std::optional<SheetSpace::Box> room;
 };
 
 constexpr int kNoItem = -1;
@@ -184,7 +194,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false };
+        std::nullopt, false, std::nullopt, {}, std::nullopt };
 }
 
 // A straight piece of a bar, from a to b.
@@ -966,6 +976,92 @@ std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& 
     return { std::min(least, 0.0), std::max(most, 0.0) };
 }
 
+// A bar's number mark: "N" and the bar's number.
+bool IsBarMark(const std::wstring& text) { return text.size() > 1 && text[0] == L'N' && std::iswdigit(text[1]); }
+
+bool IsSkeletonDetail(const DrawnItems::Item& item)
+{
+    return std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0;
+}
+
+// The extents of a label's boxes.
+SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes)
+{
+    const AcGePoint3d& first = boxes.front()[0];
+    SheetSpace::Box extents { first.x, first.y, first.x, first.y };
+    for (const Quad& box : boxes)
+        for (const AcGePoint3d& corner : box)
+            extents = extents.Joined({ corner.x, corner.y, corner.x, corner.y });
+    return extents;
+}
+
+// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
+// cage's extents and where each mark was drawn.
+void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    const ItemPlacers itemOf(items);
+    std::map<int, SheetSpace::Box> bars;
+    for (size_t k = 0; k < items.size(); ++k)
+        for (const AcDbObjectId& id : items[k].ids) {
+            AcDbEntity* e = nullptr;
+            if (!IsSkeletonDetail(items[k]) || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::vector<Segment> pieces;
+            AddBarSegments(e, pieces);
+            e->close();
+            for (const Segment& s : pieces) {
+                const SheetSpace::Box piece { std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                    std::max(s.a.y, s.b.y) };
+                const auto [it, added] = bars.emplace(static_cast<int>(k), piece);
+                if (!added)
+                    it->second = it->second.Joined(piece);
+            }
+        }
+    for (Label& label : labels) {
+        if (!IsBarMark(label.text) || label.moved.empty() || label.boxes.empty())
+            continue;
+        const auto cage = bars.find(itemOf.ItemOf(label.moved.front()));
+        const AcGePoint3d middle = Middle(label.boxes.front());
+        if (cage == bars.end() || middle.x < cage->second.x0 || middle.x > cage->second.x1
+            || middle.y < cage->second.y0 || middle.y > cage->second.y1)
+            continue;
+        label.cage = cage->second;
+        label.drawn = label.boxes;
+    }
+}
+
+// The range of shifts along the unit direction, within least and most, that keep a bar mark's
+// boxes within its room.
+std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    if (!label.room || label.boxes.empty())
+        return { least, most };
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& room = *label.room;
+    auto limit = [&](double lo, double hi, double roomLo, double roomHi, double d) {
+        if (std::abs(d) < 1e-9) {
+            // Across the room's bounds no shift along this way brings it within them.
+            if (lo < roomLo - kSameLine || hi > roomHi + kSameLine)
+                least = HUGE_VAL, most = -HUGE_VAL;
+            return;
+        }
+        const double p = (roomLo - lo) / d, q = (roomHi - hi) / d;
+        least = std::max(least, std::min(p, q));
+        most = std::min(most, std::max(p, q));
+    };
+    limit(own.x0, own.x1, room.x0, room.x1, direction.x);
+    limit(own.y0, own.y1, room.y0, room.y1, direction.y);
+    return { least, most };
+}
+
+// The room a label has along the unit direction: off the other items, a bar mark within its
+// cage.
+std::pair<double, double> Room(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    const auto [low, high] = OffOtherItems(label, direction, least, most);
+    return WithinRoom(label, direction, low, high);
+}
+
 void Shift(Label& label, const AcGeVector3d& by)
 {
     for (Quad& box : label.boxes)
@@ -975,7 +1071,7 @@ void Shift(Label& label, const AcGeVector3d& by)
 // The label moved the least distance along its line that clears the texts placed, if any does.
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    const auto [least, most] = OffOtherItems(label, label.direction, label.least, label.most);
+    const auto [least, most] = Room(label, label.direction, label.least, label.most);
     const auto shift
         = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
     if (shift) {
@@ -1044,7 +1140,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         }
         return rise.has_value();
     }
-    const auto [low, high] = OffOtherItems(label, up, -kOffLineStep * height, kOffLineStep * height);
+    const auto [low, high] = Room(label, up, -kOffLineStep * height, kOffLineStep * height);
     if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
         Move(label, up * *step);
         Shift(label, up * *step);
@@ -1071,6 +1167,161 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
     textsOnly.owner = LabelPlacer::kTextsOnly;
     MakeWay(placer, textsOnly);
     label.boxes = textsOnly.boxes;
+}
+
+// A bar mark goes along the piece of its bar it was written by (the nearest piece along its
+// reading direction, within two of its heights) to the nearest place clear of the texts and lines:
+// on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
+// half heights either way (among the diagonals, whose marks stand side by side across them);
+// whether it found one.
+bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines)
+{
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d c = Middle(q);
+    const double height = q[0].distanceTo(q[3]);
+    const Segment* bar = nullptr;
+    double nearest = 2.0 * height;
+    for (const Segment& s : bars) {
+        const AcGeVector3d along = s.b - s.a;
+        if (along.length() < 1e-9
+            || std::fabs(along.x * label.direction.y - along.y * label.direction.x) > 0.02 * along.length())
+            continue;
+        const AcGeVector3d d = along / along.length();
+        const double away = std::fabs((c - s.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0)));
+        const double u = (c - s.a).dotProduct(d);
+        if (away < nearest && u >= 0.0 && u <= along.length()) {
+            nearest = away;
+            bar = &s;
+        }
+    }
+    if (bar == nullptr)
+        return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double side = (c - bar->a).dotProduct(n);
+    std::optional<AcGeVector3d> best;
+    std::vector<double> offsets { side, -side };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        offsets.insert(offsets.end(), { side + k * height / 2.0, side - k * height / 2.0 });
+    for (const double to : offsets) {
+        Label trial = label;
+        const AcGeVector3d across = n * (to - side);
+        Shift(trial, across);
+        const double u0 = (bar->a - (c + across)).dotProduct(d), u1 = (bar->b - (c + across)).dotProduct(d);
+        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
+        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
+            const AcGeVector3d by = across + d * *shift;
+            if (!best || by.length() < best->length())
+                best = by;
+        }
+    }
+    if (best) {
+        Move(label, *best);
+        Shift(label, *best);
+    }
+    return best.has_value();
+}
+
+// The height a bar mark drawn in its cage stays within: that of the cage and of the mark as
+// drawn, and beyond the cage's outer bars no further than the mark's own height and clearance,
+// where it reads by the bar under or over it, short of the rows of dimensions along the cage.
+SheetSpace::Box CageRoom(const Label& label)
+{
+    const Quad& q = label.drawn.front();
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box drawn = ExtentsOf(label.drawn);
+    return { -HUGE_VAL, std::min(label.cage->y0, drawn.y0) - beside, HUGE_VAL,
+        std::max(label.cage->y1, drawn.y1) + beside };
+}
+
+// Whether a bar mark drawn in its cage went out over or under it among the rows of dimensions
+// along the cage.
+bool OutOfItsCage(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box room = CageRoom(label), own = ExtentsOf(label.boxes);
+    const AcGePoint3d middle = Middle(label.boxes.front());
+    return middle.x > label.cage->x0 && middle.x < label.cage->x1
+        && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
+}
+
+// A dimension's text as far as a bar mark on its line would read with it: its box, and twice its
+// height before and after it along its line ("N2 107" under a cage reads as one label).
+Quad ReadingReach(const Quad& q)
+{
+    const AcGeVector3d along = ReadingDirection(q) * (kMarkApart * q[0].distanceTo(q[3]));
+    return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
+}
+
+// Whether a bar mark's boxes lie within the height of its room.
+bool WithinItsRoom(const Label& label)
+{
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    return own.y0 >= label.room->y0 && own.y1 <= label.room->y1;
+}
+
+// A bar mark made way for in its cage from where it stands: where it is, if it is clear there,
+// along or off its line, or along the piece of its bar; best clear of the drawn lines along it too
+// (off the bars' ends), else as any label. Whether it found a place.
+bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars)
+{
+    const bool clear = WithinItsRoom(label) && !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
+        && !placer.NearLine(label.boxes, label.owner);
+    label.clearAlongDrawnLines = true;
+    const bool placed = clear || SlideAlong(placer, label) || AlongItsBar(placer, label, bars, false);
+    label.clearAlongDrawnLines = false;
+    return placed || MakeWay(placer, label) || AlongItsBar(placer, label, bars, true);
+}
+
+// A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
+// as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
+// line: it goes back where it was drawn and makes way within the cage's height instead, clear of
+// the dimensions' texts on their lines. Then a mark left in its cage on a bar or a weld (half
+// hidden under the welds) goes along the piece of its bar to a clear place, if there is one.
+void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+{
+    std::vector<Quad> reaches;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull())
+            for (const Quad& box : label.boxes)
+                reaches.push_back(ReadingReach(box));
+    auto placeApart = [&](Label& label, const std::function<void(const LabelPlacer&, Label&)>& place) {
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        LabelPlacer apart = placer;
+        for (const Quad& reach : reaches)
+            apart.Occupy(reach);
+        label.room = CageRoom(label);
+        place(apart, label);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    };
+    for (Label& label : labels) {
+        const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
+            return LabelPlacer::Overlap(reach, label.boxes.front());
+        });
+        if (!beside && !OutOfItsCage(label))
+            continue;
+        placeApart(label, [&](const LabelPlacer& apart, Label& mark) {
+            const AcGeVector3d back = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
+            Move(mark, back);
+            Shift(mark, back);
+            if (!MakeWayInItsCage(apart, mark, bars)) {
+                // No place in the cage clear of the texts and lines: on a text or a bar it would
+                // read no better than where it was.
+                Move(mark, -back);
+                Shift(mark, -back);
+            }
+        });
+    }
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label))
+            placeApart(label, [&](const LabelPlacer& apart, Label& mark) {
+                if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
+                    AlongItsBar(apart, mark, bars, true);
+            });
 }
 
 // A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.
@@ -1784,6 +2035,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
     KeepOffOtherItems(labels, ItemPlacers(items), others);
+    NoteMarksInTheirCages(labels, items);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
@@ -1865,6 +2117,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
+    // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
+    // comes back into the cage, where a place there is clear.
+    BringMarksBackIntoTheirCages(labels, placers, segments);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
@@ -1888,6 +2143,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         return placer.NearLine(label.boxes, label.owner) || !placer.NearLine(moved, label.owner);
     };
     for (const DrawnItems::Item& item : items)
-        if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0)
+        if (IsSkeletonDetail(item))
             MirrorSymmetricChains(item.ids, clear);
 }

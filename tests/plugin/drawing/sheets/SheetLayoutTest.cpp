@@ -1211,9 +1211,12 @@ const Corpus kCorpus[] = {
     // inside the cage: the bar marks among them (N3, N6, N8, N11) stand on the rows' lines. Its
     // texts on texts rose from 2 to 3 when the crowded rows under the cage took a second level:
     // the label pass sets the marks N6 and N11, N15 and N17 of the nine supports' diagonals on
-    // one another between the levels.
+    // one another between the levels. The label pass keeping the skeleton detail's bar marks in
+    // their cage, clear of the dimensions' texts on their lines, and moving those on bars and
+    // welds along their bars, took them off one another and off the rows' lines (texts on texts 3
+    // to 1, on lines 19 to 6).
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 3, 0, 19, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 1, 0, 6, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1351,43 +1354,50 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // and its centre lines keeping their length, the label pass found other places for the marks by
 // them (sample-5-supports 40 to 21, sample-skew45 21 to 17, sample-unequal-ends 29 to 25, the
 // abutments in normal sections 7 to 5, abutment-skew45-mode0 14 to 11).
+// The skeleton details' bar marks kept in their cage and clear of the dimensions' texts on their
+// lines (no "N2 107") found places off the bars and centre lines (the mode-1 samples 8 to 6,
+// square-whole 10 to 8, square-short 7 to 5, sample-2-supports-mode1 5 to 3, sample-5-supports
+// 40 to 38, sample-9-supports-mode1 130 to 114, the L caps on four supports 44 to 36); those
+// left in the cage on bars and welds going along their bars to a clear place took more off
+// (sample 16 to 13, sample-5-supports 38 to 20, abutment-6-supports-whole 73 to 49, the L caps
+// 36 to 28, abutment-skew45-mode0 14 to 9, ...).
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 16 },
+    { "sample", 13 },
     { "square-two-columns", 7 },
-    { "abutment", 14 },
+    { "abutment", 13 },
     { "l-section", 3 },
-    { "sample-whole", 16 },
-    { "abutment-whole", 26 },
-    { "sample-mode1", 8 },
-    { "abutment-mode0", 5 },
-    { "square-whole", 10 },
+    { "sample-whole", 13 },
+    { "abutment-whole", 25 },
+    { "sample-mode1", 6 },
+    { "abutment-mode0", 3 },
+    { "square-whole", 8 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
-    { "sample-skew45", 17 },
-    { "sample-skew30-mode1", 8 },
-    { "sample-skew0-mode1", 8 },
-    { "abutment-skew45-mode0", 11 },
-    { "abutment-skew0", 14 },
-    { "sample-nine-sections", 16 },
-    { "sample-nine-sections-mode1", 8 },
-    { "abutment-nine-sections-mode0", 5 },
-    { "abutment-nine-sections-whole", 26 },
+    { "sample-skew45", 13 },
+    { "sample-skew30-mode1", 6 },
+    { "sample-skew0-mode1", 6 },
+    { "abutment-skew45-mode0", 6 },
+    { "abutment-skew0", 13 },
+    { "sample-nine-sections", 13 },
+    { "sample-nine-sections-mode1", 6 },
+    { "abutment-nine-sections-mode0", 3 },
+    { "abutment-nine-sections-whole", 25 },
     { "sample-long", 11 },
-    { "sample-long-mode1", 5 },
+    { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
-    { "square-short", 7 },
+    { "square-short", 5 },
     { "sample-1-support", 9 },
-    { "sample-2-supports-mode1", 5 },
-    { "sample-5-supports", 21 },
-    { "abutment-6-supports-whole", 73 },
-    { "sample-9-supports-mode1", 130 },
-    { "abutment-9-supports-mode0", 32 },
-    { "sample-no-strengthening", 16 },
-    { "abutment-no-strengthening-mode0", 5 },
+    { "sample-2-supports-mode1", 3 },
+    { "sample-5-supports", 5 },
+    { "abutment-6-supports-whole", 49 },
+    { "sample-9-supports-mode1", 109 },
+    { "abutment-9-supports-mode0", 27 },
+    { "sample-no-strengthening", 13 },
+    { "abutment-no-strengthening-mode0", 3 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 25 },
-    { "l-cap-4-supports-skew20-whole-mode1", 44 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 44 },
+    { "sample-unequal-ends", 23 },
+    { "l-cap-4-supports-skew20-whole-mode1", 28 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1639,6 +1649,58 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
         }
         EXPECT_GT(rowsOver, 0);
         EXPECT_LE(faults, allowed) << lines.str();
+    }
+}
+
+// A skeleton detail's bar mark ("N6") stands by its bar: in the cage, or beside it at a bar's
+// end, never past the first row of dimensions over or under the cage, where it reads as one of
+// the row's numbers ("24.5 30 N6 100" over the half abutment's cage, "N12 110" on the whole
+// square cap's right column line). Counted per drawing against the allowances below: marks that
+// find no place in their cage clear of the texts and lines there keep to the rows (the nine
+// supports' and the L caps' crowded diagonals, sample-mode1's N12). Allowances only go down.
+const std::map<std::string, int> kMarksInTheRows = {
+    { "l-cap-4-supports-skew20-whole-mode1", 5 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
+{
+    auto isMark = [](const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int inRows = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+                continue;
+            double top = 0.0, bottom = 0.0;
+            const std::vector<ChainPiece> pieces = SkeletonChainPieces(item, top, bottom);
+            // The first row over the cage and the first under it, and how far along they reach.
+            double over = 1e300, under = -1e300, from = 1e300, to = -1e300;
+            for (const ChainPiece& p : pieces) {
+                if (p.line > top + 0.01)
+                    over = std::min(over, p.line);
+                else if (p.line < bottom - 0.01)
+                    under = std::max(under, p.line);
+                from = std::min(from, p.from), to = std::max(to, p.to);
+            }
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbText> t(id); t)
+                    CollectTexts(id, 0, texts, strokes);
+            for (const TextBox& t : texts) {
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                const double x = t.Middle().x;
+                if (isMark(t.text) && x > from && x < to && (y1 > over || y0 < under)) {
+                    ++inRows;
+                    lines << Narrow(t.text) << " at " << t.Middle().x << "," << t.Middle().y << " past the row at "
+                          << (y1 > over ? over : under) << "\n";
+                }
+            }
+        }
+        const auto allowed = kMarksInTheRows.find(c.name);
+        EXPECT_LE(inRows, allowed == kMarksInTheRows.end() ? 0 : allowed->second) << lines.str();
     }
 }
 
