@@ -374,21 +374,21 @@ TEST_F(Details, StirrupsTakeTheirMeanLengthIntoTheTable)
 {
     CGLGZ_EtDraw draw;
     DrawSample(draw, 1);
-    for (int number = 24; number <= 27; ++number) {
+    for (int number = 23; number <= 26; ++number) {
         CHLGZ_SteelCode* stirrup = Mark(draw, number);
         ASSERT_NE(stirrup, nullptr);
         ASSERT_GT(stirrup->nCount, 0);
         EXPECT_NEAR(stirrup->dAverageLength, stirrup->dTotalLength / stirrup->nCount, 1e-9) << number;
         EXPECT_GT(stirrup->dAverageLength, 0.5) << number;
         EXPECT_EQ(stirrup->nDiameter, 12);
-        EXPECT_EQ(stirrup->dMaxLength - stirrup->dMinLength >= 0.000001, number >= 26) << number;
+        EXPECT_EQ(stirrup->dMaxLength - stirrup->dMinLength >= 0.000001, number >= 25) << number;
         const std::vector<AcGePoint3d> v = Vertices(stirrup->aEntityIds[0]);
         ASSERT_EQ(v.size(), 5u);
         EXPECT_NEAR(v[1].y, v[0].y, 1e-9) << "the width runs across";
         // The length column of the table reads the mean, rounded to cm; the stirrups of the
-        // skewed end parts (26, 27) stand where the end parts' bottoms fall, each of its height,
+        // skewed end parts (25, 26) stand where the end parts' bottoms fall, each of its height,
         // so their row says it is a mean.
-        const CString length = (number >= 26 ? CString(L"平均") : CString())
+        const CString length = (number >= 25 ? CString(L"平均") : CString())
             + FormatFixed(stirrup->dAverageLength * 100.0, 0);
         bool inTable = false;
         for (AcDbObjectId id : modelSpace()) {

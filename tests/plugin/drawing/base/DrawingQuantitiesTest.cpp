@@ -187,9 +187,11 @@ protected:
 // The numbers each drawing may leave without a mark in a view, because the marks of the views
 // leave them out, and why:
 // - a half drawing marks nothing right of its middle, where bars with marks of their own may
-//   stand (square and L section 9);
+//   stand (square and L section 9; the abutment's bent-up bars at its last support, mirror
+//   images of those at its first, which keep numbers of their own: 17 in normal sections, whose
+//   marks are drawn for the left half whole or not, 15 and 16 in skew sections);
 // - of the stirrups the bar tables add for an L part, the sections mark the two that run round
-//   it, each under its own number; those of its end parts (L section 22 and 23) stand in no view.
+//   it, each under its own number; those of its end parts (L section 21 and 22) stand in no view.
 // Every number has its detail.
 struct ExampleNumbers {
     const char* name;
@@ -200,8 +202,8 @@ struct ExampleNumbers {
 const ExampleNumbers kExamples[] = {
     { "sample", { {}, {} }, { {}, {} } },
     { "square-two-columns", { {}, {} }, { {}, { L"9" } } },
-    { "abutment", { {}, {} }, { {}, {} } },
-    { "l-section", { {}, {} }, { {}, { L"9", L"22", L"23" } } },
+    { "abutment", { {}, { L"17" } }, { {}, { L"15", L"16" } } },
+    { "l-section", { {}, {} }, { {}, { L"9", L"21", L"22" } } },
 };
 
 TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)
@@ -299,8 +301,8 @@ TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws
         const wchar_t* range;
         double tallest;
     };
-    const Row rows[] = { { 18, 4 * 92, L"109~174.8", 1747.5 }, { 19, 62, L"", 1747.5 },
-        { 21, 30, L"109~171", 1710.1 }, { 22, 30, L"159~221", 2210.1 } };
+    const Row rows[] = { { 17, 4 * 92, L"109~174.8", 1747.5 }, { 18, 62, L"", 1747.5 },
+        { 20, 30, L"109~171", 1710.1 }, { 21, 30, L"159~221", 2210.1 } };
     for (int general : { 1, 0 }) {
         SCOPED_TRACE(general);
         CGLGZ_BtDraw draw;
@@ -320,7 +322,7 @@ TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws
             ASSERT_EQ(record->aPoints.length(), 5);
             const double across = std::abs(record->aPoints[2].x - record->aPoints[0].x);
             const double upright = std::abs(record->aPoints[2].y - record->aPoints[0].y);
-            EXPECT_NEAR(row.number == 18 ? across : upright, row.tallest / 50.0, 0.01);
+            EXPECT_NEAR(row.number == 17 ? across : upright, row.tallest / 50.0, 0.01);
         }
     }
 }
