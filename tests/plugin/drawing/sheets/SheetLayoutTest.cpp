@@ -2121,9 +2121,20 @@ void Scales(CBent_PierInfo& d, double scale)
     d.SetElevationScale(scale);
     d.SetSectionScale(scale);
 }
+// One side spacing, from the top down to the bottom-plate bar: no side-bar row.
+void NoSideBars(CBent_PierInfo& d)
+{
+    CArray<double, const double&>& spacings = d.GetMoreInfo().GetSideSpacings();
+    double total = 0.0;
+    for (INT_PTR i = 0; i < spacings.GetSize(); ++i)
+        total += spacings[i];
+    spacings.RemoveAll();
+    spacings.Add(total);
+}
 
 // Variants for what the examples miss: strengthening bars at every place, the drawing scales
-// from 1:50 to 1:600, skew sections with sloped end parts drawn half and whole.
+// from 1:50 to 1:600, skew sections with sloped end parts drawn half and whole, no side bars
+// (the stirrups' numbers follow the strengthening bars' without one for side bars).
 const Corpus kScheduleCorpus[] = {
     { "strengthened-everywhere", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { StrengthenEverywhere(d); } },
     { "strengthened-everywhere-mode1", "sample.glt",
@@ -2134,6 +2145,9 @@ const Corpus kScheduleCorpus[] = {
     { "abutment-scale550", "abutment.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 550.0); } },
     { "sample-skew20-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 20.0); } },
+    { "sample-no-side-bars", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d); } },
+    { "sample-no-side-bars-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d), Mode(d, 1); } },
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
