@@ -642,14 +642,22 @@ public:
 
     // Bar grouping and tables.
     // 1 when B has A's steps (dx and dy within 0.001), -1 when it has them mirrored left to
-    // right or read from its other end, 0 when the shapes differ.
+    // right, read forward or, failing that, from B's other end; 0 when the shapes differ. A
+    // step upright in one list only, before any step across, makes them differ at once.
     static int IsSameShape(const AcGePoint3dArray& a, const AcGePoint3dArray& b);
     // The polyline's length in drawing units; a polyline erased after its kind was tried out
     // still measures. 0 for a null id or an entity that is no polyline.
     static double GetPolylineLength(AcDbObjectId id);
-    // The number of grouped marks kept, then the two closing marks (the hooked bars) numbered
-    // after the strengthening-bar marks the drawing reserves, in the side bars' grade and size.
+    // The number of grouped marks kept, then the closing mark (the hooked bars: the side bars)
+    // numbered after the strengthening-bar marks the drawing reserves, in the side bars' grade
+    // and size; none when the elevation has no side-bar row.
     void AppendClosingMarks();
+    // The closing mark of the side bars, or null when there is none.
+    CHLGZ_SteelCode* SideBarMark();
+    const CHLGZ_SteelCode* SideBarMark() const;
+    // The number after the last mark of the list; after the grouped marks alone, after the
+    // strengthening-bar marks' numbers too.
+    int NextMarkNumber() const;
     // kg per metre of a bar of the diameter (mm): the table's values, else the steel's weight.
     static double GetUnitWeight(int diameter);
     // The cap's concrete in cubic metres.
@@ -662,10 +670,10 @@ public:
     // The L part's concrete in cubic millimetres, along its own middle line: an L part with a
     // height, as the views draw it, so only of an L section.
     double UpstandVolume() const;
-    // The material quantity table under its title at the point, one row a mark that holds bars;
-    // the mark list stays sorted by grade, diameter and number. The summary line follows.
+    // The material quantity table under its title at the point, one row a mark; the mark list
+    // stays sorted by grade, diameter and number. The summary line follows.
     void DrawQuantityTable(const AcGePoint3d& point);
-    // The marks the grouping made, and the closing marks after them.
+    // The marks the grouping made, and the closing marks after them (0 or 1).
     int m_nGroupedMarks = 0;
     int m_nClosingMarks = 0;
 

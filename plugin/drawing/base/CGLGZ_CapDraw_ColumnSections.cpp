@@ -162,10 +162,8 @@ double CGLGZ_CapDraw::ArrangementCellWidth(const std::vector<CString>& texts)
 
 CString CGLGZ_CapDraw::SideBarMarkText() const
 {
-    const int index = m_nGroupedMarks;
-    if (index <= 0 || index >= m_steelCodes.GetSize())
-        return CString();
-    return m_steelCodes[index].FormatMark();
+    const CHLGZ_SteelCode* side = SideBarMark();
+    return side != nullptr ? side->FormatMark() : CString();
 }
 
 // The cut's record of bar layers has the code's index: the middle of the cap, the supports, the

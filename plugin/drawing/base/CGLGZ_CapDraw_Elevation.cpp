@@ -387,9 +387,10 @@ int CGLGZ_CapDraw::BarCrossing(const AcGePoint3dArray& bar, double x, bool highe
 
 void CGLGZ_CapDraw::AddSideBarLengths(int bars, double drawn)
 {
-    if (m_nGroupedMarks <= 0 || m_nGroupedMarks >= m_steelCodes.GetSize())
+    CHLGZ_SteelCode* side = SideBarMark();
+    if (side == nullptr)
         return;
-    CHLGZ_SteelCode& mark = m_steelCodes[m_nGroupedMarks];
+    CHLGZ_SteelCode& mark = *side;
     const double hook = GetHookLength(mark.nDiameter, mark.nBarType, 90, 0.0);
     const double length = (drawn * m_dScale + 2.0 * hook) / 1000.0;
     for (int i = 0; i < bars; ++i)
@@ -403,9 +404,10 @@ double CGLGZ_CapDraw::SideBarEndInset() const
 
 void CGLGZ_CapDraw::CountSideBars(int bars)
 {
-    if (m_nGroupedMarks <= 0 || m_nGroupedMarks >= m_steelCodes.GetSize())
+    CHLGZ_SteelCode* side = SideBarMark();
+    if (side == nullptr)
         return;
-    CHLGZ_SteelCode& mark = m_steelCodes[m_nGroupedMarks];
+    CHLGZ_SteelCode& mark = *side;
     mark.nCount += bars;
     mark.dAverageLength = mark.nCount > 0 ? mark.dTotalLength / mark.nCount : 0.0;
 }
@@ -479,8 +481,8 @@ void CGLGZ_CapDraw::DrawSideBarRows()
     CountSideBars(kSideFaces * rows.length());
     // 9. The fans with the side bars' number.
     CString number;
-    if (m_nGroupedMarks > 0 && m_nGroupedMarks < m_steelCodes.GetSize())
-        number.Format(L"%d", m_steelCodes[m_nGroupedMarks].nNumber);
+    if (const CHLGZ_SteelCode* side = SideBarMark())
+        number.Format(L"%d", side->nNumber);
     DrawSideBarFan(lower, -2.0, -1.5, number);
     DrawSideBarFan(upper, 2.0, 1.5, number);
     // 10. The rows' spacings from the top over the plate bars to the bottom, and the arrows.

@@ -1,5 +1,5 @@
 // What the bar grouping of both drawings shares: the comparison of two bar shapes, the length
-// of a drawn bar and the two closing marks after the grouped ones.
+// of a drawn bar and the closing mark after the grouped ones.
 #include "CGLGZ_CapDraw.h"
 
 #include "AcDbPolyline.h"
@@ -41,7 +41,10 @@ int CGLGZ_CapDraw::IsSameShape(const AcGePoint3dArray& a, const AcGePoint3dArray
         return 0;
     // 2. Forward: leading vertical steps leave the orientation open and are not compared. A
     // vertical step against one that is not fails the forward pass only: a bar that starts with
-    // its hook is the bar that ends with it read backwards, which the backward pass finds.
+    // its hook is the bar that ends with it read backwards, which the backward pass finds. Told
+    // apart, the bent-up bars at a symmetric cap's last support, mirror images of those at its
+    // first, took numbers of their own that a half drawing, drawing the left half, shows in no
+    // view: rows of the quantity table whose bars no view locates (abutment: two).
     int first = 0;
     int s = 0;
     bool forward = true;
@@ -77,18 +80,43 @@ double CGLGZ_CapDraw::GetPolylineLength(AcDbObjectId id)
     return length;
 }
 
+// The closing marks are the hooked bars: the side bars, which the elevation counts, are the
+// only ones the drawing has. A mark appended for hooked bars that none fills would hold no bar,
+// have no row and leave its number out of the run; a design whose elevation has no side-bar
+// row gets no side-bar mark either.
 void CGLGZ_CapDraw::AppendClosingMarks()
 {
     m_nGroupedMarks = static_cast<int>(m_steelCodes.GetSize());
-    const int last = m_nGroupedMarks > 0 ? m_steelCodes[m_nGroupedMarks - 1].nNumber : 0;
+    m_nClosingMarks = 0;
+    // The last side spacing ends on the bottom-plate bar: one spacing makes no row.
+    if (m_pDesign == nullptr || m_pDesign->GetMoreInfo().GetSideSpacings().length() < 2)
+        return;
     CHLGZ_SteelCode mark;
-    if (m_pDesign != nullptr) {
-        mark.nBarType = m_pDesign->GetMoreInfo().GetSideBarType();
-        mark.nDiameter = m_pDesign->GetMoreInfo().GetSideDiameter();
-    }
-    mark.nNumber = last + m_nStrengtheningMode + 1;
+    mark.nBarType = m_pDesign->GetMoreInfo().GetSideBarType();
+    mark.nDiameter = m_pDesign->GetMoreInfo().GetSideDiameter();
+    mark.nNumber = NextMarkNumber();
     m_steelCodes.Add(mark);
-    ++mark.nNumber;
-    m_steelCodes.Add(mark);
-    m_nClosingMarks = 2;
+    m_nClosingMarks = 1;
+}
+
+CHLGZ_SteelCode* CGLGZ_CapDraw::SideBarMark()
+{
+    if (m_nClosingMarks <= 0 || m_nGroupedMarks < 0 || m_nGroupedMarks >= m_steelCodes.GetSize())
+        return nullptr;
+    return &m_steelCodes[m_nGroupedMarks];
+}
+
+const CHLGZ_SteelCode* CGLGZ_CapDraw::SideBarMark() const
+{
+    return const_cast<CGLGZ_CapDraw*>(this)->SideBarMark();
+}
+
+// The strengthening-bar marks, inserted by the details after the grouped marks, take the
+// numbers the drawing reserves right after the last grouped mark.
+int CGLGZ_CapDraw::NextMarkNumber() const
+{
+    const INT_PTR n = m_steelCodes.GetSize();
+    const int last = n > 0 ? m_steelCodes[n - 1].nNumber : 0;
+    const bool reserved = n == m_nGroupedMarks;
+    return last + (reserved ? m_nStrengtheningMode : 0) + 1;
 }

@@ -131,7 +131,7 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
     const double header = QuantityTableHeader();
     // 1. The title.
     AddBoxedText(point, m_bAbutment ? L"一个桥台盖梁材料数量表" : L"一个桥墩盖梁材料数量表", L"");
-    // 2. The marks in table order, kept so; a mark that holds no bar gets no row.
+    // 2. The marks in table order, kept so; one row a mark.
     const INT_PTR count = m_steelCodes.GetSize();
     for (INT_PTR i = 0; i < count; ++i)
         for (INT_PTR j = i + 1; j < count; ++j)
@@ -139,8 +139,7 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
                 std::swap(m_steelCodes[i], m_steelCodes[j]);
     std::vector<const CHLGZ_SteelCode*> rows;
     for (INT_PTR i = 0; i < count; ++i)
-        if (m_steelCodes[i].nCount > 0)
-            rows.push_back(&m_steelCodes[i]);
+        rows.push_back(&m_steelCodes[i]);
     const int n = static_cast<int>(rows.size());
     // 3. - 4. Sizes and frame.
     const double bottom = top - (header + kRowHeight * (n + 1));

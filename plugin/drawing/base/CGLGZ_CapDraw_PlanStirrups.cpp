@@ -91,8 +91,7 @@ int CGLGZ_CapDraw::AppendStirrupRecord()
 {
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
     CHLGZ_SteelCode record;
-    const INT_PTR n = m_steelCodes.GetSize();
-    record.nNumber = (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + 1;
+    record.nNumber = NextMarkNumber();
     record.nBarType = more.GetStirrupBarType();
     record.nDiameter = more.GetStirrupDiameter();
     return static_cast<int>(m_steelCodes.Add(record));

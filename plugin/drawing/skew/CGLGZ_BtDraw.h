@@ -102,8 +102,11 @@ public:
     // The packing of the details in rows with the quantity table after the alternative layout.
     int ArrangeDetailsInRows();
     // Bar grouping: the main face's bars, and an L-shaped section's end face's, into marks
-    // counted over their columns; the closing marks follow (their first at m_nGroupedMarks).
+    // counted over their columns; the closing mark follows (at m_nGroupedMarks).
     void GroupBarShapes();
+    // The marks whose bars count in no column dropped, their bars' texts cleared, the numbers
+    // after them closed up.
+    void DropMarksWithoutBars();
     // Mode 0 the length at the end parameter; any other mode sums the segments, each at least
     // one unit of 1/units long rounded to whole such units.
     using CGLGZ_CapDraw::GetPolylineLength;

@@ -469,8 +469,7 @@ void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
     const ColumnSectionWork& b = w.base;
     const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
     const double mainTop = b.top - m_pDesign->GetTopCover() / b.s2 + kLStirrupGap;
-    const INT_PTR n = m_steelCodes.GetSize();
-    const int last = n > 0 ? m_steelCodes[n - 1].nNumber : 0;
+    const int last = NextMarkNumber() - 1;
     int firstStart = -1;
     for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
         int lo = std::min(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn());

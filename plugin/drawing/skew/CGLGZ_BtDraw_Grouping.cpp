@@ -117,7 +117,43 @@ bool SameShape(const DrawnBranch& a, const DrawnBranch& b)
     return CGLGZ_CapDraw::IsSameShape(a.Points(), b.Points()) != 0;
 }
 
+// The mark text on every bar (or branch) the mark holds.
+void WriteMarkText(CGLGZ_BtDraw& draw, const CHLGZ_SteelCode& mark, const CString& text)
+{
+    for (int member : mark.aTags) {
+        CHLGZ_BASSteel* bar = draw.FindBarByNumber(std::abs(member));
+        if (bar == nullptr)
+            continue;
+        if (member > 0)
+            bar->SetFirstMarkText(text);
+        else
+            bar->SetSecondMarkText(text);
+    }
+}
+
 } // namespace
+
+// A record the views never measure (an L section's end-face bottom-plate bar has no length
+// row) counts no bar: its mark would be a row of nothing, with no detail and in no view, and
+// its number a gap in the run once it is left out.
+void CGLGZ_BtDraw::DropMarksWithoutBars()
+{
+    int dropped = 0;
+    for (INT_PTR i = 0; i < m_steelCodes.GetSize();) {
+        CHLGZ_SteelCode& mark = m_steelCodes[i];
+        if (mark.nCount <= 0) {
+            WriteMarkText(*this, mark, CString());
+            dropped += mark.nPrimed == 0 ? 1 : 0;
+            m_steelCodes.RemoveAt(i);
+            continue;
+        }
+        if (dropped > 0) {
+            mark.nNumber -= dropped;
+            WriteMarkText(*this, mark, mark.FormatMark());
+        }
+        ++i;
+    }
+}
 
 double CGLGZ_BtDraw::GetPolylineLength(AcDbObjectId id, int mode, double units) const
 {
@@ -210,8 +246,10 @@ void CGLGZ_BtDraw::GroupBarShapes()
     GroupBy(marks, branches[1], SameLength);
     GroupBy(marks, branches[2], SameShape);
     GroupBy(marks, branches[3], SameShape);
-    // The marks' bars counted over their columns, with their lengths.
+    // The marks' bars counted over their columns, with their lengths; a mark only when it
+    // holds a bar.
     ComputeCodeLengths();
+    DropMarksWithoutBars();
     // 7. The closing marks; the index of the first of them is kept.
     AppendClosingMarks();
 }

@@ -132,8 +132,7 @@ int CGLGZ_BtDraw::EndStirrupMarkNumber(int record) const
     if (record >= 0)
         return CGLGZ_CapDraw::EndStirrupMarkNumber(record);
     const StirrupArrangement a = MeasureStirrupArrangement();
-    const INT_PTR n = m_steelCodes.GetSize();
-    const int last = (n > 0 ? m_steelCodes[n - 1].nNumber : 0) + SectionStirrupMarks(a);
+    const int last = NextMarkNumber() - 1 + SectionStirrupMarks(a);
     return record >= -2 ? last - record : last + SkewStirrupMarks(a) - (record + 2);
 }
 

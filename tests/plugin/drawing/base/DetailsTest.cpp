@@ -389,9 +389,9 @@ TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowan
 // The sample's stirrup rows, worked by hand: d12 stirrups (outer diameter 13, a 90° hook
 // 12 x 10.93 = 131.16) round d32 bars (34.5), so each is its bars' span + 47.5 wide and
 // 1600 - 50 - 50 + 47.5 = 1547.5 high, and is whole two widths, two heights and two hooks.
-// N24 spans the outer columns, 1700 apart: 1747.5 wide, 6852.3 long, "685" in the table; N25
+// N23 spans the outer columns, 1700 apart: 1747.5 wide, 6852.3 long, "685" in the table; N24
 // a pair of columns 425 apart: 472.5 wide ("47.3"), 4302.3 long, "430". At the ends, skewed
-// 20°, the stirrups run along the end: N26 1700 / sin 70° + 47.5 = 1856.6 wide ("185.7"), N27
+// 20°, the stirrups run along the end: N25 1700 / sin 70° + 47.5 = 1856.6 wide ("185.7"), N26
 // 425 / sin 70° + 47.5 = 499.8 ("50"); their heights follow the ends' sloping bottoms, between
 // the end's 1000 - 50 - 50 + 47.5 = 947.5 and the middle's 1547.5, so their rows read a mean
 // ("平均") between the whole lengths at those two heights.
@@ -407,10 +407,10 @@ TEST_F(Details, StirrupsTakeTheirWholeLengthsIntoTheTable)
         const wchar_t* widthText;
         const wchar_t* table;
     } cases[] = {
-        { 24, 1747.5, L"174.8", L"685" },
-        { 25, 472.5, L"47.3", L"430" },
-        { 26, 1700.0 / std::sin(70.0 * degree) + 47.5, L"185.7", nullptr },
-        { 27, 425.0 / std::sin(70.0 * degree) + 47.5, L"50", nullptr },
+        { 23, 1747.5, L"174.8", L"685" },
+        { 24, 472.5, L"47.3", L"430" },
+        { 25, 1700.0 / std::sin(70.0 * degree) + 47.5, L"185.7", nullptr },
+        { 26, 425.0 / std::sin(70.0 * degree) + 47.5, L"50", nullptr },
     };
     std::vector<std::wstring> tableTexts;
     for (AcDbObjectId id : modelSpace())

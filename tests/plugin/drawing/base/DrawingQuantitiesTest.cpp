@@ -189,7 +189,7 @@ protected:
 // - a half drawing marks nothing right of its middle, where bars with marks of their own may
 //   stand (square and L section 9);
 // - of the stirrups the bar tables add for an L part, the sections mark the two that run round
-//   it, each under its own number; those of its end parts (L section 22 and 23) stand in no view.
+//   it, each under its own number; those of its end parts (L section 21 and 22) stand in no view.
 // Every number has its detail.
 struct ExampleNumbers {
     const char* name;
@@ -201,7 +201,7 @@ const ExampleNumbers kExamples[] = {
     { "sample", { {}, {} }, { {}, {} } },
     { "square-two-columns", { {}, {} }, { {}, { L"9" } } },
     { "abutment", { {}, {} }, { {}, {} } },
-    { "l-section", { {}, {} }, { {}, { L"9", L"22", L"23" } } },
+    { "l-section", { {}, {} }, { {}, { L"9", L"21", L"22" } } },
 };
 
 TEST_F(DrawingQuantities, EveryNumberHasOneRowOneDetailAndAView)
@@ -339,8 +339,8 @@ TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws
         const wchar_t* range;
         double tallest;
     };
-    const Row rows[] = { { 18, 4 * 92, L"109~174.8", 1747.5 }, { 19, 62, L"", 1747.5 },
-        { 21, 30, L"109~171", 1710.1 }, { 22, 30, L"159~221", 2210.1 } };
+    const Row rows[] = { { 17, 4 * 92, L"109~174.8", 1747.5 }, { 18, 62, L"", 1747.5 },
+        { 20, 30, L"109~171", 1710.1 }, { 21, 30, L"159~221", 2210.1 } };
     for (int general : { 1, 0 }) {
         SCOPED_TRACE(general);
         CGLGZ_BtDraw draw;
@@ -360,7 +360,7 @@ TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws
             ASSERT_EQ(record->aPoints.length(), 5);
             const double across = std::abs(record->aPoints[2].x - record->aPoints[0].x);
             const double upright = std::abs(record->aPoints[2].y - record->aPoints[0].y);
-            EXPECT_NEAR(row.number == 18 ? across : upright, row.tallest / 50.0, 0.01);
+            EXPECT_NEAR(row.number == 17 ? across : upright, row.tallest / 50.0, 0.01);
         }
     }
 }

@@ -137,7 +137,6 @@ protected:
         draw.m_steelCodes.Add(Mark(1, 0, 1, 12, 2, 2.0, 2.5));
         draw.m_steelCodes.Add(Mark(2, 0, 0, 40, 1, 3.0, 3.0));
         draw.m_steelCodes.Add(Mark(3, 1, 1, 12, 1, 0.5, 0.5));
-        draw.m_steelCodes.Add(Mark(9, 0, 1, 16, 0, 0.0, 0.0));
         draw.m_steelCodes.Add(Mark(5, 0, 1, 16, 2, 5.0, 5.0));
     }
 
@@ -201,7 +200,7 @@ TEST_F(MaterialTable, ConcreteIsThePrismWithTheEndPartsAndTheUpstand)
 
 // Rows sorted by grade, diameter, number and primes; lengths rounded to centimetres, total
 // lengths and weights computed from the rounded texts; one diameter and one group weight over
-// each group; a mark without bars has no row; the concrete row and the summary.
+// each group; the concrete row and the summary.
 TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
 {
     CGLGZ_EtDraw draw;
@@ -210,9 +209,9 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
     const AcGePoint3d p(200.0, 300.0, 0.0);
     draw.DrawQuantityTable(p);
     // The list keeps the table's order.
-    const int order[6][2] = { { 5, 0 }, { 9, 0 }, { 1, 0 }, { 3, 0 }, { 3, 1 }, { 2, 0 } };
-    ASSERT_EQ(draw.m_steelCodes.GetSize(), 6);
-    for (int i = 0; i < 6; ++i) {
+    const int order[5][2] = { { 5, 0 }, { 1, 0 }, { 3, 0 }, { 3, 1 }, { 2, 0 } };
+    ASSERT_EQ(draw.m_steelCodes.GetSize(), 5);
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(draw.m_steelCodes[i].nNumber, order[i][0]) << i;
         EXPECT_EQ(draw.m_steelCodes[i].nPrimed, order[i][1]) << i;
     }
@@ -240,7 +239,6 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
     EXPECT_TRUE(HasCell(cells, left + 15.0, top - 31.5, L"^40"));
     EXPECT_TRUE(HasCell(cells, left + 86.0, top - 31.5, L"29.6"));
     EXPECT_EQ(CountText(cells, L"&12"), 1);
-    EXPECT_EQ(CountText(cells, L"9"), 0) << "the mark without bars";
     // Header and title.
     EXPECT_TRUE(HasCell(cells, left + 4.5, top - 4.5, L"编号"));
     EXPECT_TRUE(HasCell(cells, left + 29.5, top - 2.25, L"长度"));
@@ -281,6 +279,24 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
     EXPECT_NEAR(box.maxPoint().y - 4.0 - 4.0 * 0.12 / 0.88, bottom + 0.227, 0.001);
     EXPECT_TRUE(HasCell(cells, left + 78.5, bottom + 2.5, L"29.0"));
     EXPECT_EQ(transcript(), L"\n钢筋总重53.1,混凝土体积29.0,配筋率1.8\n");
+}
+
+// Every mark has its row, one that holds no bar too: a number the views show is never missing
+// from the table (9 + 5 x 3 high).
+TEST_F(MaterialTable, EveryMarkHasItsRowEvenWithoutBars)
+{
+    CGLGZ_EtDraw draw;
+    Attach(draw);
+    draw.m_steelCodes.Add(Mark(1, 0, 1, 16, 2, 5.0, 5.0));
+    draw.m_steelCodes.Add(Mark(2, 0, 1, 16, 0, 0.0, 0.0));
+    draw.DrawQuantityTable(AcGePoint3d(200.0, 300.0, 0.0));
+    const std::vector<Cell> cells = TextCells();
+    const double left = 153.0;
+    const double top = 294.0;
+    EXPECT_TRUE(HasCell(cells, left + 4.5, top - 11.5, L"1"));
+    EXPECT_TRUE(HasCell(cells, left + 4.5, top - 16.5, L"2"));
+    EXPECT_TRUE(HasCell(cells, left + 43.0, top - 16.5, L"0"));
+    EXPECT_TRUE(HasCell(cells, left + 78.5, top - 24.0 + 2.5, L"29.0")) << "the concrete row";
 }
 
 // A length measured off a drawing is a hair under or over its true value by where it was drawn:

@@ -154,7 +154,7 @@ TEST_F(BarGrouping, TheSamplesBarsShareMarksByPartLengthAndShape)
         { 17, { 20, 20, 20 }, 5, 4.4945, 4.6039 },
         { 18, { 30, 30, 30 }, 5, 4.3851, 4.4945 },
     };
-    ASSERT_EQ(draw.m_steelCodes.GetSize(), 20);
+    ASSERT_EQ(draw.m_steelCodes.GetSize(), 19);
     EXPECT_EQ(draw.m_nGroupedMarks, 18);
     for (int i = 0; i < 18; ++i) {
         SCOPED_TRACE(expected[i].number);
@@ -187,15 +187,14 @@ TEST_F(BarGrouping, TheSamplesBarsShareMarksByPartLengthAndShape)
         weighted
             += (k < 2 ? 2 : 1) * CGLGZ_CapDraw::GetPolylineLength(draw.m_faces[k].GetLUBSteels()[0].GetFirstId()) * s;
     EXPECT_NEAR(lower.dAverageLength, weighted / 5.0, 1e-9);
-    // The closing marks (the hooked side bars) after marks 19 to 21 kept for the strengthening bars.
-    for (int i : { 18, 19 }) {
-        const CHLGZ_SteelCode& closing = draw.m_steelCodes[i];
-        EXPECT_EQ(closing.nNumber, i + 4);
-        EXPECT_EQ(closing.nCount, 0);
-        EXPECT_EQ(closing.nDiameter, model.GetMoreInfo().GetSideDiameter());
-        EXPECT_EQ(closing.nBarType, model.GetMoreInfo().GetSideBarType());
-    }
-    EXPECT_EQ(draw.m_nClosingMarks, 2);
+    // One closing mark, the hooked side bars the elevation will count, 22 after marks 19 to 21
+    // kept for the strengthening bars: no second one that no bar would fill.
+    const CHLGZ_SteelCode& closing = draw.m_steelCodes[18];
+    EXPECT_EQ(closing.nNumber, 22);
+    EXPECT_EQ(closing.nCount, 0);
+    EXPECT_EQ(closing.nDiameter, model.GetMoreInfo().GetSideDiameter());
+    EXPECT_EQ(closing.nBarType, model.GetMoreInfo().GetSideBarType());
+    EXPECT_EQ(draw.m_nClosingMarks, 1);
     EXPECT_EQ(transcript(), L"");
 }
 
@@ -299,20 +298,27 @@ TEST_F(BarGrouping, TheMainFaceCarriesTheMarksIntoTheElevation)
     EXPECT_GT(draw.m_idsMaskedTexts.length(), masked);
 }
 
-// Without skeleton kinds only the closing marks are made, after the reserved strengthening
-// marks; a half drawing names no length by a size table it does not draw.
+// Without skeleton kinds only the side bars' closing mark is made, after the reserved
+// strengthening mark, and the next mark (a stirrup kind) follows it; without side-bar rows
+// there is no closing mark and the next mark follows the reserved one. A half drawing names
+// no length by a size table it does not draw.
 TEST_F(BarGrouping, NoKindsLeaveTheClosingMarksAndAHalfDrawingNamesNoLengthRow)
 {
-    {
+    for (const bool sideBars : { true, false }) {
         CGLGZ_EtDraw draw;
         Load("sample.glt");
+        if (!sideBars)
+            model.GetMoreInfo().GetSideSpacings().setLogicalLength(1);
         Attach(draw);
         draw.m_nStrengtheningMode = 1;
         draw.GroupBarShapes();
-        ASSERT_EQ(draw.m_steelCodes.GetSize(), 2);
-        EXPECT_EQ(draw.m_steelCodes[0].nNumber, 2);
-        EXPECT_EQ(draw.m_steelCodes[1].nNumber, 3);
         EXPECT_EQ(draw.m_nGroupedMarks, 0);
+        ASSERT_EQ(draw.m_steelCodes.GetSize(), sideBars ? 1 : 0);
+        EXPECT_EQ(draw.m_nClosingMarks, sideBars ? 1 : 0);
+        if (sideBars) {
+            EXPECT_EQ(draw.m_steelCodes[0].nNumber, 2);
+        }
+        EXPECT_EQ(draw.NextMarkNumber(), sideBars ? 3 : 2);
     }
     CGLGZ_EtDraw draw;
     Prepare(draw, "abutment.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { d.GetMoreInfo().SetBendDownMode(0); });

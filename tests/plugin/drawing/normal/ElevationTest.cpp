@@ -350,6 +350,7 @@ TEST_F(Elevation, SideBarRowsAtTheSpacings)
         if (draw.m_steelCodes.IsEmpty())
             draw.m_steelCodes.Add(CHLGZ_SteelCode());
         draw.m_nGroupedMarks = static_cast<int>(draw.m_steelCodes.Add(mark));
+        draw.m_nClosingMarks = 1;
         ASSERT_EQ(draw.DrawElevation(), 1);
         const AcGeDoubleArray& spacings = model.GetMoreInfo().GetSideSpacings();
         ASSERT_GT(spacings.length(), 2);

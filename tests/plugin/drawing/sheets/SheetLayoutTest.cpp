@@ -2201,9 +2201,20 @@ void Scales(CBent_PierInfo& d, double scale)
     d.SetElevationScale(scale);
     d.SetSectionScale(scale);
 }
+// One side spacing, from the top down to the bottom-plate bar: no side-bar row.
+void NoSideBars(CBent_PierInfo& d)
+{
+    CArray<double, const double&>& spacings = d.GetMoreInfo().GetSideSpacings();
+    double total = 0.0;
+    for (INT_PTR i = 0; i < spacings.GetSize(); ++i)
+        total += spacings[i];
+    spacings.RemoveAll();
+    spacings.Add(total);
+}
 
 // Variants for what the examples miss: strengthening bars at every place, the drawing scales
-// from 1:50 to 1:600, skew sections with sloped end parts drawn half and whole.
+// from 1:50 to 1:600, skew sections with sloped end parts drawn half and whole, no side bars
+// (the stirrups' numbers follow the strengthening bars' without one for side bars).
 const Corpus kScheduleCorpus[] = {
     { "strengthened-everywhere", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { StrengthenEverywhere(d); } },
     { "strengthened-everywhere-mode1", "sample.glt",
@@ -2214,12 +2225,12 @@ const Corpus kScheduleCorpus[] = {
     { "abutment-scale550", "abutment.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 550.0); } },
     { "sample-skew20-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Mode(d, 1), Skew(g, 20.0); } },
+    { "sample-no-side-bars", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d); } },
+    { "sample-no-side-bars-mode1", "sample.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d), Mode(d, 1); } },
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
-// - a number skipped: the grouping numbers its two closing marks one after the other, after
-//   the numbers it keeps for the strengthening groups, whether or not they hold bars, and the
-//   second holds none in these designs.
 // - a range without 平均: a half drawing in normal sections names no end of a bar by a letter (it
 //   draws no size table to resolve it) and writes the range of the end's lengths instead. An
 //   upper bent-up bar of the whole elevation whose ends differ from kind to kind in mirror image
@@ -2232,48 +2243,48 @@ struct ScheduleAllowance {
     std::array<int, kScheduleFaultKinds> known;
 };
 const ScheduleAllowance kScheduleAllowances[] = {
-    { "sample", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-section-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-skew0-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-skew45-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-skew0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-nine-sections", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-nine-sections-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-nine-sections-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-nine-sections-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-long", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 1, 0, 1 } },
-    { "square-short", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 2, 0, 1 } },
-    { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "strengthened-everywhere-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-scale150", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-scale550", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "abutment-3-supports-skew30", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
-    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 1 } },
+    { "sample", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "square-two-columns", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-section", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-mode0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "square-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-section-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "square-skew15-mode0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-skew45", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-skew30-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-skew0-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-skew45-mode0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-skew0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-nine-sections", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-nine-sections-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-nine-sections-mode0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-nine-sections-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-long", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-long-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-long-whole-mode0", { 0, 0, 0, 0, 0, 1, 0, 0 } },
+    { "square-short", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-1-support", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-2-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 2, 0, 0 } },
+    { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "strengthened-everywhere-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-scale150", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-scale600-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-scale550", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-skew20-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "abutment-3-supports-skew30", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
 };
 
 } // namespace
@@ -2460,30 +2471,30 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         std::vector<Relation> relations;
     };
     const Case cases[] = {
-        { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样18", 1 }, { L"大样19", 1 } }, {} },
+        { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样17", 1 }, { L"大样18", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
-            { { L"数量表", L"大样27", true }, { L"尺寸表", L"骨架大样B", false } } },
-        // Its Φ12 details 22 to 26 take the room beside the tall Φ32 ones from the third sheet's
+            { { L"数量表", L"大样26", true }, { L"尺寸表", L"骨架大样B", false } } },
+        // Its Φ12 details 22 to 25 take the room beside the tall Φ32 ones from the third sheet's
         // top; the last one goes on and keeps the quantity table with it, on no further sheet.
-        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样26", 2 }, { L"大样27", 3 } },
-            { { L"数量表", L"大样27", true } } },
+        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 3 } },
+            { { L"数量表", L"大样26", true } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
         // (it dropped down its column under the plan's room and sent skeleton A on). The second
-        // sheet holds 1 to 19 in mark order a clear gap apart; its Φ12 details 20 to 25 (22 and
-        // 23 set under the quantity table on the first) take a third sheet of their own rather
+        // sheet holds 1 to 19 in mark order a clear gap apart; its Φ12 details 20 to 24 (21 and
+        // 22 set under the quantity table on the first) take a third sheet of their own rather
         // than crowd the second 2.5 apart out of mark order.
         { "abutment-3-supports-skew30", 3,
-            { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样19", 1 }, { L"大样20", 2 }, { L"大样22", 2 },
-                { L"大样25", 2 } },
+            { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样19", 1 }, { L"大样20", 2 }, { L"大样21", 2 },
+                { L"大样24", 2 } },
             {} },
         // Its skeleton A stands a level taller where its crowded row over the cage takes a second
-        // level: the details no longer fit under it on the second sheet and go on, 1 to 24, to
+        // level: the details no longer fit under it on the second sheet and go on, 1 to 23, to
         // the third; the quantity table stays on the second, before them. Detail 1 with the bars
         // hung under it is 212 wide and 149 high: under skeleton A (103 high, from the sheet's
         // top) it would reach 1.8 into the gap over the title table, wherever the table and the
         // sections stand, so no detail can start the run on the second sheet.
-        { "sample-long-mode1", 3, { { L"大样12", 2 }, { L"大样13", 2 }, { L"大样24", 2 } },
-            { { L"数量表", L"大样24", false } } },
+        { "sample-long-mode1", 3, { { L"大样12", 2 }, { L"大样13", 2 }, { L"大样23", 2 } },
+            { { L"数量表", L"大样23", false } } },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.design);

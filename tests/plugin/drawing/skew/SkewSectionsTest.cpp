@@ -87,9 +87,10 @@ protected:
 
     // Per-column lengths as the span rows give them on a square cap: every column the drawn
     // length (m).
-    static void FillColumnLengths(CGLGZ_BtDraw& draw)
+    static void FillColumnLengths(CGLGZ_BtDraw& draw) { FillColumnLengths(draw, draw.m_pDesign->GetMainFace()); }
+    static void FillColumnLengths(CGLGZ_BtDraw& draw, CHLGZ_FaceInfo& face)
     {
-        for (CHLGZ_BASSteel* bar : CGLGZ_CapDraw::BarsInNumberingOrder(draw.m_pDesign->GetMainFace())) {
+        for (CHLGZ_BASSteel* bar : CGLGZ_CapDraw::BarsInNumberingOrder(face)) {
             const int columns = bar->GetColumnText().GetLength();
             const double first = CGLGZ_CapDraw::GetPolylineLength(bar->GetFirstId()) * draw.m_dScale / 1000.0;
             const double second = CGLGZ_CapDraw::GetPolylineLength(bar->GetSecondId()) * draw.m_dScale / 1000.0;
@@ -178,21 +179,35 @@ TEST_F(SkewSections, GroupingGivesEveryDrawnBarAMarkCountedOverItsColumns)
                 }
             }
         }
-        // The closing marks follow the grouped ones after the reserved strengthening numbers.
-        ASSERT_EQ(draw.m_steelCodes.GetSize(), draw.m_nGroupedMarks + 2);
+        // The side bars' closing mark follows the grouped ones after the reserved strengthening
+        // numbers; no second one that no bar would fill.
+        ASSERT_EQ(draw.m_steelCodes.GetSize(), draw.m_nGroupedMarks + 1);
         const int last = draw.m_steelCodes[draw.m_nGroupedMarks - 1].nNumber;
         EXPECT_EQ(draw.m_steelCodes[draw.m_nGroupedMarks].nNumber, last + draw.m_nStrengtheningMode + 1);
-        EXPECT_EQ(draw.m_steelCodes[draw.m_nGroupedMarks + 1].nNumber, last + draw.m_nStrengtheningMode + 2);
     }
 }
 
 // The end face of an L-shaped section joins the top-plate mark and has its bottom-plate bar
-// under the primed twin of mark 2; the straight bars of both faces share their marks.
+// under the primed twin of mark 2; the straight bars of both faces share their marks. An
+// end-face bottom-plate bar that counts in no column holds no bar: no mark 2', and 3 follows 2.
 TEST_F(SkewSections, AnLShapedSectionPrimesTheEndFacesBottomPlateMark)
 {
+    {
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "l-section.glt");
+        FillColumnLengths(draw);
+        model.GetEndFace().GetLBLSteel().GetFirstLengths().setLogicalLength(0);
+        draw.GroupBarShapes();
+        EXPECT_EQ(MarkNumbered(draw, 2, 1), nullptr);
+        EXPECT_EQ(model.GetEndFace().GetLBLSteel().GetFirstMarkText(), L"");
+        ASSERT_GT(draw.m_steelCodes.GetSize(), 2);
+        EXPECT_EQ(draw.m_steelCodes[2].nNumber, 3);
+        EXPECT_EQ(draw.m_steelCodes[2].nPrimed, 0);
+    }
     CGLGZ_BtDraw draw;
     Prepare(draw, "l-section.glt");
     FillColumnLengths(draw);
+    FillColumnLengths(draw, model.GetEndFace());
     draw.GroupBarShapes();
     const CHLGZ_FaceInfo& main = model.GetMainFace();
     const CHLGZ_FaceInfo& end = model.GetEndFace();

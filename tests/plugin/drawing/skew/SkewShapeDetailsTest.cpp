@@ -804,13 +804,13 @@ void SkewShapeDetailsTest::ExpectOneDetailAMarkOnTheSheets(const char* example, 
     }
     // No stirrups from the bar tables, no stirrup to complain of.
     EXPECT_EQ(Count(transcript(), L"一个箍筋无法绘制大样!"), 0);
-    // The closing marks are hooked bars, drawn whole.
+    // The closing mark (the side bars) is a hooked bar, drawn whole.
     int hooked = 0;
     for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i) {
         const CHLGZ_SteelCode& c = draw.m_steelCodes[i];
         hooked += CGLGZ_BtDraw::PlacementState(c) == -4 && c.aPoints.length() == 4 ? 1 : 0;
     }
-    EXPECT_EQ(hooked, 2);
+    EXPECT_EQ(hooked, 1);
     // A bent bar's callout points at its bar: the bar's point list runs past the shape on the
     // line it was built on, and hooks end it in arcs.
     for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i) {
