@@ -10,7 +10,8 @@
 
 namespace {
 
-// A step reaching this close to a densification zone counts as reaching it (mm).
+// A step reaching this close to a densification zone's start, a stirrup this close to its end or
+// a step this close to the range's end counts as there (mm).
 constexpr double kZoneReach = 0.01;
 // A stirrup spacing below this (mm) would lay out stirrups without end.
 constexpr double kLeastSpacing = 1.0;

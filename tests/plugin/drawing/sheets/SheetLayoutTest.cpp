@@ -2320,6 +2320,8 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 // One cap is one set of steel whatever scale it is drawn at, half or whole: designs of both
 // classes, square and skewed, drawn at scales where a densified zone's end had fallen on a
 // stirrup one way or the other of the rounding give the rows and the total of their own scale.
+// Half and whole differ in the skew class only (sample, abutment); the normal class draws a
+// pier cap whole and a symmetric abutment half whatever the design's flag says.
 TEST_F(ScheduleCheck, OneCapGivesTheSameRowsAtEveryScaleHalfOrWhole)
 {
     for (const char* name : { "sample", "abutment", "sample-skew0-mode1", "abutment-skew45-mode0" }) {
