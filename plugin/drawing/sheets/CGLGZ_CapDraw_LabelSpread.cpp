@@ -1557,9 +1557,9 @@ struct Cage {
     std::vector<Segment> outline;
 };
 
-Cage ReadCage(const std::vector<DrawnItems::Item>& items)
+// Every entity of the elevation, open for reading while the visit lasts.
+void VisitElevation(const std::vector<DrawnItems::Item>& items, const std::function<void(AcDbObjectId, AcDbEntity*)>& visit)
 {
-    Cage cage;
     for (const DrawnItems::Item& item : items) {
         if (std::wstring(item.name.GetString()) != L"立面")
             continue;
@@ -1567,15 +1567,23 @@ Cage ReadCage(const std::vector<DrawnItems::Item>& items)
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
                 continue;
-            if (OnLayer(e, L"04-钢筋"))
-                AddLinePieces(e, cage.bars);
-            if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
-                AddLinePieces(e, cage.lines);
-            if (OnLayer(e, L"02-结构"))
-                AddLinePieces(e, cage.outline);
+            visit(id, e);
             e->close();
         }
     }
+}
+
+Cage ReadCage(const std::vector<DrawnItems::Item>& items)
+{
+    Cage cage;
+    VisitElevation(items, [&cage](AcDbObjectId, AcDbEntity* e) {
+        if (OnLayer(e, L"04-钢筋"))
+            AddLinePieces(e, cage.bars);
+        if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
+            AddLinePieces(e, cage.lines);
+        if (OnLayer(e, L"02-结构"))
+            AddLinePieces(e, cage.outline);
+    });
     return cage;
 }
 
@@ -1716,19 +1724,13 @@ std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items,
             top = std::isfinite(top) ? std::max(top, at) : at;
     }
     std::vector<AcDbObjectId> over;
-    for (const DrawnItems::Item& item : std::isfinite(top) ? items : std::vector<DrawnItems::Item>()) {
-        if (std::wstring(item.name.GetString()) != L"立面")
-            continue;
-        for (const AcDbObjectId& id : item.ids) {
-            AcDbEntity* e = nullptr;
-            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
-                continue;
-            AcDbExtents box;
-            if (e->getGeomExtents(box) == Acad::eOk && box.minPoint().y > top)
-                over.push_back(id);
-            e->close();
-        }
-    }
+    if (!std::isfinite(top))
+        return over;
+    VisitElevation(items, [&](AcDbObjectId id, AcDbEntity* e) {
+        AcDbExtents box;
+        if (e->getGeomExtents(box) == Acad::eOk && box.minPoint().y > top)
+            over.push_back(id);
+    });
     return over;
 }
 
