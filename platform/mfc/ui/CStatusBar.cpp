@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QSizePolicy>
 #include <QStatusBar>
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -28,8 +29,12 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
   for (int i = 0; i < nIDCount; ++i) {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
-    if (lpIDArray[i] == ID_SEPARATOR)
+    if (lpIDArray[i] == ID_SEPARATOR) {
+      // The message pane takes the room the indicators leave and cuts a longer message at the
+      // window's edge, as Windows' does: a long message never widens the window past the screen.
+      label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       bar->addWidget(label, 1);
+    }
     else
       bar->addPermanentWidget(label);
     m_panes.push_back(Pane{lpIDArray[i], label, true, CString()});

@@ -98,6 +98,18 @@ TEST(FrameTest, CommandsReachTheFrameAndUpdateHandlersSetWhatIsShown)
   EXPECT_EQ(frame.GetMenu()->GetMenuState(32771, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
   EXPECT_EQ(frame.GetMenu()->GetMenuState(32773, MF_BYCOMMAND) & MF_CHECKED, 0u);
   EXPECT_EQ(frame.statusBar.GetPaneText(frame.statusBar.CommandToIndex(59143)), L"立面图比例：50");
+  // A long message is cut at the window's edge: the window keeps its width.
+  frame.GetWidget()->show();
+  QApplication::processEvents();
+  const int width = frame.GetWidget()->width();
+  CString message;
+  for (int i = 0; i < 40; ++i)
+    message += L"绘图出错，未完成：/a/long/path/of/the/design/file.glt ";
+  frame.statusBar.SetPaneText(0, message);
+  QApplication::processEvents();
+  EXPECT_EQ(frame.statusBar.GetPaneText(0), message);
+  EXPECT_EQ(frame.GetWidget()->width(), width);
+  EXPECT_LE(frame.GetWidget()->minimumSizeHint().width(), width);
   CString text;
   frame.GetMenu()->GetSubMenu(0)->GetMenuString(0, text, MF_BYPOSITION);
   EXPECT_EQ(text, L"米(&M)");
