@@ -182,18 +182,13 @@ public:
     void SetDetailsInMarkOrder();
     // The bar details of each sheet in the order of their marks, whether the sheet holds what its
     // details drew beside their bars, the sheet of the quantity table (-1 for none) and the
-    // highest mark; the spare sheet opened for the last kinds of a crowded last sheet (-1 for
-    // none).
+    // highest mark.
     struct DetailSheets {
         std::vector<std::vector<Loose>> details;
         std::vector<bool> leftovers;
         int tableSheet;
         std::optional<std::pair<long, bool>> lastMark;
-        int spare = -1;
     };
-    // The last sheet's own details (not with the quantity table) find no room on it in mark
-    // order a clear gap apart.
-    bool LastSheetCrowded(const SheetSpace& space, const DetailSheets& sheets) const;
     // A detail that stands on an earlier sheet than a lower mark joins the run of the last sheet
     // holding one.
     static void JoinLowerMarks(DetailSheets& sheets);

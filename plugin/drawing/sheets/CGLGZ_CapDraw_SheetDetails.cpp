@@ -42,31 +42,12 @@ void CGLGZ_CapDraw::SetDetailsInMarkOrder()
     for (std::vector<Loose>& own : sheets.details)
         std::stable_sort(own.begin(), own.end(), MarkBefore);
     JoinLowerMarks(sheets);
-    // A last sheet that cannot hold its details in mark order a clear gap apart may send its
-    // last kinds on to a sheet of their own rather than crowd them: a spare sheet is opened for
-    // them, and goes again where nothing goes onto it.
-    if (LastSheetCrowded(space, sheets)) {
-        sheets.spare = OpenSettlingSheet(space);
-        sheets.details.emplace_back();
-        sheets.leftovers.push_back(false);
-    }
     // A run from the first sheet with nothing carried over always finds its places: a sheet
     // whose details fit in mark order nowhere keeps them where the packing set them.
     std::set<CString> refused;
     const std::vector<DetailShift> shifts = *DetailRunFrom(space, sheets, 0, {}, refused);
     for (const DetailShift& detail : shifts)
         MoveIds(detail.first, detail.second);
-    if (sheets.spare >= 0)
-        DropSheetsWithoutItems();
-}
-
-bool CGLGZ_CapDraw::LastSheetCrowded(const SheetSpace& space, const DetailSheets& sheets) const
-{
-    const size_t last = sheets.details.size() - 1;
-    const std::vector<Loose>& own = sheets.details[last];
-    if (own.size() < 2 || sheets.leftovers[last] || sheets.tableSheet == static_cast<int>(last))
-        return false;
-    return !DetailShiftsOnSheet(space, own, static_cast<int>(last), own.front().box, kDetailGap);
 }
 
 void CGLGZ_CapDraw::JoinLowerMarks(DetailSheets& sheets)
@@ -157,10 +138,6 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
         if (auto shifts = DetailShiftsOnSheet(space, run, s, start, gap))
             return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {
-            // Onto the spare sheet only whole kinds go: a kind split between two sheets, its
-            // last few alone on a sheet of their own, reads worse than crowded.
-            if (s + 1 == sheets.spare && DetailKind(run[n - 1].name) == DetailKind(run[n].name))
-                continue;
             const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
             if (auto shifts = DetailShiftsOnSheet(space, here, s, start, gap))
                 if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))

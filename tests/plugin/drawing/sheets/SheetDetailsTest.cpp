@@ -56,8 +56,8 @@ protected:
 
 // Three sheets. The first cannot hold details 1 and 2 together, so 2 goes on to the second and
 // takes its top left. Detail 9 stood there; reading after the third sheet's 5 and 6 it joins
-// their run, but the quantity table fills the third sheet but for one low row, and 9 finds no
-// room there. It stays on the second sheet, clear of 2 set where it stood (it was left under 2).
+// their run, but a view fills the third sheet but for one low row, and 9 finds no room there.
+// It stays on the second sheet, clear of 2 set where it stood (it was set over 2 before).
 TEST_F(SheetDetails, AJoinedDetailThatFindsNoRoomIsNeverLeftUnderADetailCarriedOntoItsSheet)
 {
     for (double y : { 0.0, -350.0, -700.0 })
@@ -67,7 +67,7 @@ TEST_F(SheetDetails, AJoinedDetailThatFindsNoRoomIsNeverLeftUnderADetailCarriedO
     Item(L"大样9", { 0.0, -100.0, 100.0, -70.0 });
     Item(L"大样5", { 0.0, -430.0, 50.0, -420.0 });
     Item(L"大样6", { 60.0, -430.0, 110.0, -420.0 });
-    Item(L"数量表", { -3.5, -703.5, 383.5, -440.0 });
+    Item(L"平面", { -3.5, -703.5, 383.5, -440.0 });
     draw->SetDetailsInMarkOrder();
     const std::map<std::wstring, Rect> boxes = Boxes();
     const Rect& two = boxes.at(L"大样2");

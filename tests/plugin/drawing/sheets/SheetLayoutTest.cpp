@@ -2481,13 +2481,10 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 3 } },
             { { L"数量表", L"大样26", true } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
-        // (it dropped down its column under the plan's room and sent skeleton A on). The second
-        // sheet holds 1 to 19 in mark order a clear gap apart; its Φ12 details 20 to 24 (21 and
-        // 22 set under the quantity table on the first) take a third sheet of their own rather
-        // than crowd the second 2.5 apart out of mark order.
-        { "abutment-3-supports-skew30", 3,
-            { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样19", 1 }, { L"大样20", 2 }, { L"大样21", 2 },
-                { L"大样24", 2 } },
+        // (it dropped down its column under the plan's room and sent skeleton A on), and the
+        // stirrups 21 to 24 read on the second sheet after 1 to 20, not alone on a third (21 and
+        // 22, set under the quantity table on the first, join them there).
+        { "abutment-3-supports-skew30", 2, { { L"骨架大样A", 0 }, { L"大样1", 1 }, { L"大样21", 1 }, { L"大样24", 1 } },
             {} },
         // Its skeleton A stands a level taller where its crowded row over the cage takes a second
         // level: the details no longer fit under it on the second sheet and go on, 1 to 23, to
@@ -2608,19 +2605,21 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // l-cap-4-supports-skew20-whole-mode1 88 -> 0, sample-mode1 31 -> 28), while
 // sample-skew30-mode1's last sheet, still in the packing's rows, counts one more (31 -> 32).
 // abutment-3-supports-skew30 0 -> 38: the elevation, level with the first column section, keeps
-// its place at the first sheet's top, and its details 1 to 25 share the second sheet, where four
-// stirrups stood alone on a third; 22 and 23, set under the quantity table on the first sheet,
+// its place at the first sheet's top, and its details 1 to 24 share the second sheet, where four
+// stirrups stood alone on a third; 21 and 22, set under the quantity table on the first sheet,
 // join the second sheet's run. A clear gap apart the sheet holds the run in mark order neither
-// with them nor without them: 1 to 21, 24 and 25 keep their run only the gap of any two items
-// apart (2.5), and 22 and 23 take the free room after it, at the sheet's top right, where 20
-// under them reads after them. A last sheet that holds its details in mark order a clear gap
-// apart only without its last kinds now sends those whole kinds on to a sheet of their own:
-// abutment-3-supports-skew30 38 -> 0, sample-mode1 28 -> 0 and sample-skew30-mode1 32 -> 0, each
-// with its Φ12 details on a third sheet.
+// with them nor without them: 1 to 20, 23 and 24 keep their run only the gap of any two items
+// apart (2.5), and 21 and 22 take the free room after it, at the sheet's top right, where 20
+// under them reads after them (the drawings' sheets are the Parts' own: a sheet of its own for
+// the last kinds would raise the set's sheet count for legibility).
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
-    const std::map<std::string, int> allowed {};
+    const std::map<std::string, int> allowed {
+        { "abutment-3-supports-skew30", 38 },
+        { "sample-mode1", 28 },
+        { "sample-skew30-mode1", 32 },
+    };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
