@@ -638,7 +638,7 @@ public:
     // Bar grouping and tables.
     // 1 when B has A's steps (dx and dy within 0.001), -1 when it has them mirrored left to
     // right, read forward or, failing that, from B's other end; 0 when the shapes differ. A
-    // step upright in one list only, before any step across, makes them differ at once.
+    // step upright in one list only, before any step across, fails the forward reading only.
     static int IsSameShape(const AcGePoint3dArray& a, const AcGePoint3dArray& b);
     // The polyline's length in drawing units; a polyline erased after its kind was tried out
     // still measures. 0 for a null id or an entity that is no polyline.

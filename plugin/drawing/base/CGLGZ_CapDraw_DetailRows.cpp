@@ -4,10 +4,11 @@
 // 0.7 13.3 0.7" under pieces a millimetre wide, "2 12 2 2X13.5 2 12 2" over the cage). Every
 // second of the crowded texts then stands on a second level, away from the cage (over the first
 // level above the cage, under the line below it), each level set along the line in the order of
-// its pieces, and the rows further out move out by that level so that it keeps clear of them.
-// Over the cage the centre lines' names among those rows rise with them; the centre lines, the
-// points the rows measure and every row of a detail that needs no second level keep their
-// places. The detail's title stands a gap clear over what the detail drew under it. Positions
+// its pieces, and the rows further out move out by that level, the points they measure with
+// them (left at the bars, their extension lines would run up through the second level's texts),
+// so that it keeps clear of them. Over the cage the centre lines' names among those rows rise
+// with them; the centre lines, the points the first rows measure and every row of a detail
+// that needs no second level keep their places. The detail's title stands a gap clear over what the detail drew under it. Positions
 // only: no text changes.
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"

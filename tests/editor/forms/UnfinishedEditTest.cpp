@@ -2,6 +2,7 @@
 // goes into the design before the command reads it, or the command stops on the form's refusal
 // with the box and the focus on what was typed. Nothing typed is dropped without a word.
 #include "CBentCapFormRBView.h"
+#include "CButton.h"
 #include "CEdit.h"
 #include "DesignFileTestSupport.h"
 #include "EditorCommands.h"
