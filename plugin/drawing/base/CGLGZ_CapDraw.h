@@ -645,7 +645,7 @@ public:
     static double GetPolylineLength(AcDbObjectId id);
     // The number of grouped marks kept, then the closing mark (the hooked bars: the side bars)
     // numbered after the strengthening-bar marks the drawing reserves, in the side bars' grade
-    // and size; none when the elevation has no side-bar row.
+    // and size; none when the elevation has no side-bar row, in the main part or an L part.
     void AppendClosingMarks();
     // The closing mark of the side bars, or null when there is none.
     CHLGZ_SteelCode* SideBarMark();
@@ -932,6 +932,8 @@ public:
     virtual AcGeIntArray* StirrupRecordList() { return nullptr; }
     // Whether the plan's stirrup kinds count the main face's stirrup i (else other marks do).
     virtual bool PlanCountsStirrup(int /*stirrup*/) const { return true; }
+    // Whether an L part of the section draws side-bar rows of its own: none here.
+    virtual bool LPartHasSideBarRows() const { return false; }
     // How far (mm) a stirrup over bar columns a to b reaches past its outer columns, on the left
     // and on the right, to stand round bars that are in none of the columns: none here.
     virtual void LPartStirrupReach(int /*a*/, int /*b*/, double& left, double& right) const { left = right = 0.0; }

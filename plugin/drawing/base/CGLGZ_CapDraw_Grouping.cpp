@@ -88,8 +88,10 @@ void CGLGZ_CapDraw::AppendClosingMarks()
 {
     m_nGroupedMarks = static_cast<int>(m_steelCodes.GetSize());
     m_nClosingMarks = 0;
-    // The last side spacing ends on the bottom-plate bar: one spacing makes no row.
-    if (m_pDesign == nullptr || m_pDesign->GetMoreInfo().GetSideSpacings().length() < 2)
+    // The last side spacing ends on the bottom-plate bar: one spacing makes no row in the main
+    // part; an L part's own rows count under the same mark.
+    if (m_pDesign == nullptr
+        || (m_pDesign->GetMoreInfo().GetSideSpacings().length() < 2 && !LPartHasSideBarRows()))
         return;
     CHLGZ_SteelCode mark;
     mark.nBarType = m_pDesign->GetMoreInfo().GetSideBarType();

@@ -151,6 +151,7 @@ public:
     // An L section's stirrups that the bar tables count, with their height round the L part:
     // those over the first column range and, without repeats, the first over the second.
     bool PlanCountsStirrup(int stirrup) const override;
+    bool LPartHasSideBarRows() const override;
     // At a skewed end such a stirrup is called out under the tables' skew mark of its column
     // range, coded -1 for the first range and -2 for the second; its number follows the mark
     // list's last as the tables will append it.

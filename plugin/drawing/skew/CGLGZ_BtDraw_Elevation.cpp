@@ -83,6 +83,15 @@ AcGeDoubleArray CGLGZ_BtDraw::LPartSideBarLevels() const
     return levels;
 }
 
+// The L part's rows stand from its top cover down at the nominal spacing, the first a spacing
+// under the cover: a row when there is room for one above the main part's top.
+bool CGLGZ_BtDraw::LPartHasSideBarRows() const
+{
+    const double spacing = m_pDesign->GetMoreInfo().GetSideBarSpacing();
+    return IsLSection() && spacing > 0.0
+        && LPartHeight() - m_pDesign->GetTopCover() - spacing > 1e-6 * m_dScale;
+}
+
 void CGLGZ_BtDraw::DrawLPartSideBarRows()
 {
     m_nExtraBarCount = 0;

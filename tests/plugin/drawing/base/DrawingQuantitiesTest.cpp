@@ -331,6 +331,23 @@ TEST_F(DrawingQuantities, SkeletonColumnsDigitsSwitchNoStrengtheningGroupOn)
 // 47.5 = 1090.3 ("109"); at the innermost, 1525 in, 1710.1 ("171"). So the plan's kind over
 // every position reads 109~174.8, the end parts' outer stirrups 109~171 and their L part's
 // stirrups, 500 higher, 159~221, drawn half or whole.
+// An L section whose main part has no side-bar row still has the L part's own: 500 high with a
+// top cover of 50 and rows 150 apart, two rows (300 and 150 over the main part's top) on each of
+// its two faces, 4 bars, under the side bars' mark.
+TEST_F(DrawingQuantities, AnLPartsSideBarsKeepTheirMarkWithoutTheMainPartsRows)
+{
+    app().docManager().newDocument();
+    LoadAsTheRun("l-section.glt", [](CHLGZ_PierInfo& m, CBent_BasicGeometry&) {
+        m.GetMoreInfo().GetSideSpacings().setLogicalLength(1);
+    });
+    CGLGZ_BtDraw draw;
+    AttachAsTheRun(draw);
+    ASSERT_EQ(draw.Draw(0), 1);
+    const CHLGZ_SteelCode* sideBars = draw.SideBarMark();
+    ASSERT_NE(sideBars, nullptr);
+    EXPECT_EQ(sideBars->nCount, 4);
+}
+
 TEST_F(DrawingQuantities, AnLSectionsStirrupRangesAreTheHeightsTheElevationDraws)
 {
     struct Row {

@@ -2228,9 +2228,14 @@ const Corpus kScheduleCorpus[] = {
     { "sample-no-side-bars", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d); } },
     { "sample-no-side-bars-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d), Mode(d, 1); } },
+    { "l-section-no-side-bars", "l-section.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoSideBars(d); } },
 };
 
 // Faults the drawings still have, by design and kind, which may only go down. What they are:
+// - a row shown in no view: an L section whose main part has no side-bar row keeps the L
+//   part's own rows, drawn in the elevation, under the side bars' mark; the sections mark the
+//   side bars with the main part's only, and the elevation's rows carry no mark
+//   (l-section-no-side-bars: 16).
 // - a range without 平均: a half drawing in normal sections names no end of a bar by a letter (it
 //   draws no size table to resolve it) and writes the range of the end's lengths instead. An
 //   upper bent-up bar of the whole elevation whose ends differ from kind to kind in mirror image
@@ -2285,6 +2290,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-unequal-ends", { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-4-supports-skew20-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "l-cap-stirrup-past-upstand-whole-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
+    { "l-section-no-side-bars", { 0, 0, 1, 0, 0, 0, 0, 0 } },
 };
 
 } // namespace
