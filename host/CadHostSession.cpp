@@ -5,6 +5,7 @@
 #include "AcDbBlockTableRecord.h"
 #include "AcDbDatabase.h"
 #include "AcDbServices.h"
+#include "CRegistryStore.h"
 #include "CScriptedMessageBoxAnswerer.h"
 #include "CadHostPlot.h"
 #include "DrawingRenderer.h"
@@ -15,10 +16,15 @@
 #include "Registry.h"
 #include "XrefBinder.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,6 +36,32 @@ const char* const kPluginName = "libcorbeldraw.so";
 const char* const kKitName = "libcorbelkit.so";
 
 std::string narrow(const std::wstring& text) { return HostPaths::narrowPath(text); }
+
+// Draws take turns with the current design: two at once would each write "CurGltFile", and one
+// plug-in could read the other's and draw the wrong design, reported as drawn. The turn is a lock
+// on a file beside the registry's own, held from writing the value until the draw is done.
+class DesignTurn {
+public:
+    DesignTurn()
+    {
+        const fs::path store = CRegistryStore::DefaultPath();
+        std::error_code ec;
+        fs::create_directories(store.parent_path(), ec);
+        mFile = ::open((store.string() + ".design-turn").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        while (mFile >= 0 && ::flock(mFile, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~DesignTurn()
+    {
+        if (mFile >= 0)
+            ::close(mFile);
+    }
+    DesignTurn(const DesignTurn&) = delete;
+    DesignTurn& operator=(const DesignTurn&) = delete;
+
+private:
+    int mFile = -1;
+};
 
 bool setCurrentDesign(const std::wstring& path)
 {
@@ -162,6 +194,7 @@ int CadHostSession::draw(std::string& reason)
         reason = "design file not found: " + mOptions.design;
         return kMissingFile;
     }
+    const DesignTurn turn;
     if (!setCurrentDesign(HostPaths::fromPath(design))) {
         reason = "cannot write the current design to the registry (CORBEL_REGISTRY)";
         return kOutput;

@@ -5,6 +5,7 @@
 #include "AcDbBlockTableRecord.h"
 #include "AcDbDatabase.h"
 #include "AcDbServices.h"
+#include "CRegistryStore.h"
 #include "HostPaths.h"
 #include "Registry.h"
 #include "WinError.h"
@@ -14,14 +15,19 @@
 #include <QColor>
 #include <QImage>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -224,6 +230,41 @@ TEST_F(CadHostTest, DrawSetsTheCurrentDesignAndNeedsThePlugIn)
     EXPECT_EQ(pages, titleBlocks(dir / "out" / "sample.dxf"));
     EXPECT_GT(pages, 1);
     EXPECT_NE(pdf.find("/MediaBox [0 0 1191.000000 842.000000]"), std::string::npos);
+}
+
+// Two draws at once take turns with the current design: one that finds another's turn taken
+// writes no "CurGltFile" (which the other's plug-in could read) and draws nothing until that
+// turn is over. The run has a registry of its own, so that no other test's draw shares it.
+TEST_F(CadHostTest, DrawsTakeTurnsWithTheCurrentDesign)
+{
+    const fs::path dir = scratch();
+    fs::create_directories(dir);
+    const fs::path registry = dir / "registry";
+    const fs::path design = fs::path(CORBEL_EXAMPLES) / "sample.glt";
+    // Another run's turn.
+    const int turn = ::open((registry.string() + ".design-turn").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(turn, 0);
+    ASSERT_EQ(::flock(turn, LOCK_EX), 0);
+    std::string command = "(cd";
+    appendWord(command, dir.string());
+    command += " &&";
+    appendWord(command, "env");
+    appendWord(command, "CORBEL_REGISTRY=" + registry.string());
+    appendWord(command, CADHOST);
+    for (const std::string& a : { std::string("draw"), design.string(), std::string("-o"), (dir / "out").string() })
+        appendWord(command, a);
+    command += " >stdout.txt 2>stderr.txt; echo $? >";
+    appendWord(command, (dir / "status.txt").string());
+    command += ") &";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(fs::exists(dir / "status.txt"));
+    EXPECT_EQ(slurp(registry).find("CurGltFile"), std::string::npos) << "written during another run's turn";
+    ::close(turn);
+    for (int i = 0; i < 1200 && !fs::exists(dir / "status.txt"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(fs::exists(dir / "status.txt"));
+    EXPECT_NE(slurp(registry).find("CurGltFile"), std::string::npos);
 }
 
 TEST_F(CadHostTest, ModuleCommandIsRunSavedAndDrawn)
