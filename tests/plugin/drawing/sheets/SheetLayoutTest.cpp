@@ -1349,7 +1349,8 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // sample-skew30-mode1 (8 to 9): a stirrup at a densified zone's end now steps on at the normal
 // spacing at every scale, as the layout's rule says (the last bit of the rounding had decided it);
 // its first stirrups stand 5 cm further out, and the left end part's height "150", measured at
-// one of them, now stands across the support's centre line.
+// one of them, now stands across the support's centre line (the marks kept off the bars then
+// took it to 6).
 // A skeleton detail's title rising only as far as it must to stand clear of the rows under it,
 // and its centre lines keeping their length, the label pass found other places for the marks by
 // them (sample-5-supports 40 to 21, sample-skew45 21 to 17, sample-unequal-ends 29 to 25, the
