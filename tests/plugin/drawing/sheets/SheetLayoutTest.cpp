@@ -1243,6 +1243,13 @@ const Corpus kCorpus[] = {
 
 };
 
+// The design of the corpus of that name, or null.
+const Corpus* CorpusNamed(const std::string& name)
+{
+    const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& k) { return name == k.name; });
+    return c == std::end(kCorpus) ? nullptr : c;
+}
+
 // The L sections in normal sections: that drawing has no steel for the L part (its column
 // sections are rectangles of the middle height, its stirrups and side bars span the body
 // alone, its tables leave the end face out), so such a design is refused with its box before
@@ -1492,8 +1499,7 @@ TEST_F(SheetLayout, AWholeSymmetricCapsChainsReadTheSameFromBothEnds)
     };
     // The horizontal dimensions of the skeleton details, by the height of their lines.
     auto chains = [&](const char* name) {
-        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-            [&](const Corpus& k) { return std::string(k.name) == name; });
+        const Corpus* c = CorpusNamed(name);
         std::map<long long, std::vector<Piece>> rows;
         for (const DrawnItems::Item& item : DrawCorpus(*c)) {
             if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
@@ -1544,9 +1550,8 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
 {
     for (const char* name : { "abutment", "abutment-whole", "l-section", "l-section-whole" }) {
         SCOPED_TRACE(name);
-        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-            [&](const Corpus& k) { return std::string(k.name) == name; });
-        ASSERT_NE(c, std::end(kCorpus));
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
         int dimensions = 0;
         for (const DrawnItems::Item& item : DrawCorpus(*c)) {
             if (std::wstring(item.name.GetString()).rfind(L"截面", 0) != 0)
@@ -1598,9 +1603,8 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
     constexpr double kApart = 2.5 / 3.0;
     for (const auto& [name, allowed] : kChainTextsOffTheirPieces) {
         SCOPED_TRACE(name);
-        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-            [&](const Corpus& k) { return std::string(k.name) == name; });
-        ASSERT_NE(c, std::end(kCorpus));
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
         int rowsOver = 0;
         int faults = 0;
         std::ostringstream lines;
@@ -2332,9 +2336,8 @@ TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 TEST_F(ScheduleCheck, OneCapGivesTheSameRowsAtEveryScaleHalfOrWhole)
 {
     for (const char* name : { "sample", "abutment", "sample-skew0-mode1", "abutment-skew45-mode0" }) {
-        const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-            [name](const Corpus& k) { return std::string(k.name) == name; });
-        ASSERT_NE(c, std::end(kCorpus)) << name;
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr) << name;
         const Schedule own = DrawAndRead(*c);
         ASSERT_FALSE(own.rows.empty());
         for (double scale : { 60.0, 70.0, 100.0, 250.0 }) {
@@ -2391,9 +2394,8 @@ TEST_F(ScheduleCheck, TheLCapsStirrupsCountThePositionsTheViewsShowAndItsConcret
         { "l-cap-stirrup-past-upstand-whole-mode1", 266, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Corpus* cap = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-            [&](const Corpus& k) { return std::string(k.name) == c.name; });
-        ASSERT_NE(cap, std::end(kCorpus));
+        const Corpus* cap = CorpusNamed(c.name);
+        ASSERT_NE(cap, nullptr);
         const Schedule s = DrawAndRead(*cap);
         const auto sections
             = std::find_if(s.rows.begin(), s.rows.end(), [](const ScheduleRow& r) { return r.count == L"103"; });
@@ -2504,8 +2506,7 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.design);
-        const Corpus& c = *std::find_if(
-            std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& d) { return std::string(d.name) == k.design; });
+        const Corpus& c = *CorpusNamed(k.design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         const std::vector<Frame> frames = Frames();
         ASSERT_EQ(frames.size(), k.sheets);
@@ -2545,8 +2546,7 @@ TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoo
     };
     for (const auto& [design, sections] : cases) {
         SCOPED_TRACE(design);
-        const Corpus& c = *std::find_if(
-            std::begin(kCorpus), std::end(kCorpus), [&](const Corpus& d) { return std::string(d.name) == design; });
+        const Corpus& c = *CorpusNamed(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         const std::vector<Frame> frames = Frames();
         size_t found = 0;
@@ -2749,9 +2749,8 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
 // Each end text stands by its own piece, at both ends alike.
 TEST_F(SheetLayout, TheWholeAbutmentsChainUnderTheCageKeepsItsEndTextsOnTheLine)
 {
-    const Corpus* c = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-        [](const Corpus& k) { return std::string(k.name) == "abutment-whole"; });
-    ASSERT_NE(c, std::end(kCorpus));
+    const Corpus* c = CorpusNamed("abutment-whole");
+    ASSERT_NE(c, nullptr);
     int chains = 0;
     for (const DrawnItems::Item& item : DrawCorpus(*c)) {
         if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
@@ -2793,9 +2792,8 @@ TEST_F(SheetLayout, TheMirroredSkeletonsNoteOnlyForSymmetricSkeletons)
     };
     for (const Case& c : { Case { "sample", true }, Case { "sample-unequal-ends", false } }) {
         SCOPED_TRACE(c.name);
-        const auto design = std::find_if(std::begin(kCorpus), std::end(kCorpus),
-            [&](const Corpus& k) { return std::string(k.name) == c.name; });
-        ASSERT_NE(design, std::end(kCorpus));
+        const Corpus* design = CorpusNamed(c.name);
+        ASSERT_NE(design, nullptr);
         DrawCorpus(*design);
         int notes = 0;
         for (AcDbObjectId id : modelSpace())
