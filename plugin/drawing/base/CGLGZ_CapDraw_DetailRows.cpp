@@ -250,20 +250,13 @@ bool ReadExtent(AcDbObjectId id, Extent& extent)
     return read;
 }
 
-void RaiseEntity(AcDbObjectId id, double lift)
-{
-    AcDbEntity* e = nullptr;
-    if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk)
-        return;
-    e->transformBy(AcGeMatrix3d::translation(AcGeVector3d(0.0, lift, 0.0)));
-    e->close();
-}
-
 // A centre line's name with its leader, the leader's foot (its first point, on the top of the
 // line) staying where it is.
 void RaiseCentreName(const CGLGZ_CapDraw::CentreName& name, double lift)
 {
-    RaiseEntity(name.text, lift);
+    AcDbObjectIdArray text;
+    text.append(name.text);
+    CGLGZ_CapDraw::MoveIds(text, AcGeVector3d(0.0, lift, 0.0));
     AcDbPolyline* leader = nullptr;
     if (acdbOpenObject(leader, name.leader, AcDb::kForWrite) != Acad::eOk)
         return;
@@ -288,15 +281,14 @@ void LiftCentreNames(
     std::vector<CGLGZ_CapDraw::CentreName> over;
     double lowest = 1e300;
     for (const CGLGZ_CapDraw::CentreName& name : names) {
-        Extent text;
-        Extent leader;
-        if (!ReadExtent(name.text, text) || !ReadExtent(name.leader, leader))
-            continue;
-        text.Add(leader);
-        if (text.y0 < RowTextsTop(line, 0) - kNoise)
+        AcDbObjectIdArray ids;
+        ids.append(name.text);
+        ids.append(name.leader);
+        SheetSpace::Box box;
+        if (!CGLGZ_CapDraw::ExtentsOf(ids, box) || box.y0 < RowTextsTop(line, 0) - kNoise)
             continue;
         over.push_back(name);
-        lowest = std::min(lowest, text.y0);
+        lowest = std::min(lowest, box.y0);
     }
     const double lift = rowsMoved > 0.0 ? rowsMoved : RowTextsTop(line, 1) + kRowTextGap - lowest;
     if (lift <= kNoise)
@@ -522,9 +514,11 @@ void CGLGZ_CapDraw::RaiseTitleClear() const
         || !RoomOver(DetailFirstHandle(), title, 0.0, rise, m_ptsSheetOrigins, kSheetHeight - m_dLayoutMargin, true))
         return;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectIdArray ids;
     for (AcDbHandle h = m_detailTitleFrom; h < m_detailTitleTo; ++h) {
         AcDbObjectId id;
         if (db->getAcDbObjectId(id, false, h) == Acad::eOk)
-            RaiseEntity(id, rise);
+            ids.append(id);
     }
+    MoveIds(ids, AcGeVector3d(0.0, rise, 0.0));
 }
