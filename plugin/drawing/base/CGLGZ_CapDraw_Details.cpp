@@ -462,8 +462,10 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
     }
     AcGePoint3d chord;
     AcDbPolyline* pl = nullptr;
+    // The drawn polyline keeps every vertex, the straight runs' own among them: the bend starts
+    // at its vertex's index there, not at its place in the list the collinear ones left.
     if (acdbOpenObject(pl, record.aEntityIds[0], AcDb::kForRead) == Acad::eOk) {
-        pl->getPointAtParam(i + 0.25, chord);
+        pl->getPointAtParam(v[i].index + 0.25, chord);
         pl->close();
     }
     MavUtils::selectLayer(L"08-标注");

@@ -231,6 +231,48 @@ TEST_F(Primitives, AChainsEndPiecesStandAloneWhenAskedTo)
     }
 }
 
+// The chain's alternate and last flags. A linear factor of 10 makes pieces of 0.1,
+// 0.2 and 0.3 read 1, 2 and 3, none of them room for its text. With the alternate flag an inner
+// text that does not fit goes (0, 2) off the line (text offset negative, a horizontal chain)
+// while the text before it stayed; the one after a moved text stays. With the last flag and no
+// optional point, a last text that does not fit goes past its chain's end on the side away from
+// the chain (the second point lies right of the first: towards positive x).
+TEST_F(Primitives, AChainsCrowdedTextsAlternateAndItsLastTextLeavesTheEnd)
+{
+    AcDbDimStyleTableRecord* style = nullptr;
+    ASSERT_EQ(acdbOpenObject(style, db()->dimstyle(), AcDb::kForWrite), Acad::eOk);
+    style->setDimlfac(10.0);
+    style->close();
+
+    AcGePoint2dArray points;
+    for (double x : { 0.0, 0.1, 0.3, 0.6, 50.0 })
+        points.append(AcGePoint2d(x, 0.0));
+    ASSERT_EQ(mDraw.DrawRebarCallout2d(points, 0.0, -3.0, 1, 0, nullptr, 1), 1);
+    auto dims = entitiesOf<AcDbAlignedDimension>();
+    ASSERT_EQ(dims.size(), 4u);
+    {
+        ReadBack<AcDbAlignedDimension> first(dims[0]);
+        ReadBack<AcDbAlignedDimension> second(dims[1]);
+        ReadBack<AcDbAlignedDimension> third(dims[2]);
+        EXPECT_NEAR(second->textPosition().y - first->textPosition().y, 2.0, 1e-9);
+        EXPECT_NEAR(third->textPosition().y, first->textPosition().y, 1e-9);
+        // Extension lines: off between two pieces both shorter than 6.5, on at the chain's ends.
+        EXPECT_FALSE(first->dimse1());
+        EXPECT_TRUE(first->dimse2());
+        EXPECT_TRUE(second->dimse2());
+        EXPECT_FALSE(third->dimse2());
+    }
+
+    AcGePoint2dArray tail;
+    for (double x : { 100.0, 150.0, 150.2 })
+        tail.append(AcGePoint2d(x, 20.0));
+    ASSERT_EQ(mDraw.DrawRebarCallout2d(tail, 0.0, -3.0, 1, 1, nullptr, 0), 1);
+    dims = entitiesOf<AcDbAlignedDimension>();
+    ASSERT_EQ(dims.size(), 6u);
+    ReadBack<AcDbAlignedDimension> last(dims[5]);
+    EXPECT_GT(last->textPosition().x, 150.2 + 1.0);
+}
+
 TEST_F(Primitives, NarrowAndMeasureDimensionTexts)
 {
     AcDbObjectId id;

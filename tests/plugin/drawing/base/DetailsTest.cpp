@@ -929,6 +929,33 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
     }
 }
 
+// A straight bar's radial dimension runs from the arc's centre to the polyline's point a
+// quarter of the way along the bend's own span: a point on the bend. A straight run drawn
+// through a vertex of its own before the bend must not move that point off the arc (the
+// quarter circle of radius 4 about (4, 4) starts at vertex 2 here).
+TEST_F(Details, ARadialDimensionPointsAtItsBendBehindAStraightRunOfTwoPieces)
+{
+    CGLGZ_EtDraw draw;
+    LoadAsTheRun("sample.glt");
+    AttachAsTheRun(draw);
+    draw.PrepareDrawing();
+    const double bulge = std::tan(3.1415926535 / 8.0);
+    CHLGZ_SteelCode record
+        = BarRecord({ { 0, 10, 0 }, { 0, 6, 0 }, { 0, 4, bulge }, { 4, 0, 0 }, { 20, 0, 0 } });
+    draw.DrawStraightBarDetail(record);
+    int radial = 0;
+    for (const AcDbObjectId& e : record.aEntityIds) {
+        ReadBack<AcDbRadialDimension> dim(e);
+        if (!dim)
+            continue;
+        ++radial;
+        EXPECT_NEAR(dim->chordPoint().distanceTo(P(4.0, 4.0)), 4.0, 1e-6);
+        EXPECT_GT(dim->chordPoint().x, 0.0);
+        EXPECT_GT(dim->chordPoint().y, 0.0);
+    }
+    EXPECT_EQ(radial, 1);
+}
+
 // The skew-section drawing draws its bends with the same drawers: a straight bar's radial
 // dimension reads "R=", an upper bent-up bar at a support is drawn as a lower one (radius lines
 // and "R="), and an end whose length differs between the bars reads the range of that end's
