@@ -329,6 +329,9 @@ void LabelPlateSegments(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind)
     // bar's bottom (its first slope in an abutment cap).
     int from = kind == 0 ? 1 : (draw.m_bAbutment ? 1 : 2);
     int to = from + 1;
+    // The run over the middle vertex reads as one piece from vertex 1 to vertex 3. Where vertex 2
+    // is a corner instead (a bar with no middle vertex, or one that bends there), passing it
+    // over would write one length for two pieces at a point off the bar: each piece keeps its own.
     if (kind == 0 && n >= 4 && Collinear(v[1].point, v[2].point, v[3].point))
         to = 3;
     if (to >= n)
