@@ -255,19 +255,14 @@ void CGLGZ_CapDraw::AddSegmentLabels(CHLGZ_SteelCode& record)
 
 int CGLGZ_CapDraw::PointListAllEqual(const AcGePoint3dArray& pairs, int mode)
 {
-    // An entry without a value takes no part, the first one included.
-    bool found = false;
-    double reference = 0.0;
-    for (int i = 0; i < pairs.length(); ++i) {
+    // Each further entry against the first one's value; an entry without a value takes no part.
+    if (pairs.length() < 2)
+        return 1;
+    const double reference = PairValue(pairs[0], mode);
+    for (int i = 1; i < pairs.length(); ++i) {
         const double value = PairValue(pairs[i], mode);
-        if (std::fabs(value) < kSame)
-            continue;
-        if (!found) {
-            found = true;
-            reference = value;
-        } else if (std::fabs(value - reference) >= kSame) {
+        if (std::fabs(value) >= kSame && std::fabs(value - reference) >= kSame)
             return 0;
-        }
     }
     return 1;
 }

@@ -13,7 +13,6 @@ namespace {
 // A bar end still to be grouped across the kinds.
 const wchar_t* const kPending = L"AAAAA";
 constexpr double kSameLength = 0.000001;
-constexpr double kUniform = 0.001;
 
 // Which part of a bar at a support a mark takes: the whole bar (its first polyline and what
 // follows it), its left branch (first polyline) or its right branch (second polyline).
@@ -396,16 +395,7 @@ private:
 
 int CGLGZ_EtDraw::IsMarkUniform(const CHLGZ_SteelCode& mark, int part)
 {
-    if (mark.aPoints.isEmpty())
-        return 1;
-    auto value = [part](const AcGePoint3d& p) { return part == 0 ? p.x : part == 1 ? p.y : p.x + p.y; };
-    const double first = value(mark.aPoints.first());
-    for (const AcGePoint3d& p : mark.aPoints) {
-        const double v = value(p);
-        if (std::fabs(v) >= kUniform && std::fabs(v - first) >= kUniform)
-            return 0;
-    }
-    return 1;
+    return PointListAllEqual(mark.aPoints, part);
 }
 
 void CGLGZ_EtDraw::CopyMarksToMainFace()

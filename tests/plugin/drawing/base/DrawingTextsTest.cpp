@@ -68,7 +68,7 @@ protected:
     CGLGZ_EtDraw draw;
 };
 
-TEST(DrawingTexts, ValuePairStatisticsSkipEmptyEntriesOnlyWhenComparing)
+TEST(DrawingTexts, ValuePairStatisticsCompareWithTheFirstEntrySkippingEmptyOnes)
 {
     const AcGePoint3dArray pairs = Pairs({ { 5, 0, 0 }, { 0, 0, 0 }, { 5, 1, 0 } });
     struct Case {
@@ -78,10 +78,10 @@ TEST(DrawingTexts, ValuePairStatisticsSkipEmptyEntriesOnlyWhenComparing)
         double average, max, min;
     } cases[] = {
         { pairs, 0, 1, 10.0 / 3.0, 5.0, 0.0 },
-        { pairs, 1, 1, 1.0 / 3.0, 1.0, 0.0 },
+        { pairs, 1, 0, 1.0 / 3.0, 1.0, 0.0 },
         { pairs, 2, 0, 1.0 / 3.0, 6.0, 0.0 },
-        // An empty first entry is no reference either.
-        { Pairs({ { 0, 0, 0 }, { 4, 2, 0 }, { 4.0005, 3, 0 } }), 0, 1, 8.0005 / 3.0, 4.0005, 0.0 },
+        // The first entry is the reference even without a value: the others differ from it.
+        { Pairs({ { 0, 0, 0 }, { 4, 2, 0 }, { 4.0005, 3, 0 } }), 0, 0, 8.0005 / 3.0, 4.0005, 0.0 },
         { Pairs({ { 4, 0, 0 }, { 4.001, 0, 0 } }), 0, 0, 4.0005, 4.001, 4.0 },
         { Pairs({ { -3, 7, 0 } }), 5, 1, 7.0, 4.0, 4.0 },
         { AcGePoint3dArray(), 0, 1, 0.0, 0.0, 0.0 },
