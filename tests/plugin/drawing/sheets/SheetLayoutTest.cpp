@@ -1252,7 +1252,9 @@ const Corpus kCorpus[] = {
     // another and on the neighbouring diagonals and chords ("N5" on "N12", "N6" on "N14" in the
     // abutment's; at 1:150 "N3", "N11", "N18" over the sample's middle support), and the rows of
     // lengths inside the cage ("114.5", "170", "50") on its chords; the elevations' marks at the
-    // bars' ends stand by their neighbours' ends ("N6", "N11", "N17").
+    // bars' ends stand by their neighbours' ends ("N6", "N11", "N17"). In the sample at 1:100 the
+    // side bars' callout circle ("22") stands on the extension line of the right end's height,
+    // the end ten units high, and the plan's angle ("20°") by its end line.
     { "sample-scale100", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 100.0); },
         { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-whole-scale100", "abutment.glt",
