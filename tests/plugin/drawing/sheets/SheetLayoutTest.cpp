@@ -948,6 +948,12 @@ void Stretch(CBent_PierInfo& d, CBent_BasicGeometry& g, double factor)
     for (INT_PTR i = 0; i < d.GetSupportDistances().GetSize(); ++i)
         d.GetSupportDistances()[i] *= factor;
 }
+// The elevation and the sections drawn at 1:scale.
+void Scales(CBent_PierInfo& d, double scale)
+{
+    d.SetElevationScale(scale);
+    d.SetSectionScale(scale);
+}
 // n supports on each face, the column sections rebuilt as the editor rebuilds them for a new
 // support count: the middle of the cap kept, a section at a support kept while the support is
 // there, a section in a span kept in that span while the span is there.
@@ -1240,7 +1246,21 @@ const Corpus kCorpus[] = {
             d.GetMainFace().GetStirrups()[1].SetEndColumn(4);
         },
         { 0, 0, 0, 0, 0, 0, 0, 0 } },
-
+    // The design's own scale coarser than the examples' 1:50: texts keep their size on the sheet
+    // while the drawing shrinks round them. The skeleton details' cages are half (a third) as
+    // tall at 2.5 high texts: the marks of the bent-up bars on their diagonals stand on one
+    // another and on the neighbouring diagonals and chords ("N5" on "N12", "N6" on "N14" in the
+    // abutment's; at 1:150 "N3", "N11", "N18" over the sample's middle support), and the rows of
+    // lengths inside the cage ("114.5", "170", "50") on its chords; the elevations' marks at the
+    // bars' ends stand by their neighbours' ends ("N6", "N11", "N17"). In the sample at 1:100 the
+    // side bars' callout circle ("22") stands on the extension line of the right end's height,
+    // the end ten units high, and the plan's angle ("20°") by its end line.
+    { "sample-scale100", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 100.0); },
+        { 0, 0, 0, 0, 0, 2, 0, 0 } },
+    { "abutment-whole-scale100", "abutment.glt",
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 26, 0, 0 } },
+    { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
+        { 0, 0, 0, 14, 0, 32, 0, 0 } },
 };
 
 // The design of the corpus of that name, or null.
@@ -1406,6 +1426,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-unequal-ends", 23 },
     { "l-cap-4-supports-skew20-whole-mode1", 28 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
+    // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
+    // the same size: the bent-up bars' marks stand on the diagonals and chords beside them.
+    { "sample-scale100", 56 },
+    { "abutment-whole-scale100", 97 },
+    { "sample-scale150", 128 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1666,6 +1691,12 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
 const std::map<std::string, int> kMarksInTheRows = {
     { "l-cap-4-supports-skew20-whole-mode1", 5 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
+    // The cages at 1:100 and 1:150, a half and a third as tall, hold fewer marks clear of one
+    // another: "N11" over the sample's top row, "N2" under the abutment's bottom chord, "N6" and
+    // "N15" of the sample at 1:150.
+    { "sample-scale100", 2 },
+    { "abutment-whole-scale100", 3 },
+    { "sample-scale150", 8 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
@@ -2201,11 +2232,6 @@ void StrengthenEverywhere(CBent_PierInfo& d)
     steel.SetMidSpanDistance(1900.0);
     steel.SetMultiLayerDecrement(100.0);
 }
-void Scales(CBent_PierInfo& d, double scale)
-{
-    d.SetElevationScale(scale);
-    d.SetSectionScale(scale);
-}
 // One side spacing, from the top down to the bottom-plate bar: no side-bar row.
 void NoSideBars(CBent_PierInfo& d)
 {
@@ -2224,7 +2250,6 @@ const Corpus kScheduleCorpus[] = {
     { "strengthened-everywhere", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { StrengthenEverywhere(d); } },
     { "strengthened-everywhere-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { StrengthenEverywhere(d), Mode(d, 1); } },
-    { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); } },
     { "sample-scale600-mode1", "sample.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 600.0), Mode(d, 1); } },
     { "abutment-scale550", "abutment.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 550.0); } },
@@ -2690,11 +2715,21 @@ bool IsLengthLabel(const std::wstring& text)
 // A bar detail is the picture of one whole bar, as the table counts it: every length it writes
 // stands by a piece of its bar, so that no piece of it is missing while its length floats in
 // empty space (a half drawing cuts its views at the middle, not the bars of its details). The
-// callout's length, on its shelf, and the marks in their circles are not the bar's.
+// callout's length, on its shelf, and the marks in their circles are not the bar's. Counted per
+// drawing against the allowances below, which only go down: at 1:100 and 1:150 the sample's
+// straight skeleton bar (7) has a first run shorter than its range "247.6~253.8", which the
+// label pass sets beyond the bar's hooked end, 12 to 13 away from it.
+const std::map<std::string, int> kLengthsOffTheirBars = {
+    { "sample-scale100", 1 },
+    { "sample-scale150", 1 },
+};
+
 TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
+        int off = 0;
+        std::ostringstream lines;
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         for (const DrawnItems::Item& item : items) {
             const std::wstring name = item.name.GetString();
@@ -2737,9 +2772,15 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
                 double nearest = 1e300;
                 for (const auto& [a, b] : bar)
                     nearest = std::min(nearest, PointToSegment(at, a, b));
-                EXPECT_LT(nearest, 10.0) << Narrow(name) << ": " << Narrow(text) << " at " << at.x << "," << at.y << " off " << nearest;
+                if (nearest >= 10.0) {
+                    ++off;
+                    lines << Narrow(name) << ": " << Narrow(text) << " at " << at.x << "," << at.y << " off " << nearest
+                          << "\n";
+                }
             }
         }
+        const auto allowed = kLengthsOffTheirBars.find(c.name);
+        EXPECT_LE(off, allowed == kLengthsOffTheirBars.end() ? 0 : allowed->second) << lines.str();
     }
 }
 
