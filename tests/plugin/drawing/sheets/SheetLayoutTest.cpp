@@ -2365,9 +2365,10 @@ TEST_F(ScheduleCheck, OneCapGivesTheSameRowsAtEveryScaleHalfOrWhole)
 // with its ends at 70 and 110 degrees it is a trapezoid, its bottom edge the longer, and at
 // 110 and 70 its mirror image about the axis, the top edge the longer; with one end square
 // (90 and 75), the ends swapped is the same cap turned end for end. In skew sections each pair
-// gives the same rows and the same total. In normal sections the skeleton kinds are planned and
-// grouped from the bottom bar column up, which the mirror turns over, so there the stirrups'
-// rows alone are compared: the last four, the two stirrup kinds and their skewed end parts'.
+// gives the same rows and the same total. In normal sections the skeleton kinds are grouped
+// from the bottom bar column's kind up, and a mark's bend deductions are read off the bar of its
+// first kind, both of which the mirror turns over, so there the stirrups' rows alone are
+// compared: the last four, the two stirrup kinds and their skewed end parts'.
 TEST_F(ScheduleCheck, ACapAndItsMirrorGiveTheSameRows)
 {
     struct Case {
