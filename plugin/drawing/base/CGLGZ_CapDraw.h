@@ -869,8 +869,6 @@ public:
     void DrawPlanOutline(const PlanFrame& f);
     void DrawPlanEndAngles(const PlanFrame& f);
     void DrawPlanEndParts(const PlanFrame& f);
-    // Both ends of the cap of one width, one height and one skew (alike or mirrored).
-    bool EndsAlike() const;
     void FindPlanBarZone(PlanFrame& f);
     void DrawPlanBarColumns(const PlanFrame& f, AcGePoint3dArray& leftEnds);
     int PierColumnCount() const;

@@ -180,15 +180,7 @@ void CGLGZ_CapDraw::DrawPlanEndParts(const PlanFrame& f)
 // 7. The bar zone: the outline's end lines moved in to where the plate bar of the elevation
 // ends, its sides the side cover inside the long edges; the stirrups laid out over it. An
 // abutment cap's top-plate bar stands one bar and the end cover inside its ends; a pier cap's
-// bottom-plate bar is read where it was drawn, since the design's own face stays unshaped while
-// a skeleton kind is shaped in its place (and is taken from the face when it was shaped itself).
-bool CGLGZ_CapDraw::EndsAlike() const
-{
-    const CBent_BasicGeometry& g = *m_pGeometry;
-    const bool angles = g.dLeftAngle == g.dRightAngle || g.dLeftAngle + g.dRightAngle == 180.0;
-    return angles && g.dLeftWidth == g.dRightWidth && g.dLeftEndHeight == g.dRightEndHeight;
-}
-
+// bottom-plate bar is the main face's own, shaped on the cap's axis.
 void CGLGZ_CapDraw::FindPlanBarZone(PlanFrame& f)
 {
     const CHLGZ_FaceInfo& face = m_pDesign->GetMainFace();
@@ -199,19 +191,18 @@ void CGLGZ_CapDraw::FindPlanBarZone(PlanFrame& f)
     double dxL = f.barInset;
     double dxR = f.barInset;
     if (!m_bAbutment) {
-        AcGePoint3dArray plate;
-        if (ReadPolylineVertexList(m_idBottomPlateBar, plate) < 4)
-            plate = face.GetLBLSteel().GetFirstPoints();
+        // The bar as shaped on the axis, not as last drawn: a skeleton kind drawn after it takes
+        // the polyline over, shaped where its bar column cuts the cap, and where the ends lean
+        // apart that cut stands on the wide side of the cap or on the narrow one, so that a cap
+        // and its mirror image had bar zones and stirrup counts of their own. The drawn bar
+        // serves only a face left without a shape.
+        AcGePoint3dArray plate = face.GetLBLSteel().GetFirstPoints();
+        if (plate.length() < 4)
+            ReadPolylineVertexList(m_idBottomPlateBar, plate);
         if (plate.length() >= 4) {
             dxL = plate[2].x - m_lines[2].end.x;
             dxR = m_lines[3].end.x - plate[3].x;
         }
-        // The bar is drawn where its bar column cuts the cap, which a skewed end moves along
-        // the cap the same way at both ends: on a cap whose ends are alike, the stirrups would
-        // stand lopsided about its middle and its columns. Such a cap's bar zone keeps the
-        // bar's length and stands as far in at either end.
-        if (EndsAlike())
-            dxL = dxR = (dxL + dxR) / 2.0;
     }
     f.zoneLeftBottom = At(f.ll.x + dxL, f.ll.y);
     f.zoneLeftTop = At(f.ul.x + dxL, f.ul.y);

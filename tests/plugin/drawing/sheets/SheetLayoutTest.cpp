@@ -2073,7 +2073,9 @@ protected:
             if (owner != callouts.end() && letter)
                 owner->letters.push_back(t.text);
             else if (owner != callouts.end())
-                owner->ranges.emplace_back(std::stod(t.text.substr(0, tilde)), std::stod(t.text.substr(tilde + 1)));
+                // A half drawing's piece cut at the middle reads "a~b/2" or "(a~b)/2".
+                owner->ranges.emplace_back(std::stod(t.text.substr(t.text[0] == L'(' ? 1 : 0, tilde)),
+                    std::stod(t.text.substr(tilde + 1)));
             else if (!letter)
                 s.ranged.insert(t.item.substr(2));
         }
@@ -2381,6 +2383,60 @@ TEST_F(ScheduleCheck, OneCapGivesTheSameRowsAtEveryScaleHalfOrWhole)
                 EXPECT_TRUE(drawn.rows == own.rows);
             }
         }
+    }
+}
+
+// A cap and its mirror image are one set of steel. The sample is symmetric about its middle:
+// with its ends at 70 and 110 degrees it is a trapezoid, its bottom edge the longer, and at
+// 110 and 70 its mirror image about the axis, the top edge the longer; with one end square
+// (90 and 75), the ends swapped is the same cap turned end for end. In skew sections each pair
+// gives the same rows and the same total. In normal sections the skeleton kinds are grouped
+// from the bottom bar column's kind up, and a mark's bend deductions are read off the bar of its
+// first kind, both of which the mirror turns over, so there the stirrups' rows alone are
+// compared: the last four, the two stirrup kinds and their skewed end parts'.
+TEST_F(ScheduleCheck, ACapAndItsMirrorGiveTheSameRows)
+{
+    struct Case {
+        const char* name;
+        double left, right;
+        int mode;
+        size_t stirrupRows;  // 0: every row and the total
+    };
+    const Case cases[] = { { "one end square", 90.0, 75.0, 0, 4 }, { "trapezoid", 70.0, 110.0, 0, 4 },
+        { "one end square", 90.0, 75.0, 1, 0 }, { "trapezoid", 70.0, 110.0, 1, 0 } };
+    auto check = [this](const Case& c) {
+        auto drawn = [&](double left, double right) {
+            return DrawAndRead({ "mirror", "sample.glt", [&](CBent_PierInfo& d, CBent_BasicGeometry& g) {
+                                    Mode(d, c.mode);
+                                    g.dLeftAngle = left;
+                                    g.dRightAngle = right;
+                                } });
+        };
+        Schedule cap = drawn(c.left, c.right);
+        Schedule mirror = drawn(c.right, c.left);
+        ASSERT_GT(cap.rows.size(), c.stirrupRows);
+        if (c.stirrupRows == 0) {
+            EXPECT_EQ(Narrow(mirror.total), Narrow(cap.total));
+        } else {
+            ASSERT_GT(mirror.rows.size(), c.stirrupRows);
+            for (Schedule* s : { &cap, &mirror }) {
+                s->rows.erase(s->rows.begin(), s->rows.end() - static_cast<std::ptrdiff_t>(c.stirrupRows));
+                for (ScheduleRow& r : s->rows)
+                    r.mark.clear();
+            }
+        }
+        for (size_t i = 0; i < std::max(cap.rows.size(), mirror.rows.size()); ++i) {
+            const ScheduleRow none;
+            const ScheduleRow& a = i < cap.rows.size() ? cap.rows[i] : none;
+            const ScheduleRow& b = i < mirror.rows.size() ? mirror.rows[i] : none;
+            EXPECT_TRUE(a == b) << Narrow(a.mark) << ": " << Narrow(a.length) << " x " << Narrow(a.count)
+                                << " against " << Narrow(b.mark) << ": " << Narrow(b.length) << " x "
+                                << Narrow(b.count);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << " mode " << c.mode);
+        check(c);
     }
 }
 
