@@ -1794,9 +1794,10 @@ void MoveOverTheCap(
 }
 
 // How high the elevation's entities over its cap may go: no closer than the sheets' margin to the
-// inner border of the sheet it stands on, or to another item over it there (it keeps the place
-// its sheet gives it). Unbounded where it stands on no sheet.
-double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets)
+// inner border of the sheet it stands on, past it by the room its column has to drop (it drops
+// once the labels are placed), or to another item over it there (it keeps the place its sheet
+// gives it). Unbounded where it stands on no sheet.
+double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets, double room)
 {
     std::optional<SheetSpace::Box> elevation;
     std::vector<SheetSpace::Box> others;
@@ -1815,7 +1816,7 @@ double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePo
     for (int i = 0; i < sheets.length(); ++i) {
         const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheets[i]);
         if (elevation->x0 >= area.x0 && elevation->x0 <= area.x1 && elevation->y1 >= area.y0 && elevation->y1 <= area.y1)
-            ceiling = std::min(ceiling, area.y1 - SheetSpace::kMargin);
+            ceiling = std::min(ceiling, area.y1 - SheetSpace::kMargin + room);
     }
     for (const SheetSpace::Box& other : others)
         if (other.y0 >= elevation->y1 && other.x0 < elevation->x1 && other.x1 > elevation->x0)
@@ -2125,7 +2126,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
-        withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins));
+        withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;
