@@ -296,6 +296,9 @@ void MoveOffLine(const Label& label, const AcGeVector3d& by)
     dimension->close();
 }
 
+// A dimension's text moved past the end of its line: a leader back to the line shows whose it is.
+void LeadBackToItsLine(const Label& label) { MoveOffLine(label, AcGeVector3d()); }
+
 // Whether a dimension's text stands off its line, a leader back to it, as MoveOffLine leaves
 // it; the drawing makes its dimensions with texts that move along their lines without one.
 bool OffItsLine(const Label& label)
@@ -1878,6 +1881,9 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
         ReachPastTheOutline(moved, cage.outline, true);
         if (SlideAlong(withCage, moved)) {
             label = moved;
+            // Past the top of the cap it stands off the end of its line, beside the rows there:
+            // its leader back to the line shows which height it is.
+            LeadBackToItsLine(label);
             return true;
         }
     }
