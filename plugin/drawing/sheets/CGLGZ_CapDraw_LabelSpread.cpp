@@ -296,9 +296,6 @@ void MoveOffLine(const Label& label, const AcGeVector3d& by)
     dimension->close();
 }
 
-// A dimension's text moved past the end of its line: a leader back to the line shows whose it is.
-void LeadBackToItsLine(const Label& label) { MoveOffLine(label, AcGeVector3d()); }
-
 // Whether a dimension's text stands off its line, a leader back to it, as MoveOffLine leaves
 // it; the drawing makes its dimensions with texts that move along their lines without one.
 bool OffItsLine(const Label& label)
@@ -1853,6 +1850,15 @@ LabelPlacer WithCage(const LabelPlacer& placer, const Cage& cage)
     return withCage;
 }
 
+// A height past the top of the cap stands off the end of its line, beside the rows there: a
+// leader back to the line shows which height it is, where that leader runs through no text.
+void LeadBackToItsLine(const LabelPlacer& placer, const Label& label)
+{
+    const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
+    if (foot && !placer.Crosses(*foot, Middle(label.boxes.front())))
+        MoveOffLine(label, AcGeVector3d());
+}
+
 // A height that finds no place clear of the cage anywhere by its line (the stirrups stand closer
 // than its text's width, and the rows over the cap stand closer over it than its length) takes
 // the room it needs over the cap: the rows, the section marks and the title there go up, a third
@@ -1881,9 +1887,7 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
         ReachPastTheOutline(moved, cage.outline, true);
         if (SlideAlong(withCage, moved)) {
             label = moved;
-            // Past the top of the cap it stands off the end of its line, beside the rows there:
-            // its leader back to the line shows which height it is.
-            LeadBackToItsLine(label);
+            LeadBackToItsLine(withCage, label);
             return true;
         }
     }

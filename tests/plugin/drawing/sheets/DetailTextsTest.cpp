@@ -407,7 +407,8 @@ TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
 // end of its line. It steps aside out of the cage, to its left, a third of its height clear of
 // the concrete, and stays within the stretch its dimension measures, a leader back to its line.
 // With a mark ("N9") standing where that leader would run, it takes no place whose leader runs
-// through a text; it takes room over the cap instead, no leader needed.
+// through a text; it takes room over the cap instead, its leader back to the middle of its line
+// running up beside the line, clear of the mark.
 TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
 {
     const struct {
@@ -444,7 +445,7 @@ TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
         const AcDbExtents after = TextBoxOf(id);
         ReadBack<AcDbAlignedDimension> d(id);
         if (c.markInTheWay) {
-            EXPECT_NE(d->dimtmove(), 1);
+            EXPECT_EQ(d->dimtmove(), 1);
             EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
             continue;
         }
@@ -494,8 +495,8 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
 // the cage or aside from it among the stirrups, and under the bottom or over the top the rows
 // stand closer than its text's length and clearance either side. The row over the top, the title
 // with it, goes up until the text stands over the top a third of its height clear of it and of
-// the row, and no further than a third of that more; the row under the bottom stays, and the
-// dimension measures what it did. Where a
+// the row, and no further than a third of that more, a leader back to its line; the row under
+// the bottom stays, and the dimension measures what it did. Where a
 // centre line runs up through the height's text and on through the rows, going up makes no room,
 // and the rows stay where they were.
 TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
@@ -549,6 +550,8 @@ TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
         EXPECT_GE(rowOver - after.maxPoint().y, kThird - 0.01);
         EXPECT_LE(rowOver - after.maxPoint().y, kThird + kThird / 3.0 + 0.05);
         EXPECT_NEAR(ReadBack<AcDbText>(title)->position().y, titleAt + rowOver - 25.0, 1e-9);
+        // Off the end of its line, among the rows: the leader shows which height it is.
+        EXPECT_EQ(d->dimtmove(), 1);
     }
 }
 
