@@ -1370,8 +1370,8 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // (sample 16 to 13, sample-5-supports 38 to 20, abutment-6-supports-whole 73 to 49, the L caps
 // 36 to 28, abutment-skew45-mode0 14 to 9, ...).
 // An end part's height raised past the cap's top standing off its line with a leader back to it,
-// and the elevation's column dropping to give it room under the sheet's margin: the label pass
-// leaves that height out of its later steps (sample-unequal-ends 23 to 22).
+// and the elevation's column dropping to give such a height room under the sheet's margin
+// (sample-unequal-ends 23 to 22).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 13 },
     { "square-two-columns", 7 },
