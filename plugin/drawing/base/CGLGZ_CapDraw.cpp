@@ -141,7 +141,9 @@ void CGLGZ_CapDraw::FinishSheets(int drawAll)
     // Labels read apart within each view before the views find their places on the sheets: a
     // label that made way for a neighbouring view's text would stand off its bar once the views
     // are set apart. Once they are, what still stands on a neighbour's texts makes way.
+    const std::optional<double> elevationTop = ElevationTop();
     SpreadLabels(1);
+    KeepElevationUnderTheMargin(elevationTop);
     // The notes first: they keep their place by the title block, and the items of a complete
     // set find theirs around them; a sheet the items open gets its notes as it opens.
     DrawNotesFrom(0);

@@ -129,6 +129,22 @@ public:
         SheetSpace::Box box;
         CString name;
     };
+    // The elevation and the items under it across its width on its sheet (from the highest
+    // down), and the other items of that sheet with its title table.
+    struct ElevationColumn {
+        int sheet = 0;
+        std::vector<Loose> items;
+        std::vector<Loose> others;
+    };
+    ElevationColumn ColumnUnderTheElevation(const std::vector<DrawnItems::Item>& items) const;
+    // How far the column may drop together, clear of the sheet's bottom and the other items.
+    double DropRoom(const ElevationColumn& column) const;
+    double RoomUnderTheElevation(const std::vector<DrawnItems::Item>& items) const;
+    std::optional<double> ElevationTop() const;
+    // Where the label pass raised the elevation's top past the sheet's margin (its rows over the
+    // cap making room for a height), the elevation's column drops as far, as the room under it
+    // allows.
+    void KeepElevationUnderTheMargin(std::optional<double> topBefore);
     // The items that fit where their steps put them take their places; the others are returned.
     std::vector<Loose> KeepItemsInPlace(SheetSpace& space, const std::vector<Loose>& items);
     void PlaceMovedItems(SheetSpace& space, const std::vector<Loose>& movers);

@@ -1794,9 +1794,10 @@ void MoveOverTheCap(
 }
 
 // How high the elevation's entities over its cap may go: no closer than the sheets' margin to the
-// inner border of the sheet it stands on, or to another item over it there (it keeps the place
-// its sheet gives it). Unbounded where it stands on no sheet.
-double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets)
+// inner border of the sheet it stands on, past it by the room its column has to drop (it drops
+// once the labels are placed), or to another item over it there (it keeps the place its sheet
+// gives it). Unbounded where it stands on no sheet.
+double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets, double room)
 {
     std::optional<SheetSpace::Box> elevation;
     std::vector<SheetSpace::Box> others;
@@ -1815,7 +1816,7 @@ double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePo
     for (int i = 0; i < sheets.length(); ++i) {
         const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheets[i]);
         if (elevation->x0 >= area.x0 && elevation->x0 <= area.x1 && elevation->y1 >= area.y0 && elevation->y1 <= area.y1)
-            ceiling = std::min(ceiling, area.y1 - SheetSpace::kMargin);
+            ceiling = std::min(ceiling, area.y1 - SheetSpace::kMargin + room);
     }
     for (const SheetSpace::Box& other : others)
         if (other.y0 >= elevation->y1 && other.x0 < elevation->x1 && other.x1 > elevation->x0)
@@ -1849,6 +1850,15 @@ LabelPlacer WithCage(const LabelPlacer& placer, const Cage& cage)
     return withCage;
 }
 
+// A height past the top of the cap stands off the end of its line, beside the rows there: a
+// leader back to the line shows which height it is, where that leader runs through no text.
+void LeadBackToItsLine(const LabelPlacer& placer, const Label& label)
+{
+    const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
+    if (foot && !placer.Crosses(*foot, Middle(label.boxes.front())))
+        MoveOffLine(label, AcGeVector3d());
+}
+
 // A height that finds no place clear of the cage anywhere by its line (the stirrups stand closer
 // than its text's width, and the rows over the cap stand closer over it than its length) takes
 // the room it needs over the cap: the rows, the section marks and the title there go up, a third
@@ -1877,6 +1887,7 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
         ReachPastTheOutline(moved, cage.outline, true);
         if (SlideAlong(withCage, moved)) {
             label = moved;
+            LeadBackToItsLine(withCage, label);
             return true;
         }
     }
@@ -2125,7 +2136,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
-        withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins));
+        withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;

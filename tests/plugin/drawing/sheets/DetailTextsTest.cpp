@@ -407,7 +407,8 @@ TEST_F(DetailTexts, AnEndPartsHeightAcrossTheCageGoesOutPastAnEndOfItsLine)
 // end of its line. It steps aside out of the cage, to its left, a third of its height clear of
 // the concrete, and stays within the stretch its dimension measures, a leader back to its line.
 // With a mark ("N9") standing where that leader would run, it takes no place whose leader runs
-// through a text; it takes room over the cap instead, no leader needed.
+// through a text; it takes room over the cap instead, its leader back to the middle of its line
+// running up beside the line, clear of the mark.
 TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
 {
     const struct {
@@ -444,7 +445,7 @@ TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomPastItsLineStepsAsideOutOfTheCage)
         const AcDbExtents after = TextBoxOf(id);
         ReadBack<AcDbAlignedDimension> d(id);
         if (c.markInTheWay) {
-            EXPECT_NE(d->dimtmove(), 1);
+            EXPECT_EQ(d->dimtmove(), 1);
             EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
             continue;
         }
@@ -494,8 +495,8 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
 // the cage or aside from it among the stirrups, and under the bottom or over the top the rows
 // stand closer than its text's length and clearance either side. The row over the top, the title
 // with it, goes up until the text stands over the top a third of its height clear of it and of
-// the row, and no further than a third of that more; the row under the bottom stays, and the
-// dimension measures what it did. Where a
+// the row, and no further than a third of that more, a leader back to its line; the row under
+// the bottom stays, and the dimension measures what it did. Where a
 // centre line runs up through the height's text and on through the rows, going up makes no room,
 // and the rows stay where they were.
 TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
@@ -549,7 +550,48 @@ TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
         EXPECT_GE(rowOver - after.maxPoint().y, kThird - 0.01);
         EXPECT_LE(rowOver - after.maxPoint().y, kThird + kThird / 3.0 + 0.05);
         EXPECT_NEAR(ReadBack<AcDbText>(title)->position().y, titleAt + rowOver - 25.0, 1e-9);
+        // Off the end of its line, among the rows: the leader shows which height it is.
+        EXPECT_EQ(d->dimtmove(), 1);
     }
+}
+
+// The same cage and rows as above, the height's text raised over the cap: a mark ("N9") standing
+// across the way from the middle of its line up to the text keeps it from drawing its leader
+// there (it would strike the mark through); the text stands over the cap as before, without one.
+TEST_F(DetailTexts, AHeightOverTheCapDrawsNoLeaderThroughAText)
+{
+    Fresh();
+    draw->m_drawnItems.BeginItem(L"立面");
+    Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+    Line(L"04-钢筋", 0.0, 20.0, 80.0, 20.0);
+    for (int k = 1; k < 40; ++k)
+        Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+    Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+    Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+    Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+    Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
+    AcDbObjectId row;
+    draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(81.0, 21.0, 0.0), 0.0, 4.0, &row, L"820");
+    draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(81.0, -1.0, 0.0), 0.0, -4.0, &row, L"820");
+    AcDbObjectId id;
+    draw->DrawDimension(AcGePoint3d(40.0, 0.0, 0.0), AcGePoint3d(40.0, 20.0, 0.0), 0.0, -3.0, &id, L"104.3");
+    draw->m_idsEndPartHeights.push_back(id);
+    const double lineX = ReadBack<AcDbAlignedDimension>(id)->dimLinePoint().x;
+    AcDbObjectId mark;
+    draw->AddLabelText(mark, AcGePoint3d(lineX - 1.0, 15.5, 0.0), L"N9", 0, 0.0, 0);
+    draw->SpreadLabels(1);
+    const AcDbExtents after = TextBoxOf(id);
+    AcDbExtents markBox;
+    ASSERT_EQ(ReadBack<AcDbText>(mark)->getGeomExtents(markBox), Acad::eOk);
+    EXPECT_GE(after.minPoint().y, 21.0 + kThird - 0.01);
+    // The mark still stands across the way from the line's middle (y 10) up to the text.
+    const double middleX = (after.minPoint().x + after.maxPoint().x) / 2.0;
+    const double middleY = (after.minPoint().y + after.maxPoint().y) / 2.0;
+    const double t = (markBox.minPoint().y + markBox.maxPoint().y) / 2.0;
+    const double wayX = lineX + (middleX - lineX) * (t - 10.0) / (middleY - 10.0);
+    ASSERT_LT(markBox.minPoint().x, wayX);
+    ASSERT_GT(markBox.maxPoint().x, wayX);
+    EXPECT_NE(ReadBack<AcDbAlignedDimension>(id)->dimtmove(), 1);
 }
 
 // A bend's angle measured round the centre (0, 0) from (0, 20) to (-20, 0), its arc 12 from the

@@ -1389,6 +1389,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // left in the cage on bars and welds going along their bars to a clear place took more off
 // (sample 16 to 13, sample-5-supports 38 to 20, abutment-6-supports-whole 73 to 49, the L caps
 // 36 to 28, abutment-skew45-mode0 14 to 9, ...).
+// An end part's height raised past the cap's top standing off its line with a leader back to it,
+// and the elevation's column dropping to give such a height room under the sheet's margin
+// (sample-unequal-ends 23 to 22).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 13 },
     { "square-two-columns", 7 },
@@ -1423,7 +1426,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-no-strengthening", 13 },
     { "abutment-no-strengthening-mode0", 3 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 23 },
+    { "sample-unequal-ends", 22 },
     { "l-cap-4-supports-skew20-whole-mode1", 28 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
@@ -1762,6 +1765,57 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
         EXPECT_EQ(CalloutsOffTheirBars(callouts), 0) << callouts.str();
+    }
+}
+
+// An elevation's dimension texts are read against its cage: the marks may stand among its
+// stirrups, a measured height may not. An end part's height that finds no room inside the cage
+// goes past its top, the rows over the cap (and, against the sheet's margin, the elevation's
+// column) making room for it ("128.1" and "166.3" stood on the stirrups under titles at the top
+// of the sheet). Still on them: the square cap's "83.1" at its left end, where the row's extension
+// line by the end rises at its line and the mark N8 stands beside it, and square-short's "127.4" as
+// well, whose line meets the cap's top where the rows over it do not stand wholly higher.
+TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
+{
+    const std::map<std::string, int> allowed { { "square-two-columns", 1 }, { "square-whole", 1 },
+        { "square-short", 2 } };
+    for (const char* name : { "sample", "square-two-columns", "l-section", "sample-whole", "square-whole",
+             "l-section-whole", "square-short" }) {
+        SCOPED_TRACE(name);
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(*c);
+        std::vector<TextBox> texts;
+        std::vector<Stroke> strokes;
+        std::map<AcDbObjectId, size_t> itemOf;
+        for (const DrawnItems::Item& item : items) {
+            if (std::wstring(item.name.GetString()) != L"立面")
+                continue;
+            for (const AcDbObjectId& id : item.ids) {
+                CollectTexts(id, 0, texts, strokes);
+                itemOf.emplace(id, 0);
+            }
+        }
+        ASSERT_FALSE(texts.empty());
+        std::vector<DrawnLine> lines;
+        std::vector<AcGeCircArc3d> circles;
+        CollectDrawnLines(itemOf, lines, circles);
+        int onBars = 0;
+        std::ostringstream found;
+        for (const TextBox& t : texts) {
+            if (t.dimension.isNull())
+                continue;
+            const bool onABar = std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
+                return l.item == 0 && std::string(l.kind) == "bar"
+                    && QuadToSegment(t.corners, l.a, l.b) < kClearance * t.Height();
+            });
+            if (onABar) {
+                ++onBars;
+                found << "\"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
+        const auto allowance = allowed.find(name);
+        EXPECT_LE(onBars, allowance == allowed.end() ? 0 : allowance->second) << found.str();
     }
 }
 
