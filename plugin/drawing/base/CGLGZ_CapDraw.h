@@ -221,6 +221,11 @@ public:
     // fromTop set. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const;
+    // The details set each at the first free place from the sheet's top where it reads after
+    // every detail set before it (not over one, nor left of one whose top is no lower), the gap
+    // given apart; none where one leaves sheet s.
+    std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
+        SheetSpace space, const std::vector<Loose>& details, int s, double gap) const;
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
     // Whether a bar detail's mark comes before another's.

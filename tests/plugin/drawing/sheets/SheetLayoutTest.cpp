@@ -2619,14 +2619,14 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // apart (2.5), and 21 and 22 take the free room after it, at the sheet's top right, where 20
 // under them reads after them (the drawings' sheets are the Parts' own: a sheet of its own for
 // the last kinds would raise the set's sheet count for legibility).
+// A run that the rows from its first detail hold a clear gap apart nowhere takes the free room of
+// the whole sheet, each detail where it reads after those before it (under the sections left of
+// the hung bars, beside the views): abutment-3-supports-skew30 38 -> 0, sample-mode1 28 -> 0,
+// sample-skew30-mode1 32 -> 0.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
-    const std::map<std::string, int> allowed {
-        { "abutment-3-supports-skew30", 38 },
-        { "sample-mode1", 28 },
-        { "sample-skew30-mode1", 32 },
-    };
+    const std::map<std::string, int> allowed {};
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
