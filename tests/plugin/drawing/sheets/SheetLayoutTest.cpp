@@ -2430,15 +2430,33 @@ namespace {
 
 // A set read sheet by sheet: a sheet after the first whose lower half stays empty while a later
 // sheet is full (its items reach into its lowest quarter) is sent back: the later sheet's items
-// belong in that room.
+// belong in that room. So is one whose items cover less than a third of its room while a later
+// sheet's cover more than 0.45 of it (the quantity table reaching down its left side leaves the
+// lower half in use, the rest of the sheet empty). Counted per design against the allowances
+// below, each pair of sheets once; allowances only go down:
+// - l-section-whole and sample-long-mode1: sheet 2 holds skeleton A and the quantity table (a
+//   third of it), sheet 3 the details. Detail 1 with the bars hung under it is the first of the
+//   run in mark order and stands taller than the room under skeleton A on any sheet (by 1.8 for
+//   the long sample): no detail can start the run on sheet 2, and the smaller details of higher
+//   marks there would read before 1 to 15.
+// - abutment-nine-sections-mode0: sections IV to VII stand apart on sheet 2 (a fifth of it) while
+//   sections IX and X, the quantity table and all details crowd sheet 3; the items of sheet 3 that
+//   would follow VII there find no room after it in reading order.
+const std::map<std::string, int> kSheetsMostlyEmpty = {
+    { "l-section-whole", 1 },
+    { "sample-long-mode1", 1 },
+    { "abutment-nine-sections-mode0", 1 },
+};
+
 TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         const std::vector<Frame> frames = Frames();
-        // The height of each sheet's lowest item over its inner border.
+        // The height of each sheet's lowest item over its inner border, and the area its items cover.
         std::vector<double> lowest(frames.size(), 1e300);
+        std::vector<double> cover(frames.size(), 0.0);
         for (const DrawnItems::Item& item : items) {
             const std::wstring name = item.name.GetString();
             if (name.empty() || name == L"图框" || name.rfind(L"图标", 0) == 0 || name.rfind(L"注", 0) == 0)
@@ -2450,13 +2468,23 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
                 continue;
             const size_t sheet = SheetOf(box, frames);
             lowest[sheet] = std::min(lowest[sheet], box.y0 - frames[sheet].inner.y0);
+            cover[sheet] += (box.x1 - box.x0) * (box.y1 - box.y0);
         }
         const double height = frames.empty() ? 0.0 : frames[0].inner.y1 - frames[0].inner.y0;
+        const double room = frames.empty() ? 1.0 : (frames[0].inner.x1 - frames[0].inner.x0) * height;
+        int mostlyEmpty = 0;
+        std::ostringstream lines;
         for (size_t s = 1; s < frames.size(); ++s)
-            for (size_t later = s + 1; later < frames.size(); ++later)
+            for (size_t later = s + 1; later < frames.size(); ++later) {
                 EXPECT_FALSE(lowest[s] > height / 2.0 && lowest[later] < height / 4.0)
                     << "sheet " << s + 1 << " empty " << lowest[s] << " up from its bottom, sheet " << later + 1
                     << " full to " << lowest[later];
+                if (cover[s] < room / 3.0 && cover[later] > 0.45 * room)
+                    ++mostlyEmpty, lines << "sheet " << s + 1 << " covered " << cover[s] / room << ", sheet "
+                                         << later + 1 << " " << cover[later] / room << "\n";
+            }
+        const auto allowed = kSheetsMostlyEmpty.find(c.name);
+        EXPECT_EQ(mostlyEmpty, allowed == kSheetsMostlyEmpty.end() ? 0 : allowed->second) << lines.str();
     }
 }
 
