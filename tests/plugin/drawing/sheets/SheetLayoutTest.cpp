@@ -2439,9 +2439,10 @@ namespace {
 //   run in mark order and stands taller than the room under skeleton A on any sheet (by 1.8 for
 //   the long sample): no detail can start the run on sheet 2, and the smaller details of higher
 //   marks there would read before 1 to 15.
-// - abutment-nine-sections-mode0: sections IV to VII stand apart on sheet 2 (a fifth of it) while
-//   sections IX and X, the quantity table and all details crowd sheet 3; the items of sheet 3 that
-//   would follow VII there find no room after it in reading order.
+// - abutment-nine-sections-mode0: sections IV to X stand in rows at the top of sheet 2 while the
+//   quantity table and all details crowd sheet 3: detail 1 with the bars hung under it, the first
+//   of the run, finds no room after the sections on sheet 2 (under them it would reach into the
+//   title table's row), and the evening out of the sheets would then need a fourth sheet.
 const std::map<std::string, int> kSheetsMostlyEmpty = {
     { "l-section-whole", 1 },
     { "sample-long-mode1", 1 },
@@ -2565,14 +2566,21 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // the sheet of the one before it had room under or beside it comes back there (the whole L
 // section's III-III stood on the second sheet, the first two-thirds empty under II-II; the long
 // sample's V-V stood on the second, beside its skeleton A, while IV-IV had the room beside it).
+// Where the one going on finds no room after the one before it, the series on that sheet closes
+// up from its first one and takes it in: the abutment with nine sections in mode 0 had IV-IV to
+// VII-VII scattered over its second sheet, a fifth of it used, and IX-IX and X-X on the third
+// among the details.
 TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoom)
 {
-    const std::map<std::string, std::vector<const wchar_t*>> cases {
-        { "l-section-whole", { L"截面1", L"截面2" } },
-        { "sample-long-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
-        { "sample-skew30-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
+    const std::map<std::string, std::pair<size_t, std::vector<const wchar_t*>>> cases {
+        { "l-section-whole", { 0, { L"截面1", L"截面2" } } },
+        { "sample-long-mode1", { 0, { L"截面1", L"截面2", L"截面3", L"截面4" } } },
+        { "sample-skew30-mode1", { 0, { L"截面1", L"截面2", L"截面3", L"截面4" } } },
+        { "abutment-nine-sections-mode0",
+            { 1, { L"截面3", L"截面4", L"截面5", L"截面6", L"截面8", L"截面9" } } },
     };
-    for (const auto& [design, sections] : cases) {
+    for (const auto& [design, expected] : cases) {
+        const auto& [sheet, sections] = expected;
         SCOPED_TRACE(design);
         const Corpus& c = *CorpusNamed(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
@@ -2585,7 +2593,7 @@ TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoo
             Box box;
             for (const AcDbObjectId& id : item.ids)
                 box.add(Extents(id));
-            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(item.name.GetString());
+            EXPECT_EQ(SheetOf(box, frames), sheet) << Narrow(item.name.GetString());
             ++found;
         }
         EXPECT_EQ(found, sections.size());
