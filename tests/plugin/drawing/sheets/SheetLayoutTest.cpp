@@ -2569,13 +2569,15 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // Where the one going on finds no room after the one before it, the series on that sheet closes
 // up from its first one and takes it in: the abutment with nine sections in mode 0 had IV-IV to
 // VII-VII scattered over its second sheet, a fifth of it used, and IX-IX and X-X on the third
-// among the details.
+// among the details; the sample's IV-IV stood on its second sheet while II-II and III-III left
+// room under them on the first.
 TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoom)
 {
     const std::map<std::string, std::pair<size_t, std::vector<const wchar_t*>>> cases {
         { "l-section-whole", { 0, { L"截面1", L"截面2" } } },
         { "sample-long-mode1", { 0, { L"截面1", L"截面2", L"截面3", L"截面4" } } },
         { "sample-skew30-mode1", { 0, { L"截面1", L"截面2", L"截面3", L"截面4" } } },
+        { "sample", { 0, { L"截面1", L"截面2", L"截面3" } } },
         { "abutment-nine-sections-mode0",
             { 1, { L"截面3", L"截面4", L"截面5", L"截面6", L"截面8", L"截面9" } } },
     };
