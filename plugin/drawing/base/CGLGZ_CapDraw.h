@@ -157,6 +157,11 @@ public:
     // A series (the column sections, the skeleton details) that goes on to a later sheet takes
     // the free room after its last one on the sheet where it starts, one after another.
     void SeriesOntoSheetsBefore();
+    // The shifts that set the items of a series on sheet s one after another from the top left
+    // of the first of them, with the one going on from a later sheet last; none where one
+    // leaves the sheet. The others stand as they are.
+    std::optional<std::vector<AcGeVector3d>> SeriesCloseUp(
+        SheetSpace space, const std::vector<Loose>& items, const std::vector<size_t>& series, int s) const;
     // The first item (in reading order) of a series standing on a later sheet than the one
     // before it, with that one's box; none that found no room before (staying).
     static std::optional<std::pair<size_t, SheetSpace::Box>> SeriesGoingOn(
@@ -237,6 +242,11 @@ public:
     // fromTop set. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const;
+    // The details set each at the first free place from the sheet's top where it reads after
+    // every detail set before it (not over one, nor left of one whose top is no lower), the gap
+    // given apart; none where one leaves sheet s.
+    std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
+        SheetSpace space, const std::vector<Loose>& details, int s, double gap) const;
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
     // Whether a bar detail's mark comes before another's.

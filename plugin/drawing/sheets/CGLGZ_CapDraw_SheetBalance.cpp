@@ -43,11 +43,48 @@ void CGLGZ_CapDraw::SeriesOntoSheetsBefore()
         const Loose& item = items[mover];
         const int sheet = space.SheetOf(previous);
         const auto place = space.FindPlace(item.box, sheet, previous);
-        if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != sheet)
-            staying.insert(item.name);
-        else
+        if (place && space.SheetOf(item.box.MovedTo(place->first, place->second)) == sheet) {
             MoveIds(item.ids, AcGeVector3d(place->first - item.box.x0, place->second - item.box.y0, 0.0));
+            continue;
+        }
+        // No room after the one before it: the series on that sheet may stand closer, one after
+        // another from where its first one stands, and take it in after them.
+        std::vector<size_t> series;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (SeriesOf(items[i].name) == SeriesOf(item.name) && space.SheetOf(items[i].box) == sheet)
+                series.push_back(i);
+        series.push_back(mover);
+        SheetSpace others = SheetsWithTitleTables();
+        std::vector<Loose> rest = CollectItems(others);
+        for (const Loose& other : rest)
+            if (std::none_of(series.begin(), series.end(), [&](size_t i) { return items[i].name == other.name; }))
+                others.Take(other.box);
+        const auto shifts = SeriesCloseUp(others, items, series, sheet);
+        if (!shifts) {
+            staying.insert(item.name);
+            continue;
+        }
+        for (size_t k = 0; k < series.size(); ++k)
+            MoveIds(items[series[k]].ids, (*shifts)[k]);
     }
+}
+
+std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::SeriesCloseUp(
+    SheetSpace space, const std::vector<Loose>& items, const std::vector<size_t>& series, int s) const
+{
+    const SheetSpace::Box& first = items[series.front()].box;
+    std::optional<SheetSpace::Box> previous = SheetSpace::Box { first.x0, first.y1, first.x0, first.y1 };
+    std::vector<AcGeVector3d> shifts;
+    for (const size_t i : series) {
+        const SheetSpace::Box& box = items[i].box;
+        const auto place = space.FindPlace(box, s, previous);
+        if (!place || space.SheetOf(box.MovedTo(place->first, place->second)) != s)
+            return std::nullopt;
+        shifts.emplace_back(place->first - box.x0, place->second - box.y0, 0.0);
+        previous = box.Shifted(shifts.back().x, shifts.back().y);
+        space.Take(*previous);
+    }
+    return shifts;
 }
 
 std::optional<std::pair<size_t, SheetSpace::Box>> CGLGZ_CapDraw::SeriesGoingOn(

@@ -4,6 +4,8 @@
 #include "CGLGZ_CapDraw.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -134,12 +136,19 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // on, a clear gap apart; only then the gap any two items keep. A later sheet that has no room
     // for the rest of one split may still have it for the rest of a smaller one (the details
     // carried start its run in other places): every smaller split is tried.
-    for (const double gap : { kDetailGap, SheetSpace::kGap }) {
-        if (auto shifts = DetailShiftsOnSheet(space, run, s, start, gap))
+    // Where the rows from the first detail on hold them a clear gap apart nowhere, the free
+    // room of the whole sheet may: beside the views or under the sections, left of the first
+    // detail, as long as each reads after the ones before it.
+    using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
+    const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
+    const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
+    const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
+    for (const Flow* flow : { &inRows, &anywhere, &tight }) {
+        if (auto shifts = (*flow)(run))
             return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {
             const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
-            if (auto shifts = DetailShiftsOnSheet(space, here, s, start, gap))
+            if (auto shifts = (*flow)(here))
                 if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))
                     return all;
         }
@@ -255,6 +264,56 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
         previous = item.box.Shifted(shifts.back().x, shifts.back().y);
         space.Take(Grown(*previous, room));
         set.push_back(*previous);
+    }
+    return shifts;
+}
+
+std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
+    SheetSpace space, const std::vector<Loose>& details, int s, double gap) const
+{
+    const double room = gap - SheetSpace::kGap;
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
+    // A detail reads before one set earlier when that one stands wholly under it, or right of
+    // it with its top no higher.
+    auto readsBefore = [](const SheetSpace::Box& at, const SheetSpace::Box& earlier) {
+        constexpr double kTol = 0.01;
+        return earlier.y1 <= at.y0 + kTol || (earlier.x0 >= at.x1 - kTol && earlier.y1 <= at.y1 + kTol);
+    };
+    std::vector<AcGeVector3d> shifts;
+    std::vector<SheetSpace::Box> set;
+    std::map<int, SheetSpace::Box> lastOfKind;
+    for (const Loose& item : details) {
+        const int kind = DetailKind(item.name);
+        const auto before = lastOfKind.find(kind);
+        // Right of the one of its kind before it, level with it, nothing stands between them.
+        auto nextInRow = [&](const SheetSpace::Box& at) {
+            if (before == lastOfKind.end())
+                return true;
+            const SheetSpace::Box& b = before->second;
+            const double y0 = std::max(at.y0, b.y0);
+            const double y1 = std::min(at.y1, b.y1);
+            return at.x0 < b.x1 || y1 <= y0 || space.Clear({ b.x1 + room, y0, at.x0, y1 });
+        };
+        auto accept = [&](const SheetSpace::Box& at) {
+            return nextInRow(at)
+                && std::none_of(set.begin(), set.end(), [&](const SheetSpace::Box& earlier) { return readsBefore(at, earlier); });
+        };
+        const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height());
+        const auto place = space.FindPlace(fromTop, s, std::nullopt, accept);
+        if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
+            return std::nullopt;
+        shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
+        set.push_back(item.box.Shifted(shifts.back().x, shifts.back().y));
+        // What follows keeps out of the room between it and the one of its kind on its left.
+        if (before != lastOfKind.end() && before->second.x1 < set.back().x0) {
+            const SheetSpace::Box& b = before->second;
+            const double y0 = std::max(set.back().y0, b.y0);
+            const double y1 = std::min(set.back().y1, b.y1);
+            if (y1 > y0)
+                space.Take({ b.x1, y0, set.back().x0, y1 });
+        }
+        lastOfKind[kind] = set.back();
+        space.Take(Grown(set.back(), room));
     }
     return shifts;
 }

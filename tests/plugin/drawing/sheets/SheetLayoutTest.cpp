@@ -2565,15 +2565,34 @@ namespace {
 
 // A set read sheet by sheet: a sheet after the first whose lower half stays empty while a later
 // sheet is full (its items reach into its lowest quarter) is sent back: the later sheet's items
-// belong in that room.
+// belong in that room. So is one whose items cover less than a third of its room while a later
+// sheet's cover more than 0.45 of it (the quantity table reaching down its left side leaves the
+// lower half in use, the rest of the sheet empty). Counted per design against the allowances
+// below, each pair of sheets once; allowances only go down:
+// - l-section-whole and sample-long-mode1: sheet 2 holds skeleton A and the quantity table (a
+//   third of it), sheet 3 the details. Detail 1 with the bars hung under it is the first of the
+//   run in mark order and stands taller than the room under skeleton A on any sheet (by 1.8 for
+//   the long sample): no detail can start the run on sheet 2, and the smaller details of higher
+//   marks there would read before 1 to 15.
+// - abutment-nine-sections-mode0: sections IV to X stand in rows at the top of sheet 2 while the
+//   quantity table and all details crowd sheet 3: detail 1 with the bars hung under it, the first
+//   of the run, finds no room after the sections on sheet 2 (under them it would reach into the
+//   title table's row), and the evening out of the sheets would then need a fourth sheet.
+const std::map<std::string, int> kSheetsMostlyEmpty = {
+    { "l-section-whole", 1 },
+    { "sample-long-mode1", 1 },
+    { "abutment-nine-sections-mode0", 1 },
+};
+
 TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         const std::vector<Frame> frames = Frames();
-        // The height of each sheet's lowest item over its inner border.
+        // The height of each sheet's lowest item over its inner border, and the area its items cover.
         std::vector<double> lowest(frames.size(), 1e300);
+        std::vector<double> cover(frames.size(), 0.0);
         for (const DrawnItems::Item& item : items) {
             const std::wstring name = item.name.GetString();
             if (name.empty() || name == L"图框" || name.rfind(L"图标", 0) == 0 || name.rfind(L"注", 0) == 0)
@@ -2585,13 +2604,23 @@ TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
                 continue;
             const size_t sheet = SheetOf(box, frames);
             lowest[sheet] = std::min(lowest[sheet], box.y0 - frames[sheet].inner.y0);
+            cover[sheet] += (box.x1 - box.x0) * (box.y1 - box.y0);
         }
         const double height = frames.empty() ? 0.0 : frames[0].inner.y1 - frames[0].inner.y0;
+        const double room = frames.empty() ? 1.0 : (frames[0].inner.x1 - frames[0].inner.x0) * height;
+        int mostlyEmpty = 0;
+        std::ostringstream lines;
         for (size_t s = 1; s < frames.size(); ++s)
-            for (size_t later = s + 1; later < frames.size(); ++later)
+            for (size_t later = s + 1; later < frames.size(); ++later) {
                 EXPECT_FALSE(lowest[s] > height / 2.0 && lowest[later] < height / 4.0)
                     << "sheet " << s + 1 << " empty " << lowest[s] << " up from its bottom, sheet " << later + 1
                     << " full to " << lowest[later];
+                if (cover[s] < room / 3.0 && cover[later] > 0.45 * room)
+                    ++mostlyEmpty, lines << "sheet " << s + 1 << " covered " << cover[s] / room << ", sheet "
+                                         << later + 1 << " " << cover[later] / room << "\n";
+            }
+        const auto allowed = kSheetsMostlyEmpty.find(c.name);
+        EXPECT_EQ(mostlyEmpty, allowed == kSheetsMostlyEmpty.end() ? 0 : allowed->second) << lines.str();
     }
 }
 
@@ -2672,14 +2701,23 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // the sheet of the one before it had room under or beside it comes back there (the whole L
 // section's III-III stood on the second sheet, the first two-thirds empty under II-II; the long
 // sample's V-V stood on the second, beside its skeleton A, while IV-IV had the room beside it).
+// Where the one going on finds no room after the one before it, the series on that sheet closes
+// up from its first one and takes it in: the abutment with nine sections in mode 0 had IV-IV to
+// VII-VII scattered over its second sheet, a fifth of it used, and IX-IX and X-X on the third
+// among the details; the sample's IV-IV stood on its second sheet while II-II and III-III left
+// room under them on the first.
 TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoom)
 {
-    const std::map<std::string, std::vector<const wchar_t*>> cases {
-        { "l-section-whole", { L"截面1", L"截面2" } },
-        { "sample-long-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
-        { "sample-skew30-mode1", { L"截面1", L"截面2", L"截面3", L"截面4" } },
+    const std::map<std::string, std::pair<size_t, std::vector<const wchar_t*>>> cases {
+        { "l-section-whole", { 0, { L"截面1", L"截面2" } } },
+        { "sample-long-mode1", { 0, { L"截面1", L"截面2", L"截面3", L"截面4" } } },
+        { "sample-skew30-mode1", { 0, { L"截面1", L"截面2", L"截面3", L"截面4" } } },
+        { "sample", { 0, { L"截面1", L"截面2", L"截面3" } } },
+        { "abutment-nine-sections-mode0",
+            { 1, { L"截面3", L"截面4", L"截面5", L"截面6", L"截面8", L"截面9" } } },
     };
-    for (const auto& [design, sections] : cases) {
+    for (const auto& [design, expected] : cases) {
+        const auto& [sheet, sections] = expected;
         SCOPED_TRACE(design);
         const Corpus& c = *CorpusNamed(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
@@ -2692,7 +2730,7 @@ TEST_F(SheetLayout, ASeriesOfSectionsReadsOnTheSheetWhereItStartsWhileThatHasRoo
             Box box;
             for (const AcDbObjectId& id : item.ids)
                 box.add(Extents(id));
-            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(item.name.GetString());
+            EXPECT_EQ(SheetOf(box, frames), sheet) << Narrow(item.name.GetString());
             ++found;
         }
         EXPECT_EQ(found, sections.size());
@@ -2754,14 +2792,14 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // apart (2.5), and 21 and 22 take the free room after it, at the sheet's top right, where 20
 // under them reads after them (the drawings' sheets are the Parts' own: a sheet of its own for
 // the last kinds would raise the set's sheet count for legibility).
+// A run that the rows from its first detail hold a clear gap apart nowhere takes the free room of
+// the whole sheet, each detail where it reads after those before it (under the sections left of
+// the hung bars, beside the views): abutment-3-supports-skew30 38 -> 0, sample-mode1 28 -> 0,
+// sample-skew30-mode1 32 -> 0.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
-    const std::map<std::string, int> allowed {
-        { "abutment-3-supports-skew30", 38 },
-        { "sample-mode1", 28 },
-        { "sample-skew30-mode1", 32 },
-    };
+    const std::map<std::string, int> allowed {};
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
