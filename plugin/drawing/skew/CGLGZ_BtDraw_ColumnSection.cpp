@@ -579,7 +579,9 @@ void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
     DrawRebarCallout2d(across, w.lHeight + 1.0, 4.0, 1, 11, &last, 1);
 }
 
-// The L part lifts the outline by its height, 13 and 3 more.
+// The L part lifts the outline by its height, 13 and 3 more, and the whole section stands that
+// much further down from its origin: measured as a rectangular one, an L-shaped section would
+// be given too little room and reach down onto the views or details the layout sets under it.
 double CGLGZ_BtDraw::ColumnSectionRise() const
 {
     return IsLSection() ? LPartHeight() / m_dSectionScale + 13.0 + 3.0 : 0.0;
