@@ -546,7 +546,9 @@ void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
     for (int i = 0; i < sides.length(); ++i)
         levels.push_back(sides[i]);
     // An L part's levels run on over the main part's top in the same chain: its side-bar rows,
-    // its top bar under its top, its top.
+    // its top bar under its top, its top. As a second chain of its own on the same line, both
+    // chains' end texts are moved off their ends (the code's first and last): the two at the
+    // main part's top would leave their pieces and crowd the L part's texts.
     const double lTop = b.top + w.lHeight;
     if (w.lHeight > 0.0) {
         const double cover = m_pDesign->GetTopCover() / b.s2;
