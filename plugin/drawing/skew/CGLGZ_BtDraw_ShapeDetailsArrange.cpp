@@ -194,7 +194,11 @@ int CGLGZ_BtDraw::ArrangeDetailsInRows()
         table.set(r - 5.0 - 95.0, v.y + tableHeight + 15.0 - 5.0, 0.0);
     }
     // 3. Rows of the straight and bent-up bars beside the first detail, then 4. under it, clear
-    // of a table below the views.
+    // of a table below the views. Not when the hung details opened a sheet: these rows measure
+    // from the sheet the details started on, and set there beside a detail no longer there
+    // they split the details over the sheets, leaving one half empty while a later one is
+    // crowded (a long abutment of nine sections shows it); they are set round the hung details
+    // on their own sheet below.
     if (!opened) {
         const double top = m_bDetailsOnSheet ? v.y + kAreaHeight - m_dLayoutMargin - drop : y0;
         // Beside the first detail no lower than its bottom, whatever the table's place: the rows
@@ -214,7 +218,9 @@ int CGLGZ_BtDraw::ArrangeDetailsInRows()
         table.set(sheet.x + kAreaWidth - 10.0 - 59.5, sheet.y + kAreaHeight - 10.0, 0.0);
         // The hung details opened this sheet: the rows go beside and under them, the table
         // under them when they reach its place and it stays clear of the notes there; else the
-        // table and the rows that find no room go on a further sheet.
+        // table and the rows that find no room go on a further sheet. (Rows from the sheet's top
+        // left would start on the hung details, and top-plate bars long enough to reach the
+        // table's place at the top right would stand over a table there.)
         const AcGePoint3d box = opened && first >= 0 ? AcGePoint3d(codes[first].ptMax.x, level, 0.0)
                                                      : AcGePoint3d(sheet.x + 5.0, sheet.y + kAreaHeight - 10.0, 0.0);
         // Every group still unplaced, up to the table's left edge: a right limit 95 short of the
