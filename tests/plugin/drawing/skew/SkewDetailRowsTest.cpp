@@ -157,3 +157,41 @@ TEST_F(SkewDetailRows, TheFirstColumnEndsAtTheFirstDetailOfAnotherGroup)
     // The second top-plate record is not hung under the first: it stays where it was.
     EXPECT_NEAR(Numbered(draw, 2).ptMax.y, -2000.0, 1e-6);
 }
+
+// Beside a half plan the top-plate bar leads at the stirrup details' level; one too tall to
+// end above the first sheet's title strip goes to the top left of a sheet of its own, and what
+// finds no room is set in rows on further sheets, inside their frames.
+TEST_F(SkewDetailRows, BesideAHalfPlanATallTopPlateBarTakesASheetOfItsOwn)
+{
+    for (double height : { 50.0, 150.0 }) {
+        SCOPED_TRACE(height);
+        CGLGZ_BtDraw draw;
+        // Too wide for the first sheet's rows: a leftover.
+        Start(draw, { Record(2, 2, -2000.0, -2000.0, 300.0, 10.0) }, 2);
+        draw.m_bHalfPlan = 1;
+        draw.m_ptsSheetOrigins.setLogicalLength(1);
+        const AcGePoint3d o = draw.m_ptsSheetOrigins[0];
+        draw.m_ptStirrupDetails.y = o.y + draw.TitleStripHeight() + 100.0;
+        draw.m_steelCodes[0] = Record(1, 1, 20.0, 0.0, 100.0, height);
+        // The leftover has a shape to move, across its extents.
+        AcDbObjectId line;
+        draw.DrawLine(AcGePoint3d(-2000.0, -2010.0, 0.0), AcGePoint3d(-1700.0, -2000.0, 0.0), &line);
+        draw.m_steelCodes[1].aEntityIds.append(line);
+        ASSERT_EQ(draw.ArrangeDetails(), 1);
+        const CHLGZ_SteelCode& top = Numbered(draw, 1);
+        if (height < 100.0) {
+            EXPECT_NEAR(top.ptMin.x, 20.0, 1e-6);
+            EXPECT_NEAR(top.ptMax.y, draw.m_ptStirrupDetails.y, 1e-6);
+        } else {
+            ASSERT_GE(draw.m_ptsSheetOrigins.length(), 2);
+            const AcGePoint3d sheet = draw.m_ptsSheetOrigins[1];
+            EXPECT_NEAR(top.ptMin.x, sheet.x + 5.0, 1e-6);
+            EXPECT_NEAR(top.ptMax.y, sheet.y + 260.0, 1e-6);
+        }
+        const CHLGZ_SteelCode& wide = Numbered(draw, 2);
+        const AcGePoint3d last = draw.m_ptsSheetOrigins.last();
+        EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(wide));
+        EXPECT_NEAR(wide.ptMin.x, last.x + 5.0, 1e-6);
+        EXPECT_NEAR(wide.ptMax.y, last.y + 260.0, 1e-6);
+    }
+}
