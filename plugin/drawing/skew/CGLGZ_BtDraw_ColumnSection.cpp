@@ -546,7 +546,9 @@ void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
     for (int i = 0; i < sides.length(); ++i)
         levels.push_back(sides[i]);
     // An L part's levels run on over the main part's top in the same chain: its side-bar rows,
-    // its top bar under its top, its top.
+    // its top bar under its top, its top. As a second chain of its own on the same line, both
+    // chains' end texts are moved off their ends (the code's first and last): the two at the
+    // main part's top would leave their pieces and crowd the L part's texts.
     const double lTop = b.top + w.lHeight;
     if (w.lHeight > 0.0) {
         const double cover = m_pDesign->GetTopCover() / b.s2;
@@ -579,7 +581,9 @@ void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
     DrawRebarCallout2d(across, w.lHeight + 1.0, 4.0, 1, 11, &last, 1);
 }
 
-// The L part lifts the outline by its height, 13 and 3 more.
+// The L part lifts the outline by its height, 13 and 3 more, and the whole section stands that
+// much further down from its origin: measured as a rectangular one, an L-shaped section would
+// be given too little room and reach down onto the views or details the layout sets under it.
 double CGLGZ_BtDraw::ColumnSectionRise() const
 {
     return IsLSection() ? LPartHeight() / m_dSectionScale + 13.0 + 3.0 : 0.0;

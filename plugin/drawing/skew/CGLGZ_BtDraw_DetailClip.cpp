@@ -83,6 +83,10 @@ size_t CGLGZ_BtDraw::ModelSpaceEntityCount() const
 // What the skeleton detail drew past the middle of a half drawing: dimensions and lines brought
 // back to the middle (their texts already tell the half), weld marks and whatever else lies
 // wholly beyond it erased. Texts stay: the span centre line's characters stand just right of it.
+// The half view's bars end at the middle (cut with the elevation's at the end of the run) and
+// its room is measured up to there: left as drawn, the weld marks and dimension lines of the
+// half not shown would stand by no bar, a crossing dimension would run on past the end of the
+// bar whose half it reads, and bar details packed beside the view would land on them.
 void CGLGZ_BtDraw::ClipDetailAtMiddle(size_t first)
 {
     if (!m_bHalfDrawing || m_lines.GetSize() <= 3)

@@ -93,6 +93,11 @@ INT_PTR CGLGZ_BtDraw::LeadingDetail() const
     return first < 0 ? 0 : first;
 }
 
+// At the stirrup details' level a tall top-plate bar (a long cap with its bent-up bars hung
+// under it) runs down over the title strip and off the sheet: it goes to the top of a sheet of
+// its own. The hooked bars' column, which starts under it, still measures its room down to the
+// first sheet's title strip, so it ends at once and the hooked bars go with the leftovers onto
+// further sheets.
 void CGLGZ_BtDraw::PlaceLeadingDetail(CHLGZ_SteelCode& record)
 {
     const AcGePoint3d o = m_ptsSheetOrigins.length() > 0 ? m_ptsSheetOrigins[0] : m_ptBase;
@@ -106,7 +111,8 @@ void CGLGZ_BtDraw::PlaceLeadingDetail(CHLGZ_SteelCode& record)
 
 void CGLGZ_BtDraw::PlaceLeftoverDetails()
 {
-    // Sheet after sheet, rows from the top; a detail larger than a sheet goes alone.
+    // Sheet after sheet, rows from the top; a detail larger than a sheet goes alone. (The shared
+    // column of leftovers stands right of the first sheet's frame, on no sheet at all.)
     while (AnyUnplaced(m_steelCodes)) {
         const AcGePoint3d o = OpenSheet();
         const double top = o.y + kAreaHeight - 10.0;
@@ -140,8 +146,8 @@ int CGLGZ_BtDraw::ArrangeDetailsInRows()
             v = m_ptsSheetOrigins[i];
     const double r = v.x + kAreaWidth;
     const double tableHeight = codes.GetSize() * 5.0 + kTableBase;
-    // 1. The top-plate bar and what hangs under it in a column from the top level; a detail that
-    // would run off the sheet opens a new one.
+    // 1. The top-plate bar and what hangs under it in a column from the top level, in list order
+    // up to the first detail of another group; a detail that would run off the sheet opens a new one.
     bool opened = false;
     double x = 0.0;
     double level = y0;
@@ -149,8 +155,10 @@ int CGLGZ_BtDraw::ArrangeDetailsInRows()
     AcGePoint3d sheet = v;
     for (INT_PTR i = 0; i < codes.GetSize(); ++i) {
         CHLGZ_SteelCode& c = codes[i];
-        if (!Unplaced(c, kHangingGroup))
+        if (IsPlaced(c))
             continue;
+        if (!Unplaced(c, kHangingGroup))
+            break;
         if (first < 0) {
             first = i;
             x = c.ptMin.x;
@@ -169,19 +177,34 @@ int CGLGZ_BtDraw::ArrangeDetailsInRows()
     int mode = 0;
     double rowBottom = v.y + 54.0;
     AcGePoint3d table;
+    // The rows beside start at the right end of the top-plate bar, not of the list's first record:
+    // sorted by group, the list leads with the placed marks (bars hung under the top-plate bar,
+    // marks without a detail), whose extents are not where the top-plate bar stands, so rows
+    // from there would land on it. Without a top-plate bar they start at the sheet's left.
     const double besideFirst = first >= 0 ? codes[first].ptMax.x : v.x + 5.0;
     if (!opened && r - besideFirst > 119.0 && tableHeight < 206.0 - m_dLayoutMargin) {
         mode = 1;
         table.set(r - 5.0 - 59.5, v.y + tableHeight + 54.0 + 10.0, 0.0);
+        // The rows beside run to the sheet's right edge, over the table's place: they stop at the
+        // table's title (its foot is the table's point), not 10 under it, where a row's detail
+        // would cover the title and the table's head.
         rowBottom = std::max(level, v.y + tableHeight + 54.0 + 10.0);
     } else if (!opened && tableHeight < level - (v.y + 15.0)) {
         mode = 2;
         table.set(r - 5.0 - 95.0, v.y + tableHeight + 15.0 - 5.0, 0.0);
     }
     // 3. Rows of the straight and bent-up bars beside the first detail, then 4. under it, clear
-    // of a table below the views.
+    // of a table below the views. Not when the hung details opened a sheet: these rows measure
+    // from the sheet the details started on, and set there beside a detail no longer there
+    // they split the details over the sheets, leaving one half empty while a later one is
+    // crowded (a long abutment of nine sections shows it); they are set round the hung details
+    // on their own sheet below.
     if (!opened) {
         const double top = m_bDetailsOnSheet ? v.y + kAreaHeight - m_dLayoutMargin - drop : y0;
+        // Beside the first detail no lower than its bottom, whatever the table's place: the rows
+        // under it start at that level from the sheet's left and run across under the rows beside,
+        // and a table below the views stands just under that level over the width of the rows
+        // beside. Rows beside reaching lower would stand on both.
         PlaceRows(*this, codes, { 2, 3 }, besideFirst, top, r, std::max(rowBottom, level));
         // Under it, clear of the notes at the sheet's right and of a table beside the first detail.
         const double underRight = mode == 1 ? std::min(r - kNotesWidth, table.x - kTableHalfWidth - 2.0) : r - kNotesWidth;
@@ -195,9 +218,13 @@ int CGLGZ_BtDraw::ArrangeDetailsInRows()
         table.set(sheet.x + kAreaWidth - 10.0 - 59.5, sheet.y + kAreaHeight - 10.0, 0.0);
         // The hung details opened this sheet: the rows go beside and under them, the table
         // under them when they reach its place and it stays clear of the notes there; else the
-        // table and the rows that find no room go on a further sheet.
+        // table and the rows that find no room go on a further sheet. (Rows from the sheet's top
+        // left would start on the hung details, and top-plate bars long enough to reach the
+        // table's place at the top right would stand over a table there.)
         const AcGePoint3d box = opened && first >= 0 ? AcGePoint3d(codes[first].ptMax.x, level, 0.0)
                                                      : AcGePoint3d(sheet.x + 5.0, sheet.y + kAreaHeight - 10.0, 0.0);
+        // Every group still unplaced, up to the table's left edge: a right limit 95 short of the
+        // sheet's right would still reach 21.5 into the table standing at its top right.
         double right = table.x - kTableHalfWidth - 2.0;
         bool tableFurther = false;
         if (box.x + 2.0 > table.x - kTableHalfWidth) {

@@ -232,8 +232,12 @@ void CGLGZ_BtDraw::DrawDetailCentreLines()
         m_dDetailAxes.append(start.x);
         if (m_bHalfDrawing && right)
             continue;
-        // The label stands outside: left of the lines of the left half, right of the others.
-        const double side = (i - 4) < (count - 4) / 2.0 ? -3.0 : 3.0;
+        // The label stands outside: left of the lines of the left half, right of the others (the
+        // middle line of an odd count among them). A half view labels its middle line on the
+        // left too: right of it lies the half that is not drawn, where the label would stand by
+        // itself past the cut bars.
+        const bool leftHalf = (i - 4) < (count - 4) / 2;
+        const double side = leftHalf || m_bHalfDrawing ? -3.0 : 3.0;
         AcDbObjectId name;
         AcDbObjectId leader;
         DrawCentreMark(
@@ -389,7 +393,10 @@ void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
 }
 
 // A bar over span s of the columns' span table, drawn length mm long on the detail's axis: as
-// long as the columns' shortest and longest span make it, in centimetres.
+// long as the columns' shortest and longest span make it, in centimetres. A skewed cap's span
+// differs from column to column, and so do the support's bars: the length measured on the
+// detail is that of the one bar drawn, and would give a wrong length for the bars of the other
+// columns that the mark also counts. Where the spans agree it is the measured length.
 CString CGLGZ_BtDraw::SpanRangeText(double length, int span) const
 {
     if (span < 0 || span >= m_dSpanMinMain.length() || span >= m_dSpanMaxMain.length())

@@ -836,8 +836,9 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     EXPECT_EQ(plateMarks, 1);
 }
 
-// Three supports in a half view: only the lines at or left of the middle, and no span centre
-// line; a whole view draws every line, labels of the right half right of their lines. With the
+// Three supports in a half view: only the lines at or left of the middle, labelled on their left,
+// and no span centre line; a whole view draws every line, labels of the right half (the middle
+// line of three with them) right of their lines. With the
 // outline lines only, nothing but the dimensions is drawn.
 TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
 {
@@ -860,6 +861,32 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
     EXPECT_EQ(static_cast<int>(lines.size()), left);
     for (double x : lines)
         EXPECT_LE(x, middle + 0.001);
+    // Every label of a half view on the left of its line, the middle line's too.
+    std::vector<double> labels;
+    for (const Text& t : TextsDrawn())
+        if (t.text == L"墩柱中心线")
+            labels.push_back(t.at.x);
+    std::sort(lines.begin(), lines.end());
+    std::sort(labels.begin(), labels.end());
+    ASSERT_EQ(labels.size(), lines.size());
+    for (size_t k = 0; k < labels.size(); ++k)
+        EXPECT_LT(labels[k], lines[k]);
+    // A whole view of the three: the middle line's label on its right, with the right half.
+    draw.m_bHalfDrawing = 0;
+    draw.m_detailTransform = AcGeMatrix3d();
+    MarkDrawn();
+    draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
+    lines = CentreLines();
+    ASSERT_EQ(lines.size(), 3u);
+    labels.clear();
+    for (const Text& t : TextsDrawn())
+        if (t.text == L"墩柱中心线")
+            labels.push_back(t.at.x);
+    std::sort(labels.begin(), labels.end());
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_LT(labels[0], lines[0]);
+    EXPECT_GT(labels[1], lines[1]);
+    EXPECT_GT(labels[2], lines[2]);
     // Whole: every support line, the right half's labels on their right.
     draw.m_lines = all;
     draw.m_bHalfDrawing = 0;
@@ -868,7 +895,7 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
     draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin);
     lines = CentreLines();
     ASSERT_EQ(lines.size(), 4u);
-    std::vector<double> labels;
+    labels.clear();
     for (const Text& t : TextsDrawn())
         if (t.text == L"墩柱中心线")
             labels.push_back(t.at.x);
