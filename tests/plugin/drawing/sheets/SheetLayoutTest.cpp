@@ -1369,6 +1369,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // left in the cage on bars and welds going along their bars to a clear place took more off
 // (sample 16 to 13, sample-5-supports 38 to 20, abutment-6-supports-whole 73 to 49, the L caps
 // 36 to 28, abutment-skew45-mode0 14 to 9, ...).
+// A skeleton detail's bar marks gone out past the cage's ends at a half drawing's cut coming back
+// into the cage where a place there is clear, and no mark standing flush with a bar's end, took
+// more off (square-skew15-mode0 3 to 1, the L caps 28 to 27).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 13 },
     { "square-two-columns", 7 },
@@ -1380,7 +1383,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-mode0", 3 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
-    { "square-skew15-mode0", 3 },
+    { "square-skew15-mode0", 1 },
     { "sample-skew45", 13 },
     { "sample-skew30-mode1", 6 },
     { "sample-skew0-mode1", 6 },
@@ -1404,8 +1407,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-no-strengthening-mode0", 3 },
     { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 23 },
-    { "l-cap-4-supports-skew20-whole-mode1", 28 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
+    { "l-cap-4-supports-skew20-whole-mode1", 27 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 27 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
