@@ -1254,6 +1254,13 @@ bool OutOfItsCage(const Label& label)
         && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
 }
 
+// Whether a bar mark of a cage was written under its bottom bar or over its top one.
+bool DrawnPastItsOuterBars(const Label& label)
+{
+    const SheetSpace::Box drawn = ExtentsOf(label.drawn);
+    return drawn.y1 < label.cage->y0 + kSameLine || drawn.y0 > label.cage->y1 - kSameLine;
+}
+
 // Whether a bar mark drawn in its cage went out past its ends, where it reads with the marks of
 // the bars ending there rather than by its own ("N4 N9" at a half drawing's cut).
 bool PastItsEnds(const Label& label)
@@ -1306,13 +1313,20 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         if (!label.dimension.isNull())
             for (const Quad& box : label.boxes)
                 reaches.push_back(ReadingReach(box));
-    auto placeApart = [&](Label& label, bool withinEnds, const std::function<void(const LabelPlacer&, Label&)>& place) {
+    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows,
+                          const std::function<void(const LabelPlacer&, Label&)>& place) {
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         LabelPlacer apart = placer;
         for (const Quad& reach : reaches)
             apart.Occupy(reach);
+        // A plate bar's marks of two spans, written under or over the cage, come back to one place
+        // read as one label ("N2 N2").
+        for (const Label& other : labels)
+            if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
+                for (const Quad& box : other.boxes)
+                    apart.Occupy(ReadingReach(box));
         label.room = CageRoom(label, withinEnds);
         place(apart, label);
         for (const Quad& box : label.boxes)
@@ -1327,7 +1341,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         const bool pastEnds = !beside && !OutOfItsCage(label);
         if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, pastEnds, [&](const LabelPlacer& apart, Label& mark) {
+        placeApart(label, pastEnds, !pastEnds, [&](const LabelPlacer& apart, Label& mark) {
             const AcGeVector3d back = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
             Move(mark, back);
             Shift(mark, back);
@@ -1341,7 +1355,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     }
     for (Label& label : labels)
         if (label.cage && !OutOfItsCage(label))
-            placeApart(label, false, [&](const LabelPlacer& apart, Label& mark) {
+            placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
                 if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
                     AlongItsBar(apart, mark, bars, true);
             });

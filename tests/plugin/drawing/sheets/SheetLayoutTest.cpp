@@ -1372,13 +1372,17 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // A skeleton detail's bar marks gone out past the cage's ends at a half drawing's cut coming back
 // into the cage where a place there is clear, and no mark standing flush with a bar's end, took
 // more off (square-skew15-mode0 3 to 1, the L caps 28 to 27).
+// The whole abutment's bottom-plate marks (N2), written under the cage in each span, no longer
+// read with the chain's texts ("N2 107"); kept from going to one place ("N2 N2"), the third
+// finds its place over the bar against the end of a piece of the bottom chord (abutment-whole and
+// abutment-nine-sections-whole 25 to 26).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 13 },
     { "square-two-columns", 7 },
     { "abutment", 13 },
     { "l-section", 3 },
     { "sample-whole", 13 },
-    { "abutment-whole", 25 },
+    { "abutment-whole", 26 },
     { "sample-mode1", 6 },
     { "abutment-mode0", 3 },
     { "square-whole", 8 },
@@ -1392,7 +1396,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-nine-sections", 13 },
     { "sample-nine-sections-mode1", 6 },
     { "abutment-nine-sections-mode0", 3 },
-    { "abutment-nine-sections-whole", 25 },
+    { "abutment-nine-sections-whole", 26 },
     { "sample-long", 11 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
