@@ -1327,6 +1327,14 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
             if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
                 for (const Quad& box : other.boxes)
                     apart.Occupy(ReadingReach(box));
+        // One come back from past the cage's ends keeps apart from the marks on its line there as
+        // well ("N9 N4" at a half drawing's cut read as one).
+        for (const Label& other : labels)
+            if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
+                && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
+                    > kSameDirection)
+                for (const Quad& box : other.boxes)
+                    apart.Occupy(ReadingReach(box));
         label.room = CageRoom(label, withinEnds);
         place(apart, label);
         for (const Quad& box : label.boxes)
