@@ -1021,9 +1021,13 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         if (!IsBarMark(label.text) || label.moved.empty() || label.boxes.empty())
             continue;
         const auto cage = bars.find(itemOf.ItemOf(label.moved.front()));
-        const AcGePoint3d middle = Middle(label.boxes.front());
+        const Quad& q = label.boxes.front();
+        const AcGePoint3d middle = Middle(q);
+        // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
+        // much as one written between its bars: it stands among the rows' texts there.
+        const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
         if (cage == bars.end() || middle.x < cage->second.x0 || middle.x > cage->second.x1
-            || middle.y < cage->second.y0 || middle.y > cage->second.y1)
+            || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
             continue;
         label.cage = cage->second;
         label.drawn = label.boxes;
@@ -1225,13 +1229,17 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
 // The height a bar mark drawn in its cage stays within: that of the cage and of the mark as
 // drawn, and beyond the cage's outer bars no further than the mark's own height and clearance,
 // where it reads by the bar under or over it, short of the rows of dimensions along the cage.
-SheetSpace::Box CageRoom(const Label& label)
+// Within its ends too, the same distance past them, where it reads by the bar before it.
+SheetSpace::Box CageRoom(const Label& label, bool withinEnds)
 {
     const Quad& q = label.drawn.front();
     const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
     const SheetSpace::Box drawn = ExtentsOf(label.drawn);
-    return { -HUGE_VAL, std::min(label.cage->y0, drawn.y0) - beside, HUGE_VAL,
-        std::max(label.cage->y1, drawn.y1) + beside };
+    if (!withinEnds)
+        return { -HUGE_VAL, std::min(label.cage->y0, drawn.y0) - beside, HUGE_VAL,
+            std::max(label.cage->y1, drawn.y1) + beside };
+    return { std::min(label.cage->x0, drawn.x0) - beside, std::min(label.cage->y0, drawn.y0) - beside,
+        std::max(label.cage->x1, drawn.x1) + beside, std::max(label.cage->y1, drawn.y1) + beside };
 }
 
 // Whether a bar mark drawn in its cage went out over or under it among the rows of dimensions
@@ -1240,10 +1248,27 @@ bool OutOfItsCage(const Label& label)
 {
     if (!label.cage)
         return false;
-    const SheetSpace::Box room = CageRoom(label), own = ExtentsOf(label.boxes);
+    const SheetSpace::Box room = CageRoom(label, false), own = ExtentsOf(label.boxes);
     const AcGePoint3d middle = Middle(label.boxes.front());
     return middle.x > label.cage->x0 && middle.x < label.cage->x1
         && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
+}
+
+// Whether a bar mark of a cage was written under its bottom bar or over its top one.
+bool DrawnPastItsOuterBars(const Label& label)
+{
+    const SheetSpace::Box drawn = ExtentsOf(label.drawn);
+    return drawn.y1 < label.cage->y0 + kSameLine || drawn.y0 > label.cage->y1 - kSameLine;
+}
+
+// Whether a bar mark drawn in its cage went out past its ends, where it reads with the marks of
+// the bars ending there rather than by its own ("N4 N9" at a half drawing's cut).
+bool PastItsEnds(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box room = CageRoom(label, true), own = ExtentsOf(label.boxes);
+    return own.x1 > room.x1 + kSameLine || own.x0 < room.x0 - kSameLine;
 }
 
 // A dimension's text as far as a bar mark on its line would read with it: its box, and twice its
@@ -1263,21 +1288,23 @@ bool WithinItsRoom(const Label& label)
 
 // A bar mark made way for in its cage from where it stands: where it is, if it is clear there,
 // along or off its line, or along the piece of its bar; best clear of the drawn lines along it too
-// (off the bars' ends), else as any label. Whether it found a place.
-bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars)
+// (off the bars' ends), else, unless only a clear place will do, as any label. Whether it found a
+// place.
+bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool onlyClear)
 {
     const bool clear = WithinItsRoom(label) && !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
         && !placer.NearLine(label.boxes, label.owner);
     label.clearAlongDrawnLines = true;
     const bool placed = clear || SlideAlong(placer, label) || AlongItsBar(placer, label, bars, false);
     label.clearAlongDrawnLines = false;
-    return placed || MakeWay(placer, label) || AlongItsBar(placer, label, bars, true);
+    return placed || (!onlyClear && (MakeWay(placer, label) || AlongItsBar(placer, label, bars, true)));
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
-// the dimensions' texts on their lines. Then a mark left in its cage on a bar or a weld (half
+// the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
+// place in the cage is clear of the lines too. Then a mark left in its cage on a bar or a weld (half
 // hidden under the welds) goes along the piece of its bar to a clear place, if there is one.
 void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
 {
@@ -1286,14 +1313,29 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         if (!label.dimension.isNull())
             for (const Quad& box : label.boxes)
                 reaches.push_back(ReadingReach(box));
-    auto placeApart = [&](Label& label, const std::function<void(const LabelPlacer&, Label&)>& place) {
+    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows,
+                          const std::function<void(const LabelPlacer&, Label&)>& place) {
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         LabelPlacer apart = placer;
         for (const Quad& reach : reaches)
             apart.Occupy(reach);
-        label.room = CageRoom(label);
+        // A plate bar's marks of two spans, written under or over the cage, come back to one place
+        // read as one label ("N2 N2").
+        for (const Label& other : labels)
+            if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
+                for (const Quad& box : other.boxes)
+                    apart.Occupy(ReadingReach(box));
+        // One come back from past the cage's ends keeps apart from the marks on its line there as
+        // well ("N9 N4" at a half drawing's cut read as one).
+        for (const Label& other : labels)
+            if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
+                && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
+                    > kSameDirection)
+                for (const Quad& box : other.boxes)
+                    apart.Occupy(ReadingReach(box));
+        label.room = CageRoom(label, withinEnds);
         place(apart, label);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
@@ -1302,13 +1344,16 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
             return LabelPlacer::Overlap(reach, label.boxes.front());
         });
-        if (!beside && !OutOfItsCage(label))
+        // Past its ends only, it comes back where a clear place is; on a bar or a weld it would
+        // read no better than out there.
+        const bool pastEnds = !beside && !OutOfItsCage(label);
+        if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, [&](const LabelPlacer& apart, Label& mark) {
+        placeApart(label, pastEnds, !pastEnds, [&](const LabelPlacer& apart, Label& mark) {
             const AcGeVector3d back = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
             Move(mark, back);
             Shift(mark, back);
-            if (!MakeWayInItsCage(apart, mark, bars)) {
+            if (!MakeWayInItsCage(apart, mark, bars, pastEnds)) {
                 // No place in the cage clear of the texts and lines: on a text or a bar it would
                 // read no better than where it was.
                 Move(mark, -back);
@@ -1318,7 +1363,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     }
     for (Label& label : labels)
         if (label.cage && !OutOfItsCage(label))
-            placeApart(label, [&](const LabelPlacer& apart, Label& mark) {
+            placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
                 if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
                     AlongItsBar(apart, mark, bars, true);
             });

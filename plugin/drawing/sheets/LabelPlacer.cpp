@@ -183,8 +183,19 @@ void LabelPlacer::OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b)
 
 double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clearance, bool alongDrawnLines)
 {
+    // A text stands along a line beside it, over, under or on it; one whose height the line
+    // runs into short of its first character stands past the line's end, where the line runs
+    // into it ("N2" flush with its bar's end reads as a bar running into it), and keeps its
+    // clearance.
+    const AcGeVector3d up = box[3] - box[0], along = box[1] - box[0];
+    const double across = (line[0] - box[0]).dotProduct(up) / up.lengthSqrd();
+    const double from = (line[0] - box[0]).dotProduct(along) / along.lengthSqrd();
+    const double to = (line[1] - box[0]).dotProduct(along) / along.lengthSqrd();
+    const bool pastItsEnd = across > 0.0 && across < 1.0 && (std::max(from, to) <= 0.0 || std::min(from, to) >= 1.0);
+    if (!alongDrawnLines || !Parallel(box, line) || pastItsEnd)
+        return clearance;
     // A line has no width: with no gap at all one along the middle of a box would not meet it.
-    return alongDrawnLines && Parallel(box, line) ? kAlongGap : clearance;
+    return kAlongGap;
 }
 
 std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const

@@ -174,3 +174,31 @@ TEST(LabelPlacer, TextsStandAlongADetailsBarsButNotAcrossThem)
 }
 
 } // namespace
+
+// A mark standing in line with a bar past its end reads as the bar running into it ("N2" flush
+// with the bar's end): it keeps its clearance from the end, as from a bar across it, where one
+// over or under the bar, or on it, may stand close.
+TEST(LabelPlacer, ATextInLineWithABarPastItsEndKeepsItsClearance)
+{
+    LabelPlacer placer;
+    placer.OccupyDrawnLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+    const double clearance = 2.5 / 3.0;
+    struct Case {
+        double from;
+        double bottom;
+        bool near;
+        const char* what;
+    };
+    const Case cases[] = {
+        { 20.01, -1.25, true, "flush with the end" },
+        { 20.0 + clearance - 0.01, -1.25, true, "short of its clearance past the end" },
+        { 20.0 + clearance + 0.01, -1.25, false, "its clearance past the end" },
+        { 14.0, 0.2, false, "over the bar by its end" },
+        { 20.01, 0.2, false, "over the line past the end" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placer.NearLine({ Rect(c.from, c.bottom, c.from + 4.0, c.bottom + 2.5) }, 0), c.near) << c.what;
+    const std::optional<double> shift = placer.FreeShift({ Rect(20.01, -1.25, 24.01, 1.25) }, AcGeVector3d(1, 0, 0), 0, 5);
+    ASSERT_TRUE(shift.has_value());
+    EXPECT_NEAR(*shift, clearance - 0.01 + LabelPlacer::kRoundingMargin, 1e-9) << "out along the bar past its end";
+}

@@ -1392,18 +1392,25 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // An end part's height raised past the cap's top standing off its line with a leader back to it,
 // and the elevation's column dropping to give such a height room under the sheet's margin
 // (sample-unequal-ends 23 to 22).
+// A skeleton detail's bar marks gone out past the cage's ends at a half drawing's cut coming back
+// into the cage where a place there is clear, and no mark standing flush with a bar's end, took
+// more off (square-skew15-mode0 3 to 1, the L caps 28 to 27).
+// The whole abutment's bottom-plate marks (N2), written under the cage in each span, no longer
+// read with the chain's texts ("N2 107"); kept from going to one place ("N2 N2"), the third
+// finds its place over the bar against the end of a piece of the bottom chord (abutment-whole and
+// abutment-nine-sections-whole 25 to 26).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 13 },
     { "square-two-columns", 7 },
     { "abutment", 13 },
     { "l-section", 3 },
     { "sample-whole", 13 },
-    { "abutment-whole", 25 },
+    { "abutment-whole", 26 },
     { "sample-mode1", 6 },
     { "abutment-mode0", 3 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
-    { "square-skew15-mode0", 3 },
+    { "square-skew15-mode0", 1 },
     { "sample-skew45", 13 },
     { "sample-skew30-mode1", 6 },
     { "sample-skew0-mode1", 6 },
@@ -1412,7 +1419,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-nine-sections", 13 },
     { "sample-nine-sections-mode1", 6 },
     { "abutment-nine-sections-mode0", 3 },
-    { "abutment-nine-sections-whole", 25 },
+    { "abutment-nine-sections-whole", 26 },
     { "sample-long", 11 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
@@ -1427,12 +1434,14 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-no-strengthening-mode0", 3 },
     { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 22 },
-    { "l-cap-4-supports-skew20-whole-mode1", 28 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
+    { "l-cap-4-supports-skew20-whole-mode1", 27 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 27 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
-    // the same size: the bent-up bars' marks stand on the diagonals and chords beside them.
+    // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
+    // whole abutment's bottom-plate marks kept from going to one place took two more onto the
+    // bottom chord there (97 to 99), as at 1:50.
     { "sample-scale100", 56 },
-    { "abutment-whole-scale100", 97 },
+    { "abutment-whole-scale100", 99 },
     { "sample-scale150", 128 },
 };
 
