@@ -429,6 +429,48 @@ TEST_F(SkeletonDetails, DetailsThatDoNotFitGoToNewSheets)
     }
 }
 
+// A detail the layout gave no origin stands at the top of a sheet of its own, where A's crowded
+// row over the cage has no room to take its second level by rising: the rows over it and the
+// title rise by the level's step while drawn, and once the views are drawn the detail goes down
+// by that step as one (cage, rows, marks), its title back at the sheet's top, detail B、C where
+// it stands.
+TEST_F(SkeletonDetails, ADetailAtItsSheetsTopGoesDownByTheStepItsCrowdedRowTakes)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt");
+    draw.m_ptsDetailOrigins.setLogicalLength(0);
+    draw.ShapeShownSkeletonKind();
+    ASSERT_EQ(draw.m_detailDrops.size(), 1u);
+    EXPECT_TRUE(draw.m_detailDrops[0].name == L"骨架大样A");
+    const double drop = draw.m_detailDrops[0].drop;
+    const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
+    auto extents = [&](const wchar_t* name) {
+        SheetSpace::Box box;
+        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect()) {
+            if (item.name == name) {
+                EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(item.ids, box));
+            }
+        }
+        return box;
+    };
+    const SheetSpace::Box a = extents(L"骨架大样A");
+    const SheetSpace::Box b = extents(L"骨架大样B");
+    std::vector<AcGePoint3d> title = TextsAt(L"骨架大样A", L"09-文本");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_GT(drop, kDimensionTextBox);
+    EXPECT_NEAR(title[0].y - origin.y, drop, kTol);
+    EXPECT_EQ(draw.DropDetailsIntoRoomUnder(), drop);
+    EXPECT_TRUE(draw.m_detailDrops.empty());
+    title = TextsAt(L"骨架大样A", L"09-文本");
+    EXPECT_TRUE(title[0].isEqualTo(origin));
+    const SheetSpace::Box aAfter = extents(L"骨架大样A");
+    const SheetSpace::Box bAfter = extents(L"骨架大样B");
+    EXPECT_NEAR(aAfter.y0, a.y0 - drop, kTol);
+    EXPECT_NEAR(aAfter.y1, a.y1 - drop, kTol);
+    EXPECT_NEAR(bAfter.y0, b.y0, kTol);
+    EXPECT_NEAR(bAfter.y1, b.y1, kTol);
+}
+
 // A symmetric abutment cap is a half drawing: every detail is titled "骨架大样A" a quarter of
 // the cap left of its origin, only the centre lines up to the middle are drawn, the four
 // supports put the span's centre line with its seven characters at the middle, the lengths

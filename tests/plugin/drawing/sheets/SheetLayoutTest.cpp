@@ -1369,6 +1369,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // left in the cage on bars and welds going along their bars to a clear place took more off
 // (sample 16 to 13, sample-5-supports 38 to 20, abutment-6-supports-whole 73 to 49, the L caps
 // 36 to 28, abutment-skew45-mode0 14 to 9, ...).
+// A skeleton detail whose crowded row has too little room over it for its second level goes
+// down into the room under it: abutment-6-supports-whole's rows take their second level, the
+// label pass finding its marks places off the bars (49 to 43).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 13 },
     { "square-two-columns", 7 },
@@ -1397,7 +1400,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-1-support", 9 },
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 5 },
-    { "abutment-6-supports-whole", 49 },
+    { "abutment-6-supports-whole", 43 },
     { "sample-9-supports-mode1", 109 },
     { "abutment-9-supports-mode0", 27 },
     { "sample-no-strengthening", 13 },
@@ -1577,24 +1580,25 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
 // half and whole drawings): a run of pieces under a unit each wants more room than two levels
 // give, and its texts still stand up to a few units past their pieces (the L cap's "0.7 13.9
 // 5.1 14.7", the square cap's "11.3 13.3"), as does a text of two levels' crowded neighbours
-// ("12" beside "2X13.5"). Where the detail's title could not rise over the second level without
-// running into the view over it, or the detail past its sheet's top, the row keeps its one level
-// (the L cap's and the square cap's half drawings, sample-mode1, the whole abutment whose
-// detail stands at the top of its sheet). The second level stands a third of the texts' box
-// clear of the first, as the label pass keeps texts apart (at a level's step it pushed the two
-// levels' texts apart along the row as one run), and a whole drawing's mirrored chains step
+// ("12" beside "2X13.5"). Where the detail's title cannot rise over the second level without
+// running into the view over it, or the detail past its sheet's top, the detail goes down by
+// what the room over it lacks where its sheet has that room under it (the L cap's and the
+// square cap's half drawings 11 -> 1 and 9 -> 0, sample-mode1 23 -> 0, the whole abutment whose
+// detail stands at the top of its sheet 16 -> 0); else the row keeps its one level. The second
+// level stands a third of the texts' box clear of the first, as the label pass keeps texts apart
+// (at a level's step it pushed the two levels' texts apart along the row as one run), and a whole drawing's mirrored chains step
 // their texts out from the middle only past those of their own level: l-section-whole 12 -> 2,
 // square-whole 5 -> 0, abutment 1 -> 0, abutment-whole 19 -> 16. Allowances only go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
     { "abutment", 0 },
-    { "abutment-whole", 16 },
-    { "l-section", 11 },
+    { "abutment-whole", 0 },
+    { "l-section", 1 },
     { "l-section-whole", 2 },
-    { "square-two-columns", 9 },
+    { "square-two-columns", 0 },
     { "square-whole", 0 },
     { "sample", 3 },
     { "sample-whole", 3 },
-    { "sample-mode1", 23 },
+    { "sample-mode1", 0 },
     { "abutment-mode0", 1 },
 };
 
@@ -2619,13 +2623,16 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // apart (2.5), and 21 and 22 take the free room after it, at the sheet's top right, where 20
 // under them reads after them (the drawings' sheets are the Parts' own: a sheet of its own for
 // the last kinds would raise the set's sheet count for legibility).
+// sample-skew30-mode1 32 -> 2: its skeleton detail, at the top of its sheet, goes down for its
+// crowded row's second level, and the bar details after it fit the last sheet in mark order
+// but for 19 standing after 20 and 21.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {
         { "abutment-3-supports-skew30", 38 },
         { "sample-mode1", 28 },
-        { "sample-skew30-mode1", 32 },
+        { "sample-skew30-mode1", 2 },
     };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
