@@ -644,9 +644,7 @@ void CGLGZ_CapDraw::RaiseTitleClear()
     // A detail going down for its rows may go further for its title.
     if (rise <= kNoise)
         return;
-    if (m_detailDrop > kNoise ? !TakeRoomToRise(0.0, rise, true)
-                              : !RoomOver(DetailFirstHandle(), title, 0.0, rise, m_ptsSheetOrigins,
-                                  kSheetHeight - m_dLayoutMargin, true))
+    if (!TakeRoomToRise(0.0, rise, true))
         return;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectIdArray ids;

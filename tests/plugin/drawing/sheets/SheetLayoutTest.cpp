@@ -1371,37 +1371,43 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // 36 to 28, abutment-skew45-mode0 14 to 9, ...).
 // A skeleton detail whose crowded row has too little room over it for its second level goes
 // down into the room under it: abutment-6-supports-whole's rows take their second level, the
-// label pass finding its marks places off the bars (49 to 43).
+// label pass finding its marks places off the bars (49 to 43). So does a detail whose title has
+// too little room over it to stand clear of its first row (the samples' B、C under A): the
+// title no longer stands on the row's texts, and the label pass leaves the marks by them in
+// place (sample, sample-whole, sample-skew45 and sample-nine-sections 13 to 9, sample-long 11 to
+// 1, sample-1-support 9 to 5, sample-5-supports 5 to 4, abutment-skew45-mode0 6 to 3), while
+// sample-9-supports-mode1 counts one more (109 to 110): its chains' texts, now a third of their
+// box apart (1.1, not 1.0), set one of its marks on a diagonal.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 13 },
+    { "sample", 9 },
     { "square-two-columns", 7 },
     { "abutment", 13 },
     { "l-section", 3 },
-    { "sample-whole", 13 },
+    { "sample-whole", 9 },
     { "abutment-whole", 25 },
     { "sample-mode1", 6 },
     { "abutment-mode0", 3 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 3 },
-    { "sample-skew45", 13 },
+    { "sample-skew45", 9 },
     { "sample-skew30-mode1", 6 },
     { "sample-skew0-mode1", 6 },
-    { "abutment-skew45-mode0", 6 },
+    { "abutment-skew45-mode0", 3 },
     { "abutment-skew0", 13 },
-    { "sample-nine-sections", 13 },
+    { "sample-nine-sections", 9 },
     { "sample-nine-sections-mode1", 6 },
     { "abutment-nine-sections-mode0", 3 },
     { "abutment-nine-sections-whole", 25 },
-    { "sample-long", 11 },
+    { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 5 },
-    { "sample-1-support", 9 },
+    { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 3 },
-    { "sample-5-supports", 5 },
+    { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 109 },
+    { "sample-9-supports-mode1", 110 },
     { "abutment-9-supports-mode0", 27 },
     { "sample-no-strengthening", 13 },
     { "abutment-no-strengthening-mode0", 3 },
