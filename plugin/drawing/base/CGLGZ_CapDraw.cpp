@@ -137,6 +137,9 @@ void CGLGZ_CapDraw::TakeSupportBlock()
 
 void CGLGZ_CapDraw::FinishSheets(int drawAll)
 {
+    // The skeleton details that took room under them for their rows go down by it, now that the
+    // views and details drawn from their bars have been.
+    DropDetailsIntoRoomUnder();
     AddDetailItems();
     // Labels read apart within each view before the views find their places on the sheets: a
     // label that made way for a neighbouring view's text would stand off its bar once the views

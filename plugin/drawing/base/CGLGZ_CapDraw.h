@@ -512,7 +512,14 @@ public:
     void StaggerDetailChains();
     // The detail's title risen to stand a gap clear over what the detail drew under it, where
     // the sheet has room for it.
-    void RaiseTitleClear() const;
+    void RaiseTitleClear();
+    // Whether the detail's parts over a row's line (its title alone with the flag) have room to
+    // rise by `lift` over the cage: over it on the sheet, or as much as there is and the rest
+    // under the detail, which then goes down by that rest with its cage once its marks are drawn.
+    bool TakeRoomToRise(double line, double lift, bool titleOnly);
+    // The skeleton details that took room under them go down by it, with what their items drew
+    // after them over them (their bar ends' arrows, their marks); the most any went down.
+    double DropDetailsIntoRoomUnder();
     // The level (0 or 1) of each text of a row, given the texts' and their pieces' widths: a
     // text wider than its piece with the gap goes up a level after one such text left down, so
     // that the crowded texts alternate.
@@ -1014,6 +1021,16 @@ public:
     // The names of the support centre lines of the skeleton detail being drawn, each with its
     // leader from the top of its line.
     std::vector<CentreName> m_detailNames;
+    // How far the skeleton detail being drawn goes down once its marks are drawn, and the
+    // details drawn that go down: each as its item's name, the handles of what it drew up to its
+    // rows and title (from the first to past the last) and its drop.
+    double m_detailDrop = 0.0;
+    struct DetailDrop {
+        CString name;
+        AcDbHandle from, to;
+        double drop;
+    };
+    std::vector<DetailDrop> m_detailDrops;
     // The bar's callout at the point (running left with the flag); where it reaches the name
     // of the detail's centre line, the name turns to the other side of its line, and a callout
     // running left that reaches it on both sides runs to the right.

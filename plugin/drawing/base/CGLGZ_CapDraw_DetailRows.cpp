@@ -8,7 +8,10 @@
 // them (left at the bars, their extension lines would run up through the second level's texts),
 // so that it keeps clear of them. Over the cage the centre lines' names among those rows rise
 // with them; the centre lines, the points the first rows measure and every row of a detail
-// that needs no second level keep their places. The detail's title stands a gap clear over what the detail drew under it. Positions
+// that needs no second level keep their places. The detail's title stands a gap clear over what
+// the detail drew under it. Where the view over the detail, or the sheet's top, leaves less room
+// than a row's second level takes, the detail goes down by the rest where its sheet has that
+// room under it: its title keeps clear of the view over it, its rows of one another. Positions
 // only: no text changes.
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
@@ -410,12 +413,139 @@ bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, dou
     return true;
 }
 
+// The most the detail's parts over a row's line (its title alone with the flag) can rise, up to
+// `lift`, as RoomOver finds it: found by halving, to a hundredth of a unit.
+double RoomOverUpTo(const AcDbHandle& from, const HandleRange& title, double line, double lift,
+    const AcGePoint3dArray& sheets, double sheetTop, bool titleOnly)
+{
+    if (!RoomOver(from, title, line, 0.0, sheets, sheetTop, titleOnly))
+        return 0.0;
+    double room = 0.0;
+    double past = lift;
+    while (past - room > 0.01) {
+        const double mid = (room + past) / 2.0;
+        (RoomOver(from, title, line, mid, sheets, sheetTop, titleOnly) ? room : past) = mid;
+    }
+    return room;
+}
+
+// Whether what the detail (its entities from the handle given on) keeps under a row's line,
+// or all but its title with the flag, could go down by `drop` and stay inside its sheet's inner
+// border, a margin over it, clear of the sheet's title table and of the items given (the others
+// drawn), as the sheets' settling keeps items; what it already runs into does not count.
+bool RoomUnder(const AcDbHandle& from, const HandleRange& title, double line, double drop, bool titleOnly,
+    const AcGePoint3dArray& sheets, const std::vector<SheetSpace::Box>& items)
+{
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbBlockTableRecord* space = nullptr;
+    if (acdbOpenObject(space, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return false;
+    Extent lower;
+    for (AcDbBlockTableRecordIterator it(space, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcDbExtents box;
+        const AcDbHandle h = e->objectId().handle();
+        if (!(h < from) && e->getGeomExtents(box) == Acad::eOk) {
+            const bool rising = titleOnly ? title.holds(h) : box.minPoint().y >= line - kNoise;
+            if (!rising)
+                lower.Add({ box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y });
+        }
+        e->close();
+    }
+    space->close();
+    if (lower.Empty())
+        return true;
+    const SheetSpace::Box before { lower.x0, lower.y0, lower.x1, lower.y1 };
+    const SheetSpace::Box after = before.Shifted(0.0, -drop);
+    auto runsInto = [&](const SheetSpace::Box& o) {
+        return after.Overlaps(o, SheetSpace::kGap) && !before.Overlaps(o, SheetSpace::kGap);
+    };
+    for (const AcGePoint3d& sheet : sheets) {
+        const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheet);
+        if (before.y1 <= sheet.y || before.y1 > area.y1 || before.x0 < area.x0 || before.x0 > area.x1)
+            continue;
+        if (after.y0 < area.y0 + SheetSpace::kMargin || runsInto(CGLGZ_CapDraw::TitleTable(sheet)))
+            return false;
+    }
+    return std::none_of(items.begin(), items.end(), runsInto);
+}
+
 } // namespace
+
+bool CGLGZ_CapDraw::TakeRoomToRise(double line, double lift, bool titleOnly)
+{
+    // The detail goes down by what it already took under it: its parts over the line rise on
+    // the sheet by the rest.
+    const HandleRange title { m_detailTitleFrom, m_detailTitleTo };
+    const double sheetTop = kSheetHeight - m_dLayoutMargin;
+    const double rest = lift - m_detailDrop;
+    if (rest <= kNoise || RoomOver(DetailFirstHandle(), title, line, rest, m_ptsSheetOrigins, sheetTop, titleOnly))
+        return true;
+    const double room = RoomOverUpTo(DetailFirstHandle(), title, line, rest, m_ptsSheetOrigins, sheetTop, titleOnly);
+    const double drop = m_detailDrop + rest - room;
+    const CString name = m_drawnItems.CurrentName();
+    std::vector<SheetSpace::Box> items;
+    for (const DrawnItems::Item& item : m_drawnItems.Collect()) {
+        SheetSpace::Box box;
+        if (!item.name.IsEmpty() && item.name != name && ExtentsOf(item.ids, box))
+            items.push_back(box);
+    }
+    if (!RoomUnder(DetailFirstHandle(), title, line, drop, titleOnly, m_ptsSheetOrigins, items))
+        return false;
+    m_detailDrop = drop;
+    return true;
+}
+
+double CGLGZ_CapDraw::DropDetailsIntoRoomUnder()
+{
+    // A half drawing names all its details alike: each takes from its item what it drew itself
+    // and what was drawn after it over its box, read before any moves.
+    double most = 0.0;
+    if (m_detailDrops.empty())
+        return most;
+    const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
+    std::vector<AcDbObjectIdArray> moving(m_detailDrops.size());
+    std::set<AcDbObjectId> taken;
+    for (size_t k = 0; k < m_detailDrops.size(); ++k) {
+        const DetailDrop& d = m_detailDrops[k];
+        const HandleRange own { d.from, d.to };
+        Extent box;
+        std::vector<std::pair<AcDbObjectId, Extent>> after;
+        for (const DrawnItems::Item& item : items) {
+            if (item.name != d.name)
+                continue;
+            for (const AcDbObjectId& id : item.ids) {
+                Extent x;
+                if (own.holds(id.handle()) && ReadExtent(id, x))
+                    box.Add(x);
+                if (own.holds(id.handle()))
+                    moving[k].append(id);
+                else if (!(id.handle() < d.to) && ReadExtent(id, x))
+                    after.emplace_back(id, x);
+            }
+        }
+        for (const auto& [id, x] : after) {
+            const double mx = (x.x0 + x.x1) / 2.0;
+            const double my = (x.y0 + x.y1) / 2.0;
+            if (mx >= box.x0 && mx <= box.x1 && my >= box.y0 && my <= box.y1 && taken.insert(id).second)
+                moving[k].append(id);
+        }
+    }
+    for (size_t k = 0; k < m_detailDrops.size(); ++k) {
+        MoveIds(moving[k], AcGeVector3d(0.0, -m_detailDrops[k].drop, 0.0));
+        most = std::max(most, m_detailDrops[k].drop);
+    }
+    m_detailDrops.clear();
+    return most;
+}
 
 void CGLGZ_CapDraw::BeginDetailChains()
 {
     m_detailChains.clear();
     m_detailNames.clear();
+    m_detailDrop = 0.0;
     m_detailFrom = acdbHostApplicationServices()->workingDatabase()->handseed();
 }
 
@@ -484,9 +614,7 @@ void CGLGZ_CapDraw::StaggerDetailChains()
             continue;
         // Over the cage the second level takes a row: the detail rises by it, where the sheet has
         // room for it over the detail; else the row keeps its line, as the view over it its place.
-        if (chains[c].side > 0
-            && !RoomOver(DetailFirstHandle(), { m_detailTitleFrom, m_detailTitleTo }, first.line,
-                RisingStep(dimensions, first.line), m_ptsSheetOrigins, kSheetHeight - m_dLayoutMargin))
+        if (chains[c].side > 0 && !TakeRoomToRise(first.line, RisingStep(dimensions, first.line), false))
             continue;
         SetOnLevels(row, levels, chains[c].side);
         for (const RowText& t : row)
@@ -497,12 +625,15 @@ void CGLGZ_CapDraw::StaggerDetailChains()
                 m_detailNames, std::find(levels.begin(), levels.end(), 1) != levels.end(), first.line, moved);
     }
     RaiseTitleClear();
+    if (m_detailDrop > kNoise)
+        m_detailDrops.push_back({ m_drawnItems.CurrentName(), DetailFirstHandle(),
+            acdbHostApplicationServices()->workingDatabase()->handseed(), m_detailDrop });
     m_detailChains.clear();
     m_detailTitleFrom = AcDbHandle();
     m_detailTitleTo = AcDbHandle();
 }
 
-void CGLGZ_CapDraw::RaiseTitleClear() const
+void CGLGZ_CapDraw::RaiseTitleClear()
 {
     // The title stands at the detail's origin, over the rows above the cage; where the top row's
     // texts (its second level, or the rows moved out beyond it) or a centre line's top would
@@ -510,8 +641,10 @@ void CGLGZ_CapDraw::RaiseTitleClear() const
     // as it must to stand a gap clear of them, where the sheet has room for it.
     const HandleRange title { m_detailTitleFrom, m_detailTitleTo };
     const double rise = TitleRise(DetailFirstHandle(), title);
-    if (rise <= kNoise
-        || !RoomOver(DetailFirstHandle(), title, 0.0, rise, m_ptsSheetOrigins, kSheetHeight - m_dLayoutMargin, true))
+    // A detail going down for its rows may go further for its title.
+    if (rise <= kNoise)
+        return;
+    if (!TakeRoomToRise(0.0, rise, true))
         return;
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
     AcDbObjectIdArray ids;

@@ -39,8 +39,9 @@ constexpr double kNameStepMost = 1.5;
 // little over).
 constexpr double kOffCentreLine = 1.2;
 
-// The texts of one chain keep this far apart: a third of their height, and a little over.
-constexpr double kChainTextGap = 1.0;
+// The texts of one chain keep this far apart: a third of their box (3.25), and a little over;
+// 1.0, a third of the text's height, left "10" and "30" of a row reading as one number.
+constexpr double kChainTextGap = 1.1;
 
 AcGePoint3d Lifted(const AcGePoint3d& p, double dy) { return At(p.x, p.y + dy); }
 

@@ -23,6 +23,8 @@ public:
     void BeginItem(const CString& name);
     // An item of its own for these entities.
     void AddItem(const CString& name, const AcDbObjectIdArray& ids);
+    // The name of the item begun last; empty before any.
+    CString CurrentName() const { return m_starts.empty() ? CString() : m_starts.back().name; }
     // The items with the model-space entities of each.
     std::vector<Item> Collect() const;
 

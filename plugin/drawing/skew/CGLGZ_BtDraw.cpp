@@ -122,6 +122,9 @@ int CGLGZ_BtDraw::DrawViews(int full)
         return 0;
     ClipDetailAtMiddle(beforeDetail);
     MeasureSkeletonDetail(beforeDetail);
+    // Where the detail stands once it went down into the room it took under it for its rows.
+    m_ptSkeletonMin.y -= m_detailDrop;
+    m_ptSkeletonMax.y -= m_detailDrop;
     // A detail the alternative layout left to the second sheet: the shape details start under it.
     if (!m_bHalfDrawing && !m_bDetailsOnSheet && m_bSkeletonMeasured)
         m_dLowestY = std::min(m_dLowestY, m_ptSkeletonMin.y);

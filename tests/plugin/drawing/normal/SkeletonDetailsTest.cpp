@@ -196,13 +196,18 @@ TEST_F(SkeletonDetails, EachGroupIsDrawnAtItsOriginWithItsKindsLengths)
         // A's crowded row over the cage takes a second level (a text box and a third of it over
         // the first, 0.375 over the line): its title rises to stand a unit clear over it, no
         // further than the second level's top over the row's line and a unit. B、C's row reads
-        // on one level: its title stands at its origin.
+        // on one level, its texts closer under the title than a unit: the title rises clear of
+        // them, and the detail is to go down by what detail A over it leaves too little room for.
         EXPECT_NEAR(title[0].x, origin.x, kTol);
+        EXPECT_GT(title[0].y, origin.y + kTol);
         if (g == 0) {
-            EXPECT_GT(title[0].y, origin.y + kTol);
             EXPECT_LE(title[0].y, origin.y + kDimensionTextBox * 7.0 / 3.0 + 0.05 + 0.375 + 1.0 + kTol);
-        } else
-            EXPECT_TRUE(title[0].isEqualTo(origin));
+        } else {
+            EXPECT_LE(title[0].y, origin.y + kDimensionTextBox + 0.375 + 1.0 + kTol);
+            ASSERT_EQ(draw.m_detailDrops.size(), 1u);
+            EXPECT_GT(draw.m_detailDrops[0].drop, kTol);
+            EXPECT_LT(draw.m_detailDrops[0].drop, title[0].y - origin.y);
+        }
         EXPECT_EQ(TextsAt(L"（1：50）").size(), 3u) << "the section view's and the two details'";
         // The outline lifted by the origin less the section view's title point, plus 12: the
         // section view's outline top lies 24 and the L part's height under its title, so the
@@ -424,9 +429,118 @@ TEST_F(SkeletonDetails, DetailsThatDoNotFitGoToNewSheets)
         EXPECT_NEAR(draw.m_ptsDetailOrigins[1].y, placed ? first.y - 57.0 : last.y + 277.0 - 4.0, kTol);
         const std::vector<AcGePoint3d> title = TextsAt(L"骨架大样B、C");
         ASSERT_EQ(title.size(), 1u);
-        // At its origin: its row over the cage reads on one level.
-        EXPECT_TRUE(title[0].isEqualTo(draw.m_ptsDetailOrigins[1]));
+        // Over its origin: its row over the cage reads on one level, its title rising a unit
+        // clear of the row's texts.
+        EXPECT_NEAR(title[0].x, draw.m_ptsDetailOrigins[1].x, kTol);
+        EXPECT_GT(title[0].y, draw.m_ptsDetailOrigins[1].y + kTol);
     }
+}
+
+// B、C's title rises clear of its row's texts where detail A over it leaves less room than that:
+// the detail (title, cage, rows, marks) goes down by the rest as one, once the views are drawn,
+// and its title runs into no more of detail A than at its origin; detail A stays where it is.
+TEST_F(SkeletonDetails, ADetailGoesDownByTheRoomItsTitleLacksOverIt)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt");
+    draw.ShapeShownSkeletonKind();
+    ASSERT_EQ(draw.m_detailDrops.size(), 1u);
+    EXPECT_TRUE(draw.m_detailDrops[0].name == L"骨架大样B");
+    const double drop = draw.m_detailDrops[0].drop;
+    auto extents = [&](const wchar_t* name) {
+        SheetSpace::Box box;
+        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect()) {
+            if (item.name == name) {
+                EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(item.ids, box));
+            }
+        }
+        return box;
+    };
+    auto titleBox = [&]() {
+        AcDbObjectIdArray ids;
+        for (AcDbObjectId id : entitiesOf<AcDbText>()) {
+            if (ReadBack<AcDbText> t(id); t->textStringConst() == std::wstring(L"骨架大样B、C"))
+                ids.append(id);
+        }
+        SheetSpace::Box box;
+        EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(ids, box));
+        return box;
+    };
+    // Detail A's entities the box runs into.
+    auto intoA = [&](const SheetSpace::Box& box) {
+        int into = 0;
+        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect())
+            for (int i = 0; item.name == L"骨架大样A" && i < item.ids.length(); ++i) {
+                AcDbObjectIdArray one;
+                one.append(item.ids[i]);
+                SheetSpace::Box o;
+                into += CGLGZ_CapDraw::ExtentsOf(one, o) && o.Overlaps(box, 0.0) ? 1 : 0;
+            }
+        return into;
+    };
+    const SheetSpace::Box a = extents(L"骨架大样A");
+    const SheetSpace::Box b = extents(L"骨架大样B");
+    const SheetSpace::Box title = titleBox();
+    EXPECT_EQ(draw.DropDetailsIntoRoomUnder(), drop);
+    EXPECT_TRUE(draw.m_detailDrops.empty());
+    const SheetSpace::Box aAfter = extents(L"骨架大样A");
+    const SheetSpace::Box bAfter = extents(L"骨架大样B");
+    const SheetSpace::Box titleAfter = titleBox();
+    EXPECT_NEAR(aAfter.y0, a.y0, kTol);
+    EXPECT_NEAR(aAfter.y1, a.y1, kTol);
+    EXPECT_NEAR(bAfter.y0, b.y0 - drop, kTol);
+    EXPECT_NEAR(titleAfter.y0, title.y0 - drop, kTol);
+    // Risen by the whole step, the title would run into detail A; gone down with its detail it
+    // touches no more of it than at its origin, and still stands over it.
+    const std::vector<AcGePoint3d> at = TextsAt(L"骨架大样B、C");
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_GT(at[0].y, draw.m_ptsDetailOrigins[1].y + kTol);
+    EXPECT_LT(intoA(titleAfter), intoA(title));
+    EXPECT_LE(intoA(titleAfter), intoA(titleAfter.Shifted(0.0, draw.m_ptsDetailOrigins[1].y - at[0].y)));
+}
+
+// A detail the layout gave no origin stands at the top of a sheet of its own, where A's crowded
+// row over the cage has no room to take its second level by rising: the rows over it and the
+// title rise by the level's step while drawn, and once the views are drawn the detail goes down
+// by that step as one (cage, rows, marks), its title back at the sheet's top; detail B、C goes
+// down by its own drop, not A's.
+TEST_F(SkeletonDetails, ADetailAtItsSheetsTopGoesDownByTheStepItsCrowdedRowTakes)
+{
+    CGLGZ_EtDraw draw;
+    Prepare(draw, "sample.glt");
+    draw.m_ptsDetailOrigins.setLogicalLength(0);
+    draw.ShapeShownSkeletonKind();
+    ASSERT_EQ(draw.m_detailDrops.size(), 2u);
+    EXPECT_TRUE(draw.m_detailDrops[0].name == L"骨架大样A");
+    EXPECT_TRUE(draw.m_detailDrops[1].name == L"骨架大样B");
+    const double drop = draw.m_detailDrops[0].drop;
+    const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
+    auto extents = [&](const wchar_t* name) {
+        SheetSpace::Box box;
+        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect()) {
+            if (item.name == name) {
+                EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(item.ids, box));
+            }
+        }
+        return box;
+    };
+    const SheetSpace::Box a = extents(L"骨架大样A");
+    const SheetSpace::Box b = extents(L"骨架大样B");
+    std::vector<AcGePoint3d> title = TextsAt(L"骨架大样A", L"09-文本");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_GT(drop, kDimensionTextBox);
+    EXPECT_NEAR(title[0].y - origin.y, drop, kTol);
+    const double dropB = draw.m_detailDrops[1].drop;
+    EXPECT_EQ(draw.DropDetailsIntoRoomUnder(), std::max(drop, dropB));
+    EXPECT_TRUE(draw.m_detailDrops.empty());
+    title = TextsAt(L"骨架大样A", L"09-文本");
+    EXPECT_TRUE(title[0].isEqualTo(origin));
+    const SheetSpace::Box aAfter = extents(L"骨架大样A");
+    const SheetSpace::Box bAfter = extents(L"骨架大样B");
+    EXPECT_NEAR(aAfter.y0, a.y0 - drop, kTol);
+    EXPECT_NEAR(aAfter.y1, a.y1 - drop, kTol);
+    EXPECT_NEAR(bAfter.y0, b.y0 - dropB, kTol);
+    EXPECT_NEAR(bAfter.y1, b.y1 - dropB, kTol);
 }
 
 // A symmetric abutment cap is a half drawing: every detail is titled "骨架大样A" a quarter of

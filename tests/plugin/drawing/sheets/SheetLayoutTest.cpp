@@ -1260,7 +1260,7 @@ const Corpus kCorpus[] = {
     { "abutment-whole-scale100", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 26, 0, 0 } },
     { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
-        { 0, 0, 0, 14, 0, 32, 0, 0 } },
+        { 0, 0, 0, 14, 0, 7, 0, 0 } },
 };
 
 // The design of the corpus of that name, or null.
@@ -1399,50 +1399,61 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // read with the chain's texts ("N2 107"); kept from going to one place ("N2 N2"), the third
 // finds its place over the bar against the end of a piece of the bottom chord (abutment-whole and
 // abutment-nine-sections-whole 25 to 26).
+// A skeleton detail whose crowded row has too little room over it for its second level goes
+// down into the room under it: abutment-6-supports-whole's rows take their second level, the
+// label pass finding its marks places off the bars (49 to 43). So does a detail whose title has
+// too little room over it to stand clear of its first row (the samples' B、C under A): the
+// title no longer stands on the row's texts, and the label pass leaves the marks by them in
+// place (sample, sample-whole, sample-skew45 and sample-nine-sections 13 to 9, sample-long 11 to
+// 1, sample-1-support 9 to 5, sample-5-supports 5 to 4, abutment-skew45-mode0 6 to 3), while
+// sample-9-supports-mode1 counts one more (109 to 110): its chains' texts, now a third of their
+// box apart (1.1, not 1.0), set one of its marks on a diagonal. Both together took more off
+// (sample-unequal-ends 22 to 14, sample-no-strengthening 13 to 9, sample-scale100 56 to 55,
+// sample-scale150 128 to 116, its texts on lines 32 to 7 with its rows' second level).
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 13 },
+    { "sample", 9 },
     { "square-two-columns", 7 },
     { "abutment", 13 },
     { "l-section", 3 },
-    { "sample-whole", 13 },
+    { "sample-whole", 9 },
     { "abutment-whole", 26 },
     { "sample-mode1", 6 },
     { "abutment-mode0", 3 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 1 },
-    { "sample-skew45", 13 },
+    { "sample-skew45", 9 },
     { "sample-skew30-mode1", 6 },
     { "sample-skew0-mode1", 6 },
-    { "abutment-skew45-mode0", 6 },
+    { "abutment-skew45-mode0", 3 },
     { "abutment-skew0", 13 },
-    { "sample-nine-sections", 13 },
+    { "sample-nine-sections", 9 },
     { "sample-nine-sections-mode1", 6 },
     { "abutment-nine-sections-mode0", 3 },
     { "abutment-nine-sections-whole", 26 },
-    { "sample-long", 11 },
+    { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 5 },
-    { "sample-1-support", 9 },
+    { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 3 },
-    { "sample-5-supports", 5 },
-    { "abutment-6-supports-whole", 49 },
-    { "sample-9-supports-mode1", 109 },
+    { "sample-5-supports", 4 },
+    { "abutment-6-supports-whole", 43 },
+    { "sample-9-supports-mode1", 110 },
     { "abutment-9-supports-mode0", 27 },
-    { "sample-no-strengthening", 13 },
+    { "sample-no-strengthening", 9 },
     { "abutment-no-strengthening-mode0", 3 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 22 },
+    { "sample-unequal-ends", 14 },
     { "l-cap-4-supports-skew20-whole-mode1", 27 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 27 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50.
-    { "sample-scale100", 56 },
+    { "sample-scale100", 55 },
     { "abutment-whole-scale100", 99 },
-    { "sample-scale150", 128 },
+    { "sample-scale150", 116 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1614,24 +1625,25 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
 // half and whole drawings): a run of pieces under a unit each wants more room than two levels
 // give, and its texts still stand up to a few units past their pieces (the L cap's "0.7 13.9
 // 5.1 14.7", the square cap's "11.3 13.3"), as does a text of two levels' crowded neighbours
-// ("12" beside "2X13.5"). Where the detail's title could not rise over the second level without
-// running into the view over it, or the detail past its sheet's top, the row keeps its one level
-// (the L cap's and the square cap's half drawings, sample-mode1, the whole abutment whose
-// detail stands at the top of its sheet). The second level stands a third of the texts' box
-// clear of the first, as the label pass keeps texts apart (at a level's step it pushed the two
-// levels' texts apart along the row as one run), and a whole drawing's mirrored chains step
+// ("12" beside "2X13.5"). Where the detail's title cannot rise over the second level without
+// running into the view over it, or the detail past its sheet's top, the detail goes down by
+// what the room over it lacks where its sheet has that room under it (the L cap's and the
+// square cap's half drawings 11 -> 1 and 9 -> 0, sample-mode1 23 -> 0, the whole abutment whose
+// detail stands at the top of its sheet 16 -> 0); else the row keeps its one level. The second
+// level stands a third of the texts' box clear of the first, as the label pass keeps texts apart
+// (at a level's step it pushed the two levels' texts apart along the row as one run), and a whole drawing's mirrored chains step
 // their texts out from the middle only past those of their own level: l-section-whole 12 -> 2,
 // square-whole 5 -> 0, abutment 1 -> 0, abutment-whole 19 -> 16. Allowances only go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
     { "abutment", 0 },
-    { "abutment-whole", 16 },
-    { "l-section", 11 },
+    { "abutment-whole", 0 },
+    { "l-section", 1 },
     { "l-section-whole", 2 },
-    { "square-two-columns", 9 },
+    { "square-two-columns", 0 },
     { "square-whole", 0 },
     { "sample", 3 },
     { "sample-whole", 3 },
-    { "sample-mode1", 23 },
+    { "sample-mode1", 0 },
     { "abutment-mode0", 1 },
 };
 
@@ -1705,10 +1717,11 @@ const std::map<std::string, int> kMarksInTheRows = {
     { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
     // The cages at 1:100 and 1:150, a half and a third as tall, hold fewer marks clear of one
     // another: "N11" over the sample's top row, "N2" under the abutment's bottom chord, "N6" and
-    // "N15" of the sample at 1:150.
+    // "N15" of the sample at 1:150 (8 to 9 when its crowded rows took their second level: one
+    // more "N6" over the top row).
     { "sample-scale100", 2 },
     { "abutment-whole-scale100", 3 },
-    { "sample-scale150", 8 },
+    { "sample-scale150", 9 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
@@ -2804,7 +2817,8 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // A run that the rows from its first detail hold a clear gap apart nowhere takes the free room of
 // the whole sheet, each detail where it reads after those before it (under the sections left of
 // the hung bars, beside the views): abutment-3-supports-skew30 38 -> 0, sample-mode1 28 -> 0,
-// sample-skew30-mode1 32 -> 0.
+// sample-skew30-mode1 32 -> 0 (its skeleton detail, at the top of its sheet, going down for its
+// crowded row's second level, took it to 2 on its own).
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
