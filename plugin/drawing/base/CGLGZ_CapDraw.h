@@ -484,6 +484,11 @@ public:
     // let it: moved one by one, the texts of a dense chain passed one another and read in
     // another order than the pieces.
     static void KeepChainTextsInOrder(const std::vector<AcDbObjectId>& chain);
+    // A section's chain of widths along x, its texts that stand wider than their pieces among
+    // them, set on its line's level in the order of their pieces, each as near its piece as the
+    // others let it; one that reads in order as it stands is left as it is. The texts set so
+    // are kept where they stand by the label pass.
+    void SetSectionChainInOrder(const std::vector<AcDbObjectId>& dimensions);
     // The chains of the skeleton detail being drawn, each as its dimensions and the side of
     // the cage it stands on (+1 over it, -1 under it), and the first handle of the detail.
     struct DetailChain {
@@ -617,6 +622,8 @@ public:
     double m_dLeftHeightLine = 0.0;
     // Those heights' dimensions: they measure across the cage, whose bars their texts keep off.
     std::vector<AcDbObjectId> m_idsEndPartHeights;
+    // The section chains' dimensions whose texts were set in the order of their pieces.
+    std::set<AcDbObjectId> m_idsOrderedChains;
     // The aligned dimensions of model space made since the handle given, found by their handles.
     static std::vector<AcDbObjectId> DimensionsSince(const AcDbHandle& from);
     // Where the vertical at x crosses a drawn bar's segments, the highest or the lowest crossing;

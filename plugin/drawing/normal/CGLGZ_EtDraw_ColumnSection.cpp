@@ -6,6 +6,8 @@
 #include "DrawingConstants.h"
 #include "CGLGZ_EtDraw.h"
 
+#include "AcDbDatabase.h"
+#include "AcDbHostApplicationServices.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
@@ -148,7 +150,9 @@ void CGLGZ_EtDraw::DrawSectionSpacings(const ColumnSectionWork& w)
     for (int c = 0; c < w.xs.length(); ++c)
         points.append(AcGePoint2d(w.xs[c], y));
     points.append(AcGePoint2d(w.right, y));
+    const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(points, -3.0, -6.0, 1, 11, nullptr, 0);
+    SetSectionChainInOrder(DimensionsSince(from));
 }
 
 // Every letter of the tables above and below.

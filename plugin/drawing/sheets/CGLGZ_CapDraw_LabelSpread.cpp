@@ -2079,7 +2079,12 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             label.owner = ++owners;
             for (const auto& [a, b] : block.lines)
                 placers.Of(id).OccupyLine(a, b, label.owner);
-            if (!label.boxes.empty()) {
+            if (m_idsOrderedChains.count(id) != 0) {
+                // A section chain's text set in the order of its pieces stays there: moved one by
+                // one to clear what they stand on, its crowded texts passed one another.
+                for (const Quad& box : label.boxes)
+                    placers.Of(id).Occupy(box);
+            } else if (!label.boxes.empty()) {
                 const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
                 label.direction = ReadingDirection(label.boxes.front());
                 label.least = -reach, label.most = reach;

@@ -6,6 +6,8 @@
 #include "CGLGZ_CapDraw_ColumnSectionWork.h"
 
 #include "BarColumnCodes.h"
+#include "AcDbDatabase.h"
+#include "AcDbHostApplicationServices.h"
 #include "CException.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
@@ -372,8 +374,12 @@ void CGLGZ_BtDraw::DrawSkewSectionCallouts(const SkewSectionWork& w)
     }
     top.append(AcGePoint2d(b.right, b.top));
     bottom.append(AcGePoint2d(b.right, b.bottom));
+    const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(top, w.lift, 3.0, 1, 11, nullptr, 1);
+    SetSectionChainInOrder(DimensionsSince(from));
+    const AcDbHandle fromBottom = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawRebarCallout2d(bottom, -6.0, -3.0, 1, 11, nullptr, 1);
+    SetSectionChainInOrder(DimensionsSince(fromBottom));
     MavUtils::selectLayer(L"08-标注");
     DrawDimension(At(b.right, b.top), At(b.left, b.top), w.lift, kWidthLine);
 }

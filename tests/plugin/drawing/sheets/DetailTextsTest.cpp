@@ -6,7 +6,9 @@
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecordIterator.h"
+#include "AcDbDatabase.h"
 #include "AcDbExtents.h"
+#include "AcDbHostApplicationServices.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
 #include "AcDbText.h"
@@ -634,4 +636,48 @@ TEST_F(DetailTexts, ARadiusTextKeepsOffTheArcOfItsBendsAngle)
     ASSERT_LT(nearest(), 0.1);
     draw->SpreadLabels(1);
     EXPECT_GE(nearest(), 2.5 / 3.0 - 0.05);
+}
+
+// A section's chain of widths over its top (y 0), its texts 3 over it. Seven pieces of 0.5, 3.8,
+// 3, 3.8, 3, 3.8 and 0.5 (at 1:100) are narrower than their texts: the chain steps every second
+// crowded inner text off the line, and set again they stand on the first text's level, their
+// middles in the order of their pieces, a third of their box (3.25) apart. Three pieces of 30,
+// 36 and 30 hold their texts: their texts stay where the chain put them.
+TEST_F(DetailTexts, ASectionsCrowdedChainReadsInTheOrderOfItsPiecesOnOneLevel)
+{
+    const struct {
+        const char* name;
+        std::vector<double> xs;
+        bool crowded;
+    } cases[] = {
+        { "crowded", { 0.0, 0.5, 4.3, 7.3, 11.1, 14.1, 17.9, 18.4 }, true },
+        { "roomy", { 0.0, 30.0, 66.0, 96.0 }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        AcGePoint2dArray points;
+        for (double x : c.xs)
+            points.append(AcGePoint2d(x, 0.0));
+        const AcDbHandle from = acdbHostApplicationServices()->workingDatabase()->handseed();
+        draw->DrawRebarCallout2d(points, 0.0, 3.0, 1, 11, nullptr, 1);
+        const std::vector<AcDbObjectId> chain = CGLGZ_CapDraw::DimensionsSince(from);
+        ASSERT_EQ(chain.size(), c.xs.size() - 1);
+        std::vector<AcDbExtents> drawn;
+        for (AcDbObjectId id : chain)
+            drawn.push_back(TextBoxOf(id));
+        draw->SetSectionChainInOrder(chain);
+        for (size_t i = 0; i < chain.size(); ++i) {
+            const AcDbExtents box = TextBoxOf(chain[i]);
+            if (!c.crowded) {
+                EXPECT_NEAR(box.minPoint().x, drawn[i].minPoint().x, 1e-6) << "text " << i;
+                EXPECT_NEAR(box.minPoint().y, drawn[i].minPoint().y, 1e-6) << "text " << i;
+                continue;
+            }
+            EXPECT_NEAR(box.minPoint().y, drawn.front().minPoint().y, 1e-6) << "text " << i;
+            if (i > 0) {
+                EXPECT_GE(box.minPoint().x - TextBoxOf(chain[i - 1]).maxPoint().x, 3.25 / 3.0) << "text " << i;
+            }
+        }
+    }
 }

@@ -1254,11 +1254,15 @@ const Corpus kCorpus[] = {
     // lengths inside the cage ("114.5", "170", "50") on its chords; the elevations' marks at the
     // bars' ends stand by their neighbours' ends ("N6", "N11", "N17"). In the sample at 1:100 the
     // side bars' callout circle ("22") stands on the extension line of the right end's height,
-    // the end ten units high, and the plan's angle ("20°") by its end line.
+    // the end ten units high, and the plan's angle ("20°") by its end line. The whole abutment's
+    // sections at 1:100 have chains of widths wider in their texts than the section: set in the
+    // order of their pieces on their line, the "2X19" next to each end stands across the end's
+    // extension line (the section's face, the width's extension line with it), twelve texts on
+    // lines (26 -> 38) where the label pass had moved them off those lines past their neighbours.
     { "sample-scale100", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 100.0); },
         { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-whole-scale100", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 26, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 38, 0, 0 } },
     { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
         { 0, 0, 0, 14, 0, 7, 0, 0 } },
 };
@@ -1613,6 +1617,51 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
         }
         EXPECT_GT(dimensions, 0);
     }
+}
+
+// A section's chains of widths read in the order of their pieces: at 1:100 the spacings of the
+// whole abutment's sections are narrower than their texts, and the label pass, moving the
+// crowded texts one by one, set them past one another ("5 2X19 5 38 38 2X19 2X19" over the
+// pieces "5 2X19 38 2X19 38 2X19 5"). Counted per drawing over the whole corpus, each pair of
+// neighbouring pieces whose texts stand the other way round, against the allowances below
+// (none). Allowances only go down.
+const std::map<std::string, int> kSectionChainsOutOfOrder = {};
+
+TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
+{
+    int chains = 0;
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int faults = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"截面", 0) != 0)
+                continue;
+            double top = 0.0, bottom = 0.0;
+            std::map<long, std::vector<ChainPiece>> rows;
+            for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
+                rows[std::lround(p.line * 100.0)].push_back(p);
+            for (auto& [key, row] : rows) {
+                if (row.size() < 2)
+                    continue;
+                ++chains;
+                std::sort(row.begin(), row.end(), [](const ChainPiece& a, const ChainPiece& b) { return a.from < b.from; });
+                for (size_t i = 1; i < row.size(); ++i) {
+                    const auto [a0, a1] = Span(row[i - 1].text.corners, AcGeVector3d::kXAxis);
+                    const auto [b0, b1] = Span(row[i].text.corners, AcGeVector3d::kXAxis);
+                    if ((b0 + b1) / 2.0 < (a0 + a1) / 2.0) {
+                        ++faults;
+                        lines << Narrow(row[i].text.text) << " (" << row[i].from << " to " << row[i].to << ") before "
+                              << Narrow(row[i - 1].text.text) << " (" << row[i - 1].from << " to " << row[i - 1].to
+                              << ") in " << Narrow(item.name.GetString()) << " at " << row[i].line << "\n";
+                    }
+                }
+            }
+        }
+        const auto allowed = kSectionChainsOutOfOrder.find(c.name);
+        EXPECT_LE(faults, allowed == kSectionChainsOutOfOrder.end() ? 0 : allowed->second) << lines.str();
+    }
+    EXPECT_GT(chains, 0);
 }
 
 // A skeleton detail's chains over its cage as a checker reads them: every text at its piece (its
