@@ -14,6 +14,7 @@
 // room under it: its title keeps clear of the view over it, its rows of one another. Positions
 // only: no text changes.
 #include "CGLGZ_CapDraw.h"
+#include "ChainText.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
 
@@ -52,36 +53,7 @@ constexpr double kSecondLevelStep = kDimensionTextBox * 4.0 / 3.0 + 0.05;
 // A dimension's text box stands this far over its line.
 constexpr double kTextOverLine = 0.375;
 
-// One dimension of a row: its piece along the line, its text's middle and width, its line.
-struct RowText {
-    AcDbObjectId id;
-    double from = 0.0;
-    double to = 0.0;
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-    double line = 0.0;
-};
-
-// The dimension as a text of a row; false for one that does not measure along x.
-bool ReadRowText(AcDbObjectId id, RowText& t)
-{
-    AcDbAlignedDimension* d = nullptr;
-    if (acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
-        return false;
-    const AcGePoint3d a = d->xLine1Point();
-    const AcGePoint3d b = d->xLine2Point();
-    t.id = id;
-    t.from = std::min(a.x, b.x);
-    t.to = std::max(a.x, b.x);
-    t.x = d->textPosition().x;
-    t.y = d->textPosition().y;
-    t.line = d->dimLinePoint().y;
-    d->close();
-    double span = 0.0;
-    t.width = MeasureDimensionText(id, span);
-    return std::fabs(b.x - a.x) > std::fabs(b.y - a.y);
-}
+using RowText = ChainText;
 
 // A text stands at its piece where its middle is over the piece or its box over the piece's
 // middle; the first (last) text of a row also where it stands just past the row's end, which
@@ -180,7 +152,7 @@ double MoveRowsBeyond(const std::vector<AcDbObjectId>& dimensions, double line, 
     double pitch = 0.0;
     for (AcDbObjectId id : dimensions) {
         RowText t;
-        if (!ReadRowText(id, t) || side * (t.line - line) <= kOneRow)
+        if (!ReadChainText(id, t) || side * (t.line - line) <= kOneRow)
             continue;
         beyond.push_back(t);
         const double distance = side * (t.line - line);
@@ -209,7 +181,7 @@ double RisingStep(const std::vector<AcDbObjectId>& dimensions, double line)
     double pitch = 0.0;
     for (AcDbObjectId id : dimensions) {
         RowText t;
-        if (ReadRowText(id, t) && t.line - line > kOneRow)
+        if (ReadChainText(id, t) && t.line - line > kOneRow)
             pitch = pitch == 0.0 ? t.line - line : std::min(pitch, t.line - line);
     }
     return pitch == 0.0 ? kSecondLevelStep + kRowTextGap : std::max(pitch, kSecondLevelStep);
@@ -306,7 +278,7 @@ bool ReadUnderTitle(AcDbObjectId id, const AcDbEntity* e, Extent& x, double& lin
 {
     RowText t;
     line = 1e300;
-    if (AcDbDimension::cast(e) != nullptr && ReadRowText(id, t)) {
+    if (AcDbDimension::cast(e) != nullptr && ReadChainText(id, t)) {
         line = t.line;
         x = { std::min(t.from, t.x - t.width / 2.0), t.line, std::max(t.to, t.x + t.width / 2.0),
             std::max(t.line, t.y + kDimensionTextBox / 2.0) };
@@ -581,19 +553,19 @@ void CGLGZ_CapDraw::StaggerDetailChains()
     std::vector<std::pair<double, size_t>> order;
     for (size_t c = 0; c < chains.size(); ++c) {
         RowText t;
-        if (!chains[c].ids.empty() && ReadRowText(chains[c].ids.front(), t))
+        if (!chains[c].ids.empty() && ReadChainText(chains[c].ids.front(), t))
             order.emplace_back(chains[c].side * t.line, c);
     }
     std::sort(order.begin(), order.end());
     std::set<AcDbObjectId> done;
     for (const auto& [distance, c] : order) {
         RowText first;
-        if (done.count(chains[c].ids.front()) != 0 || !ReadRowText(chains[c].ids.front(), first))
+        if (done.count(chains[c].ids.front()) != 0 || !ReadChainText(chains[c].ids.front(), first))
             continue;
         std::vector<RowText> row;
         for (AcDbObjectId id : dimensions) {
             RowText t;
-            if (ReadRowText(id, t) && std::fabs(t.line - first.line) <= kOneRow) {
+            if (ReadChainText(id, t) && std::fabs(t.line - first.line) <= kOneRow) {
                 row.push_back(t);
                 done.insert(id);
             }

@@ -7,6 +7,7 @@
 // each as near its piece as the others let it; a chain that reads as it stands keeps its texts.
 // Positions only: no text changes.
 #include "CGLGZ_CapDraw.h"
+#include "ChainText.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
 
@@ -24,33 +25,7 @@ constexpr double kSectionChainGap = kDimensionTextBox / 3.0 + 0.05;
 // Positions this close are one.
 constexpr double kSameChainPlace = 1e-6;
 
-struct SectionChainText {
-    AcDbObjectId id;
-    double from = 0.0;
-    double to = 0.0;
-    double x = 0.0;
-    double y = 0.0;
-    double width = 0.0;
-};
-
-// The dimension as a text of a chain along x; false for one that does not measure along x.
-bool ReadSectionChainText(AcDbObjectId id, SectionChainText& t)
-{
-    AcDbAlignedDimension* d = nullptr;
-    if (acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
-        return false;
-    const AcGePoint3d a = d->xLine1Point();
-    const AcGePoint3d b = d->xLine2Point();
-    t.id = id;
-    t.from = std::min(a.x, b.x);
-    t.to = std::max(a.x, b.x);
-    t.x = d->textPosition().x;
-    t.y = d->textPosition().y;
-    d->close();
-    double span = 0.0;
-    t.width = MeasureDimensionText(id, span);
-    return std::fabs(b.x - a.x) > std::fabs(b.y - a.y);
-}
+using SectionChainText = ChainText;
 
 // Where a text wants to stand: where it stands when its piece holds it there (or, at the chain's
 // ends, where the chain set it off the end), else over its piece's middle.
@@ -82,7 +57,7 @@ void CGLGZ_CapDraw::SetSectionChainInOrder(const std::vector<AcDbObjectId>& dime
     std::vector<SectionChainText> chain;
     for (AcDbObjectId id : dimensions) {
         SectionChainText t;
-        if (!ReadSectionChainText(id, t))
+        if (!ReadChainText(id, t))
             return;
         chain.push_back(t);
     }
