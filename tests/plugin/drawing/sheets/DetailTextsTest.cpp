@@ -86,6 +86,19 @@ protected:
         return id;
     }
 
+    // An elevation's cage 80 long and 20 high, stirrups 2 apart, in its outline a unit outside.
+    void ElevationCage()
+    {
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        Line(L"04-钢筋", 0.0, 20.0, 80.0, 20.0);
+        for (int k = 1; k < 40; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+        Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
+        Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
+    }
+
     std::unique_ptr<CGLGZ_EtDraw> draw;
 };
 
@@ -511,14 +524,7 @@ TEST_F(DetailTexts, AnEndPartsHeightWithNoRoomByItsLineTakesRoomOverTheCap)
         SCOPED_TRACE(c.name);
         Fresh();
         draw->m_drawnItems.BeginItem(L"立面");
-        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-        Line(L"04-钢筋", 0.0, 20.0, 80.0, 20.0);
-        for (int k = 1; k < 40; ++k)
-            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
-        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
-        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
-        Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
-        Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
+        ElevationCage();
         AcDbObjectId over;
         AcDbObjectId under;
         draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(81.0, 21.0, 0.0), 0.0, 4.0, &over, L"820");
@@ -564,14 +570,7 @@ TEST_F(DetailTexts, AHeightOverTheCapDrawsNoLeaderThroughAText)
 {
     Fresh();
     draw->m_drawnItems.BeginItem(L"立面");
-    Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-    Line(L"04-钢筋", 0.0, 20.0, 80.0, 20.0);
-    for (int k = 1; k < 40; ++k)
-        Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
-    Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
-    Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
-    Line(L"02-结构", -1.0, -1.0, -1.0, 21.0);
-    Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
+    ElevationCage();
     AcDbObjectId row;
     draw->DrawDimension(AcGePoint3d(-1.0, 21.0, 0.0), AcGePoint3d(81.0, 21.0, 0.0), 0.0, 4.0, &row, L"820");
     draw->DrawDimension(AcGePoint3d(-1.0, -1.0, 0.0), AcGePoint3d(81.0, -1.0, 0.0), 0.0, -4.0, &row, L"820");
