@@ -66,6 +66,18 @@ protected:
         app().transcript().clear();
     }
 
+    // The extents of what the drawing's item of that name holds.
+    static SheetSpace::Box ItemExtents(CGLGZ_EtDraw& draw, const wchar_t* name)
+    {
+        SheetSpace::Box box;
+        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect()) {
+            if (item.name == name) {
+                EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(item.ids, box));
+            }
+        }
+        return box;
+    }
+
     // The abutment example drawn by the normal-section drawing: a symmetric abutment cap, so a
     // half drawing.
     static void BendDownInNormalSections(CBent_PierInfo& d, CBent_BasicGeometry&)
@@ -447,15 +459,7 @@ TEST_F(SkeletonDetails, ADetailGoesDownByTheRoomItsTitleLacksOverIt)
     ASSERT_EQ(draw.m_detailDrops.size(), 1u);
     EXPECT_TRUE(draw.m_detailDrops[0].name == L"骨架大样B");
     const double drop = draw.m_detailDrops[0].drop;
-    auto extents = [&](const wchar_t* name) {
-        SheetSpace::Box box;
-        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect()) {
-            if (item.name == name) {
-                EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(item.ids, box));
-            }
-        }
-        return box;
-    };
+    auto extents = [&](const wchar_t* name) { return ItemExtents(draw, name); };
     auto titleBox = [&]() {
         AcDbObjectIdArray ids;
         for (AcDbObjectId id : entitiesOf<AcDbText>()) {
@@ -515,15 +519,7 @@ TEST_F(SkeletonDetails, ADetailAtItsSheetsTopGoesDownByTheStepItsCrowdedRowTakes
     EXPECT_TRUE(draw.m_detailDrops[1].name == L"骨架大样B");
     const double drop = draw.m_detailDrops[0].drop;
     const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
-    auto extents = [&](const wchar_t* name) {
-        SheetSpace::Box box;
-        for (const DrawnItems::Item& item : draw.m_drawnItems.Collect()) {
-            if (item.name == name) {
-                EXPECT_TRUE(CGLGZ_CapDraw::ExtentsOf(item.ids, box));
-            }
-        }
-        return box;
-    };
+    auto extents = [&](const wchar_t* name) { return ItemExtents(draw, name); };
     const SheetSpace::Box a = extents(L"骨架大样A");
     const SheetSpace::Box b = extents(L"骨架大样B");
     std::vector<AcGePoint3d> title = TextsAt(L"骨架大样A", L"09-文本");
