@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -352,11 +351,7 @@ private:
     }
 
     // The outer ends at an end support still unmarked in the kind standing at that end of the
-    // cap: a mark each, upper bars first, with their namesakes in every kind. An outer end
-    // takes its twin at the other end support into its mark: where the cap's ends lean apart
-    // the kinds differ at the ends, so no end was grouped by shape, and the bars at the two ends
-    // of a cap symmetric about its middle, mirror images of one another kind by kind, came out
-    // as two marks of identical bars under two numbers.
+    // cap: a mark each, upper bars first, with their namesakes in every kind.
     void MarkOuterEndsAlone(int j, int last, int kind)
     {
         if (kind < 0 || kind >= Kinds())
@@ -367,45 +362,16 @@ private:
                 if (slot.list != list || !IsOuterEnd(slot, last) || bar == nullptr
                     || !TextOf(*bar, slot.part).IsEmpty() || IdOf(*bar, slot.part).isNull())
                     continue;
-                const std::optional<EndSlot> twin = last > 0 ? TwinAt(slot, j == 0 ? last : 0, last, kind) : std::nullopt;
                 AddEverywhere(slot, false);
-                if (twin)
-                    AddEverywhere(*twin, false);
                 m_marks.Close();
             }
     }
 
-    // The unmarked outer end at the other end support that is, in every kind, the mirror image
-    // (or the same shape) of the given end, drawn and unmarked exactly where that one is.
-    std::optional<EndSlot> TwinAt(const EndSlot& first, int other, int last, int kind)
-    {
-        for (const EndSlot& slot : SupportEnds(m_faces[kind], other)) {
-            if (slot.list != first.list || !IsOuterEnd(slot, last))
-                continue;
-            bool twin = true;
-            bool open = false;
-            for (int k = 0; k < Kinds() && twin; ++k) {
-                const CHLGZ_BASSteel* a = Resolve(m_faces[k], first);
-                const CHLGZ_BASSteel* b = Resolve(m_faces[k], slot);
-                const bool openA = a != nullptr && TextOf(*a, first.part).IsEmpty() && !IdOf(*a, first.part).isNull();
-                const bool openB = b != nullptr && TextOf(*b, slot.part).IsEmpty() && !IdOf(*b, slot.part).isNull();
-                twin = openA == openB
-                    && (!openA || CGLGZ_CapDraw::IsSameShape(PointsOf(*a, first.part), PointsOf(*b, slot.part)) != 0);
-                open = open || openA;
-            }
-            if (twin && open)
-                return slot;
-        }
-        return std::nullopt;
-    }
-
     // Drawn bars and branches at the supports that no step has marked (drawn in another kind
     // than the one the steps look at) still make marks, so that no bar is left out of the
-    // quantities; placeholders of ends that were never drawn are cleared. An outer end of a
-    // bent-up bar at an end support takes its twin at the other one along, as above.
+    // quantities; placeholders of ends that were never drawn are cleared.
     void MarkRemainingEnds()
     {
-        const int last = Supports() - 1;
         for (int k = 0; k < Kinds(); ++k)
             for (int j = 0; j < Supports(); ++j)
                 for (const EndSlot& slot : SupportEnds(m_faces[k], j, true)) {
@@ -416,14 +382,7 @@ private:
                         SetTextOf(*bar, slot.part, L"");
                     if (!TextOf(*bar, slot.part).IsEmpty() || IdOf(*bar, slot.part).isNull())
                         continue;
-                    const bool bentUp = slot.list == List::Upper || slot.list == List::Lower;
-                    const bool endSupport = last > 0 && (j == 0 || j == last);
-                    const std::optional<EndSlot> twin = endSupport && bentUp && IsOuterEnd(slot, last)
-                        ? TwinAt(slot, j == 0 ? last : 0, last, k)
-                        : std::nullopt;
                     AddEverywhere(slot, true);
-                    if (twin)
-                        AddEverywhere(*twin, true);
                     m_marks.Close();
                 }
     }

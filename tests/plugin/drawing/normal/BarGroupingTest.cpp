@@ -351,30 +351,3 @@ TEST_F(BarGrouping, BarsDrawnOnlyInLaterKindsAreStillMarked)
     EXPECT_EQ(later->nNumber, draw.m_nGroupedMarks);
     EXPECT_EQ(draw.m_faces[1].GetSupports()[0].GetLPPSteels()[0].GetFirstMarkText(), later->FormatMark());
 }
-
-// A cap symmetric about its middle whose ends lean apart (70 and 110 degrees, and the other
-// way round): its kinds differ at the ends, so the outer ends at the end supports are marked
-// there, and the bars at the last support, mirror images of those at the first, join their
-// marks. No two marks hold bars of one count and one length; the square sample neither.
-TEST_F(BarGrouping, BarsAtTheTwoEndsOfACapWhoseEndsLeanApartShareTheirMarks)
-{
-    for (const auto& [left, right] : { std::pair(70.0, 110.0), std::pair(110.0, 70.0), std::pair(90.0, 90.0) }) {
-        SCOPED_TRACE(::testing::Message() << left << "/" << right);
-        app().docManager().newDocument();
-        CGLGZ_EtDraw draw;
-        Prepare(draw, "sample.glt", [left, right](CBent_PierInfo&, CBent_BasicGeometry& g) {
-            g.dLeftAngle = left;
-            g.dRightAngle = right;
-        });
-        draw.ShapeShownSkeletonKind();
-        ASSERT_GT(draw.m_nGroupedMarks, 10);
-        for (int a = 0; a < draw.m_nGroupedMarks; ++a)
-            for (int b = a + 1; b < draw.m_nGroupedMarks; ++b) {
-                const CHLGZ_SteelCode& x = draw.m_steelCodes[a];
-                const CHLGZ_SteelCode& y = draw.m_steelCodes[b];
-                EXPECT_FALSE(x.nCount == y.nCount && std::fabs(x.dMinLength - y.dMinLength) < 1e-6
-                    && std::fabs(x.dMaxLength - y.dMaxLength) < 1e-6 && std::fabs(x.dTotalLength - y.dTotalLength) < 1e-6)
-                    << "N" << x.nNumber << " and N" << y.nNumber;
-            }
-    }
-}
