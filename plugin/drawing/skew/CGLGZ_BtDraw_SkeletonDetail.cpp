@@ -232,12 +232,9 @@ void CGLGZ_BtDraw::DrawDetailCentreLines()
         m_dDetailAxes.append(start.x);
         if (m_bHalfDrawing && right)
             continue;
-        // The label stands outside: left of the lines of the left half, right of the others (the
-        // middle line of an odd count among them). A half view labels its middle line on the
-        // left too: right of it lies the half that is not drawn, where the label would stand by
-        // itself past the cut bars.
-        const bool leftHalf = (i - 4) < (count - 4) / 2;
-        const double side = leftHalf || m_bHalfDrawing ? -3.0 : 3.0;
+        // The label stands outside: left of the lines of the left half (the middle line of an odd
+        // count among them), right of the others.
+        const double side = (i - 4) < (count - 4) / 2.0 ? -3.0 : 3.0;
         AcDbObjectId name;
         AcDbObjectId leader;
         DrawCentreMark(

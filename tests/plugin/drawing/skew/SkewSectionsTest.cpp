@@ -837,8 +837,8 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
 }
 
 // Three supports in a half view: only the lines at or left of the middle, labelled on their left,
-// and no span centre line; a whole view draws every line, labels of the right half (the middle
-// line of three with them) right of their lines. With the
+// and no span centre line; a whole view draws every line, labels of the right half right of their
+// lines, the middle line of three labelled on its left. With the
 // outline lines only, nothing but the dimensions is drawn.
 TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
 {
@@ -871,7 +871,7 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
     ASSERT_EQ(labels.size(), lines.size());
     for (size_t k = 0; k < labels.size(); ++k)
         EXPECT_LT(labels[k], lines[k]);
-    // A whole view of the three: the middle line's label on its right, with the right half.
+    // A whole view of the three: the middle line's label on its left, the third's on its right.
     draw.m_bHalfDrawing = 0;
     draw.m_detailTransform = AcGeMatrix3d();
     MarkDrawn();
@@ -885,7 +885,7 @@ TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
     std::sort(labels.begin(), labels.end());
     ASSERT_EQ(labels.size(), 3u);
     EXPECT_LT(labels[0], lines[0]);
-    EXPECT_GT(labels[1], lines[1]);
+    EXPECT_LT(labels[1], lines[1]);
     EXPECT_GT(labels[2], lines[2]);
     // Whole: every support line, the right half's labels on their right.
     draw.m_lines = all;
