@@ -344,6 +344,41 @@ protected:
         TextBox text;
     };
 
+    // A text of a row's second level (over the first) whose middle stands off its piece, where it
+    // could move towards the piece and still keep apart from the texts beside it on its level: it
+    // reads with the piece it stands over ("12" over a "2"). The faults, listed into lines.
+    static int SecondLevelTextsOffTheirPieces(const std::vector<ChainPiece>& row, double apart, std::ostringstream& lines)
+    {
+        double firstLevel = HUGE_VAL;
+        for (const ChainPiece& p : row)
+            firstLevel = std::min(firstLevel, Span(p.text.corners, AcGeVector3d::kYAxis).first);
+        std::vector<const ChainPiece*> second;
+        for (const ChainPiece& p : row)
+            if (Span(p.text.corners, AcGeVector3d::kYAxis).first > firstLevel + 0.5)
+                second.push_back(&p);
+        int faults = 0;
+        for (size_t i = 0; i < second.size(); ++i) {
+            const ChainPiece& p = *second[i];
+            const auto [x0, x1] = Span(p.text.corners, AcGeVector3d::kXAxis);
+            const double middle = (x0 + x1) / 2.0;
+            // Texts on one level keep a third of their height apart, and a little over (a unit);
+            // their boxes as drawn stand up to a tenth wider than the width they were spread by.
+            const double slack = 0.1;
+            const double gap = std::max(apart, 1.0);
+            bool off = false;
+            if (middle > p.to + slack)
+                off = i == 0 || x0 - Span(second[i - 1]->text.corners, AcGeVector3d::kXAxis).second > gap + slack;
+            else if (middle < p.from - slack)
+                off = i + 1 == second.size() || Span(second[i + 1]->text.corners, AcGeVector3d::kXAxis).first - x1 > gap + slack;
+            if (off) {
+                ++faults;
+                lines << Narrow(p.text.text) << " of the second level of the row at " << p.line << " stands off its piece "
+                      << p.from << " to " << p.to << " (" << x0 << " to " << x1 << ")\n";
+            }
+        }
+        return faults;
+    }
+
     // The level dimensions of one text in a skeleton detail, and the cage's top and bottom (the
     // ends of its height's dimension).
     static std::vector<ChainPiece> SkeletonChainPieces(const DrawnItems::Item& item, double& top, double& bottom)
@@ -1682,10 +1717,14 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // level stands a third of the texts' box clear of the first, as the label pass keeps texts apart
 // (at a level's step it pushed the two levels' texts apart along the row as one run), and a whole drawing's mirrored chains step
 // their texts out from the middle only past those of their own level: l-section-whole 12 -> 2,
-// square-whole 5 -> 0, abutment 1 -> 0, abutment-whole 19 -> 16. Allowances only go down.
+// square-whole 5 -> 0, abutment 1 -> 0, abutment-whole 19 -> 16. A text of the second level is
+// also counted where its middle stands off its piece though it could go nearer and still keep
+// its gap to the texts beside it on its level: over the whole abutment's middle span the two
+// "12" beside "2X13.5" stand a third of a unit further out than their gaps need (0 -> 2, which
+// this count newly finds). Allowances only go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
     { "abutment", 0 },
-    { "abutment-whole", 0 },
+    { "abutment-whole", 2 },
     { "l-section", 1 },
     { "l-section-whole", 2 },
     { "square-two-columns", 0 },
@@ -1721,6 +1760,7 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
             for (auto& [key, row] : rows) {
                 ++rowsOver;
                 std::sort(row.begin(), row.end(), [](const Piece& a, const Piece& b) { return a.from < b.from; });
+                faults += SecondLevelTextsOffTheirPieces(row, kApart, lines);
                 for (size_t i = 0; i < row.size(); ++i) {
                     const Piece& p = row[i];
                     const auto [x0, x1] = Span(p.text.corners, AcGeVector3d::kXAxis);
