@@ -432,7 +432,7 @@ bool RoomUnder(const AcDbHandle& from, const HandleRange& title, double line, do
     const SheetSpace::Box before { lower.x0, lower.y0, lower.x1, lower.y1 };
     const SheetSpace::Box after = before.Shifted(0.0, -drop);
     auto runsInto = [&](const SheetSpace::Box& o) {
-        return after.Overlaps(o, SheetSpace::kGap) && !before.Overlaps(o, SheetSpace::kGap);
+        return before.RunsInto(after, o);
     };
     for (const AcGePoint3d& sheet : sheets) {
         const SheetSpace::Box area = CGLGZ_CapDraw::SheetArea(sheet);

@@ -70,7 +70,7 @@ double CGLGZ_CapDraw::DropRoom(const ElevationColumn& column) const
             if (moved.y0 < area.y0 + SheetSpace::kMargin - kTolerance)
                 return false;
             for (const Loose& other : column.others)
-                if (moved.Overlaps(other.box, SheetSpace::kGap) && !item.box.Overlaps(other.box, SheetSpace::kGap))
+                if (item.box.RunsInto(moved, other.box))
                     return false;
         }
         return true;
