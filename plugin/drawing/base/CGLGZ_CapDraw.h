@@ -1154,6 +1154,9 @@ public:
     // The angles (radians) through which the detail polyline of a record turns at its corners,
     // in order; its arcs are bends of their own.
     static std::vector<double> CornerAngles(const CHLGZ_SteelCode& record);
+    // The same of any polyline, an erased one too: none when the id is null or is not a
+    // polyline's.
+    static std::vector<double> CornerAngles(const AcDbObjectId& polyline);
     // The index of the detail the packing beside a half plan starts with.
     virtual INT_PTR LeadingDetail() const { return 0; }
     // A straight bar of two points: its length, or the range of the record's bars, once.

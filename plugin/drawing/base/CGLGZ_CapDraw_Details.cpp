@@ -42,11 +42,13 @@ struct Vertex {
 };
 
 // The detail polyline's vertices with their bulges; none when it cannot be read.
-std::vector<Vertex> ReadDetailPolyline(const CHLGZ_SteelCode& record)
+// A polyline's vertices; the shapes of the skeleton kinds that were only measured are read
+// though they are erased.
+std::vector<Vertex> ReadPolyline(const AcDbObjectId& id, bool erasedToo = false)
 {
     std::vector<Vertex> vertices;
     AcDbPolyline* pl = nullptr;
-    if (record.aEntityIds.isEmpty() || acdbOpenObject(pl, record.aEntityIds[0], AcDb::kForRead) != Acad::eOk)
+    if (id.isNull() || acdbOpenObject(pl, id, AcDb::kForRead, erasedToo) != Acad::eOk)
         return vertices;
     for (unsigned int i = 0; i < pl->numVerts(); ++i) {
         Vertex v;
@@ -58,6 +60,11 @@ std::vector<Vertex> ReadDetailPolyline(const CHLGZ_SteelCode& record)
     }
     pl->close();
     return vertices;
+}
+
+std::vector<Vertex> ReadDetailPolyline(const CHLGZ_SteelCode& record)
+{
+    return record.aEntityIds.isEmpty() ? std::vector<Vertex>() : ReadPolyline(record.aEntityIds[0]);
 }
 
 bool IsArc(const Vertex& v) { return std::fabs(v.bulge) > 1e-9; }
@@ -694,7 +701,12 @@ void CGLGZ_CapDraw::DrawSupportLowerBentBarDetail(CHLGZ_SteelCode& record)
 
 std::vector<double> CGLGZ_CapDraw::CornerAngles(const CHLGZ_SteelCode& record)
 {
-    const std::vector<Vertex> v = ReadDetailPolyline(record);
+    return record.aEntityIds.isEmpty() ? std::vector<double>() : CornerAngles(record.aEntityIds[0]);
+}
+
+std::vector<double> CGLGZ_CapDraw::CornerAngles(const AcDbObjectId& polyline)
+{
+    const std::vector<Vertex> v = ReadPolyline(polyline, true);
     std::vector<double> angles;
     for (size_t i = 1; i + 1 < v.size(); ++i) {
         if (IsArc(v[i - 1]) || IsArc(v[i]))

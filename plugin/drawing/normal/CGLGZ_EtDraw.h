@@ -180,6 +180,15 @@ public:
     // right angle's at the top-plate bar's two legs and at every corner of the bottom-plate
     // bar, a bent-up bar's at the angle of each of its corners.
     void SettleBarLengths(CHLGZ_SteelCode& record, int kind) override;
+    // The allowance (m) of the bends at the given corner angles of a bar of the detail kind.
+    double BendAllowanceAt(std::vector<double> angles, int kind) const;
+    // The drawn polyline and the skeleton kind of each bar of a mark, in the order of its
+    // lengths (its grouped points give each bar's kind); a null id where the bar is not found.
+    struct MarkBar {
+        AcDbObjectId shape;
+        int kind;
+    };
+    std::vector<MarkBar> MarkBars(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped);
     // One longitudinal record's detail; the record's index in the reference, kind-1 and hanging
     // lists when it takes a part there.
     struct DetailRun;
@@ -206,4 +215,6 @@ public:
     void DrawStrengtheningSet(const StrengtheningSet& set);
     // The size table's letter of the record being drawn; empty when its ends do not differ.
     CString m_strDetailLetter;
+    // The bars of the record being drawn (`MarkBars`).
+    std::vector<MarkBar> m_detailBars;
 };

@@ -143,10 +143,9 @@ void CGLGZ_EtDraw::NameWholeBarPiece(const CHLGZ_SteelCode& record, const std::v
     m_strWholeBarRow = L"L" + record.FormatMark();
 }
 
-void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
+double CGLGZ_EtDraw::BendAllowanceAt(std::vector<double> angles, int kind) const
 {
     const CHLGZ_MoreInfo& more = m_pDesign->GetMoreInfo();
-    std::vector<double> angles = CornerAngles(record);
     // The top-plate bar bends at its legs; where it follows the crown of the top it only kinks.
     if (kind == 0 && angles.size() > 2)
         angles = { angles.front(), angles.back() };
@@ -155,12 +154,70 @@ void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
         const double bend = kind == 0 || kind == 1 ? kQuarterTurn : angle;
         cut += GetBendAllowance(more.GetSkeletonDiameter(), more.GetSkeletonBarType(), bend) / 1000.0;
     }
-    record.dMinLength -= cut;
-    record.dMaxLength -= cut;
-    record.dAverageLength -= cut;
-    record.dTotalLength -= record.nCount * cut;
+    return cut;
+}
+
+std::vector<CGLGZ_EtDraw::MarkBar> CGLGZ_EtDraw::MarkBars(
+    const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped)
+{
+    std::vector<MarkBar> bars;
+    for (int t = 0; t < record.aLengths.length(); ++t) {
+        const int kind = t < grouped.length() ? static_cast<int>(grouped[t].z) : -1;
+        const int tag = t < record.aTags.length() ? record.aTags[t] : 0;
+        const CHLGZ_BASSteel* bar
+            = kind >= 0 && kind < m_faces.GetSize() && tag != 0 ? FindFaceBar(std::abs(tag), m_faces[kind]) : nullptr;
+        bars.push_back({ bar == nullptr ? AcDbObjectId() : tag > 0 ? bar->GetFirstId() : bar->GetSecondId(), kind });
+    }
+    return bars;
+}
+
+void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
+{
+    // Each bar loses the allowance of its own bends: the kinds of a mark can bend differently
+    // (more corners, other angles at the ends), and taking every bar's allowance from the bends
+    // of one kind's bar gave a cap and its mirror image, whose kinds come in reverse order,
+    // different weights of steel. A bar whose polyline is not found loses the detail's.
+    const double detailCut = BendAllowanceAt(CornerAngles(record), kind);
+    std::vector<int> columns(static_cast<size_t>(m_faces.GetSize()), 0);
+    for (int k : m_nColumnKinds)
+        if (k >= 0 && k < static_cast<int>(columns.size()))
+            ++columns[static_cast<size_t>(k)];
+    const int n = record.aLengths.length();
+    std::vector<double> cuts;
+    double totalCut = 0.0;
+    for (int b = 0; b < n; ++b) {
+        const bool known = b < static_cast<int>(m_detailBars.size()) && !m_detailBars[b].shape.isNull();
+        cuts.push_back(known ? BendAllowanceAt(CornerAngles(m_detailBars[b].shape), kind) : detailCut);
+        const int barKind = known ? m_detailBars[b].kind : -1;
+        const bool counted = barKind >= 0 && barKind < static_cast<int>(columns.size());
+        totalCut += (counted ? std::max(1, columns[static_cast<size_t>(barKind)]) : 1) * cuts.back();
+    }
+    if (n == 0 || record.nCount <= 0) {
+        totalCut = record.nCount * detailCut;
+        cuts.assign(static_cast<size_t>(n), detailCut);
+    }
+    const double firstCut = n > 0 ? cuts.front() : detailCut;
+    // The shortest and the longest bar are those of the bar list, each less its own allowance.
+    auto extreme = [&](double old, bool longest) {
+        bool listed = false;
+        for (int b = 0; b < n; ++b)
+            listed = listed || std::fabs(record.aLengths[b] - old) < 1e-9;
+        if (!listed)
+            return old - firstCut;
+        double value = record.aLengths[0] - cuts[0];
+        for (int b = 1; b < n; ++b)
+            value = longest ? std::max(value, record.aLengths[b] - cuts[b]) : std::min(value, record.aLengths[b] - cuts[b]);
+        return value;
+    };
+    record.dMinLength = extreme(record.dMinLength, false);
+    record.dMaxLength = extreme(record.dMaxLength, true);
+    record.dAverageLength -= record.nCount > 0 ? totalCut / record.nCount : firstCut;
+    record.dTotalLength -= totalCut;
+    for (int b = 0; b < n; ++b)
+        record.aLengths[b] -= cuts[b];
     // The size table's lengths of the bar are those of the quantity table.
-    record.dBaseLength -= cut;
+    record.dBaseLength -= firstCut;
+    m_detailBars.clear();
 }
 
 void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
@@ -192,6 +249,7 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
     if (m_nVaryingEnds != 0 && !m_bHalfDrawing)
         m_strDetailLetter.Format(L"%c", static_cast<wchar_t>(m_nNextLetter++));
     const AcGePoint3dArray grouped = record.aPoints;
+    m_detailBars = MarkBars(record, grouped);
     MatchKindPieces(record, grouped, copy);
     const AcGePoint3dArray& p = reference > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
     record.aPoints = p;
