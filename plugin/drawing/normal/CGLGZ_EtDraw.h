@@ -176,19 +176,27 @@ public:
     int ArrangeDetailsInRows();
     // A part whose length differs between the bars: the record's letter in the size table.
     CString VaryingPartLabel(const CHLGZ_SteelCode& record, double fixed, double allowance) override;
-    // The bars' lengths less the allowance of each bend their detail draws as a corner: a
-    // right angle's at the top-plate bar's two legs and at every corner of the bottom-plate
-    // bar, a bent-up bar's at the angle of each of its corners.
+    // The bars' lengths less the allowance of each bend drawn as a corner, every bar its own
+    // kind's: a right angle's at the top-plate bar's two legs and at every corner of the
+    // bottom-plate bar, a bent-up bar's at the angle of each of its corners; the mark's mean
+    // less the mean allowance of the bars it counts.
     void SettleBarLengths(CHLGZ_SteelCode& record, int kind) override;
     // The allowance (m) of the bends at the given corner angles of a bar of the detail kind.
     double BendAllowanceAt(std::vector<double> angles, int kind) const;
-    // The drawn polyline and the skeleton kind of each bar of a mark, in the order of its
-    // lengths (its grouped points give each bar's kind); a null id where the bar is not found.
+    // The number of skeleton columns of every skeleton kind.
+    std::vector<int> KindColumnCounts() const;
+    // The bars one entry of a mark stands for: one a skeleton column of its kind, at least one.
+    static int EntryBars(const std::vector<int>& columns, int kind);
+    // Each entry of a mark, in the order of its lengths (its grouped points give each entry's
+    // kind): its drawn polyline (a null id where the bar is not found) and the bars it counts.
     struct MarkBar {
         AcDbObjectId shape;
-        int kind;
+        int bars;
     };
     std::vector<MarkBar> MarkBars(const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped);
+    // The allowance (m) each entry of the record loses (`MarkBars`); the detail's where an
+    // entry's polyline is not found.
+    std::vector<double> EntryCuts(const CHLGZ_SteelCode& record, int kind) const;
     // One longitudinal record's detail; the record's index in the reference, kind-1 and hanging
     // lists when it takes a part there.
     struct DetailRun;

@@ -160,15 +160,28 @@ double CGLGZ_EtDraw::BendAllowanceAt(std::vector<double> angles, int kind) const
 std::vector<CGLGZ_EtDraw::MarkBar> CGLGZ_EtDraw::MarkBars(
     const CHLGZ_SteelCode& record, const AcGePoint3dArray& grouped)
 {
+    const std::vector<int> columns = KindColumnCounts();
     std::vector<MarkBar> bars;
     for (int t = 0; t < record.aLengths.length(); ++t) {
         const int kind = t < grouped.length() ? static_cast<int>(grouped[t].z) : -1;
         const int tag = t < record.aTags.length() ? record.aTags[t] : 0;
         const CHLGZ_BASSteel* bar
             = kind >= 0 && kind < m_faces.GetSize() && tag != 0 ? FindFaceBar(std::abs(tag), m_faces[kind]) : nullptr;
-        bars.push_back({ bar == nullptr ? AcDbObjectId() : tag > 0 ? bar->GetFirstId() : bar->GetSecondId(), kind });
+        const AcDbObjectId shape = bar == nullptr ? AcDbObjectId() : tag > 0 ? bar->GetFirstId() : bar->GetSecondId();
+        bars.push_back({ shape, EntryBars(columns, kind) });
     }
     return bars;
+}
+
+std::vector<double> CGLGZ_EtDraw::EntryCuts(const CHLGZ_SteelCode& record, int kind) const
+{
+    const double detailCut = BendAllowanceAt(CornerAngles(record), kind);
+    std::vector<double> cuts;
+    for (size_t b = 0; b < static_cast<size_t>(record.aLengths.length()); ++b) {
+        const bool known = b < m_detailBars.size() && !m_detailBars[b].shape.isNull();
+        cuts.push_back(known ? BendAllowanceAt(CornerAngles(m_detailBars[b].shape), kind) : detailCut);
+    }
+    return cuts.empty() ? std::vector<double> { detailCut } : cuts;
 }
 
 void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
@@ -176,47 +189,35 @@ void CGLGZ_EtDraw::SettleBarLengths(CHLGZ_SteelCode& record, int kind)
     // Each bar loses the allowance of its own bends: the kinds of a mark can bend differently
     // (more corners, other angles at the ends), and taking every bar's allowance from the bends
     // of one kind's bar gave a cap and its mirror image, whose kinds come in reverse order,
-    // different weights of steel. A bar whose polyline is not found loses the detail's.
-    const double detailCut = BendAllowanceAt(CornerAngles(record), kind);
-    std::vector<int> columns(static_cast<size_t>(m_faces.GetSize()), 0);
-    for (int k : m_nColumnKinds)
-        if (k >= 0 && k < static_cast<int>(columns.size()))
-            ++columns[static_cast<size_t>(k)];
+    // different weights of steel. The mean allowance is taken over the bars the mark counts:
+    // each entry once a skeleton column of its kind, as the grouping counted it. Bars counted
+    // with no entry of their own (a strengthened column's plate bars) are bars of the mean
+    // length and lose the mean allowance; dividing the entries' allowances by the whole count
+    // would leave them none.
+    const std::vector<double> cuts = EntryCuts(record, kind);
     const int n = record.aLengths.length();
-    std::vector<double> cuts;
-    double totalCut = 0.0;
+    double entryCut = 0.0;
+    int entryBars = 0;
     for (int b = 0; b < n; ++b) {
-        const bool known = b < static_cast<int>(m_detailBars.size()) && !m_detailBars[b].shape.isNull();
-        cuts.push_back(known ? BendAllowanceAt(CornerAngles(m_detailBars[b].shape), kind) : detailCut);
-        const int barKind = known ? m_detailBars[b].kind : -1;
-        const bool counted = barKind >= 0 && barKind < static_cast<int>(columns.size());
-        totalCut += (counted ? std::max(1, columns[static_cast<size_t>(barKind)]) : 1) * cuts.back();
+        const int bars = b < static_cast<int>(m_detailBars.size()) ? m_detailBars[b].bars : 1;
+        entryCut += bars * cuts[b];
+        entryBars += bars;
     }
-    if (n == 0 || record.nCount <= 0) {
-        totalCut = record.nCount * detailCut;
-        cuts.assign(static_cast<size_t>(n), detailCut);
-    }
-    const double firstCut = n > 0 ? cuts.front() : detailCut;
+    const double meanCut = entryBars > 0 ? entryCut / entryBars : cuts.front();
     // The shortest and the longest bar are those of the bar list, each less its own allowance.
-    auto extreme = [&](double old, bool longest) {
-        bool listed = false;
-        for (int b = 0; b < n; ++b)
-            listed = listed || std::fabs(record.aLengths[b] - old) < 1e-9;
-        if (!listed)
-            return old - firstCut;
-        double value = record.aLengths[0] - cuts[0];
-        for (int b = 1; b < n; ++b)
-            value = longest ? std::max(value, record.aLengths[b] - cuts[b]) : std::min(value, record.aLengths[b] - cuts[b]);
-        return value;
-    };
-    record.dMinLength = extreme(record.dMinLength, false);
-    record.dMaxLength = extreme(record.dMaxLength, true);
-    record.dAverageLength -= record.nCount > 0 ? totalCut / record.nCount : firstCut;
-    record.dTotalLength -= totalCut;
-    for (int b = 0; b < n; ++b)
+    double shortest = record.dMinLength - cuts.front();
+    double longest = record.dMaxLength - cuts.front();
+    for (int b = 0; b < n; ++b) {
         record.aLengths[b] -= cuts[b];
+        shortest = b == 0 ? record.aLengths[b] : std::min(shortest, record.aLengths[b]);
+        longest = b == 0 ? record.aLengths[b] : std::max(longest, record.aLengths[b]);
+    }
+    record.dMinLength = shortest;
+    record.dMaxLength = longest;
+    record.dAverageLength -= meanCut;
+    record.dTotalLength -= record.nCount * meanCut;
     // The size table's lengths of the bar are those of the quantity table.
-    record.dBaseLength -= firstCut;
+    record.dBaseLength -= cuts.front();
     m_detailBars.clear();
 }
 

@@ -138,7 +138,7 @@ public:
     {
         if (bar == nullptr)
             return false;
-        const int n = std::max(1, kind < static_cast<int>(m_multipliers.size()) ? m_multipliers[kind] : 1);
+        const int n = CGLGZ_EtDraw::EntryBars(m_multipliers, kind);
         const int left = part == Part::Right ? 0 : 1;
         const int both = part == Part::Whole ? 1 : 0;
         if (!m_draw.AddBarToGroup(kind, n, m_mark, bar, left, both))
@@ -410,15 +410,27 @@ void CGLGZ_EtDraw::CopyMarksToMainFace()
     }
 }
 
+std::vector<int> CGLGZ_EtDraw::KindColumnCounts() const
+{
+    std::vector<int> columns(static_cast<size_t>(m_faces.GetSize()), 0);
+    for (int kind : m_nColumnKinds)
+        if (kind >= 0 && kind < static_cast<int>(columns.size()))
+            ++columns[static_cast<size_t>(kind)];
+    return columns;
+}
+
+int CGLGZ_EtDraw::EntryBars(const std::vector<int>& columns, int kind)
+{
+    const bool known = kind >= 0 && kind < static_cast<int>(columns.size());
+    return std::max(1, known ? columns[static_cast<size_t>(kind)] : 1);
+}
+
 void CGLGZ_EtDraw::GroupBarShapes()
 {
     // 1. An empty list; earlier mark texts of the kinds' bars forgotten; the number of
     // skeleton columns of every kind.
     m_steelCodes.RemoveAll();
-    std::vector<int> multipliers(static_cast<size_t>(m_faces.GetSize()), 0);
-    for (int kind : m_nColumnKinds)
-        if (kind >= 0 && kind < static_cast<int>(multipliers.size()))
-            ++multipliers[static_cast<size_t>(kind)];
+    const std::vector<int> multipliers = KindColumnCounts();
     for (INT_PTR k = 0; k < m_faces.GetSize(); ++k)
         for (CHLGZ_BASSteel* bar : BarsInNumberingOrder(m_faces[k])) {
             bar->SetFirstMarkText(L"");

@@ -386,6 +386,56 @@ TEST_F(Details, ATopPlateBarOfDifferingLengthsLabelsItsRunAndTakesItsBendAllowan
     EXPECT_NEAR(record.dAverageLength, (shortest + longest) / 2.0 - 0.082, 1e-6);
 }
 
+// A bottom-plate mark of three skeleton kinds over five skeleton columns (A and B two columns
+// each, C one) and two strengthened columns' bars besides: seven bars, 14.00, 14.10 and 14.20 m
+// long by kind. Every corner of a bottom-plate bar is a right angle's bend of round(1.29 x 32)
+// = 41 mm: A's bar turns twice (82 mm), B's four times (164 mm), C's three times (123 mm). Each
+// kind's bars lose their own bends, and the mean, (2 x 14.00 + 2 x 14.10 + 14.20) / 5 = 14.08,
+// the mean of the five columns' bends, (2 x 82 + 2 x 164 + 123) / 5 = 123 mm: the strengthened
+// columns' bars stand at the mean and lose it too. Spread over the seven bars, the five
+// columns' bends would leave those two none (615 / 7 = 87.9 mm a bar).
+TEST_F(Details, EachBarOfAPlateMarkLosesItsOwnKindsBendsAndTheMarksMeanTheirMean)
+{
+    CGLGZ_EtDraw draw;
+    LoadAsTheRun("sample.glt");
+    AttachAsTheRun(draw);
+    ASSERT_EQ(draw.m_pDesign->GetMoreInfo().GetSkeletonDiameter(), 32);
+    const AcDbObjectId shapes[] = {
+        BarRecord({ { 0, 10, 0 }, { 0, 0, 0 }, { 100, 0, 0 }, { 100, 10, 0 } }).aEntityIds[0],
+        BarRecord({ { 0, 10, 0 }, { 0, 0, 0 }, { 20, -5, 0 }, { 80, -5, 0 }, { 100, 0, 0 }, { 100, 10, 0 } })
+            .aEntityIds[0],
+        BarRecord({ { 0, 10, 0 }, { 0, 0, 0 }, { 50, -5, 0 }, { 100, 0, 0 }, { 100, 10, 0 } }).aEntityIds[0],
+    };
+    draw.m_faces.SetSize(3);
+    CHLGZ_SteelCode record;
+    const double lengths[] = { 14.00, 14.10, 14.20 };
+    for (int k = 0; k < 3; ++k) {
+        draw.m_faces[k].GetLBLSteel().SetTag(2);
+        draw.m_faces[k].GetLBLSteel().SetFirstId(shapes[k]);
+        record.aTags.append(2);
+        record.aPoints.append(AcGePoint3d(0.0, 0.0, k));
+        record.aLengths.append(lengths[k]);
+    }
+    draw.m_nColumnKinds.setLogicalLength(0);
+    for (int kind : { 0, -1, 1, 2, 1, -1, 0 })
+        draw.m_nColumnKinds.append(kind);
+    record.nCount = 7;
+    record.dMinLength = 14.00;
+    record.dMaxLength = 14.20;
+    record.dAverageLength = 14.08;
+    record.dBaseLength = 14.00;
+    record.aEntityIds.append(CGLGZ_CapDraw::CopyEntityToModelSpace(shapes[0]));
+    draw.m_detailBars = draw.MarkBars(record, record.aPoints);
+    draw.SettleBarLengths(record, 1);
+    const double settled[] = { 14.00 - 0.082, 14.10 - 0.164, 14.20 - 0.123 };
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(record.aLengths[k], settled[k], 1e-9) << "kind " << k;
+    EXPECT_NEAR(record.dMinLength, 13.918, 1e-9);
+    EXPECT_NEAR(record.dMaxLength, 14.077, 1e-9);
+    EXPECT_NEAR(record.dAverageLength, 14.08 - 0.123, 1e-9);
+    EXPECT_NEAR(record.dBaseLength, 13.918, 1e-9);
+}
+
 // The sample's stirrup rows, worked by hand: d12 stirrups (outer diameter 13, a 90° hook
 // 12 x 10.93 = 131.16) round d32 bars (34.5), so each is its bars' span + 47.5 wide and
 // 1600 - 50 - 50 + 47.5 = 1547.5 high, and is whole two widths, two heights and two hooks.
