@@ -2556,9 +2556,13 @@ TEST_F(ScheduleCheck, OneCapGivesTheSameRowsAtEveryScaleHalfOrWhole)
 // 110 and 70 its mirror image about the axis, the top edge the longer; with one end square
 // (90 and 75), the ends swapped is the same cap turned end for end. In skew sections each pair
 // gives the same rows and the same total. In normal sections the skeleton kinds are grouped
-// from the bottom bar column's kind up, and a mark's bend deductions are read off the bar of its
-// first kind, both of which the mirror turns over, so there the stirrups' rows alone are
-// compared: the last four, the two stirrup kinds and their skewed end parts'.
+// from the bottom bar column's kind up, which the mirror turns over: the straight bars at the
+// supports, grouped by their first kind's lengths, make one mark of fifteen (mean 397) one way
+// and two (396 and 400) the other, and the means rounded to whole centimetres leave the totals
+// up to half a kilogram apart. There the stirrups' rows are compared (the last four, the two
+// stirrup kinds and their skewed end parts') and the totals within that half kilogram: each bar
+// loses the bend allowance of its own corners, which differ from kind to kind in the trapezoid
+// (a bar read with another kind's bends left the pair 3.5 kg apart).
 TEST_F(ScheduleCheck, ACapAndItsMirrorGiveTheSameRows)
 {
     struct Case {
@@ -2583,6 +2587,11 @@ TEST_F(ScheduleCheck, ACapAndItsMirrorGiveTheSameRows)
         if (c.stirrupRows == 0) {
             EXPECT_EQ(Narrow(mirror.total), Narrow(cap.total));
         } else {
+            // "钢筋总重7583.0,…": the weight after its four characters.
+            auto kilograms = [](const Schedule& x) { return std::stod(Narrow(x.total.substr(4))); };
+            ASSERT_GT(cap.total.size(), 4u);
+            ASSERT_GT(mirror.total.size(), 4u);
+            EXPECT_NEAR(kilograms(mirror), kilograms(cap), 0.5);
             ASSERT_GT(mirror.rows.size(), c.stirrupRows);
             for (Schedule* s : { &cap, &mirror }) {
                 s->rows.erase(s->rows.begin(), s->rows.end() - static_cast<std::ptrdiff_t>(c.stirrupRows));
