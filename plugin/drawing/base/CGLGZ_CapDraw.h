@@ -1071,6 +1071,9 @@ public:
     // The hanging of the upper and lower bent-up details under the reference detail and of the
     // bottom-plate detail under them, then the span centre lines over all of them.
     void HangDetails(int reference, int kindOne, const std::vector<int>& upper, const std::vector<int>& lower);
+    // The level given, or lower where the hung bar set there would stand nearer than the hanging
+    // clearance under a point of the top-plate bar's shape.
+    double LevelClearOfReference(const CHLGZ_SteelCode& ref, const CHLGZ_SteelCode& record, double level) const;
     void DrawSpanCentreLines(int reference, int kindOne);
     // The member moved so that its top-left corner goes to (x, y) of the target's extents
     // corner, joined to the target.

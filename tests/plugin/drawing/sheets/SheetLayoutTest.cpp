@@ -2958,6 +2958,49 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     }
 }
 
+// The bent-up bars hang under the top-plate bar as pictures of bars of their own: no bar of the
+// group comes nearer to another than a third of the hanging clearance. The half abutment in
+// normal sections had the first hung bar (5) start where the top-plate bar's hook (1) ends, the
+// two reading as one bar; the others are its twins, the skew sections and a whole drawing.
+TEST_F(SheetLayout, TheBarsHungUnderTheTopPlateBarStandClearOfIt)
+{
+    auto distance = [](const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+        const AcGeVector3d ab = b - a;
+        const double t = ab.length() > 0.0 ? std::clamp((p - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
+        return p.distanceTo(a + ab * t);
+    };
+    const char* const designs[] = { "abutment-mode0", "abutment-no-strengthening-mode0", "sample", "abutment", "sample-whole" };
+    for (const char* design : designs) {
+        SCOPED_TRACE(design);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
+        std::vector<std::vector<std::pair<AcGePoint3d, AcGePoint3d>>> bars;
+        for (const DrawnItems::Item& item : items) {
+            if (item.name != L"大样1")
+                continue;
+            for (const AcDbObjectId& id : item.ids) {
+                ReadBack<AcDbPolyline> pl(id);
+                if (!pl || layerOf(id) != L"04-钢筋")
+                    continue;
+                bars.emplace_back();
+                for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                    AcGePoint3d a, b;
+                    pl->getPointAt(i, a), pl->getPointAt(i + 1, b);
+                    bars.back().emplace_back(a, b);
+                }
+            }
+        }
+        ASSERT_GE(bars.size(), 3u);
+        for (size_t i = 0; i < bars.size(); ++i)
+            for (size_t j = i + 1; j < bars.size(); ++j)
+                for (const auto& [a, b] : bars[i])
+                    for (const auto& [c, d] : bars[j]) {
+                        const double nearest
+                            = std::min({ distance(a, c, d), distance(b, c, d), distance(c, a, b), distance(d, a, b) });
+                        EXPECT_GT(nearest, 1.0) << "bars " << i << " and " << j << " at " << a.x << "," << a.y;
+                    }
+    }
+}
+
 } // namespace
 
 namespace {
