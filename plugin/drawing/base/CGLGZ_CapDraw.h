@@ -172,6 +172,10 @@ public:
     // so does a quantity table standing before the sheet of bar details it lists; the sheets
     // left with only their notes go.
     void BalanceSheets();
+    // The series standing on sheet k set one after another from where the first of each stands,
+    // in the room the other items leave; the items' boxes follow and the shifts are returned.
+    std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
+        const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the

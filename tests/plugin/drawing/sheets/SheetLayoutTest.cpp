@@ -2685,14 +2685,12 @@ namespace {
 //   run in mark order and stands taller than the room under skeleton A on any sheet (by 1.8 for
 //   the long sample): no detail can start the run on sheet 2, and the smaller details of higher
 //   marks there would read before 1 to 15.
-// - abutment-nine-sections-mode0: sections IV to X stand in rows at the top of sheet 2 while the
-//   quantity table and all details crowd sheet 3: detail 1 with the bars hung under it, the first
-//   of the run, finds no room after the sections on sheet 2 (under them it would reach into the
-//   title table's row), and the evening out of the sheets would then need a fourth sheet.
+// abutment-nine-sections-mode0 went 1 -> 0: its sections IV to X stood at the top of sheet 2, X
+// beside the room detail 1 had taken under IX, while the quantity table and all details crowded
+// sheet 3; the sections close up from IV once the details flow on, and 1 to 18 follow them there.
 const std::map<std::string, int> kSheetsMostlyEmpty = {
     { "l-section-whole", 1 },
     { "sample-long-mode1", 1 },
-    { "abutment-nine-sections-mode0", 1 },
 };
 
 TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
@@ -2760,10 +2758,12 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样17", 1 }, { L"大样18", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样26", true }, { L"尺寸表", L"骨架大样B", false } } },
-        // Its Φ12 details 22 to 25 take the room beside the tall Φ32 ones from the third sheet's
-        // top; the last one goes on and keeps the quantity table with it, on no further sheet.
-        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 3 } },
-            { { L"数量表", L"大样26", true } } },
+        // Its sections close up on the second sheet once the details flow on from beside them,
+        // and the quantity table takes the room beside them there; the details read 1 to 26 on
+        // the third, the Φ12 ones 22 to 26 in the room beside the tall Φ32 ones from the sheet's
+        // top (a fourth sheet held 26 and the table while the second stood half empty).
+        { "sample-skew45", 3, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 2 } },
+            { { L"数量表", L"大样1", false } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
         // (it dropped down its column under the plan's room and sent skeleton A on), and the
         // stirrups 21 to 24 read on the second sheet after 1 to 20, not alone on a third (21 and
