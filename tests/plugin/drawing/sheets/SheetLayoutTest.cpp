@@ -2684,7 +2684,11 @@ namespace {
 //   third of it), sheet 3 the details. Detail 1 with the bars hung under it is the first of the
 //   run in mark order and stands taller than the room under skeleton A on any sheet (by 1.8 for
 //   the long sample): no detail can start the run on sheet 2, and the smaller details of higher
-//   marks there would read before 1 to 15.
+//   marks there would read before 1 to 15. The whole L section's (213 wide, 169 high) has 171
+//   under its skeleton A, but reaches past the title table's left edge and would stand 29 into
+//   the gap over that table; the whole abutment's sheet 2 likewise (295 wide, 150 high, 156
+//   under skeleton A, 22 into that gap), which the count passes: skeleton A and the table cover
+//   0.45 of it.
 // abutment-nine-sections-mode0 went 1 -> 0: its sections IV to X stood at the top of sheet 2, X
 // beside the room detail 1 had taken under IX, while the quantity table and all details crowded
 // sheet 3; the sections close up from IV once the details flow on, and 1 to 18 follow them there.
