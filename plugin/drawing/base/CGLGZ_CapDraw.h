@@ -172,6 +172,10 @@ public:
     // so does a quantity table standing before the sheet of bar details it lists; the sheets
     // left with only their notes go.
     void BalanceSheets();
+    // The series standing on sheet k set one after another from where the first of each stands,
+    // in the room the other items leave; the items' boxes follow and the shifts are returned.
+    std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
+        const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
@@ -1071,6 +1075,9 @@ public:
     // The hanging of the upper and lower bent-up details under the reference detail and of the
     // bottom-plate detail under them, then the span centre lines over all of them.
     void HangDetails(int reference, int kindOne, const std::vector<int>& upper, const std::vector<int>& lower);
+    // The level given, or lower where the hung bar set there would stand nearer than the hanging
+    // clearance under a point of the top-plate bar's shape.
+    double LevelClearOfReference(const CHLGZ_SteelCode& ref, const CHLGZ_SteelCode& record, double level) const;
     void DrawSpanCentreLines(int reference, int kindOne);
     // The member moved so that its top-left corner goes to (x, y) of the target's extents
     // corner, joined to the target.

@@ -50,7 +50,8 @@ void CGLGZ_CapDraw::HangDetails(
             CHLGZ_SteelCode& record = m_steelCodes[i];
             if (i == reference || IsPlaced(record))
                 continue;
-            MoveEntities(record, AcGePoint3d(0.0, record.ptMax.y, 0.0), AcGePoint3d(0.0, level, 0.0));
+            const double at = LevelClearOfReference(ref, record, level);
+            MoveEntities(record, AcGePoint3d(0.0, record.ptMax.y, 0.0), AcGePoint3d(0.0, at, 0.0));
             CopyIdList(ref, record);
             level = std::min(level - kHangStep, record.ptMin.y - kHangClearance);
             MarkPlaced(record);
@@ -74,6 +75,39 @@ void CGLGZ_CapDraw::HangDetails(
     CopyIdList(ref, bottom);
     MarkPlaced(bottom);
     ref.GetExtents(0);
+}
+
+double CGLGZ_CapDraw::LevelClearOfReference(
+    const CHLGZ_SteelCode& ref, const CHLGZ_SteelCode& record, double level) const
+{
+    // The top-plate bar's hook reaches down past the level its run gives: a hung bar set there
+    // with its end under the hook starts where the hook ends, and the two read as one bar. Where
+    // any piece of the hung bar comes nearer than the clearance under a point of the top-plate
+    // bar (its hook's end), it goes that much lower. A half drawing's shapes count up to its cut.
+    const AcGePoint3dArray& top = ref.aFurtherPoints;
+    const AcGePoint3dArray& hung = record.aFurtherPoints;
+    const double dy = level - record.ptMax.y;
+    const double cut = m_bHalfDrawing && top.length() > 2 ? top[2].x + kHangClearance : 1e300;
+    double lower = 0.0;
+    for (const AcGePoint3d& r : top) {
+        if (r.x > cut)
+            continue;
+        for (int i = 0; i + 1 < hung.length(); ++i) {
+            const AcGePoint3d& a = hung[i];
+            const AcGePoint3d& b = hung[i + 1];
+            const double x0 = std::max(std::min(a.x, b.x), r.x - kHangClearance);
+            const double x1 = std::min(std::max(a.x, b.x), r.x + kHangClearance);
+            if (x0 > x1)
+                continue;
+            // The highest point of the piece over the stretch round the point.
+            auto yAt = [&](double x) {
+                return std::fabs(b.x - a.x) < 1e-9 ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+            };
+            const double high = std::max(yAt(x0), yAt(x1)) + dy;
+            lower = std::max(lower, high - (r.y - kHangClearance));
+        }
+    }
+    return level - lower;
 }
 
 void CGLGZ_CapDraw::DrawSpanCentreLines(int reference, int kindOne)

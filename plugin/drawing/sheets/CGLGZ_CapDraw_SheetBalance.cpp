@@ -116,17 +116,23 @@ void CGLGZ_CapDraw::BalanceSheets()
     // (with the details beside the views on the first sheet, when it is the second) flow from it
     // on, after its other items, or from its top: a table that stands in the way of the first
     // details may read after them.
-    std::optional<SheetSpace::Box> last = SheetStart(k);
     std::vector<Loose> movers;
+    std::vector<Loose> staying;
     for (const Loose& item : items) {
         const int sheet = space.SheetOf(item.box);
         const bool detail = DetailMarkOf(item.name).has_value();
-        if (sheet > k || (sheet == k && IsQuantityTable(item.name)) || (detail && (sheet == k || k == 1))) {
+        if (sheet > k || (sheet == k && IsQuantityTable(item.name)) || (detail && (sheet == k || k == 1)))
             movers.push_back(item);
-            continue;
-        }
+        else
+            staying.push_back(item);
+    }
+    // A series on the sheet set round the details there closes up once they flow on (its last
+    // section stood beside the room the first detail took under the row before it).
+    const std::vector<DetailShift> closing = SeriesClosedUpOnSheet(space, staying, k);
+    std::optional<SheetSpace::Box> last = SheetStart(k);
+    for (const Loose& item : staying) {
         space.Take(item.box);
-        if (sheet == k)
+        if (space.SheetOf(item.box) == k)
             last = item.box;
     }
     std::vector<Loose> tableLast = movers;
@@ -149,8 +155,41 @@ void CGLGZ_CapDraw::BalanceSheets()
     // Evening the sheets out never takes a sheet more than the set has.
     if (best->end.sheet >= space.SheetCount())
         return;
+    for (const DetailShift& item : closing)
+        MoveIds(item.first, item.second);
     FlowItems(space, *best->order, k, last, true, best->kinds);
     DropSheetsWithoutItems();
+}
+
+std::vector<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::SeriesClosedUpOnSheet(
+    const SheetSpace& bare, std::vector<Loose>& staying, int k) const
+{
+    // Each series of the sheet one after another from where its first one stands, the other
+    // items staying as they are; the boxes given take their new places, the shifts are returned.
+    std::vector<DetailShift> shifts;
+    std::set<CString> done;
+    for (const Loose& item : staying) {
+        const CString name = SeriesOf(item.name);
+        if (name.IsEmpty() || bare.SheetOf(item.box) != k || !done.insert(name).second)
+            continue;
+        SheetSpace others = bare;
+        std::vector<size_t> series;
+        for (size_t i = 0; i < staying.size(); ++i) {
+            if (SeriesOf(staying[i].name) == name && bare.SheetOf(staying[i].box) == k)
+                series.push_back(i);
+            else
+                others.Take(staying[i].box);
+        }
+        const auto moves = series.size() > 1 ? SeriesCloseUp(others, staying, series, k) : std::nullopt;
+        if (!moves)
+            continue;
+        for (size_t n = 0; n < series.size(); ++n) {
+            Loose& member = staying[series[n]];
+            member.box = member.box.Shifted((*moves)[n].x, (*moves)[n].y);
+            shifts.emplace_back(member.ids, (*moves)[n]);
+        }
+    }
+    return shifts;
 }
 
 CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vector<Loose>& movers, int k,

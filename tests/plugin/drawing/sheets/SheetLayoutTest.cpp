@@ -2693,15 +2693,17 @@ namespace {
 //   third of it), sheet 3 the details. Detail 1 with the bars hung under it is the first of the
 //   run in mark order and stands taller than the room under skeleton A on any sheet (by 1.8 for
 //   the long sample): no detail can start the run on sheet 2, and the smaller details of higher
-//   marks there would read before 1 to 15.
-// - abutment-nine-sections-mode0: sections IV to X stand in rows at the top of sheet 2 while the
-//   quantity table and all details crowd sheet 3: detail 1 with the bars hung under it, the first
-//   of the run, finds no room after the sections on sheet 2 (under them it would reach into the
-//   title table's row), and the evening out of the sheets would then need a fourth sheet.
+//   marks there would read before 1 to 15. The whole L section's (213 wide, 169 high) has 171
+//   under its skeleton A, but reaches past the title table's left edge and would stand 29 into
+//   the gap over that table; the whole abutment's sheet 2 likewise (295 wide, 150 high, 156
+//   under skeleton A, 22 into that gap), which the count passes: skeleton A and the table cover
+//   0.45 of it.
+// abutment-nine-sections-mode0 went 1 -> 0: its sections IV to X stood at the top of sheet 2, X
+// beside the room detail 1 had taken under IX, while the quantity table and all details crowded
+// sheet 3; the sections close up from IV once the details flow on, and 1 to 18 follow them there.
 const std::map<std::string, int> kSheetsMostlyEmpty = {
     { "l-section-whole", 1 },
     { "sample-long-mode1", 1 },
-    { "abutment-nine-sections-mode0", 1 },
 };
 
 TEST_F(SheetLayout, NoSheetLeftHalfEmptyWhileALaterOneIsFull)
@@ -2769,10 +2771,12 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
         { "square-whole", 2, { { L"数量表", 0 }, { L"大样16", 1 }, { L"大样17", 1 }, { L"大样18", 1 } }, {} },
         { "sample", 3, { { L"大样1", 1 } },
             { { L"数量表", L"大样26", true }, { L"尺寸表", L"骨架大样B", false } } },
-        // Its Φ12 details 22 to 25 take the room beside the tall Φ32 ones from the third sheet's
-        // top; the last one goes on and keeps the quantity table with it, on no further sheet.
-        { "sample-skew45", 4, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 3 } },
-            { { L"数量表", L"大样26", true } } },
+        // Its sections close up on the second sheet once the details flow on from beside them,
+        // and the quantity table takes the room beside them there; the details read 1 to 26 on
+        // the third, the Φ12 ones 22 to 26 in the room beside the tall Φ32 ones from the sheet's
+        // top (a fourth sheet held 26 and the table while the second stood half empty).
+        { "sample-skew45", 3, { { L"大样22", 2 }, { L"大样25", 2 }, { L"大样26", 2 } },
+            { { L"数量表", L"大样1", false } } },
         // The elevation, level with the first column section, keeps its place at the sheet's top
         // (it dropped down its column under the plan's room and sent skeleton A on), and the
         // stirrups 21 to 24 read on the second sheet after 1 to 20, not alone on a third (21 and
@@ -2964,6 +2968,49 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
             }
         const auto allowance = allowed.find(c.name);
         EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
+    }
+}
+
+// The bent-up bars hang under the top-plate bar as pictures of bars of their own: no bar of the
+// group comes nearer to another than a third of the hanging clearance. The half abutment in
+// normal sections had the first hung bar (5) start where the top-plate bar's hook (1) ends, the
+// two reading as one bar; the others are its twins, the skew sections and a whole drawing.
+TEST_F(SheetLayout, TheBarsHungUnderTheTopPlateBarStandClearOfIt)
+{
+    auto distance = [](const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+        const AcGeVector3d ab = b - a;
+        const double t = ab.length() > 0.0 ? std::clamp((p - a).dotProduct(ab) / ab.dotProduct(ab), 0.0, 1.0) : 0.0;
+        return p.distanceTo(a + ab * t);
+    };
+    const char* const designs[] = { "abutment-mode0", "abutment-no-strengthening-mode0", "sample", "abutment", "sample-whole" };
+    for (const char* design : designs) {
+        SCOPED_TRACE(design);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
+        std::vector<std::vector<std::pair<AcGePoint3d, AcGePoint3d>>> bars;
+        for (const DrawnItems::Item& item : items) {
+            if (item.name != L"大样1")
+                continue;
+            for (const AcDbObjectId& id : item.ids) {
+                ReadBack<AcDbPolyline> pl(id);
+                if (!pl || layerOf(id) != L"04-钢筋")
+                    continue;
+                bars.emplace_back();
+                for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                    AcGePoint3d a, b;
+                    pl->getPointAt(i, a), pl->getPointAt(i + 1, b);
+                    bars.back().emplace_back(a, b);
+                }
+            }
+        }
+        ASSERT_GE(bars.size(), 3u);
+        for (size_t i = 0; i < bars.size(); ++i)
+            for (size_t j = i + 1; j < bars.size(); ++j)
+                for (const auto& [a, b] : bars[i])
+                    for (const auto& [c, d] : bars[j]) {
+                        const double nearest
+                            = std::min({ distance(a, c, d), distance(b, c, d), distance(c, a, b), distance(d, a, b) });
+                        EXPECT_GT(nearest, 1.0) << "bars " << i << " and " << j << " at " << a.x << "," << a.y;
+                    }
     }
 }
 
