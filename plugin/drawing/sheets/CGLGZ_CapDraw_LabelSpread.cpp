@@ -1753,11 +1753,9 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
     return false;
 }
 
-// The elevation's entities over its concrete, wholly higher than its top (the highest level where
-// it crosses the vertical at x, over y): the rows of dimensions over the cap (measured from points
-// on its top, their extension lines rising from there), the section marks and the title over
-// them.
-std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items, const Cage& cage, double x, double y)
+// The highest level of the concrete over y where it crosses the vertical at x; infinite where it
+// does not cross it there.
+double CapTopAt(const Cage& cage, double x, double y)
 {
     double top = HUGE_VAL;
     for (const Segment& piece : cage.outline) {
@@ -1768,6 +1766,16 @@ std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items,
         if (at > y)
             top = std::isfinite(top) ? std::max(top, at) : at;
     }
+    return top;
+}
+
+// The elevation's entities over its concrete, wholly higher than its top (the highest level where
+// it crosses the vertical at x, over y): the rows of dimensions over the cap (measured from points
+// on its top, their extension lines rising from there), the section marks and the title over
+// them.
+std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items, const Cage& cage, double x, double y)
+{
+    const double top = CapTopAt(cage, x, y);
     std::vector<AcDbObjectId> over;
     if (!std::isfinite(top))
         return over;
@@ -1904,11 +1912,102 @@ void LeadBackToItsLine(const LabelPlacer& placer, const Label& label)
         MoveOffLine(label, AcGeVector3d());
 }
 
+// A height raised past the cap's top on its line, where the rows over the cap leave it room.
+bool PlaceOnItsLineOverTheCap(const LabelPlacer& withCage, Label& label, const Cage& cage)
+{
+    Label moved = label;
+    ReachPastTheOutline(moved, cage.outline, true);
+    if (!SlideAlong(withCage, moved))
+        return false;
+    label = moved;
+    LeadBackToItsLine(withCage, label);
+    return true;
+}
+
+// The stretch a height's text may go along its vertical line narrowed to where it stands wholly
+// over the cap's top, its clearance above it: off its line it reads as its line's only there, by
+// the rows it measures up to, not down by the concrete's other lines. Whether any is left.
+bool KeepOverTheTop(Label& label, const Cage& cage)
+{
+    const Quad& q = label.boxes.front();
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL;
+    for (const AcGePoint3d& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+    }
+    double top = -HUGE_VAL;
+    for (const double x : { x0, (x0 + x1) / 2.0, x1 }) {
+        const double at = CapTopAt(cage, x, -HUGE_VAL);
+        if (std::isfinite(at))
+            top = std::max(top, at);
+    }
+    if (!std::isfinite(top) || std::fabs(label.direction.y) < kSameDirection)
+        return false;
+    // How far along its line the text must go for its lowest point to stand that high.
+    const double need = (top + LabelPlacer::Clearance(q) - y0) / label.direction.y;
+    if (label.direction.y > 0.0)
+        label.least = std::max(label.least, need);
+    else
+        label.most = std::min(label.most, need);
+    return label.least <= label.most;
+}
+
+// A height raised past the cap's top beside its line, where a line of the rows over the cap rises
+// along it (the row's extension line by the cap's end stands on the first stirrup, the very place
+// the height is measured at): a third of its clearance at a time either way, out to two of its
+// heights (between that line and the cap's end there is less room than its box and clearances,
+// past the line it stands as close to it as it stood to its own line), where the leader back to
+// its line shows whose it is unless it runs through a text (the text then stands by the line
+// that rises on from its own).
+bool PlaceBesideItsLineOverTheCap(const LabelPlacer& withCage, Label& label, const Cage& cage)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d across = (q[3] - q[0]) / height;
+    const double step = LabelPlacer::Clearance(q) / 3.0;
+    for (int k = 1; k * step <= 2.0 * height; ++k)
+        for (const double side : { -1.0, 1.0 }) {
+            const AcGeVector3d aside = across * (side * k * step);
+            Label moved = label;
+            Shift(moved, aside);
+            ReachPastTheOutline(moved, cage.outline, true);
+            if (!KeepOverTheTop(moved, cage) || !SlideAlong(withCage, moved))
+                continue;
+            Move(moved, aside);
+            label = moved;
+            LeadBackToItsLine(withCage, label);
+            return true;
+        }
+    return false;
+}
+
+using OverTheCapPlace = bool (*)(const LabelPlacer&, Label&, const Cage&);
+
+// The rows, the section marks and the title over the cap going up, a third of the height's
+// clearance at a time, no more than `most`, until the height finds its place there; with no such
+// place they stay. Whether it found one.
+bool RaiseTheRowsFor(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const Cage& cage,
+    const std::vector<AcDbObjectId>& over, double most, OverTheCapPlace place)
+{
+    const double step = LabelPlacer::Clearance(label.boxes.front()) / 3.0;
+    const AcGeVector3d up(0.0, step, 0.0);
+    int steps = 0;
+    while ((steps + 1) * step <= most) {
+        MoveOverTheCap(over, up, placer, labels);
+        ++steps;
+        if (place(WithCage(placer, cage), label, cage))
+            return true;
+    }
+    MoveOverTheCap(over, up * -steps, placer, labels);
+    return false;
+}
+
 // A height that finds no place clear of the cage anywhere by its line (the stirrups stand closer
 // than its text's width, and the rows over the cap stand closer over it than its length) takes
-// the room it needs over the cap: the rows, the section marks and the title there go up, a third
-// of its clearance at a time, up to its length and clearance either side and no higher than the
-// ceiling, until it stands clear past the top; with no such place they stay. Whether it found one.
+// the room it needs over the cap: the rows, the section marks and the title there go up, up to its
+// length and clearance either side and no higher than the ceiling, until it stands clear past the
+// top on its line or, failing that, beside it. Whether it found a place.
 bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const Cage& cage,
     const std::vector<DrawnItems::Item>& items, double ceiling)
 {
@@ -1920,24 +2019,9 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
     const std::vector<AcDbObjectId> over = OverTheCap(items, cage, Middle(q).x, middle * label.direction.y);
     if (over.empty() || std::fabs(label.direction.y) < kSameDirection)
         return false;
-    const double step = LabelPlacer::Clearance(q) / 3.0;
     const double most = std::min(Length(q) + 2.0 * LabelPlacer::Clearance(q), ceiling - TopOf(over));
-    const AcGeVector3d up(0.0, step, 0.0);
-    int steps = 0;
-    while ((steps + 1) * step <= most) {
-        MoveOverTheCap(over, up, placer, labels);
-        ++steps;
-        const LabelPlacer withCage = WithCage(placer, cage);
-        Label moved = label;
-        ReachPastTheOutline(moved, cage.outline, true);
-        if (SlideAlong(withCage, moved)) {
-            label = moved;
-            LeadBackToItsLine(withCage, label);
-            return true;
-        }
-    }
-    MoveOverTheCap(over, up * -steps, placer, labels);
-    return false;
+    return RaiseTheRowsFor(placer, label, labels, cage, over, most, PlaceOnItsLineOverTheCap)
+        || RaiseTheRowsFor(placer, label, labels, cage, over, most, PlaceBesideItsLineOverTheCap);
 }
 
 // An end part's stirrup heights measure across the elevation's cage, where their texts stood on

@@ -1883,13 +1883,13 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
 // stirrups, a measured height may not. An end part's height that finds no room inside the cage
 // goes past its top, the rows over the cap (and, against the sheet's margin, the elevation's
 // column) making room for it ("128.1" and "166.3" stood on the stirrups under titles at the top
-// of the sheet). Still on them: the square cap's "83.1" at its left end, where the row's extension
-// line by the end rises at its line and the mark N8 stands beside it, and square-short's "127.4" as
-// well, whose line meets the cap's top where the rows over it do not stand wholly higher.
+// of the sheet). The square cap's "83.1" at its left end, where the row's extension line by the
+// end rises on from its line and leaves too little room between it and the end, stands over the
+// cap beside that line. Still on them: square-short's "127.4", whose line meets the cap's top
+// where the rows over it do not stand wholly higher.
 TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
 {
-    const std::map<std::string, int> allowed { { "square-two-columns", 1 }, { "square-whole", 1 },
-        { "square-short", 2 } };
+    const std::map<std::string, int> allowed { { "square-short", 1 } };
     for (const char* name : { "sample", "square-two-columns", "l-section", "sample-whole", "square-whole",
              "l-section-whole", "square-short" }) {
         SCOPED_TRACE(name);
