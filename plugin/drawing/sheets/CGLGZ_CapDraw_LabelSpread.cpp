@@ -1618,15 +1618,37 @@ void VisitElevation(const std::vector<DrawnItems::Item>& items, const std::funct
     }
 }
 
-Cage ReadCage(const std::vector<DrawnItems::Item>& items)
+// Whether a line lies under one of the titles, as its underline does: across the title's width,
+// within a few units under its foot.
+bool UnderATitle(const AcDbEntity* e, const std::vector<AcDbExtents>& titles)
 {
+    AcDbExtents box;
+    if (AcDbLine::cast(e) == nullptr || e->getGeomExtents(box) != Acad::eOk)
+        return false;
+    constexpr double kUnderlineDepth = 3.0;
+    return std::any_of(titles.begin(), titles.end(), [&](const AcDbExtents& title) {
+        return box.minPoint().x < title.maxPoint().x && box.maxPoint().x > title.minPoint().x
+            && box.maxPoint().y <= title.minPoint().y && box.minPoint().y >= title.minPoint().y - kUnderlineDepth;
+    });
+}
+
+// The concrete's outline leaves out the title's underline drawn on its layer: over a cap whose
+// title stands over a height's line, that line would read as the cap's top.
+Cage ReadCage(const std::vector<DrawnItems::Item>& items, double titleHeight)
+{
+    std::vector<AcDbExtents> titles;
+    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
+        AcDbExtents box;
+        if (IsTitle(e, titleHeight) && e->getGeomExtents(box) == Acad::eOk)
+            titles.push_back(box);
+    });
     Cage cage;
-    VisitElevation(items, [&cage](AcDbObjectId, AcDbEntity* e) {
+    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
         if (OnLayer(e, L"04-钢筋"))
             AddLinePieces(e, cage.bars);
         if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
             AddLinePieces(e, cage.lines);
-        if (OnLayer(e, L"02-结构"))
+        if (OnLayer(e, L"02-结构") && !UnderATitle(e, titles))
             AddLinePieces(e, cage.outline);
     });
     return cage;
@@ -2268,7 +2290,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments);
     // 7. The end parts' stirrup heights off the cage they measure across.
-    const Cage cage = ReadCage(items);
+    const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.

@@ -1473,7 +1473,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
-    { "square-short", 5 },
+    { "square-short", 4 },
     { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
@@ -1885,11 +1885,10 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
 // column) making room for it ("128.1" and "166.3" stood on the stirrups under titles at the top
 // of the sheet). The square cap's "83.1" at its left end, where the row's extension line by the
 // end rises on from its line and leaves too little room between it and the end, stands over the
-// cap beside that line. Still on them: square-short's "127.4", whose line meets the cap's top
-// where the rows over it do not stand wholly higher.
+// cap beside that line; square-short's "127.4", whose line rises under the view's title, past
+// the cap's top (the title's underline is no line of the concrete).
 TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
 {
-    const std::map<std::string, int> allowed { { "square-short", 1 } };
     for (const char* name : { "sample", "square-two-columns", "l-section", "sample-whole", "square-whole",
              "l-section-whole", "square-short" }) {
         SCOPED_TRACE(name);
@@ -1925,8 +1924,7 @@ TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
                 found << "\"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
             }
         }
-        const auto allowance = allowed.find(name);
-        EXPECT_LE(onBars, allowance == allowed.end() ? 0 : allowance->second) << found.str();
+        EXPECT_EQ(onBars, 0) << found.str();
     }
 }
 
