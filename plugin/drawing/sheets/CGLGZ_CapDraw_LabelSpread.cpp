@@ -1536,6 +1536,34 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
         SlideAlong(withExtensions, label);
 }
 
+// A view's dimension text that one of its own extension lines runs into (the line by the end of
+// a piece narrower than the text reaching past the dimension line into it: "14.9" with the line
+// by the first stirrup through its "9") goes along its line the least way that keeps it a third
+// of its height clear of them as well as of every text and line, beside the line as a narrow
+// piece's text is written. With no such place it stays.
+void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const DimensionBlock block = ReadDimensionBlock(d);
+    d->close();
+    LabelPlacer text;
+    for (const Quad& box : label.boxes)
+        text.Occupy(box);
+    LabelPlacer withExtensions = placer;
+    bool runsIn = false;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
+            continue;
+        withExtensions.OccupyDrawnLine(a, b);
+        runsIn = runsIn || text.Crosses(a, b);
+    }
+    if (runsIn)
+        SlideAlong(withExtensions, label);
+}
+
 // Whether two dimensions' texts of one direction face each other with neither line between
 // them, one over the other along their lines (the second level of one row under its line, the
 // next row's text over its own): closer across than a text's box, they read as one number
@@ -2272,6 +2300,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 6. A detail's dimension text standing across an extension line (the piece it measures
     // narrower than it, the lines by its ends run through it) goes along its line past them; one
     // facing another's text over it with no line between them goes along its line clear of it.
+    // A view's dimension text that one of its own extension lines runs into goes along its line
+    // clear of it.
     const std::set<AcDbObjectId> ofDetails = DetailIds(items);
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
@@ -2283,6 +2313,19 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             placer.Vacate(box);
         KeepOffExtensionLines(placer, label);
         KeepOffFacingTexts(placer, label, labels);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+    const std::set<AcDbObjectId> ofViews = ViewIds(items);
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (label.dimension.isNull() || ofViews.count(label.dimension) == 0 || Repeats(label, labels.cbegin(), it)
+            || OffItsLine(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        KeepOffOwnExtensionLines(placer, label);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

@@ -1928,6 +1928,44 @@ TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
     }
 }
 
+// A view's dimension text that runs across one of its own extension lines reads with it as
+// another digit ("14.9" with the line by the first stirrup rising into its "9"): where the
+// piece it measures is narrower than the text, it stands wholly to one side of each line. At
+// 1:100 and 1:150 three chain texts find no clear place along their lines and stay.
+TEST_F(SheetLayout, AViewsDimensionTextsStandOffTheirOwnExtensionLines)
+{
+    const std::map<std::string, int> allowed { { "abutment-whole-scale100", 2 }, { "sample-scale150", 1 } };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        std::vector<TextBox> texts;
+        std::vector<Stroke> strokes;
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name(item.name.GetString());
+            if (name == L"立面" || name == L"平面")
+                for (const AcDbObjectId& id : item.ids)
+                    CollectTexts(id, 0, texts, strokes);
+        }
+        std::ostringstream found;
+        int across = 0;
+        for (const TextBox& t : texts) {
+            if (t.dimension.isNull())
+                continue;
+            const bool onOwn = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
+                const AcGeVector3d l = s.b - s.a;
+                return s.owner == t.dimension && l.length() > 1e-9 && std::fabs(Cross(l.normal(), t.Direction())) > 0.98
+                    && QuadToSegment(t.corners, s.a, s.b) < 1e-9;
+            });
+            if (onOwn) {
+                ++across;
+                found << "\"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
+        const auto allowance = allowed.find(c.name);
+        EXPECT_LE(across, allowance == allowed.end() ? 0 : allowance->second) << found.str();
+    }
+}
+
 } // namespace
 
 namespace {
