@@ -1536,6 +1536,34 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
         SlideAlong(withExtensions, label);
 }
 
+// A view's dimension text that one of its own extension lines runs into (the line by the end of
+// a piece narrower than the text reaching past the dimension line into it: "14.9" with the line
+// by the first stirrup through its "9") goes along its line the least way that keeps it a third
+// of its height clear of them as well as of every text and line, beside the line as a narrow
+// piece's text is written. With no such place it stays.
+void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const DimensionBlock block = ReadDimensionBlock(d);
+    d->close();
+    LabelPlacer text;
+    for (const Quad& box : label.boxes)
+        text.Occupy(box);
+    LabelPlacer withExtensions = placer;
+    bool runsIn = false;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
+            continue;
+        withExtensions.OccupyDrawnLine(a, b);
+        runsIn = runsIn || text.Crosses(a, b);
+    }
+    if (runsIn)
+        SlideAlong(withExtensions, label);
+}
+
 // Whether two dimensions' texts of one direction face each other with neither line between
 // them, one over the other along their lines (the second level of one row under its line, the
 // next row's text over its own): closer across than a text's box, they read as one number
@@ -1618,15 +1646,37 @@ void VisitElevation(const std::vector<DrawnItems::Item>& items, const std::funct
     }
 }
 
-Cage ReadCage(const std::vector<DrawnItems::Item>& items)
+// Whether a line lies under one of the titles, as its underline does: across the title's width,
+// within a few units under its foot.
+bool UnderATitle(const AcDbEntity* e, const std::vector<AcDbExtents>& titles)
 {
+    AcDbExtents box;
+    if (AcDbLine::cast(e) == nullptr || e->getGeomExtents(box) != Acad::eOk)
+        return false;
+    constexpr double kUnderlineDepth = 3.0;
+    return std::any_of(titles.begin(), titles.end(), [&](const AcDbExtents& title) {
+        return box.minPoint().x < title.maxPoint().x && box.maxPoint().x > title.minPoint().x
+            && box.maxPoint().y <= title.minPoint().y && box.minPoint().y >= title.minPoint().y - kUnderlineDepth;
+    });
+}
+
+// The concrete's outline leaves out the title's underline drawn on its layer: over a cap whose
+// title stands over a height's line, that line would read as the cap's top.
+Cage ReadCage(const std::vector<DrawnItems::Item>& items, double titleHeight)
+{
+    std::vector<AcDbExtents> titles;
+    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
+        AcDbExtents box;
+        if (IsTitle(e, titleHeight) && e->getGeomExtents(box) == Acad::eOk)
+            titles.push_back(box);
+    });
     Cage cage;
-    VisitElevation(items, [&cage](AcDbObjectId, AcDbEntity* e) {
+    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
         if (OnLayer(e, L"04-钢筋"))
             AddLinePieces(e, cage.bars);
         if (OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构"))
             AddLinePieces(e, cage.lines);
-        if (OnLayer(e, L"02-结构"))
+        if (OnLayer(e, L"02-结构") && !UnderATitle(e, titles))
             AddLinePieces(e, cage.outline);
     });
     return cage;
@@ -1753,11 +1803,9 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
     return false;
 }
 
-// The elevation's entities over its concrete, wholly higher than its top (the highest level where
-// it crosses the vertical at x, over y): the rows of dimensions over the cap (measured from points
-// on its top, their extension lines rising from there), the section marks and the title over
-// them.
-std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items, const Cage& cage, double x, double y)
+// The highest level of the concrete over y where it crosses the vertical at x; infinite where it
+// does not cross it there.
+double CapTopAt(const Cage& cage, double x, double y)
 {
     double top = HUGE_VAL;
     for (const Segment& piece : cage.outline) {
@@ -1768,6 +1816,16 @@ std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items,
         if (at > y)
             top = std::isfinite(top) ? std::max(top, at) : at;
     }
+    return top;
+}
+
+// The elevation's entities over its concrete, wholly higher than its top (the highest level where
+// it crosses the vertical at x, over y): the rows of dimensions over the cap (measured from points
+// on its top, their extension lines rising from there), the section marks and the title over
+// them.
+std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items, const Cage& cage, double x, double y)
+{
+    const double top = CapTopAt(cage, x, y);
     std::vector<AcDbObjectId> over;
     if (!std::isfinite(top))
         return over;
@@ -1904,11 +1962,102 @@ void LeadBackToItsLine(const LabelPlacer& placer, const Label& label)
         MoveOffLine(label, AcGeVector3d());
 }
 
+// A height raised past the cap's top on its line, where the rows over the cap leave it room.
+bool PlaceOnItsLineOverTheCap(const LabelPlacer& withCage, Label& label, const Cage& cage)
+{
+    Label moved = label;
+    ReachPastTheOutline(moved, cage.outline, true);
+    if (!SlideAlong(withCage, moved))
+        return false;
+    label = moved;
+    LeadBackToItsLine(withCage, label);
+    return true;
+}
+
+// The stretch a height's text may go along its vertical line narrowed to where it stands wholly
+// over the cap's top, its clearance above it: off its line it reads as its line's only there, by
+// the rows it measures up to, not down by the concrete's other lines. Whether any is left.
+bool KeepOverTheTop(Label& label, const Cage& cage)
+{
+    const Quad& q = label.boxes.front();
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL;
+    for (const AcGePoint3d& p : q) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+    }
+    double top = -HUGE_VAL;
+    for (const double x : { x0, (x0 + x1) / 2.0, x1 }) {
+        const double at = CapTopAt(cage, x, -HUGE_VAL);
+        if (std::isfinite(at))
+            top = std::max(top, at);
+    }
+    if (!std::isfinite(top) || std::fabs(label.direction.y) < kSameDirection)
+        return false;
+    // How far along its line the text must go for its lowest point to stand that high.
+    const double need = (top + LabelPlacer::Clearance(q) - y0) / label.direction.y;
+    if (label.direction.y > 0.0)
+        label.least = std::max(label.least, need);
+    else
+        label.most = std::min(label.most, need);
+    return label.least <= label.most;
+}
+
+// A height raised past the cap's top beside its line, where a line of the rows over the cap rises
+// along it (the row's extension line by the cap's end stands on the first stirrup, the very place
+// the height is measured at): a third of its clearance at a time either way, out to two of its
+// heights (between that line and the cap's end there is less room than its box and clearances,
+// past the line it stands as close to it as it stood to its own line), where the leader back to
+// its line shows whose it is unless it runs through a text (the text then stands by the line
+// that rises on from its own).
+bool PlaceBesideItsLineOverTheCap(const LabelPlacer& withCage, Label& label, const Cage& cage)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d across = (q[3] - q[0]) / height;
+    const double step = LabelPlacer::Clearance(q) / 3.0;
+    for (int k = 1; k * step <= 2.0 * height; ++k)
+        for (const double side : { -1.0, 1.0 }) {
+            const AcGeVector3d aside = across * (side * k * step);
+            Label moved = label;
+            Shift(moved, aside);
+            ReachPastTheOutline(moved, cage.outline, true);
+            if (!KeepOverTheTop(moved, cage) || !SlideAlong(withCage, moved))
+                continue;
+            Move(moved, aside);
+            label = moved;
+            LeadBackToItsLine(withCage, label);
+            return true;
+        }
+    return false;
+}
+
+using OverTheCapPlace = bool (*)(const LabelPlacer&, Label&, const Cage&);
+
+// The rows, the section marks and the title over the cap going up, a third of the height's
+// clearance at a time, no more than `most`, until the height finds its place there; with no such
+// place they stay. Whether it found one.
+bool RaiseTheRowsFor(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const Cage& cage,
+    const std::vector<AcDbObjectId>& over, double most, OverTheCapPlace place)
+{
+    const double step = LabelPlacer::Clearance(label.boxes.front()) / 3.0;
+    const AcGeVector3d up(0.0, step, 0.0);
+    int steps = 0;
+    while ((steps + 1) * step <= most) {
+        MoveOverTheCap(over, up, placer, labels);
+        ++steps;
+        if (place(WithCage(placer, cage), label, cage))
+            return true;
+    }
+    MoveOverTheCap(over, up * -steps, placer, labels);
+    return false;
+}
+
 // A height that finds no place clear of the cage anywhere by its line (the stirrups stand closer
 // than its text's width, and the rows over the cap stand closer over it than its length) takes
-// the room it needs over the cap: the rows, the section marks and the title there go up, a third
-// of its clearance at a time, up to its length and clearance either side and no higher than the
-// ceiling, until it stands clear past the top; with no such place they stay. Whether it found one.
+// the room it needs over the cap: the rows, the section marks and the title there go up, up to its
+// length and clearance either side and no higher than the ceiling, until it stands clear past the
+// top on its line or, failing that, beside it. Whether it found a place.
 bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const Cage& cage,
     const std::vector<DrawnItems::Item>& items, double ceiling)
 {
@@ -1920,24 +2069,9 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
     const std::vector<AcDbObjectId> over = OverTheCap(items, cage, Middle(q).x, middle * label.direction.y);
     if (over.empty() || std::fabs(label.direction.y) < kSameDirection)
         return false;
-    const double step = LabelPlacer::Clearance(q) / 3.0;
     const double most = std::min(Length(q) + 2.0 * LabelPlacer::Clearance(q), ceiling - TopOf(over));
-    const AcGeVector3d up(0.0, step, 0.0);
-    int steps = 0;
-    while ((steps + 1) * step <= most) {
-        MoveOverTheCap(over, up, placer, labels);
-        ++steps;
-        const LabelPlacer withCage = WithCage(placer, cage);
-        Label moved = label;
-        ReachPastTheOutline(moved, cage.outline, true);
-        if (SlideAlong(withCage, moved)) {
-            label = moved;
-            LeadBackToItsLine(withCage, label);
-            return true;
-        }
-    }
-    MoveOverTheCap(over, up * -steps, placer, labels);
-    return false;
+    return RaiseTheRowsFor(placer, label, labels, cage, over, most, PlaceOnItsLineOverTheCap)
+        || RaiseTheRowsFor(placer, label, labels, cage, over, most, PlaceBesideItsLineOverTheCap);
 }
 
 // An end part's stirrup heights measure across the elevation's cage, where their texts stood on
@@ -2166,6 +2300,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 6. A detail's dimension text standing across an extension line (the piece it measures
     // narrower than it, the lines by its ends run through it) goes along its line past them; one
     // facing another's text over it with no line between them goes along its line clear of it.
+    // A view's dimension text that one of its own extension lines runs into goes along its line
+    // clear of it.
     const std::set<AcDbObjectId> ofDetails = DetailIds(items);
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
@@ -2180,11 +2316,24 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
+    const std::set<AcDbObjectId> ofViews = ViewIds(items);
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (label.dimension.isNull() || ofViews.count(label.dimension) == 0 || Repeats(label, labels.cbegin(), it)
+            || OffItsLine(label))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        KeepOffOwnExtensionLines(placer, label);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments);
     // 7. The end parts' stirrup heights off the cage they measure across.
-    const Cage cage = ReadCage(items);
+    const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.

@@ -1473,7 +1473,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
-    { "square-short", 5 },
+    { "square-short", 4 },
     { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
@@ -1883,13 +1883,12 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
 // stirrups, a measured height may not. An end part's height that finds no room inside the cage
 // goes past its top, the rows over the cap (and, against the sheet's margin, the elevation's
 // column) making room for it ("128.1" and "166.3" stood on the stirrups under titles at the top
-// of the sheet). Still on them: the square cap's "83.1" at its left end, where the row's extension
-// line by the end rises at its line and the mark N8 stands beside it, and square-short's "127.4" as
-// well, whose line meets the cap's top where the rows over it do not stand wholly higher.
+// of the sheet). The square cap's "83.1" at its left end, where the row's extension line by the
+// end rises on from its line and leaves too little room between it and the end, stands over the
+// cap beside that line; square-short's "127.4", whose line rises under the view's title, past
+// the cap's top (the title's underline is no line of the concrete).
 TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
 {
-    const std::map<std::string, int> allowed { { "square-two-columns", 1 }, { "square-whole", 1 },
-        { "square-short", 2 } };
     for (const char* name : { "sample", "square-two-columns", "l-section", "sample-whole", "square-whole",
              "l-section-whole", "square-short" }) {
         SCOPED_TRACE(name);
@@ -1925,8 +1924,45 @@ TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
                 found << "\"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
             }
         }
-        const auto allowance = allowed.find(name);
-        EXPECT_LE(onBars, allowance == allowed.end() ? 0 : allowance->second) << found.str();
+        EXPECT_EQ(onBars, 0) << found.str();
+    }
+}
+
+// A view's dimension text that runs across one of its own extension lines reads with it as
+// another digit ("14.9" with the line by the first stirrup rising into its "9"): where the
+// piece it measures is narrower than the text, it stands wholly to one side of each line. At
+// 1:100 and 1:150 three chain texts find no clear place along their lines and stay.
+TEST_F(SheetLayout, AViewsDimensionTextsStandOffTheirOwnExtensionLines)
+{
+    const std::map<std::string, int> allowed { { "abutment-whole-scale100", 2 }, { "sample-scale150", 1 } };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        std::vector<TextBox> texts;
+        std::vector<Stroke> strokes;
+        for (const DrawnItems::Item& item : items) {
+            const std::wstring name(item.name.GetString());
+            if (name == L"立面" || name == L"平面")
+                for (const AcDbObjectId& id : item.ids)
+                    CollectTexts(id, 0, texts, strokes);
+        }
+        std::ostringstream found;
+        int across = 0;
+        for (const TextBox& t : texts) {
+            if (t.dimension.isNull())
+                continue;
+            const bool onOwn = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
+                const AcGeVector3d l = s.b - s.a;
+                return s.owner == t.dimension && l.length() > 1e-9 && std::fabs(Cross(l.normal(), t.Direction())) > 0.98
+                    && QuadToSegment(t.corners, s.a, s.b) < 1e-9;
+            });
+            if (onOwn) {
+                ++across;
+                found << "\"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
+        const auto allowance = allowed.find(c.name);
+        EXPECT_LE(across, allowance == allowed.end() ? 0 : allowance->second) << found.str();
     }
 }
 
