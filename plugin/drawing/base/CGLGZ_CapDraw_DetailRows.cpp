@@ -35,6 +35,12 @@ namespace {
 
 // The texts of one row keep this far apart: a third of their height, and a little over.
 constexpr double kRowTextGap = 1.0;
+// The texts of a level are set along it this far apart: a third of their box, and a little over,
+// the clearance the sheet's label pass keeps between texts. Set a third of their height apart,
+// the pass pushed them apart along the row after they were set, and a whole detail's mirrored
+// texts then stepped out from the middle text, so moved, past their pieces ("12" beside
+// "2X13.5" over the whole abutment's middle span).
+constexpr double kLevelTextGap = kDimensionTextBox / 3.0 + 0.005;
 // Dimension lines this close across are one row.
 constexpr double kOneRow = 0.01;
 // The second level under a line stands this much lower than the mirror of the first: the
@@ -111,7 +117,7 @@ void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels
                 wanted.push_back(WantedMiddle(row[i]));
                 widths.push_back(row[i].width);
             }
-        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kRowTextGap);
+        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kLevelTextGap);
         for (size_t k = 0; k < members.size(); ++k) {
             const RowText& t = row[members[k]];
             double y = t.y;
@@ -134,7 +140,7 @@ double LevelsDrift(const std::vector<RowText>& row, const std::vector<int>& leve
                 wanted.push_back(WantedMiddle(row[i]));
                 widths.push_back(row[i].width);
             }
-        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kRowTextGap);
+        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kLevelTextGap);
         for (size_t k = 0; k < middles.size(); ++k)
             most = std::max(most, std::fabs(middles[k] - wanted[k]));
     }

@@ -1721,18 +1721,20 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // also counted where its middle stands off its piece though it could go nearer and still keep
 // its gap to the texts beside it on its level: over the whole abutment's middle span the two
 // "12" beside "2X13.5" stand a third of a unit further out than their gaps need (0 -> 2, which
-// this count newly finds). Allowances only go down.
+// this count newly finds); set along their level as far apart as the label pass keeps texts,
+// which then leaves them where they stand, they stand at their gaps (2 -> 0). Allowances only
+// go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
     { "abutment", 0 },
-    { "abutment-whole", 2 },
+    { "abutment-whole", 0 },
     { "l-section", 1 },
     { "l-section-whole", 2 },
     { "square-two-columns", 0 },
     { "square-whole", 0 },
-    { "sample", 3 },
-    { "sample-whole", 3 },
+    { "sample", 0 },
+    { "sample-whole", 0 },
     { "sample-mode1", 0 },
-    { "abutment-mode0", 1 },
+    { "abutment-mode0", 0 },
 };
 
 TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
