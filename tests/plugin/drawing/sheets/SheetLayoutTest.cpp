@@ -1722,13 +1722,16 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // its gap to the texts beside it on its level: over the whole abutment's middle span the two
 // "12" beside "2X13.5" stand a third of a unit further out than their gaps need (0 -> 2, which
 // this count newly finds); set along their level as far apart as the label pass keeps texts,
-// which then leaves them where they stand, they stand at their gaps (2 -> 0). Allowances only
-// go down.
+// which then leaves them where they stand, they stand at their gaps (2 -> 0). Each level's texts
+// are held over their pieces where the level has room for them so: the L cap's "2.6", pushed
+// wholly past its half-unit piece by the run right of it, stands over it (l-section 1 -> 0,
+// l-section-whole 2 -> 0); sample, sample-whole and abutment-mode0 measure none (3, 3, 1 -> 0).
+// Allowances only go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
     { "abutment", 0 },
     { "abutment-whole", 0 },
-    { "l-section", 1 },
-    { "l-section-whole", 2 },
+    { "l-section", 0 },
+    { "l-section-whole", 0 },
     { "square-two-columns", 0 },
     { "square-whole", 0 },
     { "sample", 0 },
