@@ -1449,6 +1449,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // box apart (1.1, not 1.0), set one of its marks on a diagonal. Both together took more off
 // (sample-unequal-ends 22 to 14, sample-no-strengthening 13 to 9, sample-scale100 56 to 55,
 // sample-scale150 128 to 116, its texts on lines 32 to 7 with its rows' second level).
+// The skeleton rows' levels set as far apart as the label pass keeps texts, each text held over
+// its piece where the level has room, the pass finds one more mark a place off the bars
+// (sample-9-supports-mode1 110 to 109, abutment-whole-scale100 99 to 98).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1478,7 +1481,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 110 },
+    { "sample-9-supports-mode1", 109 },
     { "abutment-9-supports-mode0", 27 },
     { "sample-no-strengthening", 9 },
     { "abutment-no-strengthening-mode0", 3 },
@@ -1491,7 +1494,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50.
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 99 },
+    { "abutment-whole-scale100", 98 },
     { "sample-scale150", 116 },
 };
 
