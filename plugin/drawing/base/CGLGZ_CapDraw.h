@@ -483,6 +483,11 @@ public:
     // the row allows with `gap` between neighbours (the least squares of the moves).
     static std::vector<double> SpreadInOrder(
         const std::vector<double>& wanted, const std::vector<double>& widths, double gap);
+    // As SpreadInOrder, each middle also kept between its least and its most (the least squares
+    // of the moves under those bounds); none where the row cannot keep every text within its
+    // bounds with the gaps.
+    static std::vector<double> SpreadInOrderWithin(const std::vector<double>& wanted, const std::vector<double>& widths,
+        double gap, const std::vector<double>& least, const std::vector<double>& most);
     // The texts of a chain, narrow pieces' texts that stand wider than their pieces among them,
     // set along its line in the order of their pieces, each as near its piece as the others
     // let it: moved one by one, the texts of a dense chain passed one another and read in

@@ -35,6 +35,12 @@ namespace {
 
 // The texts of one row keep this far apart: a third of their height, and a little over.
 constexpr double kRowTextGap = 1.0;
+// The texts of a level are set along it this far apart: a third of their box, and a little over,
+// the clearance the sheet's label pass keeps between texts. Set a third of their height apart,
+// the pass pushed them apart along the row after they were set, and a whole detail's mirrored
+// texts then stepped out from the middle text, so moved, past their pieces ("12" beside
+// "2X13.5" over the whole abutment's middle span).
+constexpr double kLevelTextGap = kDimensionTextBox / 3.0 + 0.005;
 // Dimension lines this close across are one row.
 constexpr double kOneRow = 0.01;
 // The second level under a line stands this much lower than the mirror of the first: the
@@ -50,6 +56,9 @@ constexpr double kFarFromPiece = 2.0 * kTextLevelStep;
 // little over): the clearance the sheet's label pass keeps between texts, which would otherwise
 // push the texts of the two levels apart along the row as one run.
 constexpr double kSecondLevelStep = kDimensionTextBox * 4.0 / 3.0 + 0.05;
+// A text whose box reaches this far into its piece (or to the middle of a narrower one) stands
+// over it.
+constexpr double kIntoPiece = 0.3;
 // A dimension's text box stands this far over its line.
 constexpr double kTextOverLine = 0.375;
 
@@ -90,6 +99,50 @@ double WantedMiddle(const RowText& t)
     return (t.from + t.to) / 2.0;
 }
 
+// The middles of a level's texts (the row's texts on that level, in order), set along it a gap
+// apart: each at its piece as AtItsPiece reads it where the level has room for them all so;
+// else each with its box over its piece; else, where the level is too crowded for that, as near
+// their pieces as the gaps let them. Set only as near as the least squares of their moves, a
+// text of a crowded run stood wholly past its narrow piece where the texts beside it stood
+// over theirs ("2.6" of the L cap's "3.3 2.6 13.9 14.7" over pieces 0.7, 0.5, 2.8 and 2.9).
+std::vector<double> LevelMiddles(const std::vector<RowText>& row, const std::vector<size_t>& members)
+{
+    std::vector<double> wanted;
+    std::vector<double> widths;
+    std::vector<double> nearLeast, nearMost, overLeast, overMost;
+    for (size_t i : members) {
+        const RowText& t = row[i];
+        const double half = t.width / 2.0;
+        const double middle = (t.from + t.to) / 2.0;
+        const double into = std::min(kIntoPiece, (t.to - t.from) / 2.0);
+        // The row's first and last texts may stand just past its ends, which nothing lies beyond.
+        const double before = i == 0 ? 2.0 * kRowTextGap + half : 0.0;
+        const double after = i + 1 == row.size() ? 2.0 * kRowTextGap + half : 0.0;
+        wanted.push_back(WantedMiddle(t));
+        widths.push_back(t.width);
+        nearLeast.push_back(std::min(t.from, middle - half) - before);
+        nearMost.push_back(std::max(t.to, middle + half) + after);
+        overLeast.push_back(t.from + into - half - before);
+        overMost.push_back(t.to - into + half + after);
+    }
+    std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrderWithin(wanted, widths, kLevelTextGap, nearLeast, nearMost);
+    if (middles.empty())
+        middles = CGLGZ_CapDraw::SpreadInOrderWithin(wanted, widths, kLevelTextGap, overLeast, overMost);
+    if (middles.empty())
+        middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kLevelTextGap);
+    return middles;
+}
+
+// The row's texts on the level given.
+std::vector<size_t> LevelMembers(const std::vector<int>& levels, int level)
+{
+    std::vector<size_t> members;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i] == level)
+            members.push_back(i);
+    return members;
+}
+
 void PlaceText(const RowText& t, double x, double y)
 {
     if (std::fabs(x - t.x) > kNoise || std::fabs(y - t.y) > kNoise)
@@ -102,16 +155,8 @@ void PlaceText(const RowText& t, double x, double y)
 void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels, int side)
 {
     for (int level : { 0, 1 }) {
-        std::vector<size_t> members;
-        std::vector<double> wanted;
-        std::vector<double> widths;
-        for (size_t i = 0; i < row.size(); ++i)
-            if (levels[i] == level) {
-                members.push_back(i);
-                wanted.push_back(WantedMiddle(row[i]));
-                widths.push_back(row[i].width);
-            }
-        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kRowTextGap);
+        const std::vector<size_t> members = LevelMembers(levels, level);
+        const std::vector<double> middles = LevelMiddles(row, members);
         for (size_t k = 0; k < members.size(); ++k) {
             const RowText& t = row[members[k]];
             double y = t.y;
@@ -127,16 +172,10 @@ double LevelsDrift(const std::vector<RowText>& row, const std::vector<int>& leve
 {
     double most = 0.0;
     for (int level : { 0, 1 }) {
-        std::vector<double> wanted;
-        std::vector<double> widths;
-        for (size_t i = 0; i < row.size(); ++i)
-            if (levels[i] == level) {
-                wanted.push_back(WantedMiddle(row[i]));
-                widths.push_back(row[i].width);
-            }
-        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kRowTextGap);
-        for (size_t k = 0; k < middles.size(); ++k)
-            most = std::max(most, std::fabs(middles[k] - wanted[k]));
+        const std::vector<size_t> members = LevelMembers(levels, level);
+        const std::vector<double> middles = LevelMiddles(row, members);
+        for (size_t k = 0; k < members.size(); ++k)
+            most = std::max(most, std::fabs(middles[k] - WantedMiddle(row[members[k]])));
     }
     return most;
 }

@@ -423,26 +423,46 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
 std::vector<double> CGLGZ_CapDraw::SpreadInOrder(
     const std::vector<double>& wanted, const std::vector<double>& widths, double gap)
 {
+    const std::vector<double> anywhereOver(wanted.size(), -HUGE_VAL);
+    const std::vector<double> anywhereUnder(wanted.size(), HUGE_VAL);
+    return SpreadInOrderWithin(wanted, widths, gap, anywhereOver, anywhereUnder);
+}
+
+std::vector<double> CGLGZ_CapDraw::SpreadInOrderWithin(const std::vector<double>& wanted,
+    const std::vector<double>& widths, double gap, const std::vector<double>& least, const std::vector<double>& most)
+{
     // Each middle less the room the texts before it take: the row keeps its order and gaps where
     // these shifted middles do not fall, and their best such row pools each falling run into
-    // its mean.
+    // its mean, held within the bounds the pool's texts share. A text's bounds also hold the
+    // texts after it over its least and those before it under its most, shifted alike.
     const size_t n = wanted.size();
     std::vector<double> room(n, 0.0);
     for (size_t i = 1; i < n; ++i)
         room[i] = room[i - 1] + (widths[i - 1] + widths[i]) / 2.0 + gap;
+    std::vector<double> low(n);
+    std::vector<double> high(n);
+    for (size_t i = 0; i < n; ++i)
+        low[i] = std::max(i > 0 ? low[i - 1] : -HUGE_VAL, least[i] - room[i]);
+    for (size_t i = n; i-- > 0;)
+        high[i] = std::min(i + 1 < n ? high[i + 1] : HUGE_VAL, most[i] - room[i]);
+    for (size_t i = 0; i < n; ++i)
+        if (low[i] > high[i])
+            return {};
     struct Pool {
         double sum;
         size_t count;
+        double low;
+        double high;
+        double Value() const { return std::clamp(sum / static_cast<double>(count), low, high); }
     };
     std::vector<Pool> pools;
     for (size_t i = 0; i < n; ++i) {
-        pools.push_back({ wanted[i] - room[i], 1 });
-        while (pools.size() > 1) {
+        pools.push_back({ wanted[i] - room[i], 1, low[i], high[i] });
+        while (pools.size() > 1 && pools[pools.size() - 2].Value() > pools.back().Value()) {
             const Pool& last = pools.back();
             const Pool& before = pools[pools.size() - 2];
-            if (before.sum / static_cast<double>(before.count) <= last.sum / static_cast<double>(last.count))
-                break;
-            const Pool merged { before.sum + last.sum, before.count + last.count };
+            const Pool merged { before.sum + last.sum, before.count + last.count, std::max(before.low, last.low),
+                std::min(before.high, last.high) };
             pools.pop_back();
             pools.back() = merged;
         }
@@ -450,7 +470,7 @@ std::vector<double> CGLGZ_CapDraw::SpreadInOrder(
     std::vector<double> middles;
     for (const Pool& pool : pools)
         for (size_t k = 0; k < pool.count; ++k)
-            middles.push_back(pool.sum / static_cast<double>(pool.count) + room[middles.size()]);
+            middles.push_back(pool.Value() + room[middles.size()]);
     return middles;
 }
 

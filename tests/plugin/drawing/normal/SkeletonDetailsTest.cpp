@@ -923,6 +923,38 @@ TEST(SkeletonChainTexts, StandInTheOrderOfTheirPiecesEachAsNearItAsTheOthersLetI
     }
 }
 
+// A crowded run of texts set along its line, each held within its bounds (over its piece): texts
+// already within them stay; two on each other part only as far as a held one lets them, the
+// other taking the rest; a held text pushes the texts after it along, a gap apart; a pool of
+// texts held under a bound stays there while the text after it goes to where it wants; bounds
+// that the gaps leave no room for give nothing.
+TEST(SkeletonChainTexts, HeldWithinTheirBoundsTheTextsMoveAsLittleAsTheyCan)
+{
+    constexpr double kFree = 1e9;
+    struct Case {
+        const char* name;
+        std::vector<double> wanted, widths, least, most, middles;
+    };
+    const Case cases[] = {
+        { "unbound", { 0.0, 1.0 }, { 2.0, 2.0 }, { -kFree, -kFree }, { kFree, kFree }, { -1.0, 2.0 } },
+        { "within already", { 0.0, 10.0 }, { 2.0, 2.0 }, { -1.0, 9.0 }, { 1.0, 11.0 }, { 0.0, 10.0 } },
+        { "the second held on", { 0.0, 1.0 }, { 2.0, 2.0 }, { -kFree, 2.5 }, { kFree, kFree }, { -0.5, 2.5 } },
+        { "the first held under", { 0.0, 1.0 }, { 2.0, 2.0 }, { -kFree, -kFree }, { -2.0, kFree }, { -2.0, 1.0 } },
+        { "held in the middle of a run", { 0.0, 1.0, 2.0, 10.0 }, { 2.0, 2.0, 2.0, 2.0 }, { -kFree, 3.0, -kFree, -kFree },
+            { kFree, kFree, kFree, kFree }, { 0.0, 3.0, 6.0, 10.0 } },
+        { "a pool held, the text after it free of it", { 5.0, 0.0, 10.0 }, { 0.0, 0.0, 0.0 }, { -kFree, -kFree, -kFree },
+            { 1.0, kFree, kFree }, { 1.0, 2.0, 10.0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrderWithin(c.wanted, c.widths, 1.0, c.least, c.most);
+        ASSERT_EQ(middles.size(), c.middles.size());
+        for (size_t i = 0; i < middles.size(); ++i)
+            EXPECT_NEAR(middles[i], c.middles[i], 1e-9) << "text " << i;
+    }
+    EXPECT_TRUE(CGLGZ_CapDraw::SpreadInOrderWithin({ 0.0, 1.0 }, { 2.0, 2.0 }, 1.0, { 0.0, -kFree }, { kFree, 2.0 }).empty());
+}
+
 // The level of each text of a crowded row: a text its piece holds with the gap (1.0) stays on
 // the first level; in a run of texts wider than their pieces every second goes to the second,
 // counted from the run's end nearer the row's end, so that a row whose ends mirror each other

@@ -1449,6 +1449,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // box apart (1.1, not 1.0), set one of its marks on a diagonal. Both together took more off
 // (sample-unequal-ends 22 to 14, sample-no-strengthening 13 to 9, sample-scale100 56 to 55,
 // sample-scale150 128 to 116, its texts on lines 32 to 7 with its rows' second level).
+// The skeleton rows' levels set as far apart as the label pass keeps texts, each text held over
+// its piece where the level has room, the pass finds one more mark a place off the bars
+// (sample-9-supports-mode1 110 to 109, abutment-whole-scale100 99 to 98).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1478,7 +1481,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 110 },
+    { "sample-9-supports-mode1", 109 },
     { "abutment-9-supports-mode0", 27 },
     { "sample-no-strengthening", 9 },
     { "abutment-no-strengthening-mode0", 3 },
@@ -1491,7 +1494,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50.
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 99 },
+    { "abutment-whole-scale100", 98 },
     { "sample-scale150", 116 },
 };
 
@@ -1721,18 +1724,23 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // also counted where its middle stands off its piece though it could go nearer and still keep
 // its gap to the texts beside it on its level: over the whole abutment's middle span the two
 // "12" beside "2X13.5" stand a third of a unit further out than their gaps need (0 -> 2, which
-// this count newly finds). Allowances only go down.
+// this count newly finds); set along their level as far apart as the label pass keeps texts,
+// which then leaves them where they stand, they stand at their gaps (2 -> 0). Each level's texts
+// are held over their pieces where the level has room for them so: the L cap's "2.6", pushed
+// wholly past its half-unit piece by the run right of it, stands over it (l-section 1 -> 0,
+// l-section-whole 2 -> 0); sample, sample-whole and abutment-mode0 measure none (3, 3, 1 -> 0).
+// Allowances only go down.
 const std::map<std::string, int> kChainTextsOffTheirPieces = {
     { "abutment", 0 },
-    { "abutment-whole", 2 },
-    { "l-section", 1 },
-    { "l-section-whole", 2 },
+    { "abutment-whole", 0 },
+    { "l-section", 0 },
+    { "l-section-whole", 0 },
     { "square-two-columns", 0 },
     { "square-whole", 0 },
-    { "sample", 3 },
-    { "sample-whole", 3 },
+    { "sample", 0 },
+    { "sample-whole", 0 },
     { "sample-mode1", 0 },
-    { "abutment-mode0", 1 },
+    { "abutment-mode0", 0 },
 };
 
 TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
