@@ -79,6 +79,8 @@ public:
     // Whether a mark's bars differ in length from kind to kind while each kind's are alike.
     static bool KindLengthsDiffer(const CHLGZ_SteelCode& mark);
     AcGeDoubleArray KindLengths(const CHLGZ_SteelCode& mark, int kinds) const;
+    // The length (mm) the quantity table counts for the bar of the given index in a mark's lists.
+    double BarLength(const CHLGZ_SteelCode& mark, int bar) const;
     // The marks of the kind the views show onto the main face's bars of the same numbers: a
     // face assigned back keeps the texts of the records it overwrote.
     void CopyMarksToMainFace();

@@ -172,7 +172,11 @@ public:
             // A half drawing shows no size table to look the length up in. Bars of differing
             // lengths are named by the table's row whether or not their legs were measured: a
             // mean alone would leave each kind's length unknown. A mark with bars of several
-            // lengths in one kind has no such row, and its callout gives the mean.
+            // lengths in one kind has no such row, and its callout gives the mean. The lengths
+            // here are the drawn ones; the table decides its rows on them less each bar's own
+            // bends, so kinds of equal drawn length that bend differently would get a row no
+            // callout names. No cap drawn so far (skew ends, a trapezoid and its mirror among
+            // them) has such a mark, and the flag is left to the drawn lengths.
             const bool differ = !CGLGZ_EtDraw::IsMarkUniform(m_mark, 2) || CGLGZ_EtDraw::KindLengthsDiffer(m_mark);
             m_mark.nFurther = differ && !m_draw.m_bHalfDrawing ? 1 : 0;
             m_draw.m_steelCodes.Add(m_mark);

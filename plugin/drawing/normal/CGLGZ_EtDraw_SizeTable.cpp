@@ -42,16 +42,17 @@ void CGLGZ_EtDraw::AppendSizeRows()
         return;
     const CGLGZ_Var first = m_vars[0];
     const int kinds = first.GetValues().length();
-    // The value of each kind that holds the mark (its first bar there), through a part of its point.
+    // The value of each kind that holds the mark (its first bar there), from the bar's index in
+    // the mark's lists.
     auto values = [&](const CHLGZ_SteelCode& mark, auto part) {
         CGLGZ_Var row = NewRow(first, L"");
         std::vector<bool> seen(static_cast<size_t>(kinds), false);
-        for (const AcGePoint3d& p : mark.aPoints) {
-            const int kind = static_cast<int>(p.z);
+        for (int i = 0; i < mark.aPoints.length(); ++i) {
+            const int kind = static_cast<int>(mark.aPoints[i].z);
             if (kind < 0 || kind >= kinds || seen[static_cast<size_t>(kind)])
                 continue;
             seen[static_cast<size_t>(kind)] = true;
-            row.GetValues()[kind] = part(p);
+            row.GetValues()[kind] = part(i);
         }
         return row.GetValues();
     };
@@ -65,12 +66,12 @@ void CGLGZ_EtDraw::AppendSizeRows()
         name.Format(L"%c", letter);
         if (x) {
             CGLGZ_Var row = NewRow(first, name);
-            row.GetValues() = values(mark, [this](const AcGePoint3d& p) { return p.x * m_dScale; });
+            row.GetValues() = values(mark, [&](int i) { return mark.aPoints[i].x * m_dScale; });
             m_vars.Add(row);
         }
         if (y) {
             CGLGZ_Var row = NewRow(first, x ? name + L"'" : name);
-            row.GetValues() = values(mark, [this](const AcGePoint3d& p) { return p.y * m_dScale; });
+            row.GetValues() = values(mark, [&](int i) { return mark.aPoints[i].y * m_dScale; });
             m_vars.Add(row);
         }
         if (x || y)
@@ -86,11 +87,7 @@ void CGLGZ_EtDraw::AppendSizeRows()
         const CHLGZ_SteelCode& mark = m_steelCodes[m];
         CGLGZ_Var row = NewRow(first, L"L" + mark.FormatMark());
         if (!IsMarkUniform(mark, 2)) {
-            const bool x = !IsMarkUniform(mark, 0);
-            const bool y = !IsMarkUniform(mark, 1);
-            row.GetValues() = values(mark, [&](const AcGePoint3d& p) {
-                return mark.dBaseLength * 1000.0 + (x ? p.x * m_dScale : 0.0) + (y ? p.y * m_dScale : 0.0);
-            });
+            row.GetValues() = values(mark, [&](int i) { return BarLength(mark, i); });
         } else if (KindLengthsDiffer(mark)) {
             row.GetValues() = KindLengths(mark, kinds);
         } else {
@@ -98,6 +95,23 @@ void CGLGZ_EtDraw::AppendSizeRows()
         }
         m_vars.Add(row);
     }
+}
+
+// A bar's length in the quantity table (mm): its own entry, which lost the allowance of its own
+// bends. The base length with the bar's varying end parts, as the measured rows give it, is the
+// bar's only where every bar of the mark bends as the first does and differs from it in its
+// measured legs alone: in a cap with ends at other angles (70 and 110 degrees) the kinds' bars
+// of one mark bend at more or other corners and differ in more than their legs, and the row gave
+// a kind a length its bar does not have (up to 9 cm off), so that the rows disagreed with the
+// quantity table's mean. The base length stands where the bar has no entry.
+double CGLGZ_EtDraw::BarLength(const CHLGZ_SteelCode& mark, int bar) const
+{
+    if (bar >= 0 && bar < mark.aLengths.length())
+        return mark.aLengths[bar] * 1000.0;
+    const AcGePoint3d& p = mark.aPoints[bar];
+    const double x = IsMarkUniform(mark, 0) ? 0.0 : p.x * m_dScale;
+    const double y = IsMarkUniform(mark, 1) ? 0.0 : p.y * m_dScale;
+    return mark.dBaseLength * 1000.0 + x + y;
 }
 
 namespace {

@@ -520,6 +520,59 @@ TEST_F(Details, SampleMarksOfDifferingKindLengthsGetARowOfEachKindsLength)
     EXPECT_EQ(named, measuredByRow);
 }
 
+// The sample with its ends at 70 and 110 degrees is a trapezoid, and at 110 and 70 its mirror
+// image: the kinds' bars of one mark bend at more or other corners from kind to kind, and differ
+// in more than their measured legs. Every length row of the size table gives each kind the
+// length its bars count in the quantity table, so that a row, each kind's value once a skeleton
+// column of the kind, averages to the table's mean of its mark. Mark 6 reads "平均1440" either
+// way round, and in the 70/110 cap its bar of kind E, drawn 14492.2 mm long with twelve bends
+// (382.0 mm of allowance), is 1411.0 cm (the row once gave 1420).
+TEST_F(Details, LengthRowsGiveEachKindTheLengthTheQuantityTableCounts)
+{
+    const struct {
+        double left, right;
+    } caps[] = { { 70.0, 110.0 }, { 110.0, 70.0 } };
+    for (const auto& cap : caps) {
+        SCOPED_TRACE(::testing::Message() << cap.left << "/" << cap.right);
+        CGLGZ_EtDraw draw;
+        DrawSample(draw, 1, [&](CHLGZ_PierInfo&, CBent_BasicGeometry& g) {
+            g.dLeftAngle = cap.left;
+            g.dRightAngle = cap.right;
+        });
+        const std::vector<int> columns = draw.KindColumnCounts();
+        ASSERT_EQ(columns.size(), 5u);
+        int rows = 0;
+        for (INT_PTR m = 0; m < draw.m_steelCodes.GetSize(); ++m) {
+            const CHLGZ_SteelCode& mark = draw.m_steelCodes[m];
+            const CGLGZ_Var* row = nullptr;
+            for (INT_PTR r = 0; r < draw.m_vars.GetSize(); ++r)
+                if (draw.m_vars[r].GetName() == L"L" + mark.FormatMark())
+                    row = &draw.m_vars[r];
+            if (row == nullptr)
+                continue;
+            ++rows;
+            double sum = 0.0;
+            int bars = 0;
+            for (const AcGePoint3d& p : mark.aPoints) {
+                const int kind = static_cast<int>(p.z);
+                ASSERT_GE(row->GetValues()[kind], 0.0) << mark.nNumber;
+                sum += columns[static_cast<size_t>(kind)] * row->GetValues()[kind];
+                bars += columns[static_cast<size_t>(kind)];
+            }
+            ASSERT_GT(bars, 0) << mark.nNumber;
+            EXPECT_EQ(std::round(sum / bars / 10.0), CGLGZ_CapDraw::WholeCentimetres(mark.dAverageLength))
+                << mark.nNumber;
+            if (mark.nNumber != 6)
+                continue;
+            EXPECT_EQ(CGLGZ_CapDraw::WholeCentimetres(mark.dAverageLength), 1440.0);
+            if (cap.left == 70.0) {
+                EXPECT_NEAR(row->GetValues()[4] / 10.0, 1411.0, 0.05);
+            }
+        }
+        EXPECT_GE(rows, 8);
+    }
+}
+
 // The sample's strengthening bars: the edge columns' bars make mark 19 and the middle columns'
 // mark 20, each a two-part bar with its hooks down and the column's centre line; the bottom
 // bars of the two spans make mark 21, hooks up about the span's centre line. Each is counted
