@@ -1406,6 +1406,10 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
         out.push_back({ outline[i], outline[(i + 1) % 4] });
 }
 
+// Whether a detail's entity is the break symbol of a bar drawn shortened: a polyline of the
+// structure layer (the titles' underlines there are lines).
+bool IsBreakSymbol(const AcDbEntity* e) { return AcDbPolyline::cast(e) != nullptr && OnLayer(e, L"02-结构"); }
+
 // Whether an item is a bar detail or a skeleton detail.
 bool IsDetail(const DrawnItems::Item& item)
 {
@@ -1426,8 +1430,10 @@ std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
 }
 
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
-// skeleton details, and the elevation's and plan's centre lines (their marks stand among the
-// bars of their cages by drawing).
+// skeleton details, the break symbols of the bar details drawn shortened, and the elevation's
+// and plan's centre lines (their marks stand among the bars of their cages by drawing). A break
+// symbol keeps its size on the sheet while the bar it breaks is drawn shorter at a coarser
+// scale: at 1:100 a length written at the bar's middle stood across it ("1010~1250").
 // Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels.
 std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
@@ -1446,7 +1452,7 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
                 if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
-            } else if ((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心")) {
+            } else if ((detail && (OnLayer(e, L"04-钢筋") || IsBreakSymbol(e))) || OnLayer(e, L"13-中心")) {
                 AddLinePieces(e, pieces);
             }
             e->close();

@@ -49,6 +49,31 @@ AcDbExtents TextBoxOf(AcDbObjectId dimension)
     return box;
 }
 
+// The least distance between a box and a segment: none where they meet.
+double BoxToSegment(const AcDbExtents& box, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+    auto inBox = [&](const AcGePoint3d& p) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; };
+    auto toSegment = [](const AcGePoint3d& p, const AcGePoint3d& s, const AcGePoint3d& t) {
+        const AcGeVector3d st = t - s;
+        const double u = std::clamp((p - s).dotProduct(st) / st.lengthSqrd(), 0.0, 1.0);
+        return p.distanceTo(s + st * u);
+    };
+    const AcGePoint3d corners[4] = { lo, { hi.x, lo.y, 0.0 }, hi, { lo.x, hi.y, 0.0 } };
+    double nearest = HUGE_VAL;
+    for (int k = 0; k < 4; ++k) {
+        const AcGePoint3d& p = corners[k];
+        const AcGePoint3d& q = corners[(k + 1) % 4];
+        nearest = std::min({ nearest, toSegment(p, a, b), toSegment(a, p, q), toSegment(b, p, q) });
+        // A segment crossing an edge meets the box.
+        const double d1 = (q - p).crossProduct(a - p).z, d2 = (q - p).crossProduct(b - p).z;
+        const double d3 = (b - a).crossProduct(p - a).z, d4 = (b - a).crossProduct(q - a).z;
+        if (d1 * d2 < 0.0 && d3 * d4 < 0.0)
+            return 0.0;
+    }
+    return inBox(a) || inBox(b) ? 0.0 : nearest;
+}
+
 } // namespace
 
 class DetailTexts : public FrameworkFixture {
@@ -502,6 +527,62 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
     EXPECT_TRUE(after.minPoint().x >= 2.5 / 3.0 - 0.01 || after.maxPoint().x <= -2.5 / 3.0 + 0.01)
         << after.minPoint().x << " to " << after.maxPoint().x;
     EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
+}
+
+// A hooked bar detail at 1:100: 12.5 m long, its straight part drawn 4000 mm (40 units, x -20
+// to 20) and broken at x -10 by the break symbol, 3 wide and 4.2 high whatever the scale; its
+// range "1010~1250" written centred on the break, 0.5 over the bar. The text goes along its bar
+// until its box keeps a third of its height from the symbol, and stays over its bar. A bar short
+// enough to be drawn whole has no symbol, and its text stays.
+TEST_F(DetailTexts, ALengthOnABarsBreakSymbolGoesAlongItsBarClearOfIt)
+{
+    const struct {
+        const char* name;
+        double metres;
+        bool broken;
+    } cases[] = { { "drawn shortened", 12.5, true }, { "drawn whole", 3.0, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dScale = 100.0;
+        draw->m_drawnItems.BeginItem(L"大样22");
+        MavUtils::selectLayer(L"04-钢筋");
+        CHLGZ_SteelCode record;
+        record.nDiameter = 12;
+        record.nBarType = 1;
+        record.dMinLength = record.dMaxLength = c.metres;
+        ASSERT_EQ(draw->DrawHookedBarDetail(record, 0), 1);
+        const double level = record.aPoints[1].y;
+        ASSERT_EQ(record.aEntityIds.length(), c.broken ? 3 : 1);
+        MavUtils::selectLayer(L"08-标注");
+        AcDbObjectId id;
+        draw->AddLabelText(id, AcGePoint3d(-10.0, level + 0.5, 0.0), L"1010~1250", 0, 0.0, 0);
+        auto box = [&] {
+            ReadBack<AcDbText> t(id);
+            AcDbExtents e;
+            t->getGeomExtents(e);
+            return e;
+        };
+        const AcDbExtents before = box();
+        ASSERT_LT(before.minPoint().x, -11.5);
+        ASSERT_GT(before.maxPoint().x, -8.5);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = box();
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (!c.broken) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            continue;
+        }
+        // The symbol's four points, as the bar's break draws them round (-10, level).
+        const AcGePoint3d zigzag[4] = { { -11.5, level, 0.0 }, { -10.5, level - 2.1, 0.0 },
+            { -9.5, level + 2.1, 0.0 }, { -8.5, level, 0.0 } };
+        for (int k = 0; k < 3; ++k)
+            EXPECT_GE(BoxToSegment(after, zigzag[k], zigzag[k + 1]), 2.5 / 3.0 - 0.01)
+                << "stroke " << k << ", text " << after.minPoint().x << " to " << after.maxPoint().x;
+        const double middle = (after.minPoint().x + after.maxPoint().x) / 2.0;
+        EXPECT_GE(middle, -20.0);
+        EXPECT_LE(middle, 20.0);
+    }
 }
 
 // A level cage 80 long closed by the concrete at x -1 and x 81, its top at y 21, its bottom at
