@@ -1286,6 +1286,18 @@ bool WithinItsRoom(const Label& label)
     return own.y0 >= label.room->y0 && own.y1 <= label.room->y1;
 }
 
+// The room of a bar mark between its cage's bars and ends, no further than kMarkApart of its
+// heights from where it stands.
+SheetSpace::Box NearbyInTheCage(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double reach = kMarkApart * q[0].distanceTo(q[3]);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& cage = *label.cage;
+    return { std::max(cage.x0, own.x0 - reach), std::max(cage.y0, own.y0 - reach), std::min(cage.x1, own.x1 + reach),
+        std::min(cage.y1, own.y1 + reach) };
+}
+
 // A bar mark made way for in its cage from where it stands: where it is, if it is clear there,
 // along or off its line, or along the piece of its bar; best clear of the drawn lines along it too
 // (off the bars' ends), else, unless only a clear place will do, as any label. Whether it found a
@@ -1366,6 +1378,22 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
             placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
                 if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
                     AlongItsBar(apart, mark, bars, true);
+            });
+    // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
+    // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
+    // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
+    // along its bar to the nearest place clear of the texts and the dimensions' lines at least:
+    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and ends, and within
+    // kMarkApart of its heights of where it stood, beyond which it would mark another bar.
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label) && !DrawnPastItsOuterBars(label))
+            placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
+                if (!placers.Of(mark).Overlaps(mark.boxes))
+                    return;
+                Label nearby = mark;
+                nearby.room = NearbyInTheCage(mark);
+                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
+                    mark.boxes = nearby.boxes;
             });
 }
 

@@ -1255,9 +1255,11 @@ const Corpus kCorpus[] = {
     // one another between the levels. The label pass keeping the skeleton detail's bar marks in
     // their cage, clear of the dimensions' texts on their lines, and moving those on bars and
     // welds along their bars, took them off one another and off the rows' lines (texts on texts 3
-    // to 1, on lines 19 to 6).
+    // to 1, on lines 19 to 6). A mark left on another in the cage going along its bar to a place
+    // clear of the texts and dimension lines, on the bars if it must, took the last one off (1 to
+    // 0).
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 1, 0, 6, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 0, 0, 6, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1449,6 +1451,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // box apart (1.1, not 1.0), set one of its marks on a diagonal. Both together took more off
 // (sample-unequal-ends 22 to 14, sample-no-strengthening 13 to 9, sample-scale100 56 to 55,
 // sample-scale150 128 to 116, its texts on lines 32 to 7 with its rows' second level).
+// A skeleton detail's mark left on another going along its bar to the nearest place clear of
+// the texts, on the bars where no other place is clear, took one more off in sample-9-supports-mode1
+// (110 to 109).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1478,7 +1483,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 110 },
+    { "sample-9-supports-mode1", 109 },
     { "abutment-9-supports-mode0", 27 },
     { "sample-no-strengthening", 9 },
     { "abutment-no-strengthening-mode0", 3 },
