@@ -68,6 +68,10 @@ constexpr double kRowMargin = 0.05;
 constexpr double kSameDirection = 0.9998;
 // The chords an arc of a detail's bar is read by.
 constexpr int kArcChords = 8;
+// How many pieces of its bar either way from the one it stands on a callout may go on to.
+constexpr int kNextPieces = 2;
+// Two pieces whose ends lie this close are joined.
+constexpr double kJoined = 1e-6;
 // How far a lone text may step off its line when its line has no room, in text heights.
 constexpr double kOffLineStep = 2.5;
 // How many half heights a bar mark kept in its cage may step across its bar's piece either way.
@@ -152,6 +156,8 @@ struct Label {
     std::optional<SheetSpace::Box> cage;
     std::vector<Quad> drawn;
     std::optional<SheetSpace::Box> room;
+    // The pieces of the bar next to the one a callout's leader stands on.
+    std::vector<ShapePiece> nextPieces;
 };
 
 constexpr int kNoItem = -1;
@@ -194,7 +200,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt };
+        std::nullopt, false, std::nullopt, {}, std::nullopt, {} };
 }
 
 // A straight piece of a bar, from a to b.
@@ -851,6 +857,32 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
     label.most = std::min(label.most, std::max(std::max(u0, u1) - hi, 0.0));
 }
 
+// The pieces joined end to end to a piece, up to kNextPieces from it either way.
+std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments)
+{
+    std::vector<Segment> found { piece };
+    std::vector<AcGePoint3d> ends { piece.a, piece.b };
+    for (int step = 0; step < kNextPieces; ++step) {
+        std::vector<AcGePoint3d> further;
+        for (const Segment& s : segments) {
+            const bool known = std::any_of(found.begin(), found.end(), [&](const Segment& f) {
+                return f.a.distanceTo(s.a) < kJoined && f.b.distanceTo(s.b) < kJoined;
+            });
+            if (known)
+                continue;
+            for (const AcGePoint3d& end : ends)
+                if (s.a.distanceTo(end) < kJoined || s.b.distanceTo(end) < kJoined) {
+                    found.push_back(s);
+                    further.push_back(s.a.distanceTo(end) < kJoined ? s.b : s.a);
+                    break;
+                }
+        }
+        ends = further;
+    }
+    found.erase(found.begin());
+    return found;
+}
+
 // The piece of a bar a callout's leader stands on, across the leader (a leader running along
 // its piece cannot take the callout off the piece's line): the whole callout may go along it as
 // far as the piece reaches.
@@ -877,6 +909,7 @@ void FootAlongBar(Label& label, const std::vector<Segment>& segments)
             continue;
         across = sine;
         label.foot = Slide { d, -t, length - t };
+        label.nextPieces = NextPieces(s, segments);
     }
 }
 
@@ -1105,6 +1138,51 @@ bool SlideAlongBar(const LabelPlacer& placer, Label& label)
     return true;
 }
 
+// A callout that finds no room along its leader nor along the piece of its bar the leader stands
+// on goes whole to the nearest place on a piece of the same bar next to that one, its leader's
+// foot on the piece and across it; whether it did. Its leader, shelf and circle keep their size on
+// the sheet while the bends of its bar shrink with a coarser scale: at 1:100 one drawn in a bend
+// stood across the bar's other leg.
+bool StepOntoNextPiece(const LabelPlacer& placer, Label& label)
+{
+    AcDbLine* leader = nullptr;
+    if (!label.foot || label.nextPieces.empty() || acdbOpenObject(leader, label.leader, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const AcGePoint3d foot = leader->startPoint();
+    const AcGeVector3d rising = leader->endPoint() - foot;
+    leader->close();
+    std::optional<AcGeVector3d> best;
+    Slide bestFoot;
+    for (const Segment& s : label.nextPieces) {
+        const double length = s.a.distanceTo(s.b);
+        const AcGeVector3d d = (s.b - s.a) / length;
+        if (std::fabs(d.x * rising.y - d.y * rising.x) / rising.length() <= kFootAcross)
+            continue;
+        // From the point of the piece nearest the foot, the least way along it.
+        const double t = std::clamp((foot - s.a).dotProduct(d), 0.0, length);
+        const AcGeVector3d jump = (s.a + d * t) - foot;
+        Label trial = label;
+        Shift(trial, jump);
+        const auto [least, most] = OffOtherItems(trial, d, -t, length - t);
+        const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner);
+        if (!shift)
+            continue;
+        const AcGeVector3d by = jump + d * *shift;
+        if (!best || by.length() < best->length()) {
+            best = by;
+            bestFoot = Slide { d, -(t + *shift), length - t - *shift };
+        }
+    }
+    if (!best)
+        return false;
+    for (const AcDbObjectId& id : label.moved)
+        Translate(id, *best);
+    Translate(label.leader, *best);
+    Shift(label, *best);
+    label.foot = bestFoot;
+    return true;
+}
+
 // A view's dimension text by a centre line it cannot slide along clear of steps out from its
 // own line, away from it, by up to a third of its box: that far off it still reads as its
 // dimension's. Whether it did.
@@ -1125,13 +1203,14 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
 // The label moved the least distance along its line that clears the texts placed. Where its
 // line has no room, a dimension's text stands over or under its line, a lone text steps off its
 // line by little more than its height (a label of a bar's piece, that finds no room there
-// either, goes along past the piece's end); a callout stays. Whether it moved.
+// either, goes along past the piece's end); a callout goes along the piece of its bar its leader
+// stands on, or on to the next pieces of that bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label)
 {
     if (SlideAlong(placer, label))
         return true;
     if (!label.leader.isNull())
-        return SlideAlongBar(placer, label);
+        return SlideAlongBar(placer, label) || StepOntoNextPiece(placer, label);
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;

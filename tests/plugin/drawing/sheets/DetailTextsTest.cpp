@@ -346,6 +346,68 @@ TEST_F(DetailTexts, ACalloutWhoseLeaderRunsAlongItsBarGoesAlongThePieceAtItsFoot
     }
 }
 
+// A bar bent down in a V 10 deep, as a detail at 1:100 draws it: level from x -40 to -10 at y 10,
+// down to (0, 0), up to (10, 10), level on to x 40; over its right half the bars of the details
+// above at y 15, 20, 25 and 30, each less than the callout's height (5.5) over the one under it. The callout of bar 6 drawn with
+// its leader's foot on the V's left leg at (-5, 5): its length, its shelf's end and its circle
+// stand across the V's right leg and the level run by it. Out along its leader (three times its
+// length) or up its own leg it stands across one of the bars over it: it goes whole to the nearest clear
+// place on the next pieces of its bar, its foot on the level run left of the V, its leader at
+// its slant and no shorter, no text and not the circle across a bar (along one a text may stand
+// close).
+TEST_F(DetailTexts, ACalloutInABendTooSmallForItGoesOnToTheNextPieceOfItsBar)
+{
+    draw->m_dWidthFactor = 0.7;
+    draw->m_drawnItems.BeginItem(L"大样6");
+    const AcGePoint3d shape[5] = { { -40.0, 10.0, 0.0 }, { -10.0, 10.0, 0.0 }, { 0.0, 0.0, 0.0 }, { 10.0, 10.0, 0.0 },
+        { 40.0, 10.0, 0.0 } };
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars;
+    for (int k = 0; k < 4; ++k) {
+        Line(L"04-钢筋", shape[k].x, shape[k].y, shape[k + 1].x, shape[k + 1].y);
+        bars.emplace_back(shape[k], shape[k + 1]);
+    }
+    for (double y : { 15.0, 20.0, 25.0, 30.0 }) {
+        Line(L"04-钢筋", 0.0, y, 40.0, y);
+        bars.emplace_back(AcGePoint3d(0.0, y, 0.0), AcGePoint3d(40.0, y, 0.0));
+    }
+    CHLGZ_SteelCode mark;
+    mark.nCount = 6;
+    mark.nDiameter = 28;
+    mark.nNumber = 6;
+    mark.dMinLength = mark.dMaxLength = 17.03;
+    ASSERT_EQ(draw->DrawBarCallout(AcGePoint3d(-5.0, 5.0, 0.0), &mark, 0), 1);
+    auto boxOf = [](AcDbObjectId id) {
+        AcDbEntity* e = nullptr;
+        AcDbExtents box;
+        if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
+            e->getGeomExtents(box);
+            e->close();
+        }
+        return box;
+    };
+    auto nearestBar = [&](AcDbObjectId id) {
+        double nearest = HUGE_VAL;
+        for (const auto& [a, b] : bars)
+            nearest = std::min(nearest, BoxToSegment(boxOf(id), a, b));
+        return nearest;
+    };
+    // The length text, the count and the circle (ids 3, 2 and 5) as drawn: across the right leg.
+    ASSERT_LT(std::min({ nearestBar(mark.aEntityIds[2]), nearestBar(mark.aEntityIds[3]), nearestBar(mark.aEntityIds[5]) }),
+        1e-3);
+    draw->SpreadLabels(1);
+    ReadBack<AcDbLine> leader(mark.aEntityIds[0]);
+    ASSERT_TRUE(leader);
+    const AcGePoint3d foot = leader->startPoint();
+    EXPECT_NEAR(foot.y, 10.0, 1e-9);
+    EXPECT_GE(foot.x, -40.0);
+    EXPECT_LE(foot.x, -10.0);
+    const AcGeVector3d slant = leader->endPoint() - foot;
+    EXPECT_NEAR(slant.x, slant.y, 1e-9);
+    EXPECT_GE(slant.x, 5.0 - 1e-9);
+    for (int k : { 2, 3, 4, 5 })
+        EXPECT_GT(nearestBar(mark.aEntityIds[k]), 1e-3) << "entity " << k;
+}
+
 // A height 40 measured up a centre line at x 20, its dimension line on the centre line and its
 // text ("150") 0.375 left of it, as the elevation writes a height at a support: in the elevation
 // the text steps out from its line, away from it, until its box keeps a third of its height

@@ -1494,9 +1494,10 @@ const std::map<std::string, int> kOnDrawnLines = {
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
-    // bottom chord there (97 to 99), as at 1:50.
+    // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
+    // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 97).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 99 },
+    { "abutment-whole-scale100", 97 },
     { "sample-scale150", 116 },
 };
 
