@@ -1200,10 +1200,39 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
     return step.has_value();
 }
 
+// A label of a bar's piece with no room on its line nor straight over or under it stands with its
+// middle by the piece, on its line or a step over or under it (its height and clearance, then
+// twice that), rather than past the piece's end: a bar drawn at a coarser scale is shorter round
+// a length of the same size, and beyond its end the length reads by nothing (at 1:100
+// "247.6~253.8", with no room on either side of the centre line across its piece, stood 12 from
+// its bar). Whether it found such a place.
+bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const double step = height + LabelPlacer::Clearance(q);
+    // Its middle by the piece: as far along as half its length past where the whole of it stays.
+    const double half = Length(q) / 2.0;
+    for (const double k : { 0.0, 1.0, -1.0, 2.0, -2.0 }) {
+        Label trial = label;
+        const AcGeVector3d off = up * (k * step);
+        Shift(trial, off);
+        const auto [least, most] = Room(trial, label.direction, label.least - half, label.most + half);
+        if (const auto shift = placer.FreeShift(trial.boxes, label.direction, least, most, label.owner)) {
+            const AcGeVector3d by = off + label.direction * *shift;
+            Move(label, by);
+            Shift(label, by);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The label moved the least distance along its line that clears the texts placed. Where its
 // line has no room, a dimension's text stands over or under its line, a lone text steps off its
 // line by little more than its height (a label of a bar's piece, that finds no room there
-// either, goes along past the piece's end); a callout goes along the piece of its bar its leader
+// either, a step off its line and along it, else along past the piece's end); a callout goes along the piece of its bar its leader
 // stands on, or on to the next pieces of that bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label)
 {
@@ -1231,6 +1260,8 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     }
     if (!label.bound)
         return false;
+    if (StepOffAndAlong(placer, label))
+        return true;
     // Past the end of its piece rather than on another text.
     Label along = label;
     along.bound = false;

@@ -647,6 +647,44 @@ TEST_F(DetailTexts, ALengthOnABarsBreakSymbolGoesAlongItsBarClearOfIt)
     }
 }
 
+// A bar detail's first run 24 long (x 0 to 24 at y 0) crossed at x 12 by a support's centre line,
+// its range "247.6~253.8" (about 12 long) written over the run's middle, a hook's length by the
+// run's left end and another text right of the centre line on the run's line: on the run, on its
+// line and on either side of the centre line, and straight over or under it, the range stands on
+// a line or a text. It stands a step over or under the run with its middle by the run, not past
+// the run's end beyond the hook's length, and clear of the centre line and the texts.
+TEST_F(DetailTexts, ALengthWithNoRoomOnItsPieceStandsAStepOffItRatherThanPastItsEnd)
+{
+    draw->m_dWidthFactor = 0.7;
+    draw->m_drawnItems.BeginItem(L"大样7");
+    Line(L"04-钢筋", 0.0, 0.0, 24.0, 0.0);
+    Line(L"13-中心", 12.0, -20.0, 12.0, 20.0);
+    AcDbObjectId hook, other, range;
+    draw->AddLabelText(hook, AcGePoint3d(1.0, -1.0, 0.0), L"0~8.8", 0, 0.0, 0);
+    draw->AddLabelText(other, AcGePoint3d(22.0, -1.0, 0.0), L"L7", 0, 0.0, 0);
+    draw->AddLabelText(range, AcGePoint3d(12.0, -1.0, 0.0), L"247.6~253.8", 0, 0.0, 0);
+    auto box = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcDbExtents e;
+        t->getGeomExtents(e);
+        return e;
+    };
+    const AcDbExtents before = box(range);
+    ASSERT_GT(before.maxPoint().x - before.minPoint().x + 2.5 / 3.0, 12.0);
+    draw->SpreadLabels(1);
+    const AcDbExtents after = box(range);
+    const double middle = (after.minPoint().x + after.maxPoint().x) / 2.0;
+    EXPECT_GE(middle, 0.0);
+    EXPECT_LE(middle, 24.0);
+    EXPECT_GE(BoxToSegment(after, AcGePoint3d(12.0, -20.0, 0.0), AcGePoint3d(12.0, 20.0, 0.0)), 2.5 / 3.0 - 0.01);
+    for (const AcDbObjectId id : { hook, other }) {
+        const AcDbExtents text = box(id);
+        const bool apart = after.minPoint().x > text.maxPoint().x || after.maxPoint().x < text.minPoint().x
+            || after.minPoint().y > text.maxPoint().y || after.maxPoint().y < text.minPoint().y;
+        EXPECT_TRUE(apart);
+    }
+}
+
 // A level cage 80 long closed by the concrete at x -1 and x 81, its top at y 21, its bottom at
 // y -1, stirrups every 2, with rows of dimensions 4 over the top and 4 under the bottom, and the
 // section's name ("I-I") over the upper row: the height at x 40 finds no place by its line, in

@@ -1453,7 +1453,8 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // sample-scale150 128 to 116, its texts on lines 32 to 7 with its rows' second level).
 // A skeleton detail's mark left on another going along its bar to the nearest place clear of
 // the texts, on the bars where no other place is clear, took one more off in sample-9-supports-mode1
-// (110 to 109).
+// (110 to 109). A length with no room on its piece standing a step over or under it, its middle
+// by the piece, rather than past the piece's end, took three more off there (109 to 106).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1483,7 +1484,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 109 },
+    { "sample-9-supports-mode1", 106 },
     { "abutment-9-supports-mode0", 27 },
     { "sample-no-strengthening", 9 },
     { "abutment-no-strengthening-mode0", 3 },
@@ -2984,10 +2985,11 @@ bool IsLengthLabel(const std::wstring& text)
 // callout's length, on its shelf, and the marks in their circles are not the bar's. Counted per
 // drawing against the allowances below, which only go down: at 1:100 and 1:150 the sample's
 // straight skeleton bar (7) has a first run shorter than its range "247.6~253.8", which the
-// label pass sets beyond the bar's hooked end, 12 to 13 away from it.
+// label pass set beyond the bar's hooked end, 12 to 13 away from it; standing a step over the run
+// by its middle instead, it reads by its bar (1 to 0 each).
 const std::map<std::string, int> kLengthsOffTheirBars = {
-    { "sample-scale100", 1 },
-    { "sample-scale150", 1 },
+    { "sample-scale100", 0 },
+    { "sample-scale150", 0 },
 };
 
 TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
