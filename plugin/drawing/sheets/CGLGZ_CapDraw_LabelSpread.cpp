@@ -68,6 +68,10 @@ constexpr double kRowMargin = 0.05;
 constexpr double kSameDirection = 0.9998;
 // The chords an arc of a detail's bar is read by.
 constexpr int kArcChords = 8;
+// How many pieces of its bar either way from the one it stands on a callout may go on to.
+constexpr int kNextPieces = 2;
+// Two pieces whose ends lie this close are joined.
+constexpr double kJoined = 1e-6;
 // How far a lone text may step off its line when its line has no room, in text heights.
 constexpr double kOffLineStep = 2.5;
 // How many half heights a bar mark kept in its cage may step across its bar's piece either way.
@@ -152,6 +156,8 @@ struct Label {
     std::optional<SheetSpace::Box> cage;
     std::vector<Quad> drawn;
     std::optional<SheetSpace::Box> room;
+    // The pieces of the bar next to the one a callout's leader stands on.
+    std::vector<ShapePiece> nextPieces;
 };
 
 constexpr int kNoItem = -1;
@@ -194,7 +200,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt };
+        std::nullopt, false, std::nullopt, {}, std::nullopt, {} };
 }
 
 // A straight piece of a bar, from a to b.
@@ -851,6 +857,32 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
     label.most = std::min(label.most, std::max(std::max(u0, u1) - hi, 0.0));
 }
 
+// The pieces joined end to end to a piece, up to kNextPieces from it either way.
+std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments)
+{
+    std::vector<Segment> found { piece };
+    std::vector<AcGePoint3d> ends { piece.a, piece.b };
+    for (int step = 0; step < kNextPieces; ++step) {
+        std::vector<AcGePoint3d> further;
+        for (const Segment& s : segments) {
+            const bool known = std::any_of(found.begin(), found.end(), [&](const Segment& f) {
+                return f.a.distanceTo(s.a) < kJoined && f.b.distanceTo(s.b) < kJoined;
+            });
+            if (known)
+                continue;
+            for (const AcGePoint3d& end : ends)
+                if (s.a.distanceTo(end) < kJoined || s.b.distanceTo(end) < kJoined) {
+                    found.push_back(s);
+                    further.push_back(s.a.distanceTo(end) < kJoined ? s.b : s.a);
+                    break;
+                }
+        }
+        ends = further;
+    }
+    found.erase(found.begin());
+    return found;
+}
+
 // The piece of a bar a callout's leader stands on, across the leader (a leader running along
 // its piece cannot take the callout off the piece's line): the whole callout may go along it as
 // far as the piece reaches.
@@ -877,6 +909,7 @@ void FootAlongBar(Label& label, const std::vector<Segment>& segments)
             continue;
         across = sine;
         label.foot = Slide { d, -t, length - t };
+        label.nextPieces = NextPieces(s, segments);
     }
 }
 
@@ -1105,6 +1138,51 @@ bool SlideAlongBar(const LabelPlacer& placer, Label& label)
     return true;
 }
 
+// A callout that finds no room along its leader nor along the piece of its bar the leader stands
+// on goes whole to the nearest place on a piece of the same bar next to that one, its leader's
+// foot on the piece and across it; whether it did. Its leader, shelf and circle keep their size on
+// the sheet while the bends of its bar shrink with a coarser scale: at 1:100 one drawn in a bend
+// stood across the bar's other leg.
+bool StepOntoNextPiece(const LabelPlacer& placer, Label& label)
+{
+    AcDbLine* leader = nullptr;
+    if (!label.foot || label.nextPieces.empty() || acdbOpenObject(leader, label.leader, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const AcGePoint3d foot = leader->startPoint();
+    const AcGeVector3d rising = leader->endPoint() - foot;
+    leader->close();
+    std::optional<AcGeVector3d> best;
+    Slide bestFoot;
+    for (const Segment& s : label.nextPieces) {
+        const double length = s.a.distanceTo(s.b);
+        const AcGeVector3d d = (s.b - s.a) / length;
+        if (std::fabs(d.x * rising.y - d.y * rising.x) / rising.length() <= kFootAcross)
+            continue;
+        // From the point of the piece nearest the foot, the least way along it.
+        const double t = std::clamp((foot - s.a).dotProduct(d), 0.0, length);
+        const AcGeVector3d jump = (s.a + d * t) - foot;
+        Label trial = label;
+        Shift(trial, jump);
+        const auto [least, most] = OffOtherItems(trial, d, -t, length - t);
+        const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner);
+        if (!shift)
+            continue;
+        const AcGeVector3d by = jump + d * *shift;
+        if (!best || by.length() < best->length()) {
+            best = by;
+            bestFoot = Slide { d, -(t + *shift), length - t - *shift };
+        }
+    }
+    if (!best)
+        return false;
+    for (const AcDbObjectId& id : label.moved)
+        Translate(id, *best);
+    Translate(label.leader, *best);
+    Shift(label, *best);
+    label.foot = bestFoot;
+    return true;
+}
+
 // A view's dimension text by a centre line it cannot slide along clear of steps out from its
 // own line, away from it, by up to a third of its box: that far off it still reads as its
 // dimension's. Whether it did.
@@ -1122,16 +1200,46 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
     return step.has_value();
 }
 
+// A label of a bar's piece with no room on its line nor straight over or under it stands with its
+// middle by the piece, on its line or a step over or under it (its height and clearance, then
+// twice that), rather than past the piece's end: a bar drawn at a coarser scale is shorter round
+// a length of the same size, and beyond its end the length reads by nothing (at 1:100
+// "247.6~253.8", with no room on either side of the centre line across its piece, stood 12 from
+// its bar). Whether it found such a place.
+bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const double step = height + LabelPlacer::Clearance(q);
+    // Its middle by the piece: as far along as half its length past where the whole of it stays.
+    const double half = Length(q) / 2.0;
+    for (const double k : { 0.0, 1.0, -1.0, 2.0, -2.0 }) {
+        Label trial = label;
+        const AcGeVector3d off = up * (k * step);
+        Shift(trial, off);
+        const auto [least, most] = Room(trial, label.direction, label.least - half, label.most + half);
+        if (const auto shift = placer.FreeShift(trial.boxes, label.direction, least, most, label.owner)) {
+            const AcGeVector3d by = off + label.direction * *shift;
+            Move(label, by);
+            Shift(label, by);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The label moved the least distance along its line that clears the texts placed. Where its
 // line has no room, a dimension's text stands over or under its line, a lone text steps off its
 // line by little more than its height (a label of a bar's piece, that finds no room there
-// either, goes along past the piece's end); a callout stays. Whether it moved.
+// either, a step off its line and along it, else along past the piece's end); a callout goes along the piece of its bar its leader
+// stands on, or on to the next pieces of that bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label)
 {
     if (SlideAlong(placer, label))
         return true;
     if (!label.leader.isNull())
-        return SlideAlongBar(placer, label);
+        return SlideAlongBar(placer, label) || StepOntoNextPiece(placer, label);
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
@@ -1152,6 +1260,8 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     }
     if (!label.bound)
         return false;
+    if (StepOffAndAlong(placer, label))
+        return true;
     // Past the end of its piece rather than on another text.
     Label along = label;
     along.bound = false;
@@ -1286,6 +1396,18 @@ bool WithinItsRoom(const Label& label)
     return own.y0 >= label.room->y0 && own.y1 <= label.room->y1;
 }
 
+// The room of a bar mark between its cage's bars and ends, no further than kMarkApart of its
+// heights from where it stands.
+SheetSpace::Box NearbyInTheCage(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double reach = kMarkApart * q[0].distanceTo(q[3]);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& cage = *label.cage;
+    return { std::max(cage.x0, own.x0 - reach), std::max(cage.y0, own.y0 - reach), std::min(cage.x1, own.x1 + reach),
+        std::min(cage.y1, own.y1 + reach) };
+}
+
 // A bar mark made way for in its cage from where it stands: where it is, if it is clear there,
 // along or off its line, or along the piece of its bar; best clear of the drawn lines along it too
 // (off the bars' ends), else, unless only a clear place will do, as any label. Whether it found a
@@ -1367,6 +1489,22 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
                 if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
                     AlongItsBar(apart, mark, bars, true);
             });
+    // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
+    // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
+    // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
+    // along its bar to the nearest place clear of the texts and the dimensions' lines at least:
+    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and ends, and within
+    // kMarkApart of its heights of where it stood, beyond which it would mark another bar.
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label) && !DrawnPastItsOuterBars(label))
+            placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
+                if (!placers.Of(mark).Overlaps(mark.boxes))
+                    return;
+                Label nearby = mark;
+                nearby.room = NearbyInTheCage(mark);
+                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
+                    mark.boxes = nearby.boxes;
+            });
 }
 
 // A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.
@@ -1406,6 +1544,10 @@ void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
         out.push_back({ outline[i], outline[(i + 1) % 4] });
 }
 
+// Whether a detail's entity is the break symbol of a bar drawn shortened: a polyline of the
+// structure layer (the titles' underlines there are lines).
+bool IsBreakSymbol(const AcDbEntity* e) { return AcDbPolyline::cast(e) != nullptr && OnLayer(e, L"02-结构"); }
+
 // Whether an item is a bar detail or a skeleton detail.
 bool IsDetail(const DrawnItems::Item& item)
 {
@@ -1426,8 +1568,10 @@ std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
 }
 
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
-// skeleton details, and the elevation's and plan's centre lines (their marks stand among the
-// bars of their cages by drawing).
+// skeleton details, the break symbols of the bar details drawn shortened, and the elevation's
+// and plan's centre lines (their marks stand among the bars of their cages by drawing). A break
+// symbol keeps its size on the sheet while the bar it breaks is drawn shorter at a coarser
+// scale: at 1:100 a length written at the bar's middle stood across it ("1010~1250").
 // Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels.
 std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
     const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
@@ -1446,7 +1590,7 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
                 if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
-            } else if ((detail && OnLayer(e, L"04-钢筋")) || OnLayer(e, L"13-中心")) {
+            } else if ((detail && (OnLayer(e, L"04-钢筋") || IsBreakSymbol(e))) || OnLayer(e, L"13-中心")) {
                 AddLinePieces(e, pieces);
             }
             e->close();

@@ -198,6 +198,13 @@ double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clear
     return kAlongGap;
 }
 
+LabelPlacer LabelPlacer::WithoutDrawnLines() const
+{
+    LabelPlacer placer = *this;
+    placer.m_drawnLines.clear();
+    return placer;
+}
+
 std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
 {
     std::vector<const Quad*> own;

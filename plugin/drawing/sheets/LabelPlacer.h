@@ -46,6 +46,9 @@ public:
     bool Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
+    // The same texts and lines without the drawing's own lines: where a text may stand on a
+    // detail's bars and welds, clear of the texts and the dimensions' lines.
+    LabelPlacer WithoutDrawnLines() const;
     // A line taken away again (one from a to b): its owner, none where there is no such line.
     std::optional<int> VacateLine(const AcGePoint3d& a, const AcGePoint3d& b);
     // The shift along the unit direction, between least and most and the smallest in size, that

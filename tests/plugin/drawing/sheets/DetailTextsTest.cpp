@@ -49,6 +49,31 @@ AcDbExtents TextBoxOf(AcDbObjectId dimension)
     return box;
 }
 
+// The least distance between a box and a segment: none where they meet.
+double BoxToSegment(const AcDbExtents& box, const AcGePoint3d& a, const AcGePoint3d& b)
+{
+    const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+    auto inBox = [&](const AcGePoint3d& p) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; };
+    auto toSegment = [](const AcGePoint3d& p, const AcGePoint3d& s, const AcGePoint3d& t) {
+        const AcGeVector3d st = t - s;
+        const double u = std::clamp((p - s).dotProduct(st) / st.lengthSqrd(), 0.0, 1.0);
+        return p.distanceTo(s + st * u);
+    };
+    const AcGePoint3d corners[4] = { lo, { hi.x, lo.y, 0.0 }, hi, { lo.x, hi.y, 0.0 } };
+    double nearest = HUGE_VAL;
+    for (int k = 0; k < 4; ++k) {
+        const AcGePoint3d& p = corners[k];
+        const AcGePoint3d& q = corners[(k + 1) % 4];
+        nearest = std::min({ nearest, toSegment(p, a, b), toSegment(a, p, q), toSegment(b, p, q) });
+        // A segment crossing an edge meets the box.
+        const double d1 = (q - p).crossProduct(a - p).z, d2 = (q - p).crossProduct(b - p).z;
+        const double d3 = (b - a).crossProduct(p - a).z, d4 = (b - a).crossProduct(q - a).z;
+        if (d1 * d2 < 0.0 && d3 * d4 < 0.0)
+            return 0.0;
+    }
+    return inBox(a) || inBox(b) ? 0.0 : nearest;
+}
+
 } // namespace
 
 class DetailTexts : public FrameworkFixture {
@@ -321,6 +346,68 @@ TEST_F(DetailTexts, ACalloutWhoseLeaderRunsAlongItsBarGoesAlongThePieceAtItsFoot
     }
 }
 
+// A bar bent down in a V 10 deep, as a detail at 1:100 draws it: level from x -40 to -10 at y 10,
+// down to (0, 0), up to (10, 10), level on to x 40; over its right half the bars of the details
+// above at y 15, 20, 25 and 30, each less than the callout's height (5.5) over the one under it. The callout of bar 6 drawn with
+// its leader's foot on the V's left leg at (-5, 5): its length, its shelf's end and its circle
+// stand across the V's right leg and the level run by it. Out along its leader (three times its
+// length) or up its own leg it stands across one of the bars over it: it goes whole to the nearest clear
+// place on the next pieces of its bar, its foot on the level run left of the V, its leader at
+// its slant and no shorter, no text and not the circle across a bar (along one a text may stand
+// close).
+TEST_F(DetailTexts, ACalloutInABendTooSmallForItGoesOnToTheNextPieceOfItsBar)
+{
+    draw->m_dWidthFactor = 0.7;
+    draw->m_drawnItems.BeginItem(L"大样6");
+    const AcGePoint3d shape[5] = { { -40.0, 10.0, 0.0 }, { -10.0, 10.0, 0.0 }, { 0.0, 0.0, 0.0 }, { 10.0, 10.0, 0.0 },
+        { 40.0, 10.0, 0.0 } };
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars;
+    for (int k = 0; k < 4; ++k) {
+        Line(L"04-钢筋", shape[k].x, shape[k].y, shape[k + 1].x, shape[k + 1].y);
+        bars.emplace_back(shape[k], shape[k + 1]);
+    }
+    for (double y : { 15.0, 20.0, 25.0, 30.0 }) {
+        Line(L"04-钢筋", 0.0, y, 40.0, y);
+        bars.emplace_back(AcGePoint3d(0.0, y, 0.0), AcGePoint3d(40.0, y, 0.0));
+    }
+    CHLGZ_SteelCode mark;
+    mark.nCount = 6;
+    mark.nDiameter = 28;
+    mark.nNumber = 6;
+    mark.dMinLength = mark.dMaxLength = 17.03;
+    ASSERT_EQ(draw->DrawBarCallout(AcGePoint3d(-5.0, 5.0, 0.0), &mark, 0), 1);
+    auto boxOf = [](AcDbObjectId id) {
+        AcDbEntity* e = nullptr;
+        AcDbExtents box;
+        if (acdbOpenObject(e, id, AcDb::kForRead) == Acad::eOk) {
+            e->getGeomExtents(box);
+            e->close();
+        }
+        return box;
+    };
+    auto nearestBar = [&](AcDbObjectId id) {
+        double nearest = HUGE_VAL;
+        for (const auto& [a, b] : bars)
+            nearest = std::min(nearest, BoxToSegment(boxOf(id), a, b));
+        return nearest;
+    };
+    // The length text, the count and the circle (ids 3, 2 and 5) as drawn: across the right leg.
+    ASSERT_LT(std::min({ nearestBar(mark.aEntityIds[2]), nearestBar(mark.aEntityIds[3]), nearestBar(mark.aEntityIds[5]) }),
+        1e-3);
+    draw->SpreadLabels(1);
+    ReadBack<AcDbLine> leader(mark.aEntityIds[0]);
+    ASSERT_TRUE(leader);
+    const AcGePoint3d foot = leader->startPoint();
+    EXPECT_NEAR(foot.y, 10.0, 1e-9);
+    EXPECT_GE(foot.x, -40.0);
+    EXPECT_LE(foot.x, -10.0);
+    const AcGeVector3d slant = leader->endPoint() - foot;
+    EXPECT_NEAR(slant.x, slant.y, 1e-9);
+    EXPECT_GE(slant.x, 5.0 - 1e-9);
+    for (int k : { 2, 3, 4, 5 })
+        EXPECT_GT(nearestBar(mark.aEntityIds[k]), 1e-3) << "entity " << k;
+}
+
 // A height 40 measured up a centre line at x 20, its dimension line on the centre line and its
 // text ("150") 0.375 left of it, as the elevation writes a height at a support: in the elevation
 // the text steps out from its line, away from it, until its box keeps a third of its height
@@ -502,6 +589,100 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
     EXPECT_TRUE(after.minPoint().x >= 2.5 / 3.0 - 0.01 || after.maxPoint().x <= -2.5 / 3.0 + 0.01)
         << after.minPoint().x << " to " << after.maxPoint().x;
     EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
+}
+
+// A hooked bar detail at 1:100: 12.5 m long, its straight part drawn 4000 mm (40 units, x -20
+// to 20) and broken at x -10 by the break symbol, 3 wide and 4.2 high whatever the scale; its
+// range "1010~1250" written centred on the break, 0.5 over the bar. The text goes along its bar
+// until its box keeps a third of its height from the symbol, and stays over its bar. A bar short
+// enough to be drawn whole has no symbol, and its text stays.
+TEST_F(DetailTexts, ALengthOnABarsBreakSymbolGoesAlongItsBarClearOfIt)
+{
+    const struct {
+        const char* name;
+        double metres;
+        bool broken;
+    } cases[] = { { "drawn shortened", 12.5, true }, { "drawn whole", 3.0, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dScale = 100.0;
+        draw->m_drawnItems.BeginItem(L"大样22");
+        MavUtils::selectLayer(L"04-钢筋");
+        CHLGZ_SteelCode record;
+        record.nDiameter = 12;
+        record.nBarType = 1;
+        record.dMinLength = record.dMaxLength = c.metres;
+        ASSERT_EQ(draw->DrawHookedBarDetail(record, 0), 1);
+        const double level = record.aPoints[1].y;
+        ASSERT_EQ(record.aEntityIds.length(), c.broken ? 3 : 1);
+        MavUtils::selectLayer(L"08-标注");
+        AcDbObjectId id;
+        draw->AddLabelText(id, AcGePoint3d(-10.0, level + 0.5, 0.0), L"1010~1250", 0, 0.0, 0);
+        auto box = [&] {
+            ReadBack<AcDbText> t(id);
+            AcDbExtents e;
+            t->getGeomExtents(e);
+            return e;
+        };
+        const AcDbExtents before = box();
+        ASSERT_LT(before.minPoint().x, -11.5);
+        ASSERT_GT(before.maxPoint().x, -8.5);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = box();
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (!c.broken) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            continue;
+        }
+        // The symbol's four points, as the bar's break draws them round (-10, level).
+        const AcGePoint3d zigzag[4] = { { -11.5, level, 0.0 }, { -10.5, level - 2.1, 0.0 },
+            { -9.5, level + 2.1, 0.0 }, { -8.5, level, 0.0 } };
+        for (int k = 0; k < 3; ++k)
+            EXPECT_GE(BoxToSegment(after, zigzag[k], zigzag[k + 1]), 2.5 / 3.0 - 0.01)
+                << "stroke " << k << ", text " << after.minPoint().x << " to " << after.maxPoint().x;
+        const double middle = (after.minPoint().x + after.maxPoint().x) / 2.0;
+        EXPECT_GE(middle, -20.0);
+        EXPECT_LE(middle, 20.0);
+    }
+}
+
+// A bar detail's first run 24 long (x 0 to 24 at y 0) crossed at x 12 by a support's centre line,
+// its range "247.6~253.8" (about 12 long) written over the run's middle, a hook's length by the
+// run's left end and another text right of the centre line on the run's line: on the run, on its
+// line and on either side of the centre line, and straight over or under it, the range stands on
+// a line or a text. It stands a step over or under the run with its middle by the run, not past
+// the run's end beyond the hook's length, and clear of the centre line and the texts.
+TEST_F(DetailTexts, ALengthWithNoRoomOnItsPieceStandsAStepOffItRatherThanPastItsEnd)
+{
+    draw->m_dWidthFactor = 0.7;
+    draw->m_drawnItems.BeginItem(L"大样7");
+    Line(L"04-钢筋", 0.0, 0.0, 24.0, 0.0);
+    Line(L"13-中心", 12.0, -20.0, 12.0, 20.0);
+    AcDbObjectId hook, other, range;
+    draw->AddLabelText(hook, AcGePoint3d(1.0, -1.0, 0.0), L"0~8.8", 0, 0.0, 0);
+    draw->AddLabelText(other, AcGePoint3d(22.0, -1.0, 0.0), L"L7", 0, 0.0, 0);
+    draw->AddLabelText(range, AcGePoint3d(12.0, -1.0, 0.0), L"247.6~253.8", 0, 0.0, 0);
+    auto box = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcDbExtents e;
+        t->getGeomExtents(e);
+        return e;
+    };
+    const AcDbExtents before = box(range);
+    ASSERT_GT(before.maxPoint().x - before.minPoint().x + 2.5 / 3.0, 12.0);
+    draw->SpreadLabels(1);
+    const AcDbExtents after = box(range);
+    const double middle = (after.minPoint().x + after.maxPoint().x) / 2.0;
+    EXPECT_GE(middle, 0.0);
+    EXPECT_LE(middle, 24.0);
+    EXPECT_GE(BoxToSegment(after, AcGePoint3d(12.0, -20.0, 0.0), AcGePoint3d(12.0, 20.0, 0.0)), 2.5 / 3.0 - 0.01);
+    for (const AcDbObjectId id : { hook, other }) {
+        const AcDbExtents text = box(id);
+        const bool apart = after.minPoint().x > text.maxPoint().x || after.maxPoint().x < text.minPoint().x
+            || after.minPoint().y > text.maxPoint().y || after.maxPoint().y < text.minPoint().y;
+        EXPECT_TRUE(apart);
+    }
 }
 
 // A level cage 80 long closed by the concrete at x -1 and x 81, its top at y 21, its bottom at

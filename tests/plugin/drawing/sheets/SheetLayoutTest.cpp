@@ -1255,9 +1255,11 @@ const Corpus kCorpus[] = {
     // one another between the levels. The label pass keeping the skeleton detail's bar marks in
     // their cage, clear of the dimensions' texts on their lines, and moving those on bars and
     // welds along their bars, took them off one another and off the rows' lines (texts on texts 3
-    // to 1, on lines 19 to 6).
+    // to 1, on lines 19 to 6). A mark left on another in the cage going along its bar to a place
+    // clear of the texts and dimension lines, on the bars if it must, took the last one off (1 to
+    // 0).
     { "sample-9-supports-mode1", "sample.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 1, 0, 6, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 1); }, { 0, 0, 0, 0, 0, 6, 0, 0 } },
     { "abutment-9-supports-mode0", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Supports(d, g, 9), Mode(d, 0); }, { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-no-strengthening", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { NoStrengthening(d); },
@@ -1452,6 +1454,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // The skeleton rows' levels set as far apart as the label pass keeps texts, each text held over
 // its piece where the level has room, the pass finds one more mark a place off the bars
 // (sample-9-supports-mode1 110 to 109, abutment-whole-scale100 99 to 98).
+// A skeleton detail's mark left on another going along its bar to the nearest place clear of
+// the texts, on the bars where no other place is clear, took one more off in sample-9-supports-mode1
+// (110 to 109). A length with no room on its piece standing a step over or under it, its middle
+// by the piece, rather than past the piece's end, took three more off there (109 to 106).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1492,7 +1498,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
-    // bottom chord there (97 to 99), as at 1:50.
+    // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
+    // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 97).
     { "sample-scale100", 55 },
     { "abutment-whole-scale100", 98 },
     { "sample-scale150", 116 },
@@ -3078,10 +3085,11 @@ bool IsLengthLabel(const std::wstring& text)
 // callout's length, on its shelf, and the marks in their circles are not the bar's. Counted per
 // drawing against the allowances below, which only go down: at 1:100 and 1:150 the sample's
 // straight skeleton bar (7) has a first run shorter than its range "247.6~253.8", which the
-// label pass sets beyond the bar's hooked end, 12 to 13 away from it.
+// label pass set beyond the bar's hooked end, 12 to 13 away from it; standing a step over the run
+// by its middle instead, it reads by its bar (1 to 0 each).
 const std::map<std::string, int> kLengthsOffTheirBars = {
-    { "sample-scale100", 1 },
-    { "sample-scale150", 1 },
+    { "sample-scale100", 0 },
+    { "sample-scale150", 0 },
 };
 
 TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
