@@ -1431,6 +1431,10 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // An end part's height raised past the cap's top standing off its line with a leader back to it,
 // and the elevation's column dropping to give such a height room under the sheet's margin
 // (sample-unequal-ends 23 to 22).
+// Two bar marks of a skeleton cage on one line nearer than they read apart ("N5 N6", "N15 N7")
+// going along their bars to places apart, and a mark clear of the bars finding the middle of a
+// gap between two of them, took more off (the mode-0 abutments 3 to 1, sample-9-supports-mode1
+// 110 to 108, abutment-9-supports-mode0 27 to 26, the L caps 27 to 26, sample-scale150 116 to 115).
 // A skeleton detail's bar marks gone out past the cage's ends at a half drawing's cut coming back
 // into the cage where a place there is clear, and no mark standing flush with a bar's end, took
 // more off (square-skew15-mode0 3 to 1, the L caps 28 to 27).
@@ -1457,7 +1461,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-whole", 9 },
     { "abutment-whole", 26 },
     { "sample-mode1", 6 },
-    { "abutment-mode0", 3 },
+    { "abutment-mode0", 1 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 1 },
@@ -1468,7 +1472,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-skew0", 13 },
     { "sample-nine-sections", 9 },
     { "sample-nine-sections-mode1", 6 },
-    { "abutment-nine-sections-mode0", 3 },
+    { "abutment-nine-sections-mode0", 1 },
     { "abutment-nine-sections-whole", 26 },
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
@@ -1478,21 +1482,21 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 110 },
-    { "abutment-9-supports-mode0", 27 },
+    { "sample-9-supports-mode1", 108 },
+    { "abutment-9-supports-mode0", 26 },
     { "sample-no-strengthening", 9 },
-    { "abutment-no-strengthening-mode0", 3 },
+    { "abutment-no-strengthening-mode0", 1 },
     { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 14 },
-    { "l-cap-4-supports-skew20-whole-mode1", 27 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 27 },
+    { "l-cap-4-supports-skew20-whole-mode1", 26 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 26 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50.
     { "sample-scale100", 55 },
     { "abutment-whole-scale100", 99 },
-    { "sample-scale150", 116 },
+    { "sample-scale150", 115 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
