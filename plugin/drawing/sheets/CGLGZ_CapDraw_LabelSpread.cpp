@@ -1404,6 +1404,21 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     };
+    // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
+    // too if only a clear place will do; where it finds none it stays where it was.
+    auto back = [&](bool onlyClear) {
+        return [&bars, onlyClear](const LabelPlacer& apart, Label& mark) {
+            const AcGeVector3d by = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
+            Move(mark, by);
+            Shift(mark, by);
+            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)) {
+                // No place in the cage clear of the texts and lines: on a text or a bar it would
+                // read no better than where it was.
+                Move(mark, -by);
+                Shift(mark, -by);
+            }
+        };
+    };
     for (Label& label : labels) {
         const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
             return LabelPlacer::Overlap(reach, label.boxes.front());
@@ -1411,34 +1426,20 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         // Past its ends only, it comes back where a clear place is; on a bar or a weld it would
         // read no better than out there.
         const bool pastEnds = !beside && !OutOfItsCage(label);
-        // A plate bar's mark on the line of a row's texts, under or over the cage, comes off it
-        // where a clear place is, however far from the row's numbers it stood.
-        const std::vector<Quad> rowLines = RowLinesUnder(label, labels);
-        if (pastEnds && rowLines.empty() && !PastItsEnds(label))
+        if (pastEnds && !PastItsEnds(label))
             continue;
-        bool placed = false;
-        auto back = [&](bool onlyClear) {
-            return [&, onlyClear](const LabelPlacer& apart, Label& mark) {
-                const AcGeVector3d by = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
-                Move(mark, by);
-                Shift(mark, by);
-                placed = MakeWayInItsCage(apart, mark, bars, onlyClear);
-                if (!placed) {
-                    // No place in the cage clear of the texts and lines: on a text or a bar it
-                    // would read no better than where it was.
-                    Move(mark, -by);
-                    Shift(mark, -by);
-                }
-            };
-        };
-        if (!rowLines.empty())
-            placeApart(label, true, !pastEnds, rowLines, back(true));
-        if (!placed && (!pastEnds || PastItsEnds(label)))
-            placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
+        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
     }
+    // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
+    // where a clear place is, however far from the row's numbers it stands; after the others,
+    // which have no place but in their cage.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
+            placeApart(label, true, true, rowLines, back(true));
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
     // piece of its bar to a clear place, if there is one; one that reads with another mark on its
-    // line ("N6 N11" at a whole abutment's end) to a place clear of that mark too, if one is.
+    // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
+    // cage's ends.
     for (Label& label : labels)
         if (label.cage && !OutOfItsCage(label)) {
             const bool withAnother = ReadsWithAnotherMark(label, labels);
