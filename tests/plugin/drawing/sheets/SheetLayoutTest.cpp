@@ -1432,9 +1432,9 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // and the elevation's column dropping to give such a height room under the sheet's margin
 // (sample-unequal-ends 23 to 22).
 // Two bar marks of a skeleton cage on one line nearer than they read apart ("N5 N6", "N15 N7")
-// going along their bars to places apart, and a mark clear of the bars finding the middle of a
-// gap between two of them, took more off (the mode-0 abutments 3 to 1, sample-9-supports-mode1
-// 110 to 108, abutment-9-supports-mode0 27 to 26, the L caps 27 to 26, sample-scale150 116 to 115).
+// going along their bars to places apart, where one may stand in the middle of a gap between
+// two bars, took more off (the mode-0 abutments 3 to 1, sample-9-supports-mode1 110 to 108,
+// abutment-9-supports-mode0 27 to 26, the L caps 27 to 26, sample-scale150 116 to 115).
 // A skeleton detail's bar marks gone out past the cage's ends at a half drawing's cut coming back
 // into the cage where a place there is clear, and no mark standing flush with a bar's end, took
 // more off (square-skew15-mode0 3 to 1, the L caps 28 to 27).
