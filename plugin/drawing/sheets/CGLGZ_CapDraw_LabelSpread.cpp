@@ -1283,6 +1283,26 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
     label.boxes = textsOnly.boxes;
 }
 
+// How far across a piece the bars' pieces parallel to it stand, within the reach either way,
+// sorted; the piece itself at 0.
+std::vector<double> AcrossLines(const Segment& piece, const std::vector<Segment>& bars, double reach)
+{
+    const AcGeVector3d d = (piece.b - piece.a) / piece.a.distanceTo(piece.b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double length = piece.a.distanceTo(piece.b);
+    std::vector<double> lines { 0.0 };
+    for (const Segment& s : bars) {
+        const AcGeVector3d sd = s.b - s.a;
+        const double across = (s.a - piece.a).dotProduct(n);
+        const double u0 = (s.a - piece.a).dotProduct(d), u1 = (s.b - piece.a).dotProduct(d);
+        if (sd.length() > 1e-9 && std::fabs(sd.dotProduct(n)) <= 0.02 * sd.length() && std::fabs(across) <= reach
+            && std::max(u0, u1) > 0.0 && std::min(u0, u1) < length)
+            lines.push_back(across);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
 // reading direction, within two of its heights) to the nearest place clear of the texts and lines:
 // on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
@@ -1317,6 +1337,12 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     std::vector<double> offsets { side, -side };
     for (int k = 1; k <= kAcrossSteps; ++k)
         offsets.insert(offsets.end(), { side + k * height / 2.0, side - k * height / 2.0 });
+    // Clear of the bars along it, the middles of the gaps between them within that reach too,
+    // where it may stand clear of both when the steps miss it.
+    const double reach = std::fabs(side) + kAcrossSteps * height / 2.0;
+    const std::vector<double> lines = alongDrawnLines ? std::vector<double>() : AcrossLines(*bar, bars, reach);
+    for (size_t k = 1; k < lines.size(); ++k)
+        offsets.push_back((lines[k - 1] + lines[k]) / 2.0);
     for (const double to : offsets) {
         Label trial = label;
         const AcGeVector3d across = n * (to - side);
@@ -1389,6 +1415,42 @@ Quad ReadingReach(const Quad& q)
     return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
 }
 
+// The line of a dimension's text along the whole width of a cage: a plate bar's mark written on
+// it, under or over the cage, reads as one of the row's numbers however far apart they stand
+// ("248/2 N2" at a half drawing's cut, "226 N2").
+Quad RowLine(const Quad& q, const SheetSpace::Box& cage)
+{
+    const AcGeVector3d along = ReadingDirection(q) * (cage.x1 - cage.x0);
+    return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
+}
+
+// The lines of the dimensions' texts of a mark's item that a plate bar's mark written under or
+// over its cage stands on.
+std::vector<Quad> RowLinesUnder(const Label& mark, const std::vector<Label>& labels)
+{
+    std::vector<Quad> lines;
+    if (!mark.cage || !DrawnPastItsOuterBars(mark))
+        return lines;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull() && label.item == mark.item)
+            for (const Quad& box : label.boxes)
+                if (LabelPlacer::Overlap(RowLine(box, *mark.cage), mark.boxes.front()))
+                    lines.push_back(RowLine(box, *mark.cage));
+    return lines;
+}
+
+// Whether a bar mark of a cage stands on one line with another mark of a cage, nearer it than
+// they read apart.
+bool ReadsWithAnotherMark(const Label& mark, const std::vector<Label>& labels)
+{
+    const AcGeVector3d reading = ReadingDirection(mark.boxes.front());
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
+        return &other != &mark && other.cage && IsBarMark(other.text) && !other.boxes.empty()
+            && ReadingDirection(other.boxes.front()).dotProduct(reading) > kSameDirection
+            && LabelPlacer::Overlap(ReadingReach(other.boxes.front()), mark.boxes.front());
+    });
+}
+
 // Whether a bar mark's boxes lie within the height of its room.
 bool WithinItsRoom(const Label& label)
 {
@@ -1426,8 +1488,8 @@ bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
 // the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
-// place in the cage is clear of the lines too. Then a mark left in its cage on a bar or a weld (half
-// hidden under the welds) goes along the piece of its bar to a clear place, if there is one.
+// place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
+// texts. Then the marks left in their cages make way along their bars (below).
 void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
 {
     std::vector<Quad> reaches;
@@ -1435,7 +1497,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         if (!label.dimension.isNull())
             for (const Quad& box : label.boxes)
                 reaches.push_back(ReadingReach(box));
-    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows,
+    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows, const std::vector<Quad>& rowLines,
                           const std::function<void(const LabelPlacer&, Label&)>& place) {
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
@@ -1443,6 +1505,8 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : reaches)
             apart.Occupy(reach);
+        for (const Quad& line : rowLines)
+            apart.Occupy(line);
         // A plate bar's marks of two spans, written under or over the cage, come back to one place
         // read as one label ("N2 N2").
         for (const Label& other : labels)
@@ -1462,6 +1526,21 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     };
+    // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
+    // too if only a clear place will do; where it finds none it stays where it was.
+    auto back = [&](bool onlyClear) {
+        return [&bars, onlyClear](const LabelPlacer& apart, Label& mark) {
+            const AcGeVector3d by = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
+            Move(mark, by);
+            Shift(mark, by);
+            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)) {
+                // No place in the cage clear of the texts and lines: on a text or a bar it would
+                // read no better than where it was.
+                Move(mark, -by);
+                Shift(mark, -by);
+            }
+        };
+    };
     for (Label& label : labels) {
         const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
             return LabelPlacer::Overlap(reach, label.boxes.front());
@@ -1471,33 +1550,37 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         const bool pastEnds = !beside && !OutOfItsCage(label);
         if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, pastEnds, !pastEnds, [&](const LabelPlacer& apart, Label& mark) {
-            const AcGeVector3d back = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
-            Move(mark, back);
-            Shift(mark, back);
-            if (!MakeWayInItsCage(apart, mark, bars, pastEnds)) {
-                // No place in the cage clear of the texts and lines: on a text or a bar it would
-                // read no better than where it was.
-                Move(mark, -back);
-                Shift(mark, -back);
-            }
-        });
+        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
     }
+    // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
+    // where a clear place is, however far from the row's numbers it stands; after the others,
+    // which have no place but in their cage.
     for (Label& label : labels)
-        if (label.cage && !OutOfItsCage(label))
-            placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
-                if (apart.NearLine(mark.boxes, mark.owner) && !AlongItsBar(apart, mark, bars, false))
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
+            placeApart(label, true, true, rowLines, back(true));
+    // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
+    // piece of its bar to a clear place, if there is one; one that reads with another mark on its
+    // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
+    // cage's ends.
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label)) {
+            const bool withAnother = ReadsWithAnotherMark(label, labels);
+            placeApart(label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+                const bool onLine = apart.NearLine(mark.boxes, mark.owner);
+                if ((onLine || withAnother) && !AlongItsBar(apart, mark, bars, false) && onLine)
                     AlongItsBar(apart, mark, bars, true);
             });
+        }
     // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
     // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
     // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
     // along its bar to the nearest place clear of the texts and the dimensions' lines at least:
-    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and ends, and within
-    // kMarkApart of its heights of where it stood, beyond which it would mark another bar.
+    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and
+    // ends, and within kMarkApart of its heights of where it stood, beyond which it would mark
+    // another bar.
     for (Label& label : labels)
         if (label.cage && !OutOfItsCage(label) && !DrawnPastItsOuterBars(label))
-            placeApart(label, false, false, [&](const LabelPlacer& apart, Label& mark) {
+            placeApart(label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
                 if (!placers.Of(mark).Overlaps(mark.boxes))
                     return;
                 Label nearby = mark;
