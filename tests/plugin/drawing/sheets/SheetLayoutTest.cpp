@@ -1456,12 +1456,11 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // (sample-unequal-ends 22 to 14, sample-no-strengthening 13 to 9, sample-scale100 56 to 55,
 // sample-scale150 128 to 116, its texts on lines 32 to 7 with its rows' second level).
 // The skeleton rows' levels set as far apart as the label pass keeps texts, each text held over
-// its piece where the level has room, the pass finds one more mark a place off the bars
-// (sample-9-supports-mode1 110 to 109, abutment-whole-scale100 99 to 98).
-// A skeleton detail's mark left on another going along its bar to the nearest place clear of
-// the texts, on the bars where no other place is clear, took one more off in sample-9-supports-mode1
-// (110 to 109). A length with no room on its piece standing a step over or under it, its middle
-// by the piece, rather than past the piece's end, took three more off there (109 to 106).
+// its piece where the level has room; a mark left on another going along its bar to the nearest
+// place clear of the texts, on the bars where no other place is clear; a length with no room on
+// its piece standing a step over or under it rather than past the piece's end: with the marks
+// kept apart above, these took more off (sample-9-supports-mode1 to 103, abutment-whole-scale100
+// to 96).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1491,8 +1490,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 43 },
-    { "sample-9-supports-mode1", 109 },
-    { "abutment-9-supports-mode0", 27 },
+    { "sample-9-supports-mode1", 103 },
+    { "abutment-9-supports-mode0", 26 },
     { "sample-no-strengthening", 9 },
     { "abutment-no-strengthening-mode0", 1 },
     { "abutment-3-supports-skew30", 5 },
@@ -1503,10 +1502,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
-    // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 97).
+    // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 96 with the
+    // skeleton rows' and marks' changes above).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 99 },
-    { "sample-scale150", 116 },
+    { "abutment-whole-scale100", 96 },
+    { "sample-scale150", 115 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
