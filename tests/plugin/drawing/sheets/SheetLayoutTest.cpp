@@ -407,6 +407,36 @@ protected:
         return pieces;
     }
 
+    // The first row over a skeleton cage and the first under it, and how far along the rows reach.
+    struct CageRows {
+        double over = 1e300, under = -1e300, from = 1e300, to = -1e300;
+    };
+    static CageRows FirstRowsBesideTheCage(const std::vector<ChainPiece>& pieces, double top, double bottom)
+    {
+        CageRows rows;
+        for (const ChainPiece& p : pieces) {
+            if (p.line > top + 0.01)
+                rows.over = std::min(rows.over, p.line);
+            else if (p.line < bottom - 0.01)
+                rows.under = std::max(rows.under, p.line);
+            rows.from = std::min(rows.from, p.from), rows.to = std::max(rows.to, p.to);
+        }
+        return rows;
+    }
+
+    // The plain texts (not the dimensions') of an item.
+    static std::vector<TextBox> ItemTexts(const DrawnItems::Item& item)
+    {
+        std::vector<TextBox> texts;
+        std::vector<Stroke> strokes;
+        for (const AcDbObjectId& id : item.ids)
+            if (ReadBack<AcDbText> t(id); t)
+                CollectTexts(id, 0, texts, strokes);
+        return texts;
+    }
+
+    static bool IsBarMark(const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); }
+
     // A string the database handed over as a copy of its own, freed once taken.
     static std::wstring TakeString(ACHAR* copy)
     {
@@ -1834,7 +1864,6 @@ const std::map<std::string, int> kMarksInTheRows = {
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 {
-    auto isMark = [](const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         int inRows = 0;
@@ -1844,24 +1873,11 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
                 continue;
             double top = 0.0, bottom = 0.0;
             const std::vector<ChainPiece> pieces = SkeletonChainPieces(item, top, bottom);
-            // The first row over the cage and the first under it, and how far along they reach.
-            double over = 1e300, under = -1e300, from = 1e300, to = -1e300;
-            for (const ChainPiece& p : pieces) {
-                if (p.line > top + 0.01)
-                    over = std::min(over, p.line);
-                else if (p.line < bottom - 0.01)
-                    under = std::max(under, p.line);
-                from = std::min(from, p.from), to = std::max(to, p.to);
-            }
-            std::vector<TextBox> texts;
-            std::vector<Stroke> strokes;
-            for (const AcDbObjectId& id : item.ids)
-                if (ReadBack<AcDbText> t(id); t)
-                    CollectTexts(id, 0, texts, strokes);
-            for (const TextBox& t : texts) {
+            const auto [over, under, from, to] = FirstRowsBesideTheCage(pieces, top, bottom);
+            for (const TextBox& t : ItemTexts(item)) {
                 const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
                 const double x = t.Middle().x;
-                if (isMark(t.text) && x > from && x < to && (y1 > over || y0 < under)) {
+                if (IsBarMark(t.text) && x > from && x < to && (y1 > over || y0 < under)) {
                     ++inRows;
                     lines << Narrow(t.text) << " at " << t.Middle().x << "," << t.Middle().y << " past the row at "
                           << (y1 > over ? over : under) << "\n";
@@ -1913,7 +1929,6 @@ const std::map<std::string, int> kMarksOnTheRowsLines = {
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
 {
-    auto isMark = [](const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         int onLines = 0;
@@ -1923,31 +1938,18 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
                 continue;
             double top = 0.0, bottom = 0.0;
             const std::vector<ChainPiece> pieces = SkeletonChainPieces(item, top, bottom);
-            // The texts of the first row over the cage and of the first under it, and how far
-            // along the rows reach.
-            double over = 1e300, under = -1e300, from = 1e300, to = -1e300;
-            for (const ChainPiece& p : pieces) {
-                if (p.line > top + 0.01)
-                    over = std::min(over, p.line);
-                else if (p.line < bottom - 0.01)
-                    under = std::max(under, p.line);
-                from = std::min(from, p.from), to = std::max(to, p.to);
-            }
+            // The texts of the first row over the cage and of the first under it.
+            const auto [over, under, from, to] = FirstRowsBesideTheCage(pieces, top, bottom);
             std::vector<std::pair<double, double>> rowTexts;
             for (const ChainPiece& p : pieces)
                 if (std::fabs(p.line - over) < 0.01 || std::fabs(p.line - under) < 0.01)
                     rowTexts.push_back(Span(p.text.corners, AcGeVector3d::kYAxis));
-            std::vector<TextBox> texts;
-            std::vector<Stroke> strokes;
-            for (const AcDbObjectId& id : item.ids)
-                if (ReadBack<AcDbText> t(id); t)
-                    CollectTexts(id, 0, texts, strokes);
-            for (const TextBox& t : texts) {
+            for (const TextBox& t : ItemTexts(item)) {
                 const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
                 const double x = t.Middle().x;
                 const bool onALine = std::any_of(rowTexts.begin(), rowTexts.end(),
                     [&](const std::pair<double, double>& r) { return y0 < r.second && y1 > r.first; });
-                if (isMark(t.text) && x > from && x < to && onALine) {
+                if (IsBarMark(t.text) && x > from && x < to && onALine) {
                     ++onLines;
                     lines << Narrow(t.text) << " at " << x << "," << t.Middle().y << "\n";
                 }
