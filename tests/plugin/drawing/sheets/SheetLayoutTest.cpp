@@ -1958,6 +1958,63 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
     }
 }
 
+// A skeleton detail's bar marks written past its cage's ends, by the bars ending there, read as
+// one label with another mark on a line they share in part, closer along it than their height,
+// however little of their height they share ("N6 N11" by the end of the whole abutment's cage,
+// a third of their height apart along two diagonals half a height apart across). Each pair
+// counted once, against the allowances below: at 1:150 the cage, a third as tall, leaves the
+// sample's marks by its ends no place apart. Allowances only go down.
+const std::map<std::string, int> kMarksPastTheEndsTogether = {
+    { "sample-scale150", 3 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMarks)
+{
+    auto isMark = [](const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream lines;
+        int together = 0;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+                continue;
+            double top = 0.0, bottom = 0.0, from = 1e300, to = -1e300;
+            for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
+                from = std::min(from, p.from), to = std::max(to, p.to);
+            std::vector<TextBox> marks;
+            std::vector<Stroke> strokes;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbText> t(id); t)
+                    CollectTexts(id, 0, marks, strokes);
+            marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const TextBox& t) { return !isMark(t.text); }),
+                marks.end());
+            auto past = [&](const TextBox& t) { return t.Middle().x <= from || t.Middle().x >= to; };
+            for (const TextBox& a : marks) {
+                if (!past(a))
+                    continue;
+                for (const TextBox& b : marks) {
+                    const AcGeVector3d d = a.Direction();
+                    if (&a == &b || (past(b) && &b < &a) || std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+                        continue;
+                    const AcGeVector3d n(-d.y, d.x, 0.0);
+                    const auto [an0, an1] = Span(a.corners, n);
+                    const auto [bn0, bn1] = Span(b.corners, n);
+                    const auto [ad0, ad1] = Span(a.corners, d);
+                    const auto [bd0, bd1] = Span(b.corners, d);
+                    if (std::min(an1, bn1) - std::max(an0, bn0) > 0.0
+                        && std::max(bd0 - ad1, ad0 - bd1) < std::min(a.Height(), b.Height())) {
+                        ++together;
+                        lines << Narrow(a.text) << " with " << Narrow(b.text) << " at " << a.Middle().x << ","
+                              << a.Middle().y << "\n";
+                    }
+                }
+            }
+        }
+        const auto allowed = kMarksPastTheEndsTogether.find(c.name);
+        EXPECT_LE(together, allowed == kMarksPastTheEndsTogether.end() ? 0 : allowed->second) << lines.str();
+    }
+}
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
