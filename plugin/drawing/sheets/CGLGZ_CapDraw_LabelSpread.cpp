@@ -156,6 +156,9 @@ struct Label {
     std::optional<SheetSpace::Box> cage;
     std::vector<Quad> drawn;
     std::optional<SheetSpace::Box> room;
+    // A bar mark drawn by a skeleton detail's bars past the cage's ends (by the bars ending there,
+    // outside its width): the cage's extents.
+    std::optional<SheetSpace::Box> pastCage;
     // The pieces of the bar next to the one a callout's leader stands on.
     std::vector<ShapePiece> nextPieces;
 };
@@ -200,7 +203,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt, {} };
+        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, {} };
 }
 
 // A straight piece of a bar, from a to b.
@@ -1059,9 +1062,12 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-        if (cage == bars.end() || middle.x < cage->second.x0 || middle.x > cage->second.x1
-            || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
+        if (cage == bars.end() || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
             continue;
+        if (middle.x < cage->second.x0 || middle.x > cage->second.x1) {
+            label.pastCage = cage->second;
+            continue;
+        }
         label.cage = cage->second;
         label.drawn = label.boxes;
     }
@@ -1439,16 +1445,35 @@ std::vector<Quad> RowLinesUnder(const Label& mark, const std::vector<Label>& lab
     return lines;
 }
 
-// Whether a bar mark of a cage stands on one line with another mark of a cage, nearer it than
-// they read apart.
-bool ReadsWithAnotherMark(const Label& mark, const std::vector<Label>& labels)
+// Whether another label is a bar mark of a cage read the same way as the mark; with pastCages,
+// one written past the ends of the mark's cage too.
+bool MarkReadAlike(const Label& mark, const Label& other, bool pastCages)
 {
-    const AcGeVector3d reading = ReadingDirection(mark.boxes.front());
+    return &other != &mark && (other.cage || (pastCages && other.pastCage && other.item == mark.item))
+        && IsBarMark(other.text) && !other.boxes.empty()
+        && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(mark.boxes.front())) > kSameDirection;
+}
+
+// Whether a bar mark of a cage stands on one line with another mark of a cage (with pastCages,
+// or one past its cage's ends), nearer it than they read apart.
+bool ReadsWithAnotherMark(const Label& mark, const std::vector<Label>& labels, bool pastCages = false)
+{
     return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
-        return &other != &mark && other.cage && IsBarMark(other.text) && !other.boxes.empty()
-            && ReadingDirection(other.boxes.front()).dotProduct(reading) > kSameDirection
+        return MarkReadAlike(mark, other, pastCages)
             && LabelPlacer::Overlap(ReadingReach(other.boxes.front()), mark.boxes.front());
     });
+}
+
+// How far along their lines the marks of the mark's cage and those past its ends, read the same
+// way, reach: where it would read with one of them.
+std::vector<Quad> MarkReaches(const Label& mark, const std::vector<Label>& labels)
+{
+    std::vector<Quad> reaches;
+    for (const Label& other : labels)
+        if (MarkReadAlike(mark, other, true))
+            for (const Quad& box : other.boxes)
+                reaches.push_back(ReadingReach(box));
+    return reaches;
 }
 
 // Whether a bar mark's boxes lie within the height of its room.
@@ -1588,6 +1613,23 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
                 if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
                     mark.boxes = nearby.boxes;
             });
+    // The marks written past the cage's ends, by the bars ending there, are never the cage's
+    // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
+    // a whole abutment's cage, a third of their height apart) goes along or off its line where it
+    // reads apart from the marks. Where no place does, it stays, its clearance kept.
+    for (Label& label : labels) {
+        if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        LabelPlacer apart = placer;
+        for (const Quad& reach : MarkReaches(label, labels))
+            apart.Occupy(reach);
+        MakeWay(apart, label);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
 }
 
 // A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.

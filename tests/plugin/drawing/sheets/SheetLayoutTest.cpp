@@ -1491,6 +1491,12 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // its piece standing a step over or under it rather than past the piece's end: with the marks
 // kept apart above, these took more off (sample-9-supports-mode1 to 103, abutment-whole-scale100
 // to 96).
+// Raised: the skeleton detail draws no L part, so the primed top-plate mark ("N1'") no longer
+// stands its L height over the cage among the first row's texts, by no bar, but on its mark's
+// line before it, under the top plate; on the L caps of four supports the pass finds it no
+// place there clear of the span's centre line, welds and bars (l-cap-4-supports-skew20-whole-mode1
+// and l-cap-stirrup-past-upstand-whole-mode1 26 to 28, their marks in the rows 5 to 4 and on
+// the rows' lines 6 to 5).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 5 },
@@ -1526,8 +1532,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-no-strengthening-mode0", 1 },
     { "abutment-3-supports-skew30", 4 },
     { "sample-unequal-ends", 14 },
-    { "l-cap-4-supports-skew20-whole-mode1", 24 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 24 },
+    { "l-cap-4-supports-skew20-whole-mode1", 28 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
@@ -1851,8 +1857,8 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
 // find no place in their cage clear of the texts and lines there keep to the rows (the nine
 // supports' and the L caps' crowded diagonals, sample-mode1's N12). Allowances only go down.
 const std::map<std::string, int> kMarksInTheRows = {
-    { "l-cap-4-supports-skew20-whole-mode1", 5 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
+    { "l-cap-4-supports-skew20-whole-mode1", 4 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 4 },
     // The cages at 1:100 and 1:150, a half and a third as tall, hold fewer marks clear of one
     // another: "N11" over the sample's top row, "N2" under the abutment's bottom chord, "N6" and
     // "N15" of the sample at 1:150 (8 to 9 when its crowded rows took their second level: one
@@ -1920,8 +1926,8 @@ const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "sample-no-strengthening", 4 },
     { "abutment-no-strengthening-mode0", 4 },
     { "sample-unequal-ends", 6 },
-    { "l-cap-4-supports-skew20-whole-mode1", 6 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
+    { "l-cap-4-supports-skew20-whole-mode1", 5 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
     { "sample-scale100", 11 },
     { "abutment-whole-scale100", 5 },
     { "sample-scale150", 15 },
@@ -1957,6 +1963,63 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
         }
         const auto allowed = kMarksOnTheRowsLines.find(c.name);
         EXPECT_LE(onLines, allowed == kMarksOnTheRowsLines.end() ? 0 : allowed->second) << lines.str();
+    }
+}
+
+// A skeleton detail's bar marks written past its cage's ends, by the bars ending there, read as
+// one label with another mark on a line they share in part, closer along it than their height,
+// however little of their height they share ("N6 N11" by the end of the whole abutment's cage,
+// a third of their height apart along two diagonals half a height apart across). Each pair
+// counted once, against the allowances below: at 1:150 the cage, a third as tall, leaves the
+// sample's marks by its ends no place apart. Allowances only go down.
+const std::map<std::string, int> kMarksPastTheEndsTogether = {
+    { "sample-scale150", 3 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMarks)
+{
+    auto isMark = [](const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream lines;
+        int together = 0;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+                continue;
+            double top = 0.0, bottom = 0.0, from = 1e300, to = -1e300;
+            for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
+                from = std::min(from, p.from), to = std::max(to, p.to);
+            std::vector<TextBox> marks;
+            std::vector<Stroke> strokes;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbText> t(id); t)
+                    CollectTexts(id, 0, marks, strokes);
+            marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const TextBox& t) { return !isMark(t.text); }),
+                marks.end());
+            auto past = [&](const TextBox& t) { return t.Middle().x <= from || t.Middle().x >= to; };
+            for (const TextBox& a : marks) {
+                if (!past(a))
+                    continue;
+                for (const TextBox& b : marks) {
+                    const AcGeVector3d d = a.Direction();
+                    if (&a == &b || (past(b) && &b < &a) || std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+                        continue;
+                    const AcGeVector3d n(-d.y, d.x, 0.0);
+                    const auto [an0, an1] = Span(a.corners, n);
+                    const auto [bn0, bn1] = Span(b.corners, n);
+                    const auto [ad0, ad1] = Span(a.corners, d);
+                    const auto [bd0, bd1] = Span(b.corners, d);
+                    if (std::min(an1, bn1) - std::max(an0, bn0) > 0.0
+                        && std::max(bd0 - ad1, ad0 - bd1) < std::min(a.Height(), b.Height())) {
+                        ++together;
+                        lines << Narrow(a.text) << " with " << Narrow(b.text) << " at " << a.Middle().x << ","
+                              << a.Middle().y << "\n";
+                    }
+                }
+            }
+        }
+        const auto allowed = kMarksPastTheEndsTogether.find(c.name);
+        EXPECT_LE(together, allowed == kMarksPastTheEndsTogether.end() ? 0 : allowed->second) << lines.str();
     }
 }
 
