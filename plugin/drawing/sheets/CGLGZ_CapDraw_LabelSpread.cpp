@@ -1312,9 +1312,11 @@ std::vector<double> AcrossLines(const Segment& piece, const std::vector<Segment>
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
 // reading direction, within two of its heights) to the nearest place clear of the texts and lines:
 // on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
-// half heights either way (among the diagonals, whose marks stand side by side across them);
+// half heights either way (among the diagonals, whose marks stand side by side across them),
+// passing by the places the caller keeps it from (keeps false for the mark there and its piece);
 // whether it found one.
-bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines)
+bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines,
+    const std::function<bool(const Label&, const Segment&)>& keeps = nullptr)
 {
     const Quad& q = label.boxes.front();
     const AcGePoint3d c = Middle(q);
@@ -1357,6 +1359,9 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
         const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
         if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
             const AcGeVector3d by = across + d * *shift;
+            Shift(trial, d * *shift);
+            if (keeps && !keeps(trial, *bar))
+                continue;
             if (!best || by.length() < best->length())
                 best = by;
         }
@@ -1476,6 +1481,66 @@ std::vector<Quad> MarkReaches(const Label& mark, const std::vector<Label>& label
     return reaches;
 }
 
+// How far a point stands from a piece.
+double DistanceTo(const AcGePoint3d& p, const Segment& s)
+{
+    const AcGeVector3d along = s.b - s.a;
+    const double length2 = along.dotProduct(along);
+    const double t = length2 < 1e-18 ? 0.0 : std::clamp((p - s.a).dotProduct(along) / length2, 0.0, 1.0);
+    return p.distanceTo(s.a + along * t);
+}
+
+// The extension lines of the dimensions among the labels: the lines across their texts.
+std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
+{
+    std::vector<Segment> lines;
+    for (const Label& label : labels) {
+        AcDbDimension* d = nullptr;
+        if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+            continue;
+        for (const auto& [a, b] : ReadDimensionBlock(d).lines)
+            if (a.distanceTo(b) > 1e-9 && std::fabs((b - a).normal().dotProduct(label.direction)) <= kFootAcross)
+                lines.push_back({ a, b });
+        d->close();
+    }
+    return lines;
+}
+
+// Whether a bar mark still reads by the piece of its bar it went along rather than by a
+// dimension: no dimension's extension line nearer its middle than that piece ("N3" against the
+// line of "170").
+bool ByItsPiece(const Label& mark, const Segment& piece, const std::vector<Segment>& extensionLines)
+{
+    const AcGePoint3d c = Middle(mark.boxes.front());
+    const double own = DistanceTo(c, piece);
+    return std::none_of(extensionLines.begin(), extensionLines.end(),
+        [&](const Segment& s) { return DistanceTo(c, s) < own; });
+}
+
+// Whether a bar mark moved off another stays near where it stood: within its length and three
+// times kMarkApart of its heights; further along its bar it reads with other marks (over the
+// next span's bars, past a span's middle).
+bool NearWhereItStood(const Label& moved, const Label& stood)
+{
+    const Quad& q = stood.boxes.front();
+    return Middle(moved.boxes.front()).distanceTo(Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
+}
+
+// Whether a bar mark stands within kMarkApart of its heights of another mark of the same text,
+// either way: the two read as one bar marked twice ("N5 N5").
+bool ByItsTwin(const Label& mark, const std::vector<Label>& labels)
+{
+    const Quad& q = mark.boxes.front();
+    const double apart = kMarkApart * q[0].distanceTo(q[3]);
+    const AcGeVector3d along = ReadingDirection(q) * apart;
+    const AcGeVector3d up = AcGeVector3d(-along.y, along.x, 0.0);
+    const Quad around { q[0] - along - up, q[1] + along - up, q[2] + along + up, q[3] - along + up };
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
+        return other.moved != mark.moved && other.text == mark.text && other.cage && !other.boxes.empty()
+            && LabelPlacer::Overlap(around, other.boxes.front());
+    });
+}
+
 // Whether a bar mark's boxes lie within the height of its room.
 bool WithinItsRoom(const Label& label)
 {
@@ -1587,12 +1652,23 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // piece of its bar to a clear place, if there is one; one that reads with another mark on its
     // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
     // cage's ends.
+    const std::vector<Segment> extensionLines = ExtensionLines(labels);
     for (Label& label : labels)
         if (label.cage && !OutOfItsCage(label)) {
             const bool withAnother = ReadsWithAnotherMark(label, labels);
             placeApart(label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
                 const bool onLine = apart.NearLine(mark.boxes, mark.owner);
-                if ((onLine || withAnother) && !AlongItsBar(apart, mark, bars, false) && onLine)
+                // One moved off another mark keeps by its own piece, off its twins and near where
+                // it stood: beside another mark of its bar ("N5 N5" on one arm of a V), against a
+                // dimension's extension line or over the next span it reads no better than with
+                // the mark it left, and stays.
+                const Label stood = mark;
+                const auto keeps = [&](const Label& trial, const Segment& piece) {
+                    return !withAnother
+                        || (ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, labels)
+                            && NearWhereItStood(trial, stood));
+                };
+                if ((onLine || withAnother) && !AlongItsBar(apart, mark, bars, false, keeps) && onLine)
                     AlongItsBar(apart, mark, bars, true);
             });
         }

@@ -2023,6 +2023,64 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
     }
 }
 
+// Two marks of one text in a skeleton detail closer than two text heights read as one bar marked
+// twice ("N5 N5" on one arm of a V, the other arm's mark gone), whichever way each is written.
+// Counted per drawing against the allowances below, which only go down: those left are the
+// crowded cages of many supports and of the coarser scales, and the marks of a bar's two pieces
+// by a bend or a V's foot.
+const std::map<std::string, int> kTwinMarksSideBySide = {
+    { "sample-mode1", 1 },
+    { "sample-skew30-mode1", 1 },
+    { "sample-skew0-mode1", 1 },
+    { "sample-nine-sections-mode1", 1 },
+    { "sample-5-supports", 3 },
+    { "abutment-6-supports-whole", 11 },
+    { "sample-9-supports-mode1", 17 },
+    { "abutment-9-supports-mode0", 9 },
+    { "l-cap-4-supports-skew20-whole-mode1", 2 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 2 },
+    { "sample-scale100", 8 },
+    { "abutment-whole-scale100", 4 },
+    { "sample-scale150", 6 },
+};
+
+// How far apart two texts' boxes stand; 0 when they touch.
+double BoxesApart(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b)
+{
+    double apart = 1e300;
+    for (size_t i = 0; i < 4; ++i)
+        apart = std::min(apart, QuadToSegment(a, b[i], b[(i + 1) % 4]));
+    return apart;
+}
+
+TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int twins = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
+                continue;
+            std::vector<TextBox> marks;
+            for (const TextBox& t : ItemTexts(item))
+                if (IsBarMark(t.text))
+                    marks.push_back(t);
+            for (size_t i = 0; i < marks.size(); ++i)
+                for (size_t j = i + 1; j < marks.size(); ++j)
+                    if (marks[i].text == marks[j].text
+                        && BoxesApart(marks[i].corners, marks[j].corners)
+                            < 2.0 * std::min(marks[i].Height(), marks[j].Height())) {
+                        ++twins;
+                        lines << Narrow(marks[i].text) << " at " << marks[i].Middle().x << "," << marks[i].Middle().y
+                              << " and " << marks[j].Middle().x << "," << marks[j].Middle().y << "\n";
+                    }
+        }
+        const auto allowed = kTwinMarksSideBySide.find(c.name);
+        EXPECT_LE(twins, allowed == kTwinMarksSideBySide.end() ? 0 : allowed->second) << lines.str();
+    }
+}
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
