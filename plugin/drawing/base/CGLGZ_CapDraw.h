@@ -611,6 +611,9 @@ public:
     // The heights at the left end, the overall length and the pier-column spacing.
     void DrawElevationDimensions(const ElevationStyle& style);
     void DrawColumnSpacingChain();
+    // The text of the outer span's dimension drawn from the handle given on, set between x0 and
+    // x1 (the cap's end and the column stub's face) where it stands across either and fits.
+    void KeepOuterSpanTextBeside(const AcDbHandle& from, double x0, double x1);
     // The middle between the end faces' bottom corners, where a half drawing is cut.
     double ElevationMiddle() const;
     // Every stirrup position of the plan drawn in the elevation, ascending: the left end's, the

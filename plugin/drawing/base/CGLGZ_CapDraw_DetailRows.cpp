@@ -105,7 +105,8 @@ double WantedMiddle(const RowText& t)
 // their pieces as the gaps let them. Set only as near as the least squares of their moves, a
 // text of a crowded run stood wholly past its narrow piece where the texts beside it stood
 // over theirs ("2.6" of the L cap's "3.3 2.6 13.9 14.7" over pieces 0.7, 0.5, 2.8 and 2.9).
-std::vector<double> LevelMiddles(const std::vector<RowText>& row, const std::vector<size_t>& members)
+std::vector<double> LevelMiddles(
+    const std::vector<RowText>& row, const std::vector<size_t>& members, const std::vector<double>& between = {})
 {
     std::vector<double> wanted;
     std::vector<double> widths;
@@ -125,9 +126,26 @@ std::vector<double> LevelMiddles(const std::vector<RowText>& row, const std::vec
         overLeast.push_back(t.from + into - half - before);
         overMost.push_back(t.to - into + half + after);
     }
+    // Each text between its neighbours on the other level, as the row reads the two levels.
+    std::vector<double> least(members.size(), -HUGE_VAL), most(members.size(), HUGE_VAL);
+    for (size_t k = 0; k < members.size() && !between.empty(); ++k) {
+        if (members[k] > 0 && !std::isnan(between[members[k] - 1]))
+            least[k] = between[members[k] - 1] + kNoise;
+        if (members[k] + 1 < row.size() && !std::isnan(between[members[k] + 1]))
+            most[k] = between[members[k] + 1] - kNoise;
+        nearLeast[k] = std::max(nearLeast[k], least[k]);
+        overLeast[k] = std::max(overLeast[k], least[k]);
+        nearMost[k] = std::min(nearMost[k], most[k]);
+        overMost[k] = std::min(overMost[k], most[k]);
+    }
     std::vector<double> middles = CGLGZ_CapDraw::SpreadInOrderWithin(wanted, widths, kLevelTextGap, nearLeast, nearMost);
     if (middles.empty())
         middles = CGLGZ_CapDraw::SpreadInOrderWithin(wanted, widths, kLevelTextGap, overLeast, overMost);
+    if (middles.empty())
+        middles = CGLGZ_CapDraw::SpreadInOrderWithin(wanted, widths, kLevelTextGap, least, most);
+    // A level too crowded to stand between its neighbours on the other one spreads on its own.
+    if (middles.empty() && !between.empty())
+        return LevelMiddles(row, members);
     if (middles.empty())
         middles = CGLGZ_CapDraw::SpreadInOrder(wanted, widths, kLevelTextGap);
     return middles;
@@ -143,6 +161,21 @@ std::vector<size_t> LevelMembers(const std::vector<int>& levels, int level)
     return members;
 }
 
+// The middles of the row's texts on its first level and on its second, the second level's texts
+// each set between its neighbours on the first: set along each level on its own, a text of one
+// level stood past its neighbour on the other where that level's crowded run pushed it along,
+// and the two levels read out of order ("2X60 X1 30" over the pieces "X1 30 2X60").
+std::vector<std::vector<double>> BothLevelsMiddles(const std::vector<RowText>& row, const std::vector<int>& levels)
+{
+    const std::vector<size_t> first = LevelMembers(levels, 0);
+    std::vector<std::vector<double>> middles { LevelMiddles(row, first), {} };
+    std::vector<double> between(row.size(), std::nan(""));
+    for (size_t k = 0; k < first.size(); ++k)
+        between[first[k]] = middles[0][k];
+    middles[1] = LevelMiddles(row, LevelMembers(levels, 1), between);
+    return middles;
+}
+
 void PlaceText(const RowText& t, double x, double y)
 {
     if (std::fabs(x - t.x) > kNoise || std::fabs(y - t.y) > kNoise)
@@ -154,9 +187,10 @@ void PlaceText(const RowText& t, double x, double y)
 // first stands over it, and a little more.
 void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels, int side)
 {
+    const std::vector<std::vector<double>> levelMiddles = BothLevelsMiddles(row, levels);
     for (int level : { 0, 1 }) {
         const std::vector<size_t> members = LevelMembers(levels, level);
-        const std::vector<double> middles = LevelMiddles(row, members);
+        const std::vector<double>& middles = levelMiddles[level];
         for (size_t k = 0; k < members.size(); ++k) {
             const RowText& t = row[members[k]];
             double y = t.y;
@@ -171,9 +205,10 @@ void SetOnLevels(const std::vector<RowText>& row, const std::vector<int>& levels
 double LevelsDrift(const std::vector<RowText>& row, const std::vector<int>& levels)
 {
     double most = 0.0;
+    const std::vector<std::vector<double>> levelMiddles = BothLevelsMiddles(row, levels);
     for (int level : { 0, 1 }) {
         const std::vector<size_t> members = LevelMembers(levels, level);
-        const std::vector<double> middles = LevelMiddles(row, members);
+        const std::vector<double>& middles = levelMiddles[level];
         for (size_t k = 0; k < members.size(); ++k)
             most = std::max(most, std::fabs(middles[k] - WantedMiddle(row[members[k]])));
     }

@@ -2,6 +2,8 @@
 // lines at the plan's stirrup positions with their spacings, the side-bar rows with their leader
 // fans, and the line-entity intersections and the leader fan they are built with.
 #include "CGLGZ_CapDraw.h"
+#include "ChainText.h"
+#include "DimensionText.h"
 
 #include "AcDbDatabase.h"
 #include "AcDbHostApplicationServices.h"
@@ -185,13 +187,38 @@ void CGLGZ_CapDraw::DrawColumnSpacingChain()
     // Beside the end parts' widths the outer spans join the chain's line rather than write over
     // their texts.
     const double outer[2] = { m_bAbutment ? 0.0 : -4.0, m_bAbutment ? -4.0 : -6.0 };
+    const double stub = m_pGeometry->dColumnDiameter / m_dScale / 2.0;
+    const AcDbHandle left = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawDimension(At(m_lines[2].end.x, y), m_lines[4].end, outer[0], outer[1], nullptr, L"");
+    KeepOuterSpanTextBeside(left, m_lines[2].end.x, m_lines[4].end.x - stub);
     for (int i = 4; i < last; ++i)
         DrawDimension(m_lines[i].end, m_lines[i + 1].end, -4.0, -6.0, nullptr, L"");
-    if (!m_bHalfDrawing)
+    if (!m_bHalfDrawing) {
+        const AcDbHandle right = acdbHostApplicationServices()->workingDatabase()->handseed();
         DrawDimension(m_lines[last].end, At(m_lines[3].end.x, y), outer[0], outer[1], nullptr, L"");
+        KeepOuterSpanTextBeside(right, m_lines[last].end.x + stub, m_lines[3].end.x);
+    }
     else if (m_lines[last].end.x < xm - kOnMiddle)
         DrawDimension(m_lines[last].end, At(xm, y), -4.0, -6.0, nullptr, L"");
+}
+
+void CGLGZ_CapDraw::KeepOuterSpanTextBeside(const AcDbHandle& from, double x0, double x1)
+{
+    // The outer span's text over its middle stands across the column stub's face and its break
+    // line, which then read through it ("122.5" of the whole abutment at 1:50): it goes between
+    // the cap's end and the stub where it fits there, a third of its height clear of both.
+    constexpr double kClear = kDimensionTextBox / 3.0 + 0.05;
+    for (const AcDbObjectId& id : DimensionsSince(from)) {
+        ChainText t;
+        if (!ReadChainText(id, t))
+            continue;
+        const double half = t.width / 2.0;
+        const double least = std::min(x0, x1) + kClear + half;
+        const double most = std::max(x0, x1) - kClear - half;
+        const bool across = t.x < least - 1e-9 || t.x > most + 1e-9;
+        if (across && least <= most)
+            MoveDimensionText(id, (least + most) / 2.0 - t.x, 0.0, 0);
+    }
 }
 
 AcGeDoubleArray CGLGZ_CapDraw::ElevationStirrupPositions() const

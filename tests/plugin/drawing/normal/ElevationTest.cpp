@@ -11,6 +11,7 @@
 #include "AcDbText.h"
 #include "CGLGZ_EtDraw.h"
 #include "CTov_InitDraw.h"
+#include "DimensionText.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
 
@@ -136,6 +137,52 @@ TEST_F(Elevation, ColumnSpacingChainReachesTheMiddle)
                 EXPECT_LE(std::max(d.x1.x, d.x2.x), xm + kTol);
         } else {
             EXPECT_NE(FindDim(P(draw.m_lines[n - 1].end.x, y - 4.0), P(l3.end.x, y - 4.0), y - 10.0, false), nullptr);
+        }
+    }
+}
+
+// The outer spans' texts stand between the cap's end and the column stub's face, a third of
+// their height clear of both: over the span's middle "122.5" of the whole abutment at 1:50 stood
+// across the stub's face and break line, which read through it.
+TEST_F(Elevation, OuterSpanTextsStandClearOfTheColumnStubs)
+{
+    for (int half : { 0, 1 }) {
+        SCOPED_TRACE(half ? "half" : "whole");
+        app().docManager().newDocument();
+        CGLGZ_EtDraw draw;
+        Prepare("abutment.glt", draw, half);
+        ASSERT_EQ(draw.DrawElevation(), 1);
+        const int n = static_cast<int>(draw.m_lines.GetSize());
+        const double stub = geometry.dColumnDiameter / draw.m_dScale / 2.0;
+        const double y = draw.m_lines[4].end.y;
+        struct Span {
+            double end, face;
+        };
+        std::vector<Span> spans { { l2.end.x, draw.m_lines[4].end.x - stub } };
+        if (!half)
+            spans.push_back({ l3.end.x, draw.m_lines[n - 1].end.x + stub });
+        for (const Span& span : spans) {
+            int found = 0;
+            for (AcDbObjectId id : Drawn()) {
+                double x = 0.0;
+                {
+                    ReadBack<AcDbAlignedDimension> d(id);
+                    if (!d || std::fabs(d->xLine1Point().y - y) > kTol || std::fabs(d->xLine2Point().y - y) > kTol)
+                        continue;
+                    const double a = std::min(d->xLine1Point().x, d->xLine2Point().x);
+                    const double b = std::max(d->xLine1Point().x, d->xLine2Point().x);
+                    if (std::fabs(a - std::min(span.end, span.face)) > stub + kTol
+                        || std::fabs(b - std::max(span.end, span.face)) > stub + kTol)
+                        continue;
+                    x = d->textPosition().x;
+                }
+                ++found;
+                double length = 0.0;
+                const double width = MeasureDimensionText(id, length);
+                EXPECT_GE(x - width / 2.0, std::min(span.end, span.face) + 2.5 / 3.0);
+                EXPECT_LE(x + width / 2.0, std::max(span.end, span.face) - 2.5 / 3.0);
+            }
+            EXPECT_EQ(found, 1) << span.end;
         }
     }
 }

@@ -379,6 +379,13 @@ protected:
         return faults;
     }
 
+    // The pairs of neighbouring pieces of an item's chains along x whose texts stand the other
+    // way round, listed into lines; the chains counted into `chains`.
+    static int ChainTextsOutOfOrder(const DrawnItems::Item& item, int& chains, std::ostringstream& lines);
+    // Those faults over the corpus's items whose names start with one of those given, per drawing
+    // against the allowances given.
+    void ExpectChainsInOrder(const std::vector<std::wstring>& names, const std::map<std::string, int>& allowances);
+
     // The level dimensions of one text in a skeleton detail, and the cage's top and bottom (the
     // ends of its height's dimension).
     static std::vector<ChainPiece> SkeletonChainPieces(const DrawnItems::Item& item, double& top, double& bottom)
@@ -1712,7 +1719,34 @@ TEST_F(SheetLayout, TheSectionsDimensionTextsStayOnTheirLines)
 // (none). Allowances only go down.
 const std::map<std::string, int> kSectionChainsOutOfOrder = {};
 
-TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
+int SheetLayout::ChainTextsOutOfOrder(const DrawnItems::Item& item, int& chains, std::ostringstream& lines)
+{
+    int faults = 0;
+    double top = 0.0, bottom = 0.0;
+    std::map<long, std::vector<ChainPiece>> rows;
+    for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
+        rows[std::lround(p.line * 100.0)].push_back(p);
+    for (auto& [key, row] : rows) {
+        if (row.size() < 2)
+            continue;
+        ++chains;
+        std::sort(row.begin(), row.end(),
+            [](const ChainPiece& a, const ChainPiece& b) { return a.from < b.from; });
+        for (size_t i = 1; i < row.size(); ++i) {
+            const auto [a0, a1] = Span(row[i - 1].text.corners, AcGeVector3d::kXAxis);
+            const auto [b0, b1] = Span(row[i].text.corners, AcGeVector3d::kXAxis);
+            if ((b0 + b1) / 2.0 < (a0 + a1) / 2.0) {
+                ++faults;
+                lines << Narrow(row[i].text.text) << " (" << row[i].from << " to " << row[i].to << ") before "
+                      << Narrow(row[i - 1].text.text) << " (" << row[i - 1].from << " to " << row[i - 1].to << ") in "
+                      << Narrow(item.name.GetString()) << " at " << row[i].line << "\n";
+            }
+        }
+    }
+    return faults;
+}
+
+void SheetLayout::ExpectChainsInOrder(const std::vector<std::wstring>& names, const std::map<std::string, int>& allowances)
 {
     int chains = 0;
     for (const Corpus& c : kCorpus) {
@@ -1720,33 +1754,49 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
         int faults = 0;
         std::ostringstream lines;
         for (const DrawnItems::Item& item : DrawCorpus(c)) {
-            if (std::wstring(item.name.GetString()).rfind(L"截面", 0) != 0)
-                continue;
-            double top = 0.0, bottom = 0.0;
-            std::map<long, std::vector<ChainPiece>> rows;
-            for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
-                rows[std::lround(p.line * 100.0)].push_back(p);
-            for (auto& [key, row] : rows) {
-                if (row.size() < 2)
-                    continue;
-                ++chains;
-                std::sort(row.begin(), row.end(), [](const ChainPiece& a, const ChainPiece& b) { return a.from < b.from; });
-                for (size_t i = 1; i < row.size(); ++i) {
-                    const auto [a0, a1] = Span(row[i - 1].text.corners, AcGeVector3d::kXAxis);
-                    const auto [b0, b1] = Span(row[i].text.corners, AcGeVector3d::kXAxis);
-                    if ((b0 + b1) / 2.0 < (a0 + a1) / 2.0) {
-                        ++faults;
-                        lines << Narrow(row[i].text.text) << " (" << row[i].from << " to " << row[i].to << ") before "
-                              << Narrow(row[i - 1].text.text) << " (" << row[i - 1].from << " to " << row[i - 1].to
-                              << ") in " << Narrow(item.name.GetString()) << " at " << row[i].line << "\n";
-                    }
-                }
-            }
+            const std::wstring name = item.name.GetString();
+            if (std::any_of(names.begin(), names.end(), [&](const std::wstring& n) { return name.rfind(n, 0) == 0; }))
+                faults += ChainTextsOutOfOrder(item, chains, lines);
         }
-        const auto allowed = kSectionChainsOutOfOrder.find(c.name);
-        EXPECT_LE(faults, allowed == kSectionChainsOutOfOrder.end() ? 0 : allowed->second) << lines.str();
+        const auto allowed = allowances.find(c.name);
+        EXPECT_LE(faults, allowed == allowances.end() ? 0 : allowed->second) << lines.str();
     }
     EXPECT_GT(chains, 0);
+}
+
+TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
+{
+    ExpectChainsInOrder({ L"截面" }, kSectionChainsOutOfOrder);
+}
+
+// The skeleton details' rows and the plan's chains read in the order of their pieces likewise,
+// a row's two levels read as one line: the crowded texts of a skeleton detail's row, set along
+// each of its levels apart, stood past their neighbours on the other level (the nine supports'
+// row under the cage, 16 -> 0, now that each text of the second level stands between its
+// neighbours on the first). Counted per drawing as for the sections, against the allowances
+// below. What is left: the label pass, clearing the texts of a row that reads in order where it
+// was set one by one, moves some of them past their neighbours ("2X60" past "X1 30" over the
+// ends of skeleton A at 1:100 and 1:150, "X2" past "2X60"; the plan's end chains, "6.6" past
+// "19X10" at 1:100 and 1:150, "10" past "10" of the whole abutment at 1:100). Kept where they
+// were set, the rows' texts stood on lines and texts the pass clears; the plan's end chains set
+// on one level in order put their first text on its own extension line.
+// Not yet traced: the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, the
+// whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34 2 12 2X13.5"), the
+// "10" that passes its wide neighbour "140" or "110" under the cage at 1:100 and 1:150, "2X30"
+// past "X1" of five supports and "5X10" past "2" in the skewed abutment's plan. Allowances only
+// go down.
+const std::map<std::string, int> kRowsOutOfOrder = {
+    { "sample-5-supports", 1 },
+    { "abutment-9-supports-mode0", 5 },
+    { "abutment-3-supports-skew30", 1 },
+    { "sample-scale100", 9 },
+    { "abutment-whole-scale100", 18 },
+    { "sample-scale150", 10 },
+};
+
+TEST_F(SheetLayout, TheSkeletonRowsAndThePlanReadInTheOrderOfTheirPieces)
+{
+    ExpectChainsInOrder({ L"骨架大样", L"平面" }, kRowsOutOfOrder);
 }
 
 // A skeleton detail's chains over its cage as a checker reads them: every text at its piece (its
