@@ -2797,10 +2797,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments);
-    // A skeleton detail's dimension text among the cage's bars keeps clear of them, once the
-    // items stand on their sheets and the marks in the cages have their places: moved while the
-    // views are still drawn apart, the texts took the places the marks come back to in the last
-    // pass, and the marks stood on one another there.
+    // A skeleton detail's dimension text among the cage's bars keeps clear of them.
     if (!withinItems)
         KeepCageDimensionsOffTheBars(labels, placers, items, ItemPlacers(items));
     // 7. The end parts' stirrup heights off the cage they measure across.

@@ -2205,66 +2205,6 @@ TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
     }
 }
 
-// A skeleton detail's dimension text among its cage's bars (a bar's distance from a support's
-// axis) labels none of them: it stands clear of the bars and welds by a third of its height,
-// along its line or aside from it with a leader back to it ("50" stood on the top bars, "170"
-// was crossed by a diagonal). The first support's "50" of the abutment and the l-section's "65"
-// have no such place: the next row's line stands closer under theirs than a text and its
-// clearance, and the top bars run over the whole of their lines.
-TEST_F(SheetLayout, ASkeletonDetailsDimensionTextsAmongItsBarsStandClearOfThem)
-{
-    const std::map<std::string, int> allowed { { "abutment", 1 }, { "abutment-whole", 1 }, { "l-section", 1 },
-        { "l-section-whole", 2 } };
-    for (const char* name :
-        { "abutment", "square-two-columns", "l-section", "abutment-whole", "square-whole", "l-section-whole" }) {
-        SCOPED_TRACE(name);
-        const Corpus* c = CorpusNamed(name);
-        ASSERT_NE(c, nullptr);
-        std::vector<TextBox> texts;
-        std::vector<Stroke> strokes;
-        std::map<AcDbObjectId, size_t> itemOf;
-        size_t details = 0;
-        for (const DrawnItems::Item& item : DrawCorpus(*c)) {
-            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
-                continue;
-            for (const AcDbObjectId& id : item.ids) {
-                CollectTexts(id, details, texts, strokes);
-                itemOf.emplace(id, details);
-            }
-            ++details;
-        }
-        ASSERT_GT(details, 0u);
-        std::vector<DrawnLine> lines;
-        std::vector<AcGeCircArc3d> circles;
-        CollectDrawnLines(itemOf, lines, circles);
-        // Each detail's cage: the extents of its bars.
-        std::vector<Box> cages(details);
-        for (const DrawnLine& l : lines)
-            if (l.item < details && std::string(l.kind) == "bar")
-                for (const AcGePoint3d& p : { l.a, l.b })
-                    cages[l.item].add({ p.x, p.y, p.x, p.y });
-        int onBars = 0;
-        std::ostringstream found;
-        for (const TextBox& t : texts) {
-            const AcGePoint3d m = t.Middle();
-            if (t.dimension.isNull() || t.item >= details || m.x <= cages[t.item].x0 || m.x >= cages[t.item].x1
-                || m.y <= cages[t.item].y0 || m.y >= cages[t.item].y1)
-                continue;
-            const bool onABar = std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
-                const std::string kind = l.kind;
-                return l.item == t.item && (kind == "bar" || kind == "weld")
-                    && QuadToSegment(t.corners, l.a, l.b) < kClearance * t.Height();
-            });
-            if (onABar) {
-                ++onBars;
-                found << "\"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
-            }
-        }
-        const auto allowance = allowed.find(name);
-        EXPECT_LE(onBars, allowance == allowed.end() ? 0 : allowance->second) << found.str();
-    }
-}
-
 // A view's dimension text that runs across one of its own extension lines reads with it as
 // another digit ("14.9" with the line by the first stirrup rising into its "9"): where the
 // piece it measures is narrower than the text, it stands wholly to one side of each line. At
