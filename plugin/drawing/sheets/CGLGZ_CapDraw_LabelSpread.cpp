@@ -2451,126 +2451,6 @@ void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, con
     }
 }
 
-// The extents of each skeleton detail's bars, by item.
-std::map<int, SheetSpace::Box> SkeletonCages(const std::vector<DrawnItems::Item>& items)
-{
-    std::map<int, SheetSpace::Box> cages;
-    for (size_t k = 0; k < items.size(); ++k) {
-        if (!IsSkeletonDetail(items[k]))
-            continue;
-        for (const AcDbObjectId& id : items[k].ids) {
-            AcDbEntity* e = nullptr;
-            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
-                continue;
-            std::vector<Segment> pieces;
-            AddBarSegments(e, pieces);
-            e->close();
-            for (const Segment& s : pieces) {
-                const SheetSpace::Box piece { std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
-                    std::max(s.a.y, s.b.y) };
-                const auto [it, added] = cages.emplace(static_cast<int>(k), piece);
-                if (!added)
-                    it->second = it->second.Joined(piece);
-            }
-        }
-    }
-    return cages;
-}
-
-// Whether a point lies within a cage's extents.
-bool Within(const SheetSpace::Box& cage, const AcGePoint3d& p)
-{
-    return p.x > cage.x0 && p.x < cage.x1 && p.y > cage.y0 && p.y < cage.y1;
-}
-
-// The extents of the bars of the skeleton detail a dimension's text stands among (its middle
-// within them), if it does.
-std::optional<SheetSpace::Box> CageOf(
-    const Label& label, const std::map<int, SheetSpace::Box>& cages, const ItemPlacers& itemOf)
-{
-    const auto cage = cages.find(itemOf.ItemOf(label.dimension));
-    if (cage == cages.end() || !Within(cage->second, Middle(label.boxes.front())))
-        return std::nullopt;
-    return cage->second;
-}
-
-// How far a dimension's text may go along its line and still stand wholly over the stretch it
-// measures: beyond its extension lines, among the bars, it would read as the next one's.
-void WithinItsStretch(Label& label)
-{
-    const auto measured = MeasuredAlong(label);
-    if (!measured)
-        return;
-    const auto [a, b] = *measured;
-    const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
-    const double half = Length(label.boxes.front()) / 2.0;
-    label.least = std::min(0.0, std::min(a, b) + half - middle);
-    label.most = std::max(0.0, std::max(a, b) - half - middle);
-}
-
-// A dimension's text with no clear place on its line steps aside from it, half a text height at
-// a time out to a few heights, under its line first (over it stand the bars it measures from),
-// and there goes along over its stretch, a leader back to its line showing whose it is, where
-// the text stays among the cage's bars and its leader runs through no other text and across no
-// bar (a "170" led out under the cage read as one of the row of lengths there). Whether it found
-// a place.
-bool StepAsideAmongTheBars(const LabelPlacer& placer, Label& label, const SheetSpace::Box& cage)
-{
-    const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
-    const Quad& q = label.boxes.front();
-    const double height = q[0].distanceTo(q[3]);
-    const AcGeVector3d across = (q[3] - q[0]) / height;
-    for (int k = 1; k <= 2 * static_cast<int>(kOffLineRise); ++k)
-        for (const double side : { -1.0, 1.0 }) {
-            const AcGeVector3d aside = across * (side * k * height / 2.0);
-            Label moved = label;
-            Shift(moved, aside);
-            const auto [least, most] = OffOtherItems(moved, moved.direction, moved.least, moved.most);
-            const auto shift = placer.FreeShift(moved.boxes, moved.direction, least, most, moved.owner, false);
-            if (!shift)
-                continue;
-            const AcGeVector3d by = aside + moved.direction * *shift;
-            if (!Within(cage, Middle(q) + by)
-                || (foot && (placer.Crosses(*foot, Middle(q) + by) || placer.CrossesDrawnLine(*foot, Middle(q) + by))))
-                continue;
-            MoveOffLine(label, by);
-            Shift(label, by);
-            return true;
-        }
-    return false;
-}
-
-// A skeleton detail's dimension text standing among the cage's bars (a bar's distance from a
-// support's axis) on a bar, a weld or a centre line, or closer to one than its clearance, labels
-// none of them: it goes along its line over the stretch it measures, the least way that keeps it
-// clear of them as well as of every text and line; where the bars leave it no such place, aside
-// from its line with a leader back to it; else it stays.
-void KeepCageDimensionsOffTheBars(std::vector<Label>& labels, ItemPlacers& placers,
-    const std::vector<DrawnItems::Item>& items, const ItemPlacers& itemOf)
-{
-    const std::map<int, SheetSpace::Box> cages = SkeletonCages(items);
-    for (auto it = labels.begin(); it != labels.end(); ++it) {
-        Label& label = *it;
-        if (label.dimension.isNull() || label.boxes.empty() || Repeats(label, labels.cbegin(), it)
-            || OffItsLine(label))
-            continue;
-        const std::optional<SheetSpace::Box> cage = CageOf(label, cages, itemOf);
-        if (!cage)
-            continue;
-        LabelPlacer& placer = placers.Of(label);
-        for (const Quad& box : label.boxes)
-            placer.Vacate(box);
-        if (placer.NearLine(label.boxes, label.owner, false)) {
-            label.clearAlongDrawnLines = true;
-            WithinItsStretch(label);
-            if (!SlideAlong(placer, label))
-                StepAsideAmongTheBars(placer, label, *cage);
-        }
-        for (const Quad& box : label.boxes)
-            placer.Occupy(box);
-    }
-}
-
 } // namespace
 
 void CGLGZ_CapDraw::SpreadLabels(int withinItems)
@@ -2797,9 +2677,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments);
-    // A skeleton detail's dimension text among the cage's bars keeps clear of them.
-    if (!withinItems)
-        KeepCageDimensionsOffTheBars(labels, placers, items, ItemPlacers(items));
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
@@ -2819,13 +2696,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         std::vector<Quad> moved;
         for (const Quad& box : label.boxes)
             moved.push_back(LabelPlacer::Shifted(box, by));
-        LabelPlacer placer = placers.Of(label);
-        for (const Quad& box : label.boxes)
-            placer.Vacate(box);
-        // Nor onto the texts round it: a text of the row under or over it moved off its line
-        // stands where the mirror image of this one's place may fall.
-        return (placer.NearLine(label.boxes, label.owner) || !placer.NearLine(moved, label.owner))
-            && (placer.Covers(label.boxes) || !placer.Covers(moved));
+        const LabelPlacer& placer = placers.Of(label);
+        return placer.NearLine(label.boxes, label.owner) || !placer.NearLine(moved, label.owner);
     };
     for (const DrawnItems::Item& item : items)
         if (IsSkeletonDetail(item))

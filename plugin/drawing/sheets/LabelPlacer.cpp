@@ -258,15 +258,6 @@ bool LabelPlacer::Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const
     });
 }
 
-bool LabelPlacer::CrossesDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b) const
-{
-    const Quad line { a, b, b, a };
-    return std::any_of(m_drawnLines.begin(), m_drawnLines.end(), [&](const Quad& drawn) {
-        const auto i = BlockedShifts(line, drawn, AcGeVector3d(1.0, 0.0, 0.0), kAlongGap);
-        return i && i->lo < 0.0 && i->hi > 0.0;
-    });
-}
-
 void LabelPlacer::Vacate(const Quad& box)
 {
     if (const auto it = std::find(m_occupied.begin(), m_occupied.end(), box); it != m_occupied.end())

@@ -44,8 +44,6 @@ public:
     bool Overlaps(const std::vector<Quad>& boxes) const;
     // Whether a line from a to b runs through a box already placed.
     bool Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const;
-    // Whether a line from a to b runs across a drawn line (a leader across a detail's bar).
-    bool CrossesDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
     // The same texts and lines without the drawing's own lines: where a text may stand on a
