@@ -410,14 +410,12 @@ public:
     // How the drawings' marks differ: the plate bars' marks between supports moved the shift
     // leftward and mapped through the placement; the second top-plate mark of a single support
     // lowered under line 1 (else at line 4's height); primed companions of the top-plate marks
-    // at a rise (none at 0), or beside the mark on its line where the view draws no L part;
-    // whether a straight bar's first mark of a single support is clipped.
+    // at a rise (none at 0); whether a straight bar's first mark of a single support is clipped.
     struct BarMarkStyle {
         double plateShift = 2.0;
         AcGeMatrix3d placement;
         int secondTopFromEndLine = 0;
         double primedRise = 0.0;
-        int primedBeside = 0;
         int clipFirstStraight = 0;
     };
     void DrawBarMarks(const CArray<LineInfo, const LineInfo&>& lines, const CHLGZ_FaceInfo& face, int collect,

@@ -15,9 +15,6 @@ constexpr double kSlopeTolerance = 1e-6;
 constexpr double kLeaderLeg = 5.0;
 constexpr double kShelfRoom = 2.0;
 constexpr double kShelfGap = 0.25;
-// The gap between a mark and its primed companion written beside it, in label heights: as far
-// apart as two marks read as two.
-constexpr double kPrimedApart = 2.0;
 
 using Lines = CArray<LineInfo, const LineInfo&>;
 
@@ -51,13 +48,11 @@ public:
 
     // How the marks of one bar go over the spans: moved the shift leftward between supports,
     // mapped through a placement, companions primed at a rise over every mark that may be
-    // clipped (beside the mark instead where no L part is drawn), and whether the first mark of
-    // a single support may be clipped.
+    // clipped, and whether the first mark of a single support may be clipped.
     struct SpanMarks {
         double shift = 0.0;
         const AcGeMatrix3d* placement = nullptr;
         double primedRise = 0.0;
-        bool primedBeside = false;
         bool clipFirst = false;
     };
 
@@ -89,16 +84,6 @@ public:
         Write(at, number, below, 0.0, clippable);
         if (!clippable || how.primedRise <= 0.0 || Clipped(at, clippable) || number.IsEmpty())
             return;
-        // A view without the L part (the skeleton detail draws the main part's bars only) has no
-        // bar at the rise: the companion would stand over the cage among the rows' texts, by no
-        // bar. It stands on the mark's line instead, before the mark, under the top-plate bar
-        // that the L part's bar runs over.
-        if (how.primedBeside) {
-            const CString primed = number + L"'";
-            const double before = HalfWidth(number) + HalfWidth(primed) + kPrimedApart * m_draw.m_dLabelHeight;
-            Write(AcGePoint3d(at.x - before, at.y, 0.0), primed, below, 0.0, clippable);
-            return;
-        }
         Write(AcGePoint3d(at.x, at.y + how.primedRise, 0.0), number + L"'", below, 0.0, clippable);
     }
 
@@ -226,7 +211,6 @@ void CGLGZ_CapDraw::DrawBarMarks(const Lines& lines, const CHLGZ_FaceInfo& face,
     plates.clipFirst = false;
     MarkWriter::SpanMarks topPlates = plates;
     topPlates.primedRise = style.primedRise;
-    topPlates.primedBeside = style.primedBeside != 0;
     MarkWriter::SpanMarks straight;
     straight.clipFirst = style.clipFirstStraight != 0;
     // 1. Top-plate bars; the second mark of a single support lowered under line 1 or taken at

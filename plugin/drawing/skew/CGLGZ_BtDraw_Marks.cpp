@@ -12,9 +12,6 @@ void CGLGZ_BtDraw::DrawBarMarks(int mainFace, int mask)
     style.placement = m_detailTransform;
     style.secondTopFromEndLine = 1;
     style.primedRise = LPartHeight() / m_dScale;
-    // The marks of the skeleton detail, written through its placement: the detail draws the
-    // main part's bars without the L part.
-    style.primedBeside = m_detailTransform != AcGeMatrix3d::kIdentity;
     style.clipFirstStraight = 1;
     const int clip = m_bClipAtMiddle;
     m_bClipAtMiddle = m_bHalfDrawing;

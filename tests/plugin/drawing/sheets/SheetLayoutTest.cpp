@@ -1498,12 +1498,6 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // its piece standing a step over or under it rather than past the piece's end: with the marks
 // kept apart above, these took more off (sample-9-supports-mode1 to 103, abutment-whole-scale100
 // to 96).
-// Raised: the skeleton detail draws no L part, so the primed top-plate mark ("N1'") no longer
-// stands its L height over the cage among the first row's texts, by no bar, but on its mark's
-// line before it, under the top plate; on the L caps of four supports the pass finds it no
-// place there clear of the span's centre line, welds and bars (l-cap-4-supports-skew20-whole-mode1
-// and l-cap-stirrup-past-upstand-whole-mode1 26 to 28, their marks in the rows 5 to 4 and on
-// the rows' lines 6 to 5).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 9 },
     { "square-two-columns", 7 },
@@ -1539,8 +1533,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-no-strengthening-mode0", 1 },
     { "abutment-3-supports-skew30", 5 },
     { "sample-unequal-ends", 14 },
-    { "l-cap-4-supports-skew20-whole-mode1", 28 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 28 },
+    { "l-cap-4-supports-skew20-whole-mode1", 26 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 26 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
@@ -1907,8 +1901,8 @@ TEST_F(SheetLayout, TheChainsOverTheSkeletonCagesReadAtTheirPieces)
 // find no place in their cage clear of the texts and lines there keep to the rows (the nine
 // supports' and the L caps' crowded diagonals, sample-mode1's N12). Allowances only go down.
 const std::map<std::string, int> kMarksInTheRows = {
-    { "l-cap-4-supports-skew20-whole-mode1", 4 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 4 },
+    { "l-cap-4-supports-skew20-whole-mode1", 5 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
     // The cages at 1:100 and 1:150, a half and a third as tall, hold fewer marks clear of one
     // another: "N11" over the sample's top row, "N2" under the abutment's bottom chord, "N6" and
     // "N15" of the sample at 1:150 (8 to 9 when its crowded rows took their second level: one
@@ -1976,8 +1970,8 @@ const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "sample-no-strengthening", 4 },
     { "abutment-no-strengthening-mode0", 4 },
     { "sample-unequal-ends", 6 },
-    { "l-cap-4-supports-skew20-whole-mode1", 5 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
+    { "l-cap-4-supports-skew20-whole-mode1", 6 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
     { "sample-scale100", 11 },
     { "abutment-whole-scale100", 5 },
     { "sample-scale150", 15 },

@@ -596,8 +596,6 @@ TEST_F(SkewColumnSections, AUniformSectionHasOneGridRowOfLettersAndAStirrupKey)
 // The plate marks of a single support: one in each outer span, the second lowered under the
 // cap's right end line and doubled primed over an L part; the first is written even beyond the
 // middle of a half view. Marks go through the placement of the detail; masks only on request.
-// The detail draws no L part: there the primed mark stands on its mark's line, before it, its
-// text's half width and two label heights off (over the cage it would mark no bar).
 TEST_F(SkewSections, PlateMarksOfASingleSupportWithTheLPartAndThePlacement)
 {
     CGLGZ_BtDraw draw;
@@ -630,8 +628,6 @@ TEST_F(SkewSections, PlateMarksOfASingleSupportWithTheLPartAndThePlacement)
         int mask;
         std::vector<std::pair<std::wstring, AcGePoint3d>> marks;
     };
-    // Half the widths of "N1" and "N1'" and the gap between them.
-    const double before = 2.5 * draw.m_dLabelHeight * draw.m_dWidthFactor + 2.0 * draw.m_dLabelHeight;
     const Case cases[] = {
         { "whole", 0, 0.0, 1,
             { { L"N1", { 30, 19.5, 0 } }, { L"N1", { 80, 17.5, 0 } }, { L"N1'", { 80, 20.5, 0 } },
@@ -639,7 +635,7 @@ TEST_F(SkewSections, PlateMarksOfASingleSupportWithTheLPartAndThePlacement)
         { "half: the first beyond the middle stays", 1, 0.0, 1,
             { { L"N1", { 30, 19.5, 0 } }, { L"N2", { 30, 1, 0 } } } },
         { "placed 200 right, no masks", 0, 200.0, 0,
-            { { L"N1", { 230, 19.5, 0 } }, { L"N1", { 280, 17.5, 0 } }, { L"N1'", { 280 - before, 17.5, 0 } },
+            { { L"N1", { 230, 19.5, 0 } }, { L"N1", { 280, 17.5, 0 } }, { L"N1'", { 280, 20.5, 0 } },
                 { L"N2", { 230, 1, 0 } }, { L"N2", { 280, 1, 0 } } } },
     };
     for (const Case& c : cases) {
