@@ -1661,7 +1661,8 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
                 // One moved off another mark keeps by its own piece, off its twins and near where
                 // it stood: beside another mark of its bar ("N5 N5" on one arm of a V), against a
                 // dimension's extension line or over the next span it reads no better than with
-                // the mark it left, and stays.
+                // the mark it left, and stays; one that also stands on a line still goes along
+                // its bar onto the bars, as any mark on a line does.
                 const Label stood = mark;
                 const auto keeps = [&](const Label& trial, const Segment& piece) {
                     return !withAnother
