@@ -444,6 +444,25 @@ protected:
 
     static bool IsBarMark(const std::wstring& t) { return t.size() > 1 && t[0] == L'N' && std::iswdigit(t[1]); }
 
+    // The skeleton details among a corpus design's items.
+    std::vector<DrawnItems::Item> SkeletonDetails(const Corpus& c)
+    {
+        std::vector<DrawnItems::Item> details;
+        for (const DrawnItems::Item& item : DrawCorpus(c))
+            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0)
+                details.push_back(item);
+        return details;
+    }
+
+    // A count of faults no more than the design's allowance in the table (none when it has no
+    // entry), with the faults listed when it is more.
+    static void ExpectAllowed(int count, const std::map<std::string, int>& allowances, const std::string& name,
+        const std::ostringstream& lines)
+    {
+        const auto allowed = allowances.find(name);
+        EXPECT_LE(count, allowed == allowances.end() ? 0 : allowed->second) << lines.str();
+    }
+
     // A string the database handed over as a copy of its own, freed once taken.
     static std::wstring TakeString(ACHAR* copy)
     {
@@ -1918,9 +1937,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
         SCOPED_TRACE(c.name);
         int inRows = 0;
         std::ostringstream lines;
-        for (const DrawnItems::Item& item : DrawCorpus(c)) {
-            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
-                continue;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
             double top = 0.0, bottom = 0.0;
             const std::vector<ChainPiece> pieces = SkeletonChainPieces(item, top, bottom);
             const auto [over, under, from, to] = FirstRowsBesideTheCage(pieces, top, bottom);
@@ -1934,8 +1951,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
                 }
             }
         }
-        const auto allowed = kMarksInTheRows.find(c.name);
-        EXPECT_LE(inRows, allowed == kMarksInTheRows.end() ? 0 : allowed->second) << lines.str();
+        ExpectAllowed(inRows, kMarksInTheRows, c.name, lines);
     }
 }
 
@@ -1983,9 +1999,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
         SCOPED_TRACE(c.name);
         int onLines = 0;
         std::ostringstream lines;
-        for (const DrawnItems::Item& item : DrawCorpus(c)) {
-            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
-                continue;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
             double top = 0.0, bottom = 0.0;
             const std::vector<ChainPiece> pieces = SkeletonChainPieces(item, top, bottom);
             // The texts of the first row over the cage and of the first under it.
@@ -2005,8 +2019,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
                 }
             }
         }
-        const auto allowed = kMarksOnTheRowsLines.find(c.name);
-        EXPECT_LE(onLines, allowed == kMarksOnTheRowsLines.end() ? 0 : allowed->second) << lines.str();
+        ExpectAllowed(onLines, kMarksOnTheRowsLines, c.name, lines);
     }
 }
 
@@ -2027,9 +2040,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
         SCOPED_TRACE(c.name);
         std::ostringstream lines;
         int together = 0;
-        for (const DrawnItems::Item& item : DrawCorpus(c)) {
-            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
-                continue;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
             double top = 0.0, bottom = 0.0, from = 1e300, to = -1e300;
             for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
                 from = std::min(from, p.from), to = std::max(to, p.to);
@@ -2062,8 +2073,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
                 }
             }
         }
-        const auto allowed = kMarksPastTheEndsTogether.find(c.name);
-        EXPECT_LE(together, allowed == kMarksPastTheEndsTogether.end() ? 0 : allowed->second) << lines.str();
+        ExpectAllowed(together, kMarksPastTheEndsTogether, c.name, lines);
     }
 }
 
@@ -2103,9 +2113,7 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
         SCOPED_TRACE(c.name);
         int twins = 0;
         std::ostringstream lines;
-        for (const DrawnItems::Item& item : DrawCorpus(c)) {
-            if (std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) != 0)
-                continue;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
             std::vector<TextBox> marks;
             for (const TextBox& t : ItemTexts(item))
                 if (IsBarMark(t.text))
@@ -2120,8 +2128,7 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
                               << " and " << marks[j].Middle().x << "," << marks[j].Middle().y << "\n";
                     }
         }
-        const auto allowed = kTwinMarksSideBySide.find(c.name);
-        EXPECT_LE(twins, allowed == kTwinMarksSideBySide.end() ? 0 : allowed->second) << lines.str();
+        ExpectAllowed(twins, kTwinMarksSideBySide, c.name, lines);
     }
 }
 
@@ -3403,8 +3410,7 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
                 }
             }
         }
-        const auto allowed = kLengthsOffTheirBars.find(c.name);
-        EXPECT_LE(off, allowed == kLengthsOffTheirBars.end() ? 0 : allowed->second) << lines.str();
+        ExpectAllowed(off, kLengthsOffTheirBars, c.name, lines);
     }
 }
 
