@@ -610,7 +610,8 @@ public:
     void DrawElevationDimensions(const ElevationStyle& style);
     void DrawColumnSpacingChain();
     // The text of the outer span's dimension drawn from the handle given on, set between x0 and
-    // x1 (the cap's end and the column stub's face) where it stands across either and fits.
+    // x1 (the cap's end and the face of the column drawn under the cap) where it stands across
+    // either and fits.
     void KeepOuterSpanTextBeside(const AcDbHandle& from, double x0, double x1);
     // The middle between the end faces' bottom corners, where a half drawing is cut.
     double ElevationMiddle() const;

@@ -187,16 +187,16 @@ void CGLGZ_CapDraw::DrawColumnSpacingChain()
     // Beside the end parts' widths the outer spans join the chain's line rather than write over
     // their texts.
     const double outer[2] = { m_bAbutment ? 0.0 : -4.0, m_bAbutment ? -4.0 : -6.0 };
-    const double stub = m_pGeometry->dColumnDiameter / m_dScale / 2.0;
+    const double halfColumn = m_pGeometry->dColumnDiameter / m_dScale / 2.0;
     const AcDbHandle left = acdbHostApplicationServices()->workingDatabase()->handseed();
     DrawDimension(At(m_lines[2].end.x, y), m_lines[4].end, outer[0], outer[1], nullptr, L"");
-    KeepOuterSpanTextBeside(left, m_lines[2].end.x, m_lines[4].end.x - stub);
+    KeepOuterSpanTextBeside(left, m_lines[2].end.x, m_lines[4].end.x - halfColumn);
     for (int i = 4; i < last; ++i)
         DrawDimension(m_lines[i].end, m_lines[i + 1].end, -4.0, -6.0, nullptr, L"");
     if (!m_bHalfDrawing) {
         const AcDbHandle right = acdbHostApplicationServices()->workingDatabase()->handseed();
         DrawDimension(m_lines[last].end, At(m_lines[3].end.x, y), outer[0], outer[1], nullptr, L"");
-        KeepOuterSpanTextBeside(right, m_lines[last].end.x + stub, m_lines[3].end.x);
+        KeepOuterSpanTextBeside(right, m_lines[last].end.x + halfColumn, m_lines[3].end.x);
     }
     else if (m_lines[last].end.x < xm - kOnMiddle)
         DrawDimension(m_lines[last].end, At(xm, y), -4.0, -6.0, nullptr, L"");
@@ -204,9 +204,10 @@ void CGLGZ_CapDraw::DrawColumnSpacingChain()
 
 void CGLGZ_CapDraw::KeepOuterSpanTextBeside(const AcDbHandle& from, double x0, double x1)
 {
-    // The outer span's text over its middle stands across the column stub's face and its break
-    // line, which then read through it ("122.5" of the whole abutment at 1:50): it goes between
-    // the cap's end and the stub where it fits there, a third of its height clear of both.
+    // The outer span's text over its middle stands across the face of the column drawn under the
+    // cap and its break line, which then read through it ("122.5" of the whole abutment at 1:50):
+    // it goes between the cap's end and the column's face where it fits there, a third of its
+    // height clear of both.
     constexpr double kClear = kDimensionTextBox / 3.0 + 0.05;
     for (const AcDbObjectId& id : DimensionsSince(from)) {
         ChainText t;

@@ -373,7 +373,7 @@ private:
 
     // Drawn bars and branches at the supports that no step has marked (drawn in another kind
     // than the one the steps look at) still make marks, so that no bar is left out of the
-    // quantities; placeholders of ends that were never drawn are cleared.
+    // quantities; the pending mark texts of ends that were never drawn are cleared.
     void MarkRemainingEnds()
     {
         for (int k = 0; k < Kinds(); ++k)
