@@ -141,9 +141,9 @@ TEST_F(Elevation, ColumnSpacingChainReachesTheMiddle)
     }
 }
 
-// The outer spans' texts stand between the cap's end and the column stub's face, a third of
+// The outer spans' texts stand between the cap's end and the face of the column under it, a third of
 // their height clear of both: over the span's middle "122.5" of the whole abutment at 1:50 stood
-// across the stub's face and break line, which read through it.
+// across the column's face and break line, which read through it.
 TEST_F(Elevation, OuterSpanTextsStandClearOfTheColumnsDrawnUnderTheCap)
 {
     for (int half : { 0, 1 }) {
