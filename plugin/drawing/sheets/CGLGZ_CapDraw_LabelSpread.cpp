@@ -1389,6 +1389,20 @@ SheetSpace::Box CageRoom(const Label& label, bool withinEnds)
         std::max(label.cage->x1, drawn.x1) + beside, std::max(label.cage->y1, drawn.y1) + beside };
 }
 
+// The room of a bar mark written past its cage's ends: beside the cage, no further from it than
+// the mark's own height and clearance, or than where it was written. Out beyond that it reads by
+// nothing of the cage (the left-end "N7" of the whole abutment, moved off "N15" along its line,
+// stood under the cage's corner past the end of the height's extension line).
+SheetSpace::Box BesideTheCage(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { std::min(cage.x0 - beside, own.x0), std::min(cage.y0 - beside, own.y0),
+        std::max(cage.x1 + beside, own.x1), std::max(cage.y1 + beside, own.y1) };
+}
+
 // Whether a bar mark drawn in its cage went out over or under it among the rows of dimensions
 // along the cage.
 bool OutOfItsCage(const Label& label)
@@ -1419,10 +1433,11 @@ bool PastItsEnds(const Label& label)
 }
 
 // A dimension's text as far as a bar mark on its line would read with it: its box, and twice its
-// height before and after it along its line ("N2 107" under a cage reads as one label).
-Quad ReadingReach(const Quad& q)
+// height (or the heights given) before and after it along its line ("N2 107" under a cage reads
+// as one label).
+Quad ReadingReach(const Quad& q, double heights = kMarkApart)
 {
-    const AcGeVector3d along = ReadingDirection(q) * (kMarkApart * q[0].distanceTo(q[3]));
+    const AcGeVector3d along = ReadingDirection(q) * (heights * q[0].distanceTo(q[3]));
     return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
 }
 
@@ -1460,12 +1475,13 @@ bool MarkReadAlike(const Label& mark, const Label& other, bool pastCages)
 }
 
 // Whether a bar mark of a cage stands on one line with another mark of a cage (with pastCages,
-// or one past its cage's ends), nearer it than they read apart.
-bool ReadsWithAnotherMark(const Label& mark, const std::vector<Label>& labels, bool pastCages = false)
+// or one past its cage's ends), nearer it than they read apart (or than the heights given).
+bool ReadsWithAnotherMark(
+    const Label& mark, const std::vector<Label>& labels, bool pastCages = false, double heights = kMarkApart)
 {
     return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
         return MarkReadAlike(mark, other, pastCages)
-            && LabelPlacer::Overlap(ReadingReach(other.boxes.front()), mark.boxes.front());
+            && LabelPlacer::Overlap(ReadingReach(other.boxes.front(), heights), mark.boxes.front());
     });
 }
 
@@ -1693,7 +1709,9 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // The marks written past the cage's ends, by the bars ending there, are never the cage's
     // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
     // a whole abutment's cage, a third of their height apart) goes along or off its line where it
-    // reads apart from the marks. Where no place does, it stays, its clearance kept.
+    // reads apart from the marks, beside the cage. Where no place there does, it stays, its
+    // clearance kept; one closer to a mark than its height, which reads as one label with it,
+    // goes out further rather than stay.
     for (Label& label : labels) {
         if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
             continue;
@@ -1703,7 +1721,11 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : MarkReaches(label, labels))
             apart.Occupy(reach);
-        MakeWay(apart, label);
+        label.room = BesideTheCage(label);
+        if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
+            label.room.reset();
+            MakeWay(apart, label);
+        }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

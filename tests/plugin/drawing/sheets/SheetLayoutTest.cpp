@@ -2077,6 +2077,57 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
     }
 }
 
+// A skeleton detail's bar mark written past its cage's ends reads by the bars ending there: it
+// stands beside the cage, within its own height and a third more of the cage's ends, top and
+// bottom. Further out it reads by nothing of the cage (the whole abutment's left-end "N7",
+// moved off "N15" along its line, stood under the cage's corner past the end of the height's
+// extension line). Counted per drawing against the allowances below, which only go down: the
+// bottom-plate marks (N2) written under the cage past a half drawing's cut, the primed top-plate
+// mark written over the L part the detail does not draw, and the marks of the cages at 1:100
+// and 1:150, a half and a third as tall, moved out before the marks come back to their cages or
+// closer to another mark than their height with no place apart beside the cage.
+const std::map<std::string, int> kMarksAwayFromTheirCages = {
+    { "abutment", 1 },
+    { "l-section", 1 },
+    { "abutment-skew0", 1 },
+    { "square-short", 1 },
+    { "sample-scale100", 3 },
+    { "abutment-whole-scale100", 3 },
+    { "sample-scale150", 6 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsStandBesideItsCage)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int away = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
+            // The cage: the extents of the detail's bars.
+            AcDbExtents cage;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbEntity> e(id); e && layerOf(id) == L"04-钢筋") {
+                    AcDbExtents bar;
+                    if (e->getGeomExtents(bar) == Acad::eOk)
+                        cage.addExt(bar);
+                }
+            const AcGePoint3d low = cage.minPoint(), high = cage.maxPoint();
+            for (const TextBox& t : ItemTexts(item)) {
+                const double x = t.Middle().x;
+                if (!IsBarMark(t.text) || (x > low.x && x < high.x))
+                    continue;
+                const double beside = t.Height() * (1.0 + kClearance);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                if (y0 < low.y - beside || y1 > high.y + beside) {
+                    ++away;
+                    lines << Narrow(t.text) << " at " << x << "," << t.Middle().y << "\n";
+                }
+            }
+        }
+        ExpectAllowed(away, kMarksAwayFromTheirCages, c.name, lines);
+    }
+}
+
 // Two marks of one text in a skeleton detail closer than two text heights read as one bar marked
 // twice ("N5 N5" on one arm of a V, the other arm's mark gone), whichever way each is written.
 // Counted per drawing against the allowances below, which only go down: those left are the
