@@ -1390,7 +1390,8 @@ SheetSpace::Box CageRoom(const Label& label, bool withinEnds)
 }
 
 // The room of a bar mark written past its cage's ends: beside the cage, no further from it than
-// the mark's own height and clearance, or than where it was written. Out beyond that it reads by
+// the mark's own height and clearance, or than where it stands when it is moved (the passes
+// before may have set it further out). Out beyond that it reads by
 // nothing of the cage (the left-end "N7" of the whole abutment, moved off "N15" along its line,
 // stood under the cage's corner past the end of the height's extension line).
 SheetSpace::Box BesideTheCage(const Label& label)
