@@ -176,6 +176,13 @@ public:
     // in the room the other items leave; the items' boxes follow and the shifts are returned.
     std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
         const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
+    // A first sheet left mostly empty under its views while a later sheet holds the tables: the
+    // tables move up into its free room, where they read beside the views and the skeleton
+    // details, one after another.
+    void TablesOntoFirstSheet();
+    // The bar details of sheet s, begun well down it, risen together to its top where nothing
+    // stands over them.
+    void DetailsUpToSheetTop(int s);
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the
@@ -253,6 +260,8 @@ public:
         SheetSpace space, const std::vector<Loose>& details, int s, double gap) const;
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
+    // The quantity table or the size table of the skeleton details.
+    static bool IsTable(const CString& name);
     // Whether a bar detail's mark comes before another's.
     static bool MarkBefore(const Loose& a, const Loose& b);
     // A bar detail's mark (number, primed) from its item's name; none for any other item.

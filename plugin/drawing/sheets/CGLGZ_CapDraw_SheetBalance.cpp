@@ -18,6 +18,10 @@ constexpr double kMostlyEmptyUnder = 0.5;
 // The room kept round an item moved off the last sheet, where its own labels and its new
 // neighbours' may still make way.
 constexpr double kEmptiedSheetRoom = 10.0;
+// A sheet whose items start this share of its height down reads as begun half way.
+constexpr double kEmptyTopBand = 0.25;
+// The first sheet reads as full once its views and sections cover this share of its room.
+constexpr double kFirstSheetFullCover = 1.0 / 3.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -318,6 +322,74 @@ void CGLGZ_CapDraw::OrderForReading(const SheetSpace& space, std::vector<Loose>&
     // details follow them, a kind after another as their marks run.
     const auto details = std::stable_partition(items.begin(), items.end(), [](const Loose& item) { return !DetailMarkOf(item.name); });
     std::stable_sort(details, items.end(), MarkBefore);
+}
+
+void CGLGZ_CapDraw::TablesOntoFirstSheet()
+{
+    SheetSpace space = SheetsWithTitleTables();
+    if (space.SheetCount() < 2)
+        return;
+    std::vector<Loose> items = CollectItems(space);
+    OrderForReading(space, items);
+    const SheetSpace::Box room = SheetArea(AcGePoint3d::kOrigin);
+    const double roomArea = BoxArea(room) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
+    double covered = 0.0;
+    std::vector<const Loose*> tables;
+    for (const Loose& item : items) {
+        const int sheet = space.SheetOf(item.box);
+        if (sheet == 0)
+            covered += BoxArea(item.box);
+        if (sheet > 0 && IsTable(item.name))
+            tables.push_back(&item);
+        else
+            space.Take(item.box);
+    }
+    // A first sheet covered to a third holds its views and no more: what the later sheets hold
+    // stays there.
+    if (covered >= kFirstSheetFullCover * roomArea)
+        return;
+    // Each table where it first finds room on the first sheet, or where it stood.
+    for (const Loose* table : tables) {
+        const auto place = space.FindPlace(table->box, 0);
+        if (!place || space.SheetOf(table->box.MovedTo(place->first, place->second)) != 0) {
+            space.Take(table->box);
+            continue;
+        }
+        const AcGeVector3d shift(place->first - table->box.x0, place->second - table->box.y0, 0.0);
+        MoveIds(table->ids, shift);
+        space.Take(table->box.Shifted(shift.x, shift.y));
+    }
+}
+
+void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
+{
+    // The bar details of a sheet begun a quarter of its height or more down rise together, as
+    // they stand to one another, to its top where nothing else of the sheet stands over them (the
+    // room a table gave up to the first sheet); a narrower band over them stays as it is.
+    SheetSpace space = SheetsWithTitleTables();
+    std::vector<Loose> details;
+    for (const Loose& item : CollectItems(space)) {
+        if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
+            details.push_back(item);
+        else
+            space.Take(item.box);
+    }
+    if (details.empty())
+        return;
+    double top = details.front().box.y1;
+    for (const Loose& detail : details)
+        top = std::max(top, detail.box.y1);
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
+    const double rise = area.y1 - SheetSpace::kMargin - top;
+    if (rise < kEmptyTopBand * area.Height() || std::any_of(details.begin(), details.end(), [&](const Loose& d) {
+            const SheetSpace::Box up = d.box.Shifted(0.0, rise);
+            const SheetSpace::Box path = d.box.Joined(up);
+            return !up.Inside(area, SheetSpace::kMargin)
+                || !space.Clear({ path.x0 - SheetSpace::kGap, path.y0, path.x1 + SheetSpace::kGap, path.y1 + SheetSpace::kGap });
+        }))
+        return;
+    for (const Loose& detail : details)
+        MoveIds(detail.ids, AcGeVector3d(0.0, rise, 0.0));
 }
 
 void CGLGZ_CapDraw::EmptyLastSheet()

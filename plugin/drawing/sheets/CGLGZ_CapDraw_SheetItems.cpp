@@ -34,6 +34,8 @@ bool CGLGZ_CapDraw::IsNotes(const CString& name) { return name.GetLength() > 0 &
 
 bool CGLGZ_CapDraw::IsQuantityTable(const CString& name) { return name == L"数量表"; }
 
+bool CGLGZ_CapDraw::IsTable(const CString& name) { return IsQuantityTable(name) || name == L"尺寸表"; }
+
 bool CGLGZ_CapDraw::MarkBefore(const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); }
 
 std::optional<std::pair<long, bool>> CGLGZ_CapDraw::DetailMarkOf(const CString& name)
@@ -133,8 +135,11 @@ void CGLGZ_CapDraw::SettleItems()
     MergeSparseSheets();
     SeriesOntoSheetsBefore();
     BalanceSheets();
+    TablesOntoFirstSheet();
     EmptyLastSheet();
     SetDetailsInMarkOrder();
+    for (int s = 1; s < m_ptsSheetOrigins.length(); ++s)
+        DetailsUpToSheetTop(s);
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()

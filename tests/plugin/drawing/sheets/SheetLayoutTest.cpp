@@ -3186,6 +3186,35 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
     }
 }
 
+// A first sheet left two thirds empty under its views while the next is full takes the tables:
+// at 1:150 the sample's views and skeletons cover a quarter of its first sheet, and the quantity
+// table and the size table stood on the second over the details. They now read beside the
+// views and the skeletons the size table lists, and the details start at the second sheet's top
+// (they stood under the room the tables left, the top third of the sheet empty).
+TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
+{
+    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("sample-scale150"));
+    const std::vector<Frame> frames = Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    double detailsTop = -1e300;
+    for (const DrawnItems::Item& item : items) {
+        Box box;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(Extents(id));
+        const std::wstring name = item.name.GetString();
+        if (box.empty())
+            continue;
+        if (name == L"数量表" || name == L"尺寸表") {
+            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
+        }
+        if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
+            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+            detailsTop = std::max(detailsTop, box.y1);
+        }
+    }
+    EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
+}
+
 // A series of column sections reads on where it starts: one that went on to a later sheet while
 // the sheet of the one before it had room under or beside it comes back there (the whole L
 // section's III-III stood on the second sheet, the first two-thirds empty under II-II; the long
