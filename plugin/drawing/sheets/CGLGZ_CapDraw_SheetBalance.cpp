@@ -348,17 +348,21 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     // stays there.
     if (covered >= kFirstSheetFullCover * roomArea)
         return;
-    // Each table where it first finds room on the first sheet, or where it stood.
-    for (const Loose* table : tables) {
-        const auto place = space.FindPlace(table->box, 0);
-        if (!place || space.SheetOf(table->box.MovedTo(place->first, place->second)) != 0) {
-            space.Take(table->box);
-            continue;
-        }
-        const AcGeVector3d shift(place->first - table->box.x0, place->second - table->box.y0, 0.0);
+    // The tables move together, as they stand to one another (the size table beside the quantity
+    // table), to where they first find room on the first sheet, or stay where they stood. The
+    // quantity table otherwise closes the details on the last sheet; here it stands beside the
+    // views, as a half drawing's first sheet holds it, and the details begin the next sheet.
+    if (tables.empty())
+        return;
+    SheetSpace::Box both = tables.front()->box;
+    for (const Loose* table : tables)
+        both = both.Joined(table->box);
+    const auto place = space.FindPlace(both, 0);
+    if (!place || space.SheetOf(both.MovedTo(place->first, place->second)) != 0)
+        return;
+    const AcGeVector3d shift(place->first - both.x0, place->second - both.y0, 0.0);
+    for (const Loose* table : tables)
         MoveIds(table->ids, shift);
-        space.Take(table->box.Shifted(shift.x, shift.y));
-    }
 }
 
 void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
