@@ -1781,12 +1781,14 @@ std::optional<AcGeVector3d> NearestPlaceByItsBar(const LabelPlacer& placer, cons
 }
 
 // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as tall
-// at 1:100, a third at 1:150): a bar mark of it left on another text, or on one line with one
-// closer than a third of their height ("N1N8N12" at 1:150 reads as one label), or gone far from
-// its bar, goes to the nearest place beside its own bar where it stands clear of the texts and
-// lines: best clear of the drawing's lines too, else clear of the texts and the dimensions' lines
-// at least, over or under the cage on the bar's side where the cage has no such place. On another
-// text neither reads, so each such mark is set apart; where no place is clear it stays.
+// at 1:100, a third at 1:150): a bar mark of it left on another text, or on one line with another
+// mark closer than a third of their height ("N1N8N12" at 1:150 reads as one label), goes to the
+// nearest place beside its own bar, within twice kMarkApart of its heights and its length of
+// where the view wrote it, where it stands clear of the texts and lines: best clear of the
+// drawing's lines and off the lines of the rows' texts too, else clear of the texts, the
+// dimensions' lines and the rows' texts' reach at least, over or under the cage on the bar's side
+// where the cage has no such place. On another text neither reads; where no place is clear it
+// stays. Run once the items stand on their sheets, on what the passes before left.
 void SetMarksApartByTheirBars(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
 {
     std::vector<Quad> reaches;
