@@ -1356,8 +1356,12 @@ const Corpus kCorpus[] = {
         { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-whole-scale100", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 38, 0, 0 } },
+    // A skeleton mark left on another mark going to the nearest clear place beside its own bar,
+    // over or under the cage where the cage has none, took six of its marks off the others
+    // (14 -> 8); those left stand over the middle support among the diagonals and the rows, with
+    // no clear place near their bars.
     { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
-        { 0, 0, 0, 14, 0, 7, 0, 0 } },
+        { 0, 0, 0, 8, 0, 7, 0, 0 } },
 };
 
 // The design of the corpus of that name, or null.
@@ -1559,10 +1563,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
     // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 96 with the
-    // skeleton rows' and marks' changes above).
+    // skeleton rows' and marks' changes above). The marks left on other marks going beside their
+    // own bars took sample-scale150's to 113.
     { "sample-scale100", 55 },
     { "abutment-whole-scale100", 96 },
-    { "sample-scale150", 115 },
+    { "sample-scale150", 113 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
