@@ -4,7 +4,8 @@
 // on another and no text on another; two texts on one line a third of their height apart (or
 // they read as one number), no text that close to a line it does not label (another dimension's
 // lines, a title's underlines, a leader), the characters of a label written one under the other
-// kept together, and no bar detail drawn over another. The corpus is the examples and variants
+// kept together, no bar detail drawn over another, and a table's texts clear of its rules as far
+// as its rows allow. The corpus is the examples and variants
 // of them made by changing fields; a picture of each design is left in the build tree
 // (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
 // entry still allows, which may only go down.
@@ -1129,12 +1130,22 @@ private:
     {
         Cell c;
         const double x = (t.x0 + t.x1) / 2.0, y = (t.y0 + t.y1) / 2.0;
-        for (const Rule& r : across)
-            if (r.from <= x && x <= r.to)
-                (r.at > y ? c.top : c.bottom) = r.at > y ? std::min(c.top, r.at) : std::max(c.bottom, r.at);
-        for (const Rule& r : down)
-            if (r.from <= y && y <= r.to)
-                (r.at > x ? c.right : c.left) = r.at > x ? std::min(c.right, r.at) : std::max(c.left, r.at);
+        for (const Rule& r : across) {
+            if (r.from > x || x > r.to)
+                continue;
+            if (r.at > y)
+                c.top = std::min(c.top, r.at);
+            else
+                c.bottom = std::max(c.bottom, r.at);
+        }
+        for (const Rule& r : down) {
+            if (r.from > y || y > r.to)
+                continue;
+            if (r.at > x)
+                c.right = std::min(c.right, r.at);
+            else
+                c.left = std::max(c.left, r.at);
+        }
         return c;
     }
 
