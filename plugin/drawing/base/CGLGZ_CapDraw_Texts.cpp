@@ -120,19 +120,13 @@ void CGLGZ_CapDraw::AddTableText(double x, double y, const wchar_t* text, double
     AddTableTextId(x, y, text, height);
 }
 
-// A text middle-aligned stands by the middle of its height and hangs whatever strokes reach
-// under its baseline ("平均", a bracket) that much nearer the rule under it: 0.6 of a 3.0 text's
-// 1.0 to the rule in a row of 5. Centred by what it draws, it keeps its room alike over and
-// under it.
+// Middle-centred at (x, y): the texts of one row stand on one line, whatever strokes of theirs
+// reach under the baseline ("平均", a bracket).
 AcDbObjectId CGLGZ_CapDraw::AddTableTextId(double x, double y, const wchar_t* text, double height)
 {
     AcDbObjectId id;
     m_entityLib.createText(
         AcGePoint3d(x, y, 0.0), text, L"YB", height > 0.0 ? height : m_dParam4, m_dWidthFactor, 0.0, id);
-    double low = 0.0;
-    double high = 0.0;
-    if (TextLevels(id, low, high))
-        MoveText(id, y - (low + high) / 2.0);
     return id;
 }
 

@@ -28,8 +28,6 @@ struct Cell {
     std::wstring text;
 };
 
-// The texts of the text layer, where the tables write: a table's text where it is centred, the
-// middle of what it draws (a bracket or "平均" hangs under the baseline), a title at its point.
 std::vector<AcDbObjectId> ModelSpaceIds()
 {
     AcDbBlockTableRecord* block = nullptr;
@@ -40,6 +38,8 @@ std::vector<AcDbObjectId> ModelSpaceIds()
     return ids;
 }
 
+// The texts of the text layer, where the tables write, each at its point: a table's texts
+// middle-centred there, the texts of one row on one line.
 std::vector<Cell> TextCells()
 {
     std::vector<Cell> cells;
@@ -47,10 +47,7 @@ std::vector<Cell> TextCells()
         ReadBack<AcDbText> text(id);
         if (!text || AcDbDatabase::symbolName(text->layerId()) != L"09-文本")
             continue;
-        AcDbExtents box;
-        const bool cell = AcDbDatabase::symbolName(text->textStyle()) == L"YB" && text->getGeomExtents(box) == Acad::eOk;
-        const double y = cell ? (box.minPoint().y + box.maxPoint().y) / 2.0 : text->alignmentPoint().y;
-        cells.push_back({ text->alignmentPoint().x, y, text->textStringConst() });
+        cells.push_back({ text->alignmentPoint().x, text->alignmentPoint().y, text->textStringConst() });
     }
     return cells;
 }
@@ -449,8 +446,8 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
     }
     EXPECT_TRUE(HasCell(cells, left + 17.0 + 7.5, top - 4.5, L"骨架A"));
     // The corner's names each in its half, clear of the diagonal and the cell's sides.
-    EXPECT_TRUE(HasCell(cells, left + 3.75, top - 6.25, L"符号"));
-    EXPECT_TRUE(HasCell(cells, left + 13.2, top - 2.75, L"编号"));
+    EXPECT_TRUE(HasCell(cells, left + 3.75, top - 6.05, L"符号"));
+    EXPECT_TRUE(HasCell(cells, left + 13.2, top - 2.55, L"编号"));
     EXPECT_TRUE(HasCell(cells, 0.0, 0.0, L"尺寸表"));
     // Without the flag: the planning's rows only, though the rows are appended again.
     app().docManager().newDocument();
