@@ -435,6 +435,11 @@ public:
     int AddBoxedText(const AcGePoint3d& position, const wchar_t* title, const wchar_t* secondText);
     int DrawTitleUnderlines(AcDbObjectId textId, AcGePoint3d* outPoint = nullptr);
     void AddTableText(double x, double y, const wchar_t* text, double height);
+    AcDbObjectId AddTableTextId(double x, double y, const wchar_t* text, double height);
+    // The lowest and highest a text's strokes reach.
+    static bool TextLevels(AcDbObjectId id, double& low, double& high);
+    static void MoveText(AcDbObjectId id, double rise);
+    static void StackInCell(const AcDbObjectId* ids, int count, double top, double bottom);
     AcDbObjectId AddLabelText(
         AcDbObjectId& outId, const AcGePoint3d& point, const wchar_t* text, int below, double angle, int collect);
     void AddRangeLabel(CHLGZ_SteelCode& record, double first, double second, double half, int range, int draw);

@@ -171,8 +171,13 @@ void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
             AddTableText(left + kCentres[c], top - header / 2.0, kNames[c], m_dTableHeights[0]);
             continue;
         }
-        AddTableText(left + kCentres[c], top - header / 4.0, kNames[c], m_dTableHeights[0]);
-        AddTableText(left + kCentres[c], top - header * 3.0 / 4.0, kUnits[c], m_dTableHeights[1]);
+        // A name over its unit leaves the header too little height for a third of theirs
+        // from its rules: at a quarter and three quarters of it the name stood half a unit under
+        // the table's top and the unit's brackets a quarter over the header's bottom (on it in a
+        // header of 8). They share the room alike.
+        const AcDbObjectId stack[2] = { AddTableTextId(left + kCentres[c], top - header / 4.0, kNames[c], m_dTableHeights[0]),
+            AddTableTextId(left + kCentres[c], top - header * 3.0 / 4.0, kUnits[c], m_dTableHeights[1]) };
+        StackInCell(stack, 2, top, top - header);
     }
     // 7. Mark rows; lengths and weights carry on from the rounded texts, as a reader checks them.
     const double cell = m_dTableHeights[2];

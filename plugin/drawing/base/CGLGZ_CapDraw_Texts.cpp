@@ -15,6 +15,7 @@
 #include "RebarRules.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -116,9 +117,59 @@ int CGLGZ_CapDraw::DrawTitleUnderlines(AcDbObjectId textId, AcGePoint3d* outPoin
 
 void CGLGZ_CapDraw::AddTableText(double x, double y, const wchar_t* text, double height)
 {
+    AddTableTextId(x, y, text, height);
+}
+
+// Middle-centred at (x, y): the texts of one row stand on one line, whatever strokes of theirs
+// reach under the baseline ("平均", a bracket).
+AcDbObjectId CGLGZ_CapDraw::AddTableTextId(double x, double y, const wchar_t* text, double height)
+{
     AcDbObjectId id;
     m_entityLib.createText(
         AcGePoint3d(x, y, 0.0), text, L"YB", height > 0.0 ? height : m_dParam4, m_dWidthFactor, 0.0, id);
+    return id;
+}
+
+bool CGLGZ_CapDraw::TextLevels(AcDbObjectId id, double& low, double& high)
+{
+    AcDbEntity* pText = nullptr;
+    if (id.isNull() || acdbOpenObject(pText, id, AcDb::kForRead) != Acad::eOk)
+        return false;
+    AcDbExtents extents;
+    const bool measured = pText->getGeomExtents(extents) == Acad::eOk;
+    pText->close();
+    low = extents.minPoint().y;
+    high = extents.maxPoint().y;
+    return measured;
+}
+
+void CGLGZ_CapDraw::MoveText(AcDbObjectId id, double rise)
+{
+    if (std::fabs(rise) < 1e-9)
+        return;
+    AcDbObjectIdArray ids;
+    ids.append(id);
+    MoveIds(ids, AcGeVector3d(0.0, rise, 0.0));
+}
+
+// Texts of one cell, listed top down, between its rules: where the row is too low for each to
+// keep a third of its height from the rules, the room they leave is shared alike over, between
+// and under them.
+void CGLGZ_CapDraw::StackInCell(const AcDbObjectId* ids, int count, double top, double bottom)
+{
+    std::vector<double> lows(static_cast<size_t>(count)), highs(static_cast<size_t>(count));
+    double room = top - bottom;
+    for (int i = 0; i < count; ++i) {
+        if (!TextLevels(ids[i], lows[i], highs[i]))
+            return;
+        room -= highs[i] - lows[i];
+    }
+    const double gap = room / (count + 1);
+    double at = top - gap;
+    for (int i = 0; i < count; ++i) {
+        MoveText(ids[i], at - highs[i]);
+        at -= highs[i] - lows[i] + gap;
+    }
 }
 
 AcDbObjectId CGLGZ_CapDraw::AddLabelText(

@@ -199,8 +199,12 @@ void CGLGZ_EtDraw::DrawSizeTable(const AcGePoint3d& point, int all)
     DrawLine(At(left, top), At(left + kNameWidth, top - kHeader));
     // 5. Texts.
     MavUtils::selectLayer(L"09-文本");
-    AddTableText(left + 4.25, top - 6.75, L"符号", 0.0);
-    AddTableText(left + 12.75, top - 2.25, L"编号", 0.0);
+    // Each of the corner's names in its half of the cell, a third of its height clear of the
+    // diagonal and the cell's sides: at (4.25, 6.75) and (12.75, 2.25) "符号" hung a third of a
+    // unit over the header's bottom and "编号" stood three quarters under the table's top. Their
+    // strokes reach 0.4 under the baseline, so each stands 0.2 over the middle of what it draws.
+    AddTableText(left + 3.75, top - 6.05, L"符号", 0.0);
+    AddTableText(left + 13.2, top - 2.55, L"编号", 0.0);
     for (int kind = 0; kind < k; ++kind) {
         CString head;
         head.Format(L"骨架%c", static_cast<wchar_t>(L'A' + kind));

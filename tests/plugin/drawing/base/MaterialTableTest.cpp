@@ -13,6 +13,8 @@
 #include "CTov_InitDraw.h"
 
 #include <cmath>
+#include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -26,21 +28,51 @@ struct Cell {
     std::wstring text;
 };
 
-// The texts of the text layer, where the tables write.
+std::vector<AcDbObjectId> ModelSpaceIds()
+{
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, HostApplication::instance().database()->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
+        return {};
+    const std::vector<AcDbObjectId> ids(block->entityIds().begin(), block->entityIds().end());
+    block->close();
+    return ids;
+}
+
+// The texts of the text layer, where the tables write, each at its point: a table's texts
+// middle-centred there, the texts of one row on one line.
 std::vector<Cell> TextCells()
 {
     std::vector<Cell> cells;
-    AcDbBlockTableRecord* block = nullptr;
-    if (acdbOpenObject(block, HostApplication::instance().database()->modelSpaceId(), AcDb::kForRead) != Acad::eOk)
-        return cells;
-    const std::vector<AcDbObjectId> ids(block->entityIds().begin(), block->entityIds().end());
-    block->close();
-    for (AcDbObjectId id : ids) {
+    for (AcDbObjectId id : ModelSpaceIds()) {
         ReadBack<AcDbText> text(id);
-        if (text && AcDbDatabase::symbolName(text->layerId()) == L"09-文本")
-            cells.push_back({ text->alignmentPoint().x, text->alignmentPoint().y, text->textStringConst() });
+        if (!text || AcDbDatabase::symbolName(text->layerId()) != L"09-文本")
+            continue;
+        cells.push_back({ text->alignmentPoint().x, text->alignmentPoint().y, text->textStringConst() });
     }
     return cells;
+}
+
+// A header's name over its unit, between the header's rules (top and bottom), share the room
+// they leave alike over, between and under them; the gaps, when they do.
+std::optional<double> SharedGap(const std::wstring& name, const std::wstring& unit, double x, double top, double bottom)
+{
+    double levels[2][2] = {};
+    int found = 0;
+    for (AcDbObjectId id : ModelSpaceIds()) {
+        ReadBack<AcDbText> text(id);
+        AcDbExtents box;
+        if (!text || std::fabs(text->alignmentPoint().x - x) > 1e-6 || text->getGeomExtents(box) != Acad::eOk)
+            continue;
+        const int k = text->textStringConst() == name ? 0 : text->textStringConst() == unit ? 1 : -1;
+        if (k < 0)
+            continue;
+        levels[k][0] = box.minPoint().y, levels[k][1] = box.maxPoint().y;
+        ++found;
+    }
+    const double over = top - levels[0][1], between = levels[0][0] - levels[1][1], under = levels[1][0] - bottom;
+    if (found != 2 || std::fabs(over - between) > 1e-6 || std::fabs(under - between) > 1e-6)
+        return std::nullopt;
+    return over;
 }
 
 bool HasCell(const std::vector<Cell>& cells, double x, double y, const std::wstring& text)
@@ -241,9 +273,14 @@ TEST_F(MaterialTable, RowsReadAsTheyAreComputedFromTheRoundedTexts)
     EXPECT_EQ(CountText(cells, L"&12"), 1);
     // Header and title.
     EXPECT_TRUE(HasCell(cells, left + 4.5, top - 4.5, L"编号"));
-    EXPECT_TRUE(HasCell(cells, left + 29.5, top - 2.25, L"长度"));
-    EXPECT_TRUE(HasCell(cells, left + 29.5, top - 6.75, L"(cm)"));
-    EXPECT_TRUE(HasCell(cells, left + 86.0, top - 6.75, L"(Kg)"));
+    // A name over its unit: at a quarter and three quarters of the header the name stood half a
+    // unit under the table's top and the unit's brackets a quarter over the header's bottom;
+    // they share the room their heights leave (1.77 of 9).
+    for (const auto& [x, name, unit] : { std::tuple(29.5, L"长度", L"(cm)"), std::tuple(86.0, L"共重", L"(Kg)") }) {
+        const std::optional<double> gap = SharedGap(name, unit, left + x, top, top - 9.0);
+        ASSERT_TRUE(gap.has_value()) << "at " << x;
+        EXPECT_GT(*gap, 0.58) << "at " << x;
+    }
     EXPECT_TRUE(HasCell(cells, 200.0, 300.0, L"一个桥墩盖梁材料数量表"));
     // Frame 9 + 5 x 6 high; inside a group only the number and length-to-weight cells are split.
     const double bottom = top - 39.0;
@@ -345,8 +382,10 @@ TEST_F(MaterialTable, TheSkewSectionTableHasALowerHeaderAndNothingBesideIt)
     const std::vector<Cell> cells = TextCells();
     EXPECT_TRUE(HasCell(cells, 0.0, 0.0, L"一个桥台盖梁材料数量表"));
     EXPECT_TRUE(HasCell(cells, -47.0 + 4.5, -6.0 - 4.0, L"编号"));
-    EXPECT_TRUE(HasCell(cells, -47.0 + 29.5, -6.0 - 2.0, L"长度"));
-    EXPECT_TRUE(HasCell(cells, -47.0 + 29.5, -6.0 - 6.0, L"(cm)"));
+    // At T - 2 and T - 6 the unit's brackets stood on the header's bottom rule.
+    const std::optional<double> gap = SharedGap(L"长度", L"(cm)", -47.0 + 29.5, -6.0, -6.0 - 8.0);
+    ASSERT_TRUE(gap.has_value());
+    EXPECT_GT(*gap, 0.25);
     EXPECT_TRUE(HasCell(cells, -47.0 + 4.5, -6.0 - 10.5, L"5"));
     EXPECT_TRUE(HasCell(cells, -47.0 + 78.5, -6.0 - 38.0 + 2.5, L"0.0")) << "8 + 5 x 6 high";
     EXPECT_EQ(CountText(cells, L"尺寸表"), 0);
@@ -406,8 +445,9 @@ TEST_F(MaterialTable, SizeRowsOfDifferingMarksAndTheirCells)
             EXPECT_TRUE(HasCell(cells, left + 17.0 + 15.0 * (k + 0.5), y, shown[h][k])) << names[h] << " kind " << k;
     }
     EXPECT_TRUE(HasCell(cells, left + 17.0 + 7.5, top - 4.5, L"骨架A"));
-    EXPECT_TRUE(HasCell(cells, left + 4.25, top - 6.75, L"符号"));
-    EXPECT_TRUE(HasCell(cells, left + 12.75, top - 2.25, L"编号"));
+    // The corner's names each in its half, clear of the diagonal and the cell's sides.
+    EXPECT_TRUE(HasCell(cells, left + 3.75, top - 6.05, L"符号"));
+    EXPECT_TRUE(HasCell(cells, left + 13.2, top - 2.55, L"编号"));
     EXPECT_TRUE(HasCell(cells, 0.0, 0.0, L"尺寸表"));
     // Without the flag: the planning's rows only, though the rows are appended again.
     app().docManager().newDocument();

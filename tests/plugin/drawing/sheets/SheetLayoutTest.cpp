@@ -4,7 +4,8 @@
 // on another and no text on another; two texts on one line a third of their height apart (or
 // they read as one number), no text that close to a line it does not label (another dimension's
 // lines, a title's underlines, a leader), the characters of a label written one under the other
-// kept together, and no bar detail drawn over another. The corpus is the examples and variants
+// kept together, no bar detail drawn over another, and a table's texts clear of its rules as far
+// as its rows allow. The corpus is the examples and variants
 // of them made by changing fields; a picture of each design is left in the build tree
 // (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
 // entry still allows, which may only go down.
@@ -28,6 +29,7 @@
 #include "DimensionText.h"
 #include "DrawingRenderer.h"
 #include "HeadlessGui.h"
+#include "TextMetrics.h"
 
 #include <algorithm>
 #include <array>
@@ -1015,6 +1017,142 @@ protected:
 };
 
 std::unique_ptr<QGuiApplication> SheetLayout::gui;
+
+// A table's text stands inside its cell clear of its rules: a third of its height from the rule
+// over it and the one under it, and from the column's rules beside it. Where the table's layout
+// gives its row too little height for that, the room its texts leave in the cell is shared
+// equally over, between and under them, as far from the rules as the row allows. A text is
+// measured by the strokes it draws: a multiline text's box reaches a full descent under its last
+// line whatever its characters.
+class TableRules {
+public:
+    explicit TableRules(const DrawnItems::Item& item)
+    {
+        for (const AcDbObjectId& id : item.ids) {
+            ReadBack<AcDbEntity> e(id);
+            const std::wstring layer = e ? AcDbDatabase::symbolName(e->layerId()) : std::wstring();
+            if (ReadBack<AcDbLine> line(id); line && (layer == L"05-表格" || layer == L"07-辅助")) {
+                const AcGePoint3d a = line->startPoint(), b = line->endPoint();
+                if (std::fabs(a.y - b.y) < 1e-6)
+                    across.push_back({ std::min(a.x, b.x), std::max(a.x, b.x), a.y });
+                else if (std::fabs(a.x - b.x) < 1e-6)
+                    down.push_back({ std::min(a.y, b.y), std::max(a.y, b.y), a.x });
+                else
+                    slanted.push_back({ a, b, {} });
+            } else if (ReadBack<AcDbText> t(id); t && StyleName(t->textStyle()) != L"BT") {
+                Add(id, t->textStringConst(), t->height());
+            } else if (ReadBack<AcDbMText> m(id); m) {
+                Add(id, m->contentsConst(), m->textHeight());
+            }
+        }
+    }
+
+    // The texts too near a rule, listed into lines.
+    int Faults(std::ostringstream& lines) const
+    {
+        int faults = 0;
+        auto fault = [&](const Text& t, const char* side, double gap, double wanted) {
+            ++faults;
+            lines << "\"" << Narrow(t.text) << "\" " << gap << " from the rule " << side << " it, less than " << wanted
+                  << "\n";
+        };
+        for (const Text& t : texts) {
+            const Cell c = CellOf(t);
+            double room = c.top - c.bottom;
+            int stacked = 0;
+            const Text* highest = &t;
+            const Text* lowest = &t;
+            for (const Text& other : texts) {
+                const Cell o = CellOf(other);
+                if (std::fabs(o.top - c.top) > 1e-6 || std::fabs(o.bottom - c.bottom) > 1e-6 || std::fabs(o.left - c.left) > 1e-6
+                    || std::fabs(o.right - c.right) > 1e-6 || other.x1 < t.x0 || other.x0 > t.x1)
+                    continue;
+                room -= other.y1 - other.y0;
+                ++stacked;
+                highest = other.y1 > highest->y1 ? &other : highest;
+                lowest = other.y0 < lowest->y0 ? &other : lowest;
+            }
+            const double share = room / (stacked + 1);
+            const double wanted = std::min(kClearance * t.height, share) - kSlack;
+            if (highest == &t && c.top - t.y1 < wanted)
+                fault(t, "over", c.top - t.y1, wanted);
+            if (lowest == &t && t.y0 - c.bottom < wanted)
+                fault(t, "under", t.y0 - c.bottom, wanted);
+            const double beside = kClearance * t.height - kSlack;
+            if (t.x0 - c.left < beside)
+                fault(t, "left of", t.x0 - c.left, beside);
+            if (c.right - t.x1 < beside)
+                fault(t, "right of", c.right - t.x1, beside);
+            const std::array<AcGePoint3d, 4> quad { AcGePoint3d(t.x0, t.y0, 0.0), AcGePoint3d(t.x1, t.y0, 0.0),
+                AcGePoint3d(t.x1, t.y1, 0.0), AcGePoint3d(t.x0, t.y1, 0.0) };
+            for (const Stroke& s : slanted)
+                if (QuadToSegment(quad, s.a, s.b) < beside)
+                    fault(t, "across", QuadToSegment(quad, s.a, s.b), beside);
+        }
+        return faults;
+    }
+
+private:
+    struct Rule {
+        double from, to, at;
+    };
+    struct Text {
+        std::wstring text;
+        double height, x0, y0, x1, y1;
+    };
+    struct Cell {
+        double bottom = -1e300, top = 1e300, left = -1e300, right = 1e300;
+    };
+    // Rules meet texts a hair apart where the row leaves only so much room.
+    static constexpr double kSlack = 0.01;
+
+    // The tables' texts stand level: their boxes are their extents.
+    void Add(AcDbObjectId id, const std::wstring& text, double height)
+    {
+        ReadBack<AcDbEntity> e(id);
+        AcDbExtents ext;
+        if (!e || e->getGeomExtents(ext) != Acad::eOk)
+            return;
+        Text t { text, height, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y };
+        if (ReadBack<AcDbMText> m(id); m) {
+            // The lowest its characters reach, under the baseline of its line.
+            const TextMetrics::Layout layout
+                = TextMetrics::layoutMText(m->contentsConst(), m->textHeight(), 1.0, 0.0, m->width(), 1.0, m->attachment());
+            double lowest = 1e300;
+            for (const TextMetrics::Glyph& g : layout.glyphs)
+                lowest = std::min(lowest, g.y - TextMetrics::charDescent(g.ch) * g.height);
+            t.y0 = m->location().y + lowest;
+        }
+        texts.push_back(t);
+    }
+
+    Cell CellOf(const Text& t) const
+    {
+        Cell c;
+        const double x = (t.x0 + t.x1) / 2.0, y = (t.y0 + t.y1) / 2.0;
+        for (const Rule& r : across) {
+            if (r.from > x || x > r.to)
+                continue;
+            if (r.at > y)
+                c.top = std::min(c.top, r.at);
+            else
+                c.bottom = std::max(c.bottom, r.at);
+        }
+        for (const Rule& r : down) {
+            if (r.from > y || y > r.to)
+                continue;
+            if (r.at > x)
+                c.right = std::min(c.right, r.at);
+            else
+                c.left = std::max(c.left, r.at);
+        }
+        return c;
+    }
+
+    std::vector<Rule> across, down;
+    std::vector<Stroke> slanted;
+    std::vector<Text> texts;
+};
 
 void Whole(CBent_PierInfo& d, CBent_BasicGeometry&) { d.SetGeneralSymmetric(0); }
 void Mode(CBent_PierInfo& d, int mode) { d.GetMoreInfo().SetBendDownMode(mode); }
@@ -2259,6 +2397,49 @@ TEST_F(SheetLayout, TheElevationsHeightsStandClearOfItsBars)
             }
         }
         EXPECT_EQ(onBars, 0) << found.str();
+    }
+}
+
+// The quantity and size tables of both classes, half and whole, read without a text on a rule:
+// the header's name stood half a unit under the table's top and its unit a quarter over the
+// header's bottom (the skew class's on it), the size table's corner names on its diagonal and
+// its header's bottom. Counted per drawing against the allowances below, which only go down.
+// Those left are the lower strokes of texts middle-centred in tight rows, where the row reads
+// level only with every text of it on one line: the quantity table's lengths "平均…" (0.59 of
+// the 5-high row's 1.0 under a 3.0 text) and the size table's row names "… (cm)" (the brackets
+// 0.6 over the rule in a row of 6).
+const std::map<std::string, int> kTextsOnTableRules = {
+    { "sample", 25 },
+    { "sample-whole", 25 },
+    { "sample-mode1", 3 },
+    { "abutment-mode0", 1 },
+    { "l-section", 4 },
+    { "l-section-whole", 4 },
+    { "square-two-columns", 3 },
+    { "square-whole", 3 },
+    { "square-skew15-mode0", 21 },
+};
+
+TEST_F(SheetLayout, TheTablesTextsStandClearOfTheirRules)
+{
+    for (const char* name : { "sample", "sample-whole", "sample-mode1", "abutment", "abutment-whole", "abutment-mode0",
+             "l-section", "l-section-whole", "square-two-columns", "square-whole", "square-skew15-mode0" }) {
+        SCOPED_TRACE(name);
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
+        int tables = 0;
+        int faults = 0;
+        std::ostringstream found;
+        for (const DrawnItems::Item& item : DrawCorpus(*c)) {
+            const std::wstring itemName = item.name.GetString();
+            if (itemName != L"数量表" && itemName != L"尺寸表")
+                continue;
+            ++tables;
+            found << Narrow(itemName) << "\n";
+            faults += TableRules(item).Faults(found);
+        }
+        EXPECT_GE(tables, 1);
+        ExpectAllowed(faults, kTextsOnTableRules, name, found);
     }
 }
 
