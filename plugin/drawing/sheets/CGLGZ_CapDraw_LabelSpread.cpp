@@ -4,6 +4,7 @@
 // their contents and their owners (a dimension's text stays the dimension's); titles and
 // table cells stay where they are.
 #include "CGLGZ_CapDraw.h"
+#include "ChainText.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
 #include "LabelPlacer.h"
@@ -30,6 +31,7 @@
 #include "AcGeMatrix3d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
@@ -84,6 +86,8 @@ constexpr int kTextWithLeader = 1;
 constexpr double kOnBar = 0.05;
 // A piece that crosses a leader at a smaller angle's sine than this runs along it.
 constexpr double kFootAcross = 0.3;
+// Two texts of a row whose middles stand this close along it stand in either order.
+constexpr double kSamePlaceInRow = 1e-3;
 
 // The box of a single-line or multiline text; none for any other entity.
 std::optional<Quad> TextQuad(const AcDbEntity* e)
@@ -161,6 +165,10 @@ struct Label {
     std::optional<SheetSpace::Box> pastCage;
     // The pieces of the bar next to the one a callout's leader stands on.
     std::vector<ShapePiece> nextPieces;
+    // A text of a row of a skeleton detail's or the plan's dimensions: the texts of the pieces
+    // before and after its own along the row, which the row reads it between.
+    Label* before = nullptr;
+    Label* after = nullptr;
 };
 
 constexpr int kNoItem = -1;
@@ -1097,12 +1105,53 @@ std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& dir
     return { least, most };
 }
 
+// The middle of a label's boxes along x.
+double MiddleAlongX(const Label& label)
+{
+    const SheetSpace::Box box = ExtentsOf(label.boxes);
+    return (box.x0 + box.x1) / 2.0;
+}
+
 // The room a label has along the unit direction: off the other items, a bar mark within its
 // cage.
 std::pair<double, double> Room(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     const auto [low, high] = OffOtherItems(label, direction, least, most);
     return WithinRoom(label, direction, low, high);
+}
+
+// Whether an item's dimensions are rows a checker reads in the order of their pieces: a
+// skeleton detail's and the plan's.
+bool HasRowsInOrder(const DrawnItems::Item& item)
+{
+    const std::wstring name = item.name.GetString();
+    return name.rfind(L"骨架大样", 0) == 0 || name.rfind(L"平面", 0) == 0;
+}
+
+// Each text of the skeleton details' and the plan's rows of dimensions (those along x on one
+// line) learns its neighbours in the row, in the order of their pieces.
+void FindRowNeighbours(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    std::map<AcDbObjectId, size_t> itemOf;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (HasRowsInOrder(items[k]))
+            for (const AcDbObjectId& id : items[k].ids)
+                itemOf.emplace(id, k);
+    std::map<std::pair<size_t, long long>, std::vector<std::pair<double, Label*>>> rows;
+    for (Label& label : labels) {
+        const auto it = itemOf.find(label.dimension);
+        ChainText t;
+        if (label.dimension.isNull() || label.boxes.empty() || it == itemOf.end() || !ReadChainText(label.dimension, t))
+            continue;
+        rows[{ it->second, std::llround(t.line / kSameLine) }].emplace_back(t.from, &label);
+    }
+    for (auto& [key, row] : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i].second->before = i > 0 ? row[i - 1].second : nullptr;
+            row[i].second->after = i + 1 < row.size() ? row[i + 1].second : nullptr;
+        }
+    }
 }
 
 void Shift(Label& label, const AcGeVector3d& by)
@@ -2609,6 +2658,68 @@ void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, con
     }
 }
 
+// Whether a label's boxes stand on no text nor line where they did not stand on one before.
+bool NoWorseThan(const LabelPlacer& placer, const Label& label, const std::vector<Quad>& before)
+{
+    return (!placer.Overlaps(label.boxes) || placer.Overlaps(before))
+        && (!placer.NearLine(label.boxes, label.owner) || placer.NearLine(before, label.owner));
+}
+
+// Two texts of a row standing the other way round trade places along it: the text of the
+// earlier piece goes to where the left end of the two stood, the other to where their right end
+// stood, each on its own level, so that the two keep the room they took between them and the
+// gap between them. Where either would then stand on a text or a line it did not stand on,
+// they stay. Whether they traded.
+bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
+{
+    const SheetSpace::Box a = ExtentsOf(earlier.boxes);
+    const SheetSpace::Box b = ExtentsOf(later.boxes);
+    const double left = std::min(a.x0, b.x0);
+    const double right = std::max(a.x1, b.x1);
+    const std::array<std::pair<Label*, double>, 2> moves { std::pair(&earlier, left - a.x0), std::pair(&later, right - b.x1) };
+    for (const auto& [label, by] : moves)
+        for (const Quad& box : label->boxes)
+            placers.Of(*label).Vacate(box);
+    bool clear = true;
+    for (const auto& [label, by] : moves) {
+        Label moved = *label;
+        Shift(moved, AcGeVector3d(by, 0.0, 0.0));
+        clear = clear && NoWorseThan(placers.Of(*label), moved, label->boxes);
+    }
+    for (const auto& [label, by] : moves) {
+        if (clear) {
+            Move(*label, AcGeVector3d(by, 0.0, 0.0));
+            Shift(*label, AcGeVector3d(by, 0.0, 0.0));
+        }
+        for (const Quad& box : label->boxes)
+            placers.Of(*label).Occupy(box);
+    }
+    return clear;
+}
+
+// The texts of the skeleton details' and the plan's rows read in the order of their pieces:
+// moved one by one to clear what they stood on, a row's crowded texts, set in order, passed one
+// another ("2X60 X1 30" over the pieces "X1 30 2X60" at 1:100). Each pair of neighbours standing
+// the other way round trades places, until the row reads in order.
+void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
+{
+    for (Label& first : labels) {
+        if (first.before != nullptr || first.after == nullptr)
+            continue;
+        size_t texts = 1;
+        for (const Label* l = &first; l->after != nullptr; l = l->after)
+            ++texts;
+        // As many rounds as the row has texts put any order right.
+        bool traded = true;
+        for (size_t round = 0; traded && round < texts; ++round) {
+            traded = false;
+            for (Label* l = &first; l->after != nullptr; l = l->after)
+                if (MiddleAlongX(*l->after) < MiddleAlongX(*l) - kSamePlaceInRow && TradePlaces(placers, *l, *l->after))
+                    traded = true;
+        }
+    }
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SpreadLabels(int withinItems)
@@ -2739,6 +2850,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
+    FindRowNeighbours(labels, items);
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
         LabelPlacer& placer = placers.Of(label);
@@ -2832,6 +2944,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }
+    // The skeleton details' and the plan's rows read in the order of their pieces.
+    PutRowsInOrder(labels, placers);
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments);

@@ -861,3 +861,50 @@ TEST_F(DetailTexts, ASectionsCrowdedChainReadsInTheOrderOfItsPiecesOnOneLevel)
         }
     }
 }
+
+// A skeleton detail's row of two pieces over a bar at y 0 ("2X60" measuring 0 to 10, "1" 10 to
+// 20), its texts set the other way round: "1" at x 5, "2X60" at x 30, as the label pass's moves
+// one by one left them in the crowded rows at 1:100. The two trade places along their line, the
+// texts keeping the room they took: "2X60" starts where "1" started, "1" ends where "2X60" ended.
+// Where the trade would set a text on a bar it stood clear of (an upright bar just right of where
+// "1" stands, under where "2X60" would start), the two stay.
+TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
+{
+    const struct {
+        const char* name;
+        bool barInTheWay;
+        bool trades;
+    } cases[] = { { "clear", false, true }, { "a bar in the way", true, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        // A half drawing: a whole one then sets the row's texts as mirror images about its middle.
+        draw->m_bHalfDrawing = 1;
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        AcDbObjectId first, second;
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(10.0, 0.0, 0.0), 0.0, 4.0, &first, L"2X60");
+        draw->DrawDimension(AcGePoint3d(10.0, 0.0, 0.0), AcGePoint3d(20.0, 0.0, 0.0), 0.0, 4.0, &second, L"1");
+        MoveDimensionText(first, 25.0, 0.0, 0);
+        MoveDimensionText(second, -10.0, 0.0, 0);
+        const AcDbExtents a = TextBoxOf(first);
+        const AcDbExtents b = TextBoxOf(second);
+        ASSERT_GT(a.maxPoint().x - a.minPoint().x, b.maxPoint().x - b.minPoint().x + 2.0 * kThird + 1.0);
+        if (c.barInTheWay) {
+            const double x = b.maxPoint().x + kThird + 0.5;
+            Line(L"04-钢筋", x, -2.0, x, 12.0);
+        }
+        draw->SpreadLabels(1);
+        const AcDbExtents aAfter = TextBoxOf(first);
+        const AcDbExtents bAfter = TextBoxOf(second);
+        EXPECT_NEAR(aAfter.minPoint().y, a.minPoint().y, 1e-9);
+        EXPECT_NEAR(bAfter.minPoint().y, b.minPoint().y, 1e-9);
+        if (!c.trades) {
+            EXPECT_NEAR(aAfter.minPoint().x, a.minPoint().x, 1e-9);
+            EXPECT_NEAR(bAfter.minPoint().x, b.minPoint().x, 1e-9);
+            continue;
+        }
+        EXPECT_NEAR(aAfter.minPoint().x, b.minPoint().x, 1e-6);
+        EXPECT_NEAR(bAfter.maxPoint().x, a.maxPoint().x, 1e-6);
+    }
+}

@@ -1930,24 +1930,24 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // each of its levels apart, stood past their neighbours on the other level (the nine supports'
 // row under the cage, 16 -> 0, now that each text of the second level stands between its
 // neighbours on the first). Counted per drawing as for the sections, against the allowances
-// below. What is left: the label pass, clearing the texts of a row that reads in order where it
-// was set one by one, moves some of them past their neighbours ("2X60" past "X1 30" over the
-// ends of skeleton A at 1:100 and 1:150, "X2" past "2X60"; the plan's end chains, "6.6" past
-// "19X10" at 1:100 and 1:150, "10" past "10" of the whole abutment at 1:100). Kept where they
-// were set, the rows' texts stood on lines and texts the pass clears; the plan's end chains set
-// on one level in order put their first text on its own extension line.
-// Not yet traced: the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, the
-// whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34 2 12 2X13.5"), the
-// "10" that passes its wide neighbour "140" or "110" under the cage at 1:100 and 1:150, "2X30"
-// past "X1" of five supports and "5X10" past "2" in the skewed abutment's plan. Allowances only
-// go down.
+// below. The label pass, clearing the texts of a row that reads in order where it was set one
+// by one, moved some of them past their neighbours ("2X60" past "X1 30" over the ends of
+// skeleton A at 1:100 and 1:150; the plan's end chains, "6.6" past "19X10" at 1:100 and 1:150,
+// "10" past "10" of the whole abutment at 1:100, "5X10" past "2" in the skewed abutment's plan);
+// once every text has its place, two neighbours standing the other way round now trade places
+// along their line, keeping the room the two took (sample-scale100 9 -> 3, sample-scale150
+// 10 -> 8, abutment-whole-scale100 18 -> 12, abutment-3-supports-skew30 1 -> 0). What is left:
+// pairs whose trade would set a text on a text or a line it stood clear of, which stay as they
+// are: "X2" past "2X60" at 1:100 and 1:150, the "10" that passes its wide neighbour "110" under
+// the cage at 1:150, the whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34
+// 2 12 2X13.5"), the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, and
+// "2X30" past "X1" of five supports. Allowances only go down.
 const std::map<std::string, int> kRowsOutOfOrder = {
     { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 5 },
-    { "abutment-3-supports-skew30", 1 },
-    { "sample-scale100", 9 },
-    { "abutment-whole-scale100", 18 },
-    { "sample-scale150", 10 },
+    { "sample-scale100", 3 },
+    { "abutment-whole-scale100", 12 },
+    { "sample-scale150", 8 },
 };
 
 TEST_F(SheetLayout, TheSkeletonRowsAndThePlanReadInTheOrderOfTheirPieces)
