@@ -1811,12 +1811,32 @@ bool ClearThere(const LabelPlacer& placer, const Label& label)
         && !placer.Crowds(label.boxes) && !placer.NearLine(label.boxes, label.owner);
 }
 
+// Whether the straight way from a to b runs over one of the bars (touching at its ends aside).
+bool AcrossABar(const AcGePoint3d& a, const AcGePoint3d& b, const std::vector<Segment>& bars, const Segment& own)
+{
+    auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
+    const AcGeVector3d ab = b - a;
+    return std::any_of(bars.begin(), bars.end(), [&](const Segment& s) {
+        if (&s == &own)
+            return false;
+        const AcGeVector3d cd = s.b - s.a;
+        const double denominator = cross(ab, cd);
+        if (std::fabs(denominator) < 1e-12)
+            return false;
+        const double t = cross(s.a - a, cd) / denominator, u = cross(s.a - a, ab) / denominator;
+        return t > 1e-3 && t <= 1.0 && u >= 0.0 && u <= 1.0;
+    });
+}
+
 // The nearest place to where the view wrote a bar mark, beside its own bar's piece or on its line
 // past the piece's ends (over or under the cage, on the bar's side), where the placer finds it
 // clear; the shift from where it stands there, none where no such place is. Across the piece
 // only as the placer allows it (a placer without the drawing's lines lets it stand on the bars
-// but for the piece itself).
-std::optional<AcGeVector3d> NearestPlaceByItsBar(const LabelPlacer& placer, const Label& mark, const Segment& piece)
+// but for the piece itself); never with another bar between it and its piece, where it reads as
+// that bar's mark (at 1:150 a top-chord bar's mark went down onto the bottom chord, the cage being
+// shallower than the reach beside its piece).
+std::optional<AcGeVector3d> NearestPlaceByItsBar(
+    const LabelPlacer& placer, const Label& mark, const Segment& piece, const std::vector<Segment>& bars)
 {
     const Quad& q = mark.boxes.front();
     const double height = q[0].distanceTo(q[3]), length = Length(q), clearance = LabelPlacer::Clearance(q);
@@ -1842,6 +1862,13 @@ std::optional<AcGeVector3d> NearestPlaceByItsBar(const LabelPlacer& placer, cons
             const double distance = to.distanceTo(drawn);
             if (distance >= bestDistance)
                 continue;
+            // From the piece (or its nearer end) to the mark's far side.
+            const AcGePoint3d foot = piece.a + d * std::clamp(u, 0.0, pieceLength);
+            const AcGeVector3d out = to - foot;
+            const AcGePoint3d farSide
+                = out.length() < 1e-9 ? to : to + out.normal() * (height / 2.0);
+            if (AcrossABar(foot, farSide, bars, piece))
+                continue;
             Label trial = mark;
             Shift(trial, to - stands);
             if (ClearThere(placer, trial)) {
@@ -1855,7 +1882,7 @@ std::optional<AcGeVector3d> NearestPlaceByItsBar(const LabelPlacer& placer, cons
 // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as tall
 // at 1:100, a third at 1:150): a bar mark of it left on another text, or on one line with another
 // mark closer than a third of their height ("N1N8N12" at 1:150 reads as one label), goes to the
-// nearest place beside its own bar, within twice kMarkApart of its heights and its length of
+// nearest place beside its own bar, within 1.5 kMarkApart of its heights and its length of
 // where the view wrote it, where it stands clear of the texts and lines: best clear of the
 // drawing's lines and off the lines of the rows' texts too, else clear of the texts, the
 // dimensions' lines and the rows' texts' reach at least, over or under the cage on the bar's side
@@ -1894,15 +1921,15 @@ void SetMarksApartByTheirBars(std::vector<Label>& labels, ItemPlacers& placers, 
                 apart.Occupy(reach);
             const std::optional<SheetSpace::Box> room = mark.room;
             mark.room.reset();
-            std::optional<AcGeVector3d> by = NearestPlaceByItsBar(apart, mark, *piece);
+            std::optional<AcGeVector3d> by = NearestPlaceByItsBar(apart, mark, *piece, bars);
             if (!by)
-                by = NearestPlaceByItsBar(apart.WithoutDrawnLines(), mark, *piece);
+                by = NearestPlaceByItsBar(apart.WithoutDrawnLines(), mark, *piece, bars);
             if (!by) {
                 // Off the rows' texts' reach at least.
                 LabelPlacer offTexts = placer.WithoutDrawnLines();
                 for (const Quad& reach : reaches)
                     offTexts.Occupy(reach);
-                by = NearestPlaceByItsBar(offTexts, mark, *piece);
+                by = NearestPlaceByItsBar(offTexts, mark, *piece, bars);
             }
             mark.room = room;
             if (by) {
@@ -2665,11 +2692,22 @@ bool NoWorseThan(const LabelPlacer& placer, const Label& label, const std::vecto
         && (!placer.NearLine(label.boxes, label.owner) || placer.NearLine(before, label.owner));
 }
 
+// How far along x a row's text stands from its own piece (0 over it).
+double FromItsPiece(const Label& label, const SheetSpace::Box& box)
+{
+    ChainText t;
+    if (!ReadChainText(label.dimension, t))
+        return 0.0;
+    const double middle = (box.x0 + box.x1) / 2.0;
+    return std::max({ std::min(t.from, t.to) - middle, middle - std::max(t.from, t.to), 0.0 });
+}
+
 // Two texts of a row standing the other way round trade places along it: the text of the
 // earlier piece goes to where the left end of the two stood, the other to where their right end
 // stood, each on its own level, so that the two keep the room they took between them and the
-// gap between them. Where either would then stand on a text or a line it did not stand on,
-// they stay. Whether they traded.
+// gap between them. Where either would then stand on a text or a line it did not stand on, or
+// further from its own piece than it stood (a text over another piece reads as that piece's
+// measure), they stay. Whether they traded.
 bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
 {
     const SheetSpace::Box a = ExtentsOf(earlier.boxes);
@@ -2684,7 +2722,8 @@ bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
     for (const auto& [label, by] : moves) {
         Label moved = *label;
         Shift(moved, AcGeVector3d(by, 0.0, 0.0));
-        clear = clear && NoWorseThan(placers.Of(*label), moved, label->boxes);
+        clear = clear && NoWorseThan(placers.Of(*label), moved, label->boxes)
+            && FromItsPiece(*label, ExtentsOf(moved.boxes)) <= FromItsPiece(*label, ExtentsOf(label->boxes)) + 1e-6;
     }
     for (const auto& [label, by] : moves) {
         if (clear) {

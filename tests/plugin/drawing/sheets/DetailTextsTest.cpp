@@ -862,19 +862,23 @@ TEST_F(DetailTexts, ASectionsCrowdedChainReadsInTheOrderOfItsPiecesOnOneLevel)
     }
 }
 
-// A skeleton detail's row of two pieces over a bar at y 0 ("2X60" measuring 0 to 10, "1" 10 to
-// 20), its texts set the other way round: "1" at x 5, "2X60" at x 30, as the label pass's moves
-// one by one left them in the crowded rows at 1:100. The two trade places along their line, the
-// texts keeping the room they took: "2X60" starts where "1" started, "1" ends where "2X60" ended.
-// Where the trade would set a text on a bar it stood clear of (an upright bar just right of where
-// "1" stands, under where "2X60" would start), the two stay.
+// A skeleton detail's row of two pieces over a bar at y 0 ("2X60" measuring 0 to 20, "1" 20 to
+// 50), its texts set the other way round, each over the other's piece: "1" at x 5, "2X60" at
+// x 35, as the label pass's moves one by one left them in the crowded rows at 1:100. The two
+// trade places along their line, the texts keeping the room they took: "2X60" starts where "1"
+// started, "1" ends where "2X60" ended, each then over its own piece. Where the trade would set a
+// text on a bar it stood clear of (an upright bar just right of where "1" stands, under where
+// "2X60" would stand), or further from its own piece than it stood ("2X60" over its piece at
+// x 10, "1" at x -10 before the row's start: "2X60" would go to x -10), the two stay.
 TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
 {
     const struct {
         const char* name;
         bool barInTheWay;
+        double firstAt, secondAt;
         bool trades;
-    } cases[] = { { "clear", false, true }, { "a bar in the way", true, false } };
+    } cases[] = { { "clear", false, 35.0, 5.0, true }, { "a bar in the way", true, 35.0, 5.0, false },
+        { "further from its piece", false, 10.0, -10.0, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -883,10 +887,10 @@ TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
         draw->m_drawnItems.BeginItem(L"骨架大样A");
         Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
         AcDbObjectId first, second;
-        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(10.0, 0.0, 0.0), 0.0, 4.0, &first, L"2X60");
-        draw->DrawDimension(AcGePoint3d(10.0, 0.0, 0.0), AcGePoint3d(20.0, 0.0, 0.0), 0.0, 4.0, &second, L"1");
-        MoveDimensionText(first, 25.0, 0.0, 0);
-        MoveDimensionText(second, -10.0, 0.0, 0);
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(20.0, 0.0, 0.0), 0.0, 4.0, &first, L"2X60");
+        draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(50.0, 0.0, 0.0), 0.0, 4.0, &second, L"1");
+        MoveDimensionText(first, c.firstAt - 10.0, 0.0, 0);
+        MoveDimensionText(second, c.secondAt - 35.0, 0.0, 0);
         const AcDbExtents a = TextBoxOf(first);
         const AcDbExtents b = TextBoxOf(second);
         ASSERT_GT(a.maxPoint().x - a.minPoint().x, b.maxPoint().x - b.minPoint().x + 2.0 * kThird + 1.0);
@@ -906,5 +910,9 @@ TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
         }
         EXPECT_NEAR(aAfter.minPoint().x, b.minPoint().x, 1e-6);
         EXPECT_NEAR(bAfter.maxPoint().x, a.maxPoint().x, 1e-6);
+        const double firstMiddle = (aAfter.minPoint().x + aAfter.maxPoint().x) / 2.0;
+        const double secondMiddle = (bAfter.minPoint().x + bAfter.maxPoint().x) / 2.0;
+        EXPECT_TRUE(firstMiddle > 0.0 && firstMiddle < 20.0) << firstMiddle;
+        EXPECT_TRUE(secondMiddle > 20.0 && secondMiddle < 50.0) << secondMiddle;
     }
 }
