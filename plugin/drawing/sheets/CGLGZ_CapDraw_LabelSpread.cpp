@@ -1761,7 +1761,8 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // a whole abutment's cage, a third of their height apart) goes along or off its line where it
     // reads apart from the marks, beside the cage. Where no place there does, it stays, its
     // clearance kept; one closer to a mark than its height, which reads as one label with it,
-    // goes out further rather than stay.
+    // goes as far as its own room lets it rather than stay (not further: at 1:100 a mark let go
+    // anywhere stood beside no bar, 11 off the cage).
     for (Label& label : labels) {
         if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
             continue;
@@ -1771,173 +1772,13 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : MarkReaches(label, labels))
             apart.Occupy(reach);
+        const std::optional<SheetSpace::Box> room = label.room;
         label.room = BesideTheCage(label);
         if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
-            label.room.reset();
+            label.room = room;
             MakeWay(apart, label);
         }
         for (const Quad& box : label.boxes)
-            placer.Occupy(box);
-    }
-}
-
-// The piece of its own bar a bar mark was written by: the nearest piece along its reading
-// direction, within two of its heights of where the view wrote it; none where there is none.
-const Segment* OwnPiece(const Label& mark, const std::vector<Segment>& bars)
-{
-    const Quad& q = mark.drawn.front();
-    const AcGePoint3d c = Middle(q);
-    const AcGeVector3d reading = ReadingDirection(q);
-    const Segment* own = nullptr;
-    double nearest = 2.0 * q[0].distanceTo(q[3]);
-    for (const Segment& s : bars) {
-        const AcGeVector3d along = s.b - s.a;
-        if (along.length() < 1e-9 || std::fabs(along.x * reading.y - along.y * reading.x) > 0.02 * along.length())
-            continue;
-        if (const double away = DistanceTo(c, s); away < nearest) {
-            nearest = away;
-            own = &s;
-        }
-    }
-    return own;
-}
-
-// Whether a label stands clear of every text (neither on one nor reading with one on its line or
-// across it), of the lines its placer holds and of the other items.
-bool ClearThere(const LabelPlacer& placer, const Label& label)
-{
-    const auto [least, most] = Room(label, AcGeVector3d(1.0, 0.0, 0.0), 0.0, 0.0);
-    return least <= most && !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
-        && !placer.Crowds(label.boxes) && !placer.NearLine(label.boxes, label.owner);
-}
-
-// Whether the straight way from a to b runs over one of the bars (touching at its ends aside).
-bool AcrossABar(const AcGePoint3d& a, const AcGePoint3d& b, const std::vector<Segment>& bars, const Segment& own)
-{
-    auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
-    const AcGeVector3d ab = b - a;
-    return std::any_of(bars.begin(), bars.end(), [&](const Segment& s) {
-        if (&s == &own)
-            return false;
-        const AcGeVector3d cd = s.b - s.a;
-        const double denominator = cross(ab, cd);
-        if (std::fabs(denominator) < 1e-12)
-            return false;
-        const double t = cross(s.a - a, cd) / denominator, u = cross(s.a - a, ab) / denominator;
-        return t > 1e-3 && t <= 1.0 && u >= 0.0 && u <= 1.0;
-    });
-}
-
-// The nearest place to where the view wrote a bar mark, beside its own bar's piece or on its line
-// past the piece's ends (over or under the cage, on the bar's side), where the placer finds it
-// clear; the shift from where it stands there, none where no such place is. Across the piece
-// only as the placer allows it (a placer without the drawing's lines lets it stand on the bars
-// but for the piece itself); never with another bar between it and its piece, where it reads as
-// that bar's mark (at 1:150 a top-chord bar's mark went down onto the bottom chord, the cage being
-// shallower than the reach beside its piece).
-std::optional<AcGeVector3d> NearestPlaceByItsBar(
-    const LabelPlacer& placer, const Label& mark, const Segment& piece, const std::vector<Segment>& bars)
-{
-    const Quad& q = mark.boxes.front();
-    const double height = q[0].distanceTo(q[3]), length = Length(q), clearance = LabelPlacer::Clearance(q);
-    const double pieceLength = piece.a.distanceTo(piece.b);
-    const AcGeVector3d d = (piece.b - piece.a) / pieceLength;
-    const AcGeVector3d n(-d.y, d.x, 0.0);
-    const AcGePoint3d drawn = Middle(mark.drawn.front()), stands = Middle(q);
-    const double beside = height / 2.0 + clearance + LabelPlacer::kRoundingMargin;
-    const double past = length / 2.0 + clearance + LabelPlacer::kRoundingMargin;
-    const double reach = length + 2.0 * height, step = height / 4.0;
-    std::vector<double> offsets { 0.0 };
-    for (int k = 0; k <= kAcrossSteps; ++k)
-        offsets.insert(offsets.end(), { beside + k * height / 2.0, -beside - k * height / 2.0 });
-    std::optional<AcGeVector3d> best;
-    // Further from where the view wrote it, it reads with the marks of other bars.
-    double bestDistance = Length(mark.drawn.front()) + 1.5 * kMarkApart * height;
-    for (double u = -reach; u <= pieceLength + reach; u += step)
-        for (const double across : offsets) {
-            // On the piece's own line only past its ends, where it does not lie across it.
-            if (across == 0.0 && u > -past && u < pieceLength + past)
-                continue;
-            const AcGePoint3d to = piece.a + d * u + n * across;
-            const double distance = to.distanceTo(drawn);
-            if (distance >= bestDistance)
-                continue;
-            // From the piece (or its nearer end) to the mark's far side.
-            const AcGePoint3d foot = piece.a + d * std::clamp(u, 0.0, pieceLength);
-            const AcGeVector3d out = to - foot;
-            const AcGePoint3d farSide
-                = out.length() < 1e-9 ? to : to + out.normal() * (height / 2.0);
-            if (AcrossABar(foot, farSide, bars, piece))
-                continue;
-            Label trial = mark;
-            Shift(trial, to - stands);
-            if (ClearThere(placer, trial)) {
-                best = to - stands;
-                bestDistance = distance;
-            }
-        }
-    return best;
-}
-
-// A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as tall
-// at 1:100, a third at 1:150): a bar mark of it left on another text, or on one line with another
-// mark closer than a third of their height ("N1N8N12" at 1:150 reads as one label), goes to the
-// nearest place beside its own bar, within 1.5 kMarkApart of its heights and its length of
-// where the view wrote it, where it stands clear of the texts and lines: best clear of the
-// drawing's lines and off the lines of the rows' texts too, else clear of the texts, the
-// dimensions' lines and the rows' texts' reach at least, over or under the cage on the bar's side
-// where the cage has no such place. On another text neither reads; where no place is clear it
-// stays. Run once the items stand on their sheets, on what the passes before left.
-void SetMarksApartByTheirBars(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
-{
-    std::vector<Quad> reaches;
-    for (const Label& label : labels)
-        if (!label.dimension.isNull())
-            for (const Quad& box : label.boxes)
-                reaches.push_back(ReadingReach(box));
-    for (Label& mark : labels) {
-        if (!mark.cage || mark.boxes.empty() || mark.drawn.empty())
-            continue;
-        const Segment* piece = OwnPiece(mark, bars);
-        if (piece == nullptr)
-            continue;
-        LabelPlacer& placer = placers.Of(mark);
-        for (const Quad& box : mark.boxes)
-            placer.Vacate(box);
-        const bool withAnother = std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
-            return &other != &mark && other.item == mark.item && IsBarMark(other.text) && !other.boxes.empty()
-                && LabelPlacer::RunTogether(mark.boxes.front(), other.boxes.front());
-        });
-        if (placer.Overlaps(mark.boxes) || withAnother) {
-            // Over or under the cage, not on the line of a row's texts, where it reads as one of
-            // the row's numbers however far from them.
-            LabelPlacer offRows = placer;
-            for (const Label& label : labels)
-                if (!label.dimension.isNull() && label.item == mark.item)
-                    for (const Quad& box : label.boxes)
-                        offRows.Occupy(RowLine(box, *mark.cage));
-            LabelPlacer apart = offRows;
-            for (const Quad& reach : reaches)
-                apart.Occupy(reach);
-            const std::optional<SheetSpace::Box> room = mark.room;
-            mark.room.reset();
-            std::optional<AcGeVector3d> by = NearestPlaceByItsBar(apart, mark, *piece, bars);
-            if (!by)
-                by = NearestPlaceByItsBar(apart.WithoutDrawnLines(), mark, *piece, bars);
-            if (!by) {
-                // Off the rows' texts' reach at least.
-                LabelPlacer offTexts = placer.WithoutDrawnLines();
-                for (const Quad& reach : reaches)
-                    offTexts.Occupy(reach);
-                by = NearestPlaceByItsBar(offTexts, mark, *piece, bars);
-            }
-            mark.room = room;
-            if (by) {
-                Move(mark, *by);
-                Shift(mark, *by);
-            }
-        }
-        for (const Quad& box : mark.boxes)
             placer.Occupy(box);
     }
 }
@@ -2988,8 +2829,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments);
-    if (!withinItems)
-        SetMarksApartByTheirBars(labels, placers, segments);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,

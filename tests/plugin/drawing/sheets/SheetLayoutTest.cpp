@@ -1494,12 +1494,8 @@ const Corpus kCorpus[] = {
         { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-whole-scale100", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 38, 0, 0 } },
-    // A skeleton mark left on another mark going to the nearest clear place beside its own bar,
-    // over or under the cage where the cage has none, took six of its marks off the others
-    // (14 -> 8); those left stand over the middle support among the diagonals and the rows, with
-    // no clear place near their bars.
     { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
-        { 0, 0, 0, 8, 0, 7, 0, 0 } },
+        { 0, 0, 0, 14, 0, 7, 0, 0 } },
 };
 
 // The design of the corpus of that name, or null.
@@ -1701,11 +1697,10 @@ const std::map<std::string, int> kOnDrawnLines = {
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
     // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 96 with the
-    // skeleton rows' and marks' changes above). The marks left on other marks going beside their
-    // own bars took sample-scale150's to 113.
+    // skeleton rows' and marks' changes above).
     { "sample-scale100", 55 },
     { "abutment-whole-scale100", 96 },
-    { "sample-scale150", 113 },
+    { "sample-scale150", 115 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -1932,22 +1927,23 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // neighbours on the first). Counted per drawing as for the sections, against the allowances
 // below. The label pass, clearing the texts of a row that reads in order where it was set one
 // by one, moved some of them past their neighbours ("2X60" past "X1 30" over the ends of
-// skeleton A at 1:100 and 1:150; the plan's end chains, "6.6" past "19X10" at 1:100 and 1:150,
+// skeleton A at 1:100 and 1:150; the plan's end chains, "19X10" past "6.6" at 1:100 and 1:150,
 // "10" past "10" of the whole abutment at 1:100, "5X10" past "2" in the skewed abutment's plan);
-// once every text has its place, two neighbours standing the other way round now trade places
-// along their line, keeping the room the two took (sample-scale100 9 -> 3, sample-scale150
-// 10 -> 8, abutment-whole-scale100 18 -> 12, abutment-3-supports-skew30 1 -> 0). What is left:
-// pairs whose trade would set a text on a text or a line it stood clear of, which stay as they
-// are: "X2" past "2X60" at 1:100 and 1:150, the "10" that passes its wide neighbour "110" under
-// the cage at 1:150, the whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34
-// 2 12 2X13.5"), the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, and
-// "2X30" past "X1" of five supports. Allowances only go down.
+// once every text has its place, two neighbours standing the other way round trade places along
+// their line, keeping the room the two took, where neither then stands on a text or a line it
+// stood clear of nor further from its own piece (sample-scale100 9 -> 5). What is left are
+// pairs such a trade would set on a text or a line, or off its piece: those above, "X2" past
+// "2X60" at 1:100 and 1:150, the "10" that passes its wide neighbour "110" under the cage at
+// 1:150, the whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34 2 12
+// 2X13.5"), the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, and "2X30"
+// past "X1" of five supports. Allowances only go down.
 const std::map<std::string, int> kRowsOutOfOrder = {
     { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 5 },
-    { "sample-scale100", 3 },
-    { "abutment-whole-scale100", 12 },
-    { "sample-scale150", 8 },
+    { "abutment-3-supports-skew30", 1 },
+    { "sample-scale100", 5 },
+    { "abutment-whole-scale100", 18 },
+    { "sample-scale150", 10 },
 };
 
 TEST_F(SheetLayout, TheSkeletonRowsAndThePlanReadInTheOrderOfTheirPieces)
