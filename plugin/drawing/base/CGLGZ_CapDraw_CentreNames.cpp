@@ -2,6 +2,7 @@
 // right leg of the line, unless the callout reaches it there, when it turns to the left; a
 // callout running left that would reach the name on either side runs to the right instead.
 #include "CGLGZ_CapDraw.h"
+#include "EntityExtents.h"
 
 #include "AcDbEntity.h"
 #include "AcDbExtents.h"
@@ -39,12 +40,8 @@ struct Figure {
 
 bool ReadBox(AcDbObjectId id, Box& box)
 {
-    AcDbEntity* e = nullptr;
-    if (id.isNull() || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
-        return false;
     AcDbExtents extents;
-    const bool read = e->getGeomExtents(extents) == Acad::eOk;
-    e->close();
+    const bool read = ReadEntityExtents(id, extents);
     if (read)
         box = { extents.minPoint().x, extents.minPoint().y, extents.maxPoint().x, extents.maxPoint().y };
     return read;

@@ -17,6 +17,7 @@
 #include "ChainText.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
+#include "EntityExtents.h"
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockTableRecord.h"
@@ -288,12 +289,8 @@ struct Extent {
 
 bool ReadExtent(AcDbObjectId id, Extent& extent)
 {
-    AcDbEntity* e = nullptr;
-    if (id.isNull() || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
-        return false;
     AcDbExtents box;
-    const bool read = e->getGeomExtents(box) == Acad::eOk;
-    e->close();
+    const bool read = ReadEntityExtents(id, box);
     if (read)
         extent = { box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y };
     return read;

@@ -9,6 +9,7 @@
 #include "AcDbText.h"
 #include "CTov_DwgDataBase.h"
 #include "DrawingConstants.h"
+#include "EntityExtents.h"
 #include "MavEntityLib.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
@@ -132,12 +133,8 @@ AcDbObjectId CGLGZ_CapDraw::AddTableTextId(double x, double y, const wchar_t* te
 
 bool CGLGZ_CapDraw::TextLevels(AcDbObjectId id, double& low, double& high)
 {
-    AcDbEntity* pText = nullptr;
-    if (id.isNull() || acdbOpenObject(pText, id, AcDb::kForRead) != Acad::eOk)
-        return false;
     AcDbExtents extents;
-    const bool measured = pText->getGeomExtents(extents) == Acad::eOk;
-    pText->close();
+    const bool measured = ReadEntityExtents(id, extents);
     low = extents.minPoint().y;
     high = extents.maxPoint().y;
     return measured;
