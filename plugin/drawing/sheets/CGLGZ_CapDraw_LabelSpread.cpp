@@ -1761,8 +1761,8 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // a whole abutment's cage, a third of their height apart) goes along or off its line where it
     // reads apart from the marks, beside the cage. Where no place there does, it stays, its
     // clearance kept; one closer to a mark than its height, which reads as one label with it,
-    // goes as far as its own room lets it rather than stay (not further: at 1:100 a mark let go
-    // anywhere stood beside no bar, 11 off the cage).
+    // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
+    // own: at 1:100 such a mark may stand some way off the cage's end, by no bar).
     for (Label& label : labels) {
         if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
             continue;
@@ -1772,10 +1772,9 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : MarkReaches(label, labels))
             apart.Occupy(reach);
-        const std::optional<SheetSpace::Box> room = label.room;
         label.room = BesideTheCage(label);
         if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
-            label.room = room;
+            label.room.reset();
             MakeWay(apart, label);
         }
         for (const Quad& box : label.boxes)

@@ -348,10 +348,11 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     // stays there.
     if (covered >= kFirstSheetFullCover * roomArea)
         return;
-    // The tables move together, as they stand to one another (the size table beside the quantity
-    // table), to where they first find room on the first sheet, or stay where they stood. The
-    // quantity table otherwise closes the details on the last sheet; here it stands beside the
-    // views, as a half drawing's first sheet holds it, and the details begin the next sheet.
+    // The tables of the later sheets move together, as they stand to one another, to where they
+    // first find room on the first sheet, or stay where they stood (a table already on the first
+    // sheet stays where it is). The quantity table otherwise closes the details on the last
+    // sheet; here it stands beside the views, as a half drawing's first sheet holds it, and the
+    // details begin the next sheet.
     if (tables.empty())
         return;
     SheetSpace::Box both = tables.front()->box;

@@ -869,7 +869,7 @@ TEST_F(DetailTexts, ASectionsCrowdedChainReadsInTheOrderOfItsPiecesOnOneLevel)
 // started, "1" ends where "2X60" ended, each then over its own piece. Where the trade would set a
 // text on a bar it stood clear of (an upright bar just right of where "1" stands, under where
 // "2X60" would stand), or further from its own piece than it stood ("2X60" over its piece at
-// x 10, "1" at x -10 before the row's start: "2X60" would go to x -10), the two stay.
+// x 10, "1" at x -10 before the row's start: "2X60" would go to about x -10), the two stay.
 TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
 {
     const struct {
