@@ -1440,9 +1440,9 @@ SheetSpace::Box CageRoom(const Label& label, bool withinEnds)
 
 // The room of a bar mark written past its cage's ends: beside the cage, no further from it than
 // the mark's own height and clearance, or than where it stands when it is moved (the passes
-// before may have set it further out). Out beyond that it reads by
-// nothing of the cage (the left-end "N7" of the whole abutment, moved off "N15" along its line,
-// stood under the cage's corner past the end of the height's extension line).
+// before may have set it further out). Out beyond that it reads by nothing of the cage (the
+// left-end "N7" of the whole abutment, moved off "N15" along its line, stood under the cage's
+// corner past the end of the height's extension line).
 SheetSpace::Box BesideTheCage(const Label& label)
 {
     const Quad& q = label.boxes.front();
@@ -2533,12 +2533,12 @@ bool NoWorseThan(const LabelPlacer& placer, const Label& label, const std::vecto
 }
 
 // How far along x a row's text stands from its own piece (0 over it).
-double FromItsPiece(const Label& label, const SheetSpace::Box& box)
+double FromItsPiece(const Label& label)
 {
     ChainText t;
     if (!ReadChainText(label.dimension, t))
         return 0.0;
-    const double middle = (box.x0 + box.x1) / 2.0;
+    const double middle = MiddleAlongX(label);
     return std::max({ std::min(t.from, t.to) - middle, middle - std::max(t.from, t.to), 0.0 });
 }
 
@@ -2563,7 +2563,7 @@ bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
         Label moved = *label;
         Shift(moved, AcGeVector3d(by, 0.0, 0.0));
         clear = clear && NoWorseThan(placers.Of(*label), moved, label->boxes)
-            && FromItsPiece(*label, ExtentsOf(moved.boxes)) <= FromItsPiece(*label, ExtentsOf(label->boxes)) + 1e-6;
+            && FromItsPiece(moved) <= FromItsPiece(*label) + 1e-6;
     }
     for (const auto& [label, by] : moves) {
         if (clear) {

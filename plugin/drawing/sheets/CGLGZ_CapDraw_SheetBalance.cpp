@@ -329,10 +329,8 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     SheetSpace space = SheetsWithTitleTables();
     if (space.SheetCount() < 2)
         return;
-    std::vector<Loose> items = CollectItems(space);
-    OrderForReading(space, items);
-    const SheetSpace::Box room = SheetArea(AcGePoint3d::kOrigin);
-    const double roomArea = BoxArea(room) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
+    const std::vector<Loose> items = CollectItems(space);
+    const double roomArea = BoxArea(SheetArea(AcGePoint3d::kOrigin)) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
     double covered = 0.0;
     std::vector<const Loose*> tables;
     for (const Loose& item : items) {

@@ -141,9 +141,9 @@ TEST_F(Elevation, ColumnSpacingChainReachesTheMiddle)
     }
 }
 
-// The outer spans' texts stand between the cap's end and the face of the column under it, a third of
-// their height clear of both: over the span's middle "122.5" of the whole abutment at 1:50 stood
-// across the column's face and break line, which read through it.
+// The outer spans' texts stand between the cap's end and the face of the column under it, a
+// third of their height clear of both: over the span's middle "122.5" of the whole abutment at
+// 1:50 stood across the column's face and break line, which read through it.
 TEST_F(Elevation, OuterSpanTextsStandClearOfTheColumnsDrawnUnderTheCap)
 {
     for (int half : { 0, 1 }) {
@@ -153,14 +153,14 @@ TEST_F(Elevation, OuterSpanTextsStandClearOfTheColumnsDrawnUnderTheCap)
         Prepare("abutment.glt", draw, half);
         ASSERT_EQ(draw.DrawElevation(), 1);
         const int n = static_cast<int>(draw.m_lines.GetSize());
-        const double stub = geometry.dColumnDiameter / draw.m_dScale / 2.0;
+        const double halfColumn = geometry.dColumnDiameter / draw.m_dScale / 2.0;
         const double y = draw.m_lines[4].end.y;
         struct Span {
             double end, face;
         };
-        std::vector<Span> spans { { l2.end.x, draw.m_lines[4].end.x - stub } };
+        std::vector<Span> spans { { l2.end.x, draw.m_lines[4].end.x - halfColumn } };
         if (!half)
-            spans.push_back({ l3.end.x, draw.m_lines[n - 1].end.x + stub });
+            spans.push_back({ l3.end.x, draw.m_lines[n - 1].end.x + halfColumn });
         for (const Span& span : spans) {
             int found = 0;
             for (AcDbObjectId id : Drawn()) {
@@ -171,8 +171,8 @@ TEST_F(Elevation, OuterSpanTextsStandClearOfTheColumnsDrawnUnderTheCap)
                         continue;
                     const double a = std::min(d->xLine1Point().x, d->xLine2Point().x);
                     const double b = std::max(d->xLine1Point().x, d->xLine2Point().x);
-                    if (std::fabs(a - std::min(span.end, span.face)) > stub + kTol
-                        || std::fabs(b - std::max(span.end, span.face)) > stub + kTol)
+                    if (std::fabs(a - std::min(span.end, span.face)) > halfColumn + kTol
+                        || std::fabs(b - std::max(span.end, span.face)) > halfColumn + kTol)
                         continue;
                     x = d->textPosition().x;
                 }
