@@ -1358,6 +1358,35 @@ std::vector<double> AcrossLines(const Segment& piece, const std::vector<Segment>
     return lines;
 }
 
+// The straight run of a bar a piece lies in: the piece and the pieces joined end to end to it in
+// line with it. A point of a bar's polyline in the middle of a straight stretch (a whole drawing's
+// top bars have one at the cap's middle) splits it into pieces that read as one bar: a mark goes
+// along the whole of it (the middle V's "N3" of a whole abutment, held right of that point, stood
+// beside "N9").
+Segment StraightRun(const Segment& piece, const std::vector<Segment>& bars)
+{
+    const AcGeVector3d d = (piece.b - piece.a).normal();
+    Segment run = piece;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Segment& s : bars) {
+            const AcGeVector3d along = s.b - s.a;
+            if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > 1e-6 * along.length())
+                continue;
+            for (const auto& [from, to] : { std::pair(s.a, s.b), std::pair(s.b, s.a) }) {
+                if (from.distanceTo(run.b) < kJoined && (to - run.b).dotProduct(d) > kJoined) {
+                    run.b = to;
+                    grown = true;
+                } else if (from.distanceTo(run.a) < kJoined && (to - run.a).dotProduct(d) < -kJoined) {
+                    run.a = to;
+                    grown = true;
+                }
+            }
+        }
+    }
+    return run;
+}
+
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
 // reading direction, within two of its heights) to the nearest place clear of the texts and lines:
 // on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
@@ -1387,6 +1416,11 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     }
     if (bar == nullptr)
         return false;
+    // One set apart from another mark goes along the whole straight run of its bar (elsewhere a
+    // mark keeps to the piece it was written by: let along whole runs at 1:150, the sample's
+    // marks came onto more marks).
+    const Segment run = keeps ? StraightRun(*bar, bars) : *bar;
+    bar = &run;
     const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
     const AcGeVector3d n(-d.y, d.x, 0.0);
     const double side = (c - bar->a).dotProduct(n);

@@ -2216,6 +2216,79 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
     }
 }
 
+// Two bar marks of a skeleton detail's cage on one line, closer along it than their height,
+// read as one label ("N3 N9" under the top chord by the middle V of the whole abutment, a third of
+// their height apart, where N3, moved off N9, was held right of its bar's polyline point at the
+// cap's middle; abutment-whole and abutment-nine-sections-whole 4 to 3 once it went along the
+// whole straight run). Each pair counted once, against the allowances below, which only go down:
+// the marks at the V's feet ("N4 N10", written on the welds there, with no place apart by the
+// N4's dip) and the crowded cages of many supports and of the coarser scales.
+const std::map<std::string, int> kMarksInTheCageTogether = {
+    { "sample", 1 },
+    { "abutment", 1 },
+    { "sample-whole", 1 },
+    { "abutment-whole", 3 },
+    { "sample-mode1", 1 },
+    { "sample-skew30-mode1", 1 },
+    { "sample-skew0-mode1", 1 },
+    { "abutment-skew0", 1 },
+    { "sample-nine-sections", 1 },
+    { "sample-nine-sections-mode1", 2 },
+    { "abutment-nine-sections-whole", 3 },
+    { "sample-long", 1 },
+    { "sample-2-supports-mode1", 1 },
+    { "sample-5-supports", 12 },
+    { "abutment-6-supports-whole", 12 },
+    { "sample-9-supports-mode1", 21 },
+    { "abutment-9-supports-mode0", 9 },
+    { "sample-no-strengthening", 1 },
+    { "abutment-3-supports-skew30", 1 },
+    { "sample-unequal-ends", 1 },
+    { "l-cap-4-supports-skew20-whole-mode1", 1 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
+    { "sample-scale100", 14 },
+    { "abutment-whole-scale100", 16 },
+    { "sample-scale150", 17 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarksInItsCageReadApart)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream lines;
+        int together = 0;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
+            double top = 0.0, bottom = 0.0, from = 1e300, to = -1e300;
+            for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
+                from = std::min(from, p.from), to = std::max(to, p.to);
+            std::vector<TextBox> marks;
+            for (const TextBox& t : ItemTexts(item))
+                if (IsBarMark(t.text) && t.Middle().x > from && t.Middle().x < to)
+                    marks.push_back(t);
+            for (size_t i = 0; i < marks.size(); ++i)
+                for (size_t j = i + 1; j < marks.size(); ++j) {
+                    const TextBox& a = marks[i];
+                    const TextBox& b = marks[j];
+                    const AcGeVector3d d = a.Direction();
+                    if (std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+                        continue;
+                    const AcGeVector3d n(-d.y, d.x, 0.0);
+                    const auto [an0, an1] = Span(a.corners, n);
+                    const auto [bn0, bn1] = Span(b.corners, n);
+                    const auto [ad0, ad1] = Span(a.corners, d);
+                    const auto [bd0, bd1] = Span(b.corners, d);
+                    if (std::min(an1, bn1) - std::max(an0, bn0) > 0.0
+                        && std::max(bd0 - ad1, ad0 - bd1) < std::min(a.Height(), b.Height())) {
+                        ++together;
+                        lines << Narrow(a.text) << " with " << Narrow(b.text) << " at " << a.Middle().x << ","
+                              << a.Middle().y << "\n";
+                    }
+                }
+        }
+        ExpectAllowed(together, kMarksInTheCageTogether, c.name, lines);
+    }
+}
+
 // A skeleton detail's bar mark written past its cage's ends reads by the bars ending there: it
 // stands beside the cage, within its own height and a third more of the cage's ends, top and
 // bottom. Further out it reads by nothing of the cage (the whole abutment's left-end "N7",
