@@ -162,6 +162,22 @@ bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
     return std::max(bd0 - ad1, ad0 - bd1) < std::max(kGap, height / 3.0);
 }
 
+bool LabelPlacer::Stacked(const Quad& a, const Quad& b)
+{
+    if (!Parallel(a, b))
+        return false;
+    const AcGeVector3d da = a[1] - a[0];
+    const AcGeVector3d d = da / da.length();
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const auto [ad0, ad1] = Span(a, d);
+    const auto [bd0, bd1] = Span(b, d);
+    if (std::min(ad1, bd1) <= std::max(ad0, bd0))
+        return false;
+    const auto [an0, an1] = Span(a, n);
+    const auto [bn0, bn1] = Span(b, n);
+    return std::max(bn0 - an1, an0 - bn1) < std::min(Clearance(a), Clearance(b)) - kRoundingMargin;
+}
+
 bool LabelPlacer::Crowd(const Quad& a, const Quad& b)
 {
     if (Parallel(a, b))
@@ -273,6 +289,15 @@ std::optional<int> LabelPlacer::VacateLine(const AcGePoint3d& a, const AcGePoint
     const int owner = it->owner;
     m_lines.erase(it);
     return owner;
+}
+
+bool LabelPlacer::Stacks(const std::vector<Quad>& boxes) const
+{
+    for (const Quad& box : boxes)
+        for (const Quad& placed : m_occupied)
+            if (Stacked(box, placed))
+                return true;
+    return false;
 }
 
 bool LabelPlacer::Crowds(const std::vector<Quad>& boxes) const
