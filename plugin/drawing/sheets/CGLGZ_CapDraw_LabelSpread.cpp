@@ -1349,9 +1349,8 @@ bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
 
 // The label moved the least distance along its line that clears the texts placed (a text of the
 // plan's rows between its neighbours). Where its line has no room, a dimension's text stands
-// over or under its line (a text of the plan's rows before it goes past its neighbours: the
-// plan's "19X10" at 1:100, with no room between "6.6" and "10" over the line, stood before
-// "6.6"; it stands under its line over its piece, where the plan leaves room), a lone text steps off its
+// over or under its line (a text of the plan's rows, with no place between its neighbours,
+// first goes along past them: standing off its line would add a leader), a lone text steps off its
 // line by little more than its height (a label of a bar's piece, that finds no room there
 // either, a step off its line and along it, else along past the piece's end); a callout goes along the piece of its bar its leader
 // stands on, or on to the next pieces of that bar, or stays. Whether it moved.
@@ -1365,13 +1364,19 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
+        // Standing off its line draws a leader back to it, a line more on the sheet: a text of
+        // the plan's rows with none yet goes past its neighbours first, as any other text does,
+        // and stands off its line only where it finds no place along it.
+        const bool hasLeader = OffItsLine(label);
+        if (label.keptInOrder && !hasLeader && SlideAlong(placer, label))
+            return true;
         const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
         const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
         if (rise) {
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
-        return rise.has_value() || (label.keptInOrder && SlideAlong(placer, label));
+        return rise.has_value() || (label.keptInOrder && hasLeader && SlideAlong(placer, label));
     }
     const auto [low, high] = Room(label, up, -kOffLineStep * height, kOffLineStep * height);
     if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
