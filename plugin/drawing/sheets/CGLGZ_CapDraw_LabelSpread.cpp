@@ -169,6 +169,11 @@ struct Label {
     // before and after its own along the row, which the row reads it between.
     Label* before = nullptr;
     Label* after = nullptr;
+    // A text of the plan's rows, which have room under their line, moved along its line stays
+    // between its neighbours; where it finds no clear place there, it stands off its line before
+    // it goes past them (pastNeighbours).
+    bool keptInOrder = false;
+    bool pastNeighbours = false;
 };
 
 constexpr int kNoItem = -1;
@@ -1112,12 +1117,32 @@ double MiddleAlongX(const Label& label)
     return (box.x0 + box.x1) / 2.0;
 }
 
+// The range of shifts along the unit direction, within least and most, that keep a text of the
+// plan's rows between its neighbours in the row: its middle goes no further than theirs, so that
+// the row reads in the order of its pieces whichever of its texts moves. Moved one by one to
+// clear what they stood on, the end chains' texts passed one another (the plan's "19X10" past
+// "6.6" at 1:100 and 1:150, "10" past "10"), and traded back afterwards they stood off their
+// pieces or on a line. A text already past a neighbour goes no further past it. (A skeleton
+// detail's rows keep their moves as they were: held between their neighbours, their texts left
+// the bar marks among the rows fewer places at 1:150.)
+std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder || label.pastNeighbours)
+        return { least, most };
+    const double middle = MiddleAlongX(label);
+    const double low = label.before != nullptr ? std::min(middle, MiddleAlongX(*label.before)) : -HUGE_VAL;
+    const double high = label.after != nullptr ? std::max(middle, MiddleAlongX(*label.after)) : HUGE_VAL;
+    const double p = (low - middle) / direction.x, q = (high - middle) / direction.x;
+    return { std::max(least, std::min(p, q)), std::min(most, std::max(p, q)) };
+}
+
 // The room a label has along the unit direction: off the other items, a bar mark within its
-// cage.
+// cage, a text of the plan's rows between its neighbours.
 std::pair<double, double> Room(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     const auto [low, high] = OffOtherItems(label, direction, least, most);
-    return WithinRoom(label, direction, low, high);
+    const auto [within, withinHigh] = WithinRoom(label, direction, low, high);
+    return BetweenItsNeighbours(label, direction, within, withinHigh);
 }
 
 // Whether an item's dimensions are rows a checker reads in the order of their pieces: a
@@ -1147,9 +1172,11 @@ void FindRowNeighbours(std::vector<Label>& labels, const std::vector<DrawnItems:
     }
     for (auto& [key, row] : rows) {
         std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const bool plan = std::wstring(items[key.first].name.GetString()).rfind(L"平面", 0) == 0;
         for (size_t i = 0; i < row.size(); ++i) {
             row[i].second->before = i > 0 ? row[i - 1].second : nullptr;
             row[i].second->after = i + 1 < row.size() ? row[i + 1].second : nullptr;
+            row[i].second->keptInOrder = plan;
         }
     }
 }
@@ -1160,8 +1187,9 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
-// The label moved the least distance along its line that clears the texts placed, if any does.
-bool SlideAlong(const LabelPlacer& placer, Label& label)
+// The label moved the least distance along its line within its room that clears the texts
+// placed, if any does.
+bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label)
 {
     const auto [least, most] = Room(label, label.direction, label.least, label.most);
     const auto shift
@@ -1171,6 +1199,22 @@ bool SlideAlong(const LabelPlacer& placer, Label& label)
         Shift(label, label.direction * *shift);
     }
     return shift.has_value();
+}
+
+// The label moved the least distance along its line that clears the texts placed, if any does;
+// a text of the plan's rows between its neighbours where it finds such a place there, else past
+// them (left on a text or line it would read worse than out of order).
+bool SlideAlong(const LabelPlacer& placer, Label& label)
+{
+    if (SlideWithinItsRoom(placer, label))
+        return true;
+    if (!label.keptInOrder || label.pastNeighbours)
+        return false;
+    Label past = label;
+    past.pastNeighbours = true;
+    const bool moved = SlideWithinItsRoom(placer, past);
+    label.boxes = past.boxes;
+    return moved;
 }
 
 // A callout that finds no room along its leader goes whole, its leader too, along the piece of
@@ -1255,6 +1299,25 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
     return step.has_value();
 }
 
+// A lone text standing just over or under another text read the same way (as the skewed
+// stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
+// clearance the two read as one number written on two lines) steps across its line, away from
+// it, the least way that keeps their clearance,
+// and no further than that clearance, so that it still stands by what it labels. With no such
+// place it stays.
+void StepApartAcross(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const double reach = LabelPlacer::Clearance(q);
+    const auto [low, high] = Room(label, up, -reach, reach);
+    if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+}
+
 // A label of a bar's piece with no room on its line nor straight over or under it stands with its
 // middle by the piece, on its line or a step over or under it (its height and clearance, then
 // twice that), rather than past the piece's end: a bar drawn at a coarser scale is shorter round
@@ -1284,14 +1347,16 @@ bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
     return false;
 }
 
-// The label moved the least distance along its line that clears the texts placed. Where its
-// line has no room, a dimension's text stands over or under its line, a lone text steps off its
+// The label moved the least distance along its line that clears the texts placed (a text of the
+// plan's rows between its neighbours). Where its line has no room, a dimension's text stands
+// over or under its line (a text of the plan's rows, with no place between its neighbours,
+// first goes along past them: standing off its line would add a leader), a lone text steps off its
 // line by little more than its height (a label of a bar's piece, that finds no room there
 // either, a step off its line and along it, else along past the piece's end); a callout goes along the piece of its bar its leader
 // stands on, or on to the next pieces of that bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label)
 {
-    if (SlideAlong(placer, label))
+    if (SlideWithinItsRoom(placer, label))
         return true;
     if (!label.leader.isNull())
         return SlideAlongBar(placer, label) || StepOntoNextPiece(placer, label);
@@ -1299,13 +1364,19 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
+        // Standing off its line draws a leader back to it, a line more on the sheet: a text of
+        // the plan's rows with none yet goes past its neighbours first, as any other text does,
+        // and stands off its line only where it finds no place along it.
+        const bool hasLeader = OffItsLine(label);
+        if (label.keptInOrder && !hasLeader && SlideAlong(placer, label))
+            return true;
         const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
         const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
         if (rise) {
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
-        return rise.has_value();
+        return rise.has_value() || (label.keptInOrder && hasLeader && SlideAlong(placer, label));
     }
     const auto [low, high] = Room(label, up, -kOffLineStep * height, kOffLineStep * height);
     if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
@@ -2822,6 +2893,21 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)
                 StepOutFromItsLine(placer, label);
         }
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+    // A lone text of the elevation or the plan just over or under another text read the same way
+    // steps apart from it.
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (!label.dimension.isNull() || !label.leader.isNull() || label.moved.empty()
+            || views.count(label.moved.front()) == 0 || Repeats(label, labels.cbegin(), it))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        if (placer.Stacks(label.boxes) && !placer.Overlaps(label.boxes))
+            StepApartAcross(placer, label);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
     }

@@ -79,6 +79,32 @@ std::optional<Interval> BlockedShifts(
     return blocked;
 }
 
+AcGePoint3d MiddleOf(const LabelPlacer::Quad& q)
+{
+    return AcGePoint3d((q[0].x + q[1].x + q[2].x + q[3].x) / 4.0, (q[0].y + q[1].y + q[2].y + q[3].y) / 4.0, 0.0);
+}
+
+// The shifts of a text along d that set it across its own line or, under it, closer than a
+// third of its height: a text set under its line keeps the room from it a text over its line
+// keeps (touching, the line strikes through it); over it, it may stand close by. Slid along its
+// line a text keeps its side and only stays off the line's crossing.
+std::optional<Interval> OwnLineShifts(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line, const AcGeVector3d& d)
+{
+    std::optional<Interval> across = BlockedShifts(box, line, d, 0.0);
+    const double height = box[0].distanceTo(box[3]);
+    const AcGeVector3d up = (box[3] - box[0]) / height;
+    if (!across || std::fabs(d.x * up.x + d.y * up.y) < 1e-9)
+        return across;
+    const std::optional<Interval> near = BlockedShifts(box, line, d, height / 3.0 + LabelPlacer::kRoundingMargin);
+    const AcGeVector3d offset = MiddleOf(box) - MiddleOf(line);
+    const auto under = [&](double t) { return (offset + d * t).dotProduct(up) < 0.0; };
+    if (under(near->lo))
+        across->lo = near->lo;
+    if (under(near->hi))
+        across->hi = near->hi;
+    return across;
+}
+
 struct Extents {
     explicit Extents(const LabelPlacer::Quad& q)
         : lo(q[0])
@@ -160,6 +186,22 @@ bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
     const auto [ad0, ad1] = Span(a, d);
     const auto [bd0, bd1] = Span(b, d);
     return std::max(bd0 - ad1, ad0 - bd1) < std::max(kGap, height / 3.0);
+}
+
+bool LabelPlacer::Stacked(const Quad& a, const Quad& b)
+{
+    if (!Parallel(a, b))
+        return false;
+    const AcGeVector3d da = a[1] - a[0];
+    const AcGeVector3d d = da / da.length();
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const auto [ad0, ad1] = Span(a, d);
+    const auto [bd0, bd1] = Span(b, d);
+    if (std::min(ad1, bd1) <= std::max(ad0, bd0))
+        return false;
+    const auto [an0, an1] = Span(a, n);
+    const auto [bn0, bn1] = Span(b, n);
+    return std::max(bn0 - an1, an0 - bn1) < std::min(Clearance(a), Clearance(b)) - kRoundingMargin;
 }
 
 bool LabelPlacer::Crowd(const Quad& a, const Quad& b)
@@ -275,6 +317,15 @@ std::optional<int> LabelPlacer::VacateLine(const AcGePoint3d& a, const AcGePoint
     return owner;
 }
 
+bool LabelPlacer::Stacks(const std::vector<Quad>& boxes) const
+{
+    for (const Quad& box : boxes)
+        for (const Quad& placed : m_occupied)
+            if (Stacked(box, placed))
+                return true;
+    return false;
+}
+
 bool LabelPlacer::Crowds(const std::vector<Quad>& boxes) const
 {
     for (const Quad& box : boxes)
@@ -312,10 +363,10 @@ std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, con
                 if (const auto i
                     = BlockedShifts(box, line, direction, DrawnLineGap(box, line, clearance, alongDrawnLines)))
                     blocked.push_back(*i);
-        // A text may stand close by its own line, never across it.
+        // A text may stand close over its own line, never across it nor close under it.
         for (const Line& line : m_lines)
             if (owner > 0 && line.owner == owner && Parallel(box, line.quad))
-                if (const auto i = BlockedShifts(box, line.quad, direction, 0.0))
+                if (const auto i = OwnLineShifts(box, line.quad, direction))
                     blocked.push_back(*i);
     }
     // The shifts worth trying: none, the range's ends and the ends of every blocked stretch.

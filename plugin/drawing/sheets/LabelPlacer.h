@@ -40,6 +40,9 @@ public:
     bool Covers(const std::vector<Quad>& boxes) const;
     // Whether any of the boxes stands across a box already placed closer than their clearance.
     bool Crowds(const std::vector<Quad>& boxes) const;
+    // Whether any of the boxes stands over or under a box already placed, read the same way,
+    // closer than their clearance.
+    bool Stacks(const std::vector<Quad>& boxes) const;
     // Whether any of the boxes shares area with a box already placed.
     bool Overlaps(const std::vector<Quad>& boxes) const;
     // Whether a line from a to b runs through a box already placed.
@@ -64,6 +67,10 @@ public:
     static double Clearance(const Quad& box);
     // Whether two texts read along one line closer than the smaller one's clearance.
     static bool RunTogether(const Quad& a, const Quad& b);
+    // Whether two texts read the same way stand one over the other (side by side across their
+    // line, sharing some of their length) closer than the smaller one's clearance: a number
+    // written just under another reads with it.
+    static bool Stacked(const Quad& a, const Quad& b);
     // Whether two texts read in two directions come closer than the smaller one's clearance:
     // touching, a number by one standing across it reads as one text with it.
     static bool Crowd(const Quad& a, const Quad& b);

@@ -916,3 +916,56 @@ TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
         EXPECT_TRUE(secondMiddle > 20.0 && secondMiddle < 50.0) << secondMiddle;
     }
 }
+
+// A chain of the plan under it: "5" measuring 0 to 14, written at x 13, and "1" measuring 14 to
+// 40, written at x 15.5 across an upright centre line there, with two more centre lines 2.5
+// apart right of it, too close for the text to stand between them. The nearest clear place for
+// "1" lies left of "5" (reading "1 5" over the pieces "5 1", and the two trading places back
+// set "1" over the piece of "5"); it goes right instead, past the lines, where it stands over
+// its own piece and the chain reads in order.
+TEST_F(DetailTexts, APlanChainsTextMovingOffALineStaysBetweenItsNeighbours)
+{
+    draw->m_drawnItems.BeginItem(L"平面");
+    for (const double x : { 15.5, 18.0, 20.5 })
+        Line(L"13-中心", x, -2.0, x, 12.0);
+    AcDbObjectId first, second;
+    draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(14.0, 0.0, 0.0), 0.0, 4.0, &first, L"5");
+    draw->DrawDimension(AcGePoint3d(14.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, 4.0, &second, L"1");
+    MoveDimensionText(first, 13.0 - 7.0, 0.0, 0);
+    MoveDimensionText(second, 15.5 - 27.0, 0.0, 0);
+    draw->SpreadLabels(1);
+    const AcDbExtents a = TextBoxOf(first);
+    const AcDbExtents b = TextBoxOf(second);
+    const double firstMiddle = (a.minPoint().x + a.maxPoint().x) / 2.0;
+    const double secondMiddle = (b.minPoint().x + b.maxPoint().x) / 2.0;
+    EXPECT_NEAR(firstMiddle, 13.0, 1e-6);
+    EXPECT_GT(secondMiddle, firstMiddle);
+    EXPECT_GE(b.minPoint().x, 20.5 + kThird - 0.05);
+    EXPECT_LT(secondMiddle, 40.0);
+}
+
+// The plan's "19X10", set under its chain's line, and the skewed stirrups' spacing "9.4" written
+// under it 0.3 apart: the two read as one number written on two lines. They step apart across
+// their line to a third of their height (2.5) and stay where they stand along it.
+TEST_F(DetailTexts, TwoTextsOneOverTheOtherStandAThirdOfTheirHeightApart)
+{
+    draw->m_drawnItems.BeginItem(L"平面");
+    AcDbObjectId over, under;
+    draw->AddLabelText(over, AcGePoint3d(20.0, 10.0, 0.0), L"19X10", 0, 0.0, 0);
+    auto box = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcDbExtents e;
+        t->getGeomExtents(e);
+        return e;
+    };
+    const AcDbExtents o = box(over);
+    draw->AddLabelText(under, AcGePoint3d(20.0, o.minPoint().y - 0.05, 0.0), L"9.4", 1, 0.0, 0);
+    const AcDbExtents u = box(under);
+    ASSERT_NEAR(o.minPoint().y - u.maxPoint().y, 0.3, 0.2);
+    draw->SpreadLabels(1);
+    const AcDbExtents oAfter = box(over), uAfter = box(under);
+    EXPECT_GE(oAfter.minPoint().y - uAfter.maxPoint().y, 2.5 / 3.0 - 1e-3);
+    EXPECT_NEAR(oAfter.minPoint().x, o.minPoint().x, 1e-9);
+    EXPECT_NEAR(uAfter.minPoint().x, u.minPoint().x, 1e-9);
+    EXPECT_LE(oAfter.minPoint().y - o.minPoint().y + u.minPoint().y - uAfter.minPoint().y, 2.5 / 3.0);
+}

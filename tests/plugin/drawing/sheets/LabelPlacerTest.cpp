@@ -145,13 +145,21 @@ TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
     EXPECT_TRUE(placer.NearLine({ text }, 1)) << "the next row's line 0.625 over a text 2.5 high";
     EXPECT_FALSE(placer.NearLine({ Rect(3, 0.375, 12, 2.6) }, 1)) << "0.9 under it is clear";
     // The least way down clears the row over it; sent further down, the text does not stand
-    // across its own line: it goes past it whole or not at all.
+    // across its own line: it goes past it whole, a third of its height under it (touching it,
+    // the line would strike through the text), or not at all.
     const std::optional<double> least = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, 0, 1);
     ASSERT_TRUE(least.has_value());
     EXPECT_NEAR(*least, 3.5 - (2.5 / 3.0 + LabelPlacer::kRoundingMargin) - 2.875, 1e-9);
     const std::optional<double> down = placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -4, -0.5, 1);
     ASSERT_TRUE(down.has_value());
-    EXPECT_NEAR(*down, -2.875, 1e-9);
+    EXPECT_NEAR(*down, -2.875 - (2.5 / 3.0 + LabelPlacer::kRoundingMargin), 1e-9);
+    EXPECT_FALSE(placer.FreeShift({ text }, AcGeVector3d(0, 1, 0), -3.5, -0.5, 1).has_value())
+        << "no room a third of its height under its line";
+    // Slid along its line a text under it keeps to its side.
+    const Quad under = Rect(3, -2.6, 8, -0.1);
+    const std::optional<double> along = placer.FreeShift({ under }, AcGeVector3d(1, 0, 0), -2, 2, 1);
+    ASSERT_TRUE(along.has_value());
+    EXPECT_NEAR(*along, 0.0, 1e-9);
     // A text that may stand by any line sees none.
     EXPECT_FALSE(placer.NearLine({ text }, LabelPlacer::kTextsOnly));
 }

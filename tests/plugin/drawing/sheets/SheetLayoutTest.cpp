@@ -1931,9 +1931,13 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // "10" past "10" of the whole abutment at 1:100, "5X10" past "2" in the skewed abutment's plan);
 // once every text has its place, two neighbours standing the other way round trade places along
 // their line, keeping the room the two took, where neither then stands on a text or a line it
-// stood clear of nor further from its own piece (sample-scale100 9 -> 5). What is left are
-// pairs such a trade would set on a text or a line, or off its piece: those above, "X2" past
-// "2X60" at 1:100 and 1:150, the "10" that passes its wide neighbour "110" under the cage at
+// stood clear of nor further from its own piece (sample-scale100 9 -> 5). A text of the plan's
+// chains, moved along its line, stays between its neighbours where it finds a clear place
+// there: the whole abutment's "10 10" at 1:100 read in order (abutment-whole-scale100 18 -> 16).
+// Where it finds none it goes past them rather than stand off its line with a leader, a line
+// more on the sheet: the plan's "19X10" past "6.6" at 1:100 and 1:150 and the skewed abutment's
+// "5X10" past "2". What is left beside those are the skeleton rows' pairs a trade would set on
+// a text or a line, or off its piece: "2X60" past "X1 30", "X2" past "2X60" at 1:100 and 1:150, the "10" that passes its wide neighbour "110" under the cage at
 // 1:150, the whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34 2 12
 // 2X13.5"), the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, and "2X30"
 // past "X1" of five supports. Allowances only go down.
@@ -1942,7 +1946,7 @@ const std::map<std::string, int> kRowsOutOfOrder = {
     { "abutment-9-supports-mode0", 5 },
     { "abutment-3-supports-skew30", 1 },
     { "sample-scale100", 5 },
-    { "abutment-whole-scale100", 18 },
+    { "abutment-whole-scale100", 16 },
     { "sample-scale150", 10 },
 };
 
