@@ -8,6 +8,7 @@
 #include "DimensionText.h"
 #include "DrawingConstants.h"
 #include "LabelPlacer.h"
+#include "MavUtils.h"
 #include "ShapePieces.h"
 
 #include "AcDbAlignedDimension.h"
@@ -101,6 +102,22 @@ std::optional<Quad> TextQuad(const AcDbEntity* e)
     for (size_t i = 0; i < q.size(); ++i)
         q[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
     return q;
+}
+
+// The box of a text that gets a mask: the mask's frame, which the sheet shows round it. It runs
+// from the text's position over the width the mask takes, past the end of the characters (a
+// quarter of a unit past "N1" at 2.5), so that marks set a third of their height apart by their
+// characters stood half a unit apart frame to frame and read as one box.
+std::optional<Quad> FrameQuad(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    if (text == nullptr)
+        return TextQuad(e);
+    AcArray<AcGePoint3d> corners;
+    MavUtils::cornerPoint(text, corners);
+    if (corners.length() < 4)
+        return TextQuad(e);
+    return Quad { corners[0], corners[1], corners[2], corners[3] };
 }
 
 // The square round a circle, which moves with the number in it.
@@ -2634,6 +2651,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
     std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
+    // The marks that get masks read apart by their frames.
+    std::set<AcDbObjectId> framed;
+    for (int i = 0; i < m_idsMaskedTexts.length(); ++i)
+        framed.insert(m_idsMaskedTexts[i]);
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
     std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> markLines;
@@ -2678,7 +2699,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
             continue;
-        if (const auto q = TextQuad(e)) {
+        if (const auto q = framed.count(id) != 0 ? FrameQuad(e) : TextQuad(e)) {
             if (IsTitle(e, m_dTitleHeight)) {
                 placers.Of(id).Occupy(TitleFootprint(*q));
                 OccupyUnderlines(placers.Of(id), *q);
