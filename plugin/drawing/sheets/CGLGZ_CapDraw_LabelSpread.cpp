@@ -107,7 +107,7 @@ std::optional<Quad> TextQuad(const AcDbEntity* e)
 // The box of a text that gets a mask: the mask's frame, which the sheet shows round it. It runs
 // from the text's position over the width the mask takes, past the end of the characters (a
 // quarter of a unit past "N1" at 2.5), so that marks set a third of their height apart by their
-// characters stood half a unit apart frame to frame and read as one box.
+// characters stand half a unit apart frame to frame and read as one box.
 std::optional<Quad> FrameQuad(const AcDbEntity* e)
 {
     const AcDbText* text = AcDbText::cast(e);
@@ -2616,6 +2616,120 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
     }
 }
 
+// Two frames whose baselines differ by less than about a degree read along one line.
+constexpr double kFramesParallel = 0.02;
+// How far a framed mark goes to stand apart from its neighbours' frames, in its heights: one
+// pushed further along stood by no bar of its own.
+constexpr double kFrameNudges = 2.0;
+
+// A framed mark's frame where it stands now (its text moves with its label).
+std::optional<Quad> FrameOf(const Label& label)
+{
+    AcDbEntity* e = nullptr;
+    if (label.moved.size() != 1 || acdbOpenObject(e, label.moved.front(), AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<Quad> frame = FrameQuad(e);
+    e->close();
+    return frame;
+}
+
+// The least and the most of a frame's corners along the unit direction.
+std::pair<double, double> SpanAlong(const Quad& q, const AcGeVector3d& d)
+{
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (const AcGePoint3d& c : q) {
+        const double t = c.x * d.x + c.y * d.y;
+        lo = std::min(lo, t), hi = std::max(hi, t);
+    }
+    return { lo, hi };
+}
+
+// Whether two frames stand side by side, read along one line and level with each other over
+// any part of their height, closer than a third of the lower one's height: they read as one box
+// ("N1 N3 N8" over the top run), even where one stands a little over the other.
+bool FramesSideBySide(const Quad& a, const Quad& b)
+{
+    const AcGeVector3d along = ReadingDirection(a);
+    const AcGeVector3d alongB = b[1] - b[0];
+    if (alongB.length() < 1e-9
+        || std::fabs(along.x * alongB.y - along.y * alongB.x) > kFramesParallel * alongB.length())
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [a0, a1] = SpanAlong(a, across);
+    const auto [b0, b1] = SpanAlong(b, across);
+    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
+        return false;
+    const auto [p0, p1] = SpanAlong(a, along);
+    const auto [q0, q1] = SpanAlong(b, along);
+    const double height = std::min(a1 - a0, b1 - b0);
+    return std::max(q0 - p1, p0 - q1) < std::max(LabelPlacer::kGap, height / 3.0);
+}
+
+// The framed marks among the labels (lone texts that get masks), each once.
+std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbObjectId>& framed)
+{
+    std::vector<Label*> marks;
+    for (auto it = labels.begin(); it != labels.end(); ++it)
+        if (it->moved.size() == 1 && it->dimension.isNull() && it->leader.isNull()
+            && framed.count(it->moved.front()) != 0 && !Repeats(*it, labels.cbegin(), it))
+            marks.push_back(&*it);
+    return marks;
+}
+
+// One framed mark on a line with another closer than a third of their height frame to frame
+// goes the least way, along its line or (where offItsLine) off it, that keeps its frame that
+// far from the other marks' frames and clear of the other texts and the lines, where one does.
+void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, bool offItsLine)
+{
+    const std::optional<Quad> frame = FrameOf(mark);
+    if (!frame)
+        return;
+    LabelPlacer byFrames = placer;
+    for (const Quad& box : mark.boxes)
+        byFrames.Vacate(box);
+    bool together = false;
+    for (const Label* other : marks) {
+        const std::optional<Quad> otherFrame
+            = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
+        if (!otherFrame)
+            continue;
+        together = together || FramesSideBySide(*frame, *otherFrame);
+        for (const Quad& box : other->boxes)
+            byFrames.Vacate(box);
+        byFrames.Occupy(*otherFrame);
+    }
+    if (!together)
+        return;
+    // Its frame makes way among the frames, going no further than kFrameNudges heights.
+    Label byFrame = mark;
+    byFrame.boxes = { *frame };
+    const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
+    byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
+    byFrame.bound = false;
+    if (!(offItsLine ? MakeWay(byFrames, byFrame) : SlideAlong(byFrames, byFrame)))
+        return;
+    for (const Quad& box : mark.boxes)
+        placer.Vacate(box);
+    Shift(mark, byFrame.boxes.front()[0] - (*frame)[0]);
+    for (const Quad& box : mark.boxes)
+        placer.Occupy(box);
+}
+
+// Framed marks side by side read apart by their frames, which stand past their characters: once
+// every label has its place, each mark too close to another frame to frame makes way (see
+// SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
+// their frames throughout moved other marks and the coarse scales' dimension texts to worse
+// places (the wider boxes took the places they had).
+void SpaceFramedMarks(std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed)
+{
+    const std::vector<Label*> marks = FramedMarks(labels, framed);
+    // Along their lines first, so that the second of three in a row makes way for the one in the
+    // middle, which then stays on its line; off it only where that leaves one together.
+    for (const bool offItsLine : { false, true })
+        for (Label* mark : marks)
+            SpaceFramedMark(*mark, marks, placers.Of(*mark), offItsLine);
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SpreadLabels(int withinItems)
@@ -2699,7 +2813,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
             continue;
-        if (const auto q = framed.count(id) != 0 ? FrameQuad(e) : TextQuad(e)) {
+        if (const auto q = TextQuad(e)) {
             if (IsTitle(e, m_dTitleHeight)) {
                 placers.Of(id).Occupy(TitleFootprint(*q));
                 OccupyUnderlines(placers.Of(id), *q);
@@ -2853,6 +2967,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
+    // The framed marks once the items stand on their sheets.
+    if (!withinItems)
+        SpaceFramedMarks(labels, placers, framed);
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;
