@@ -2618,8 +2618,8 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
 
 // Two frames whose baselines differ by less than about a degree read along one line.
 constexpr double kFramesParallel = 0.02;
-// How far a framed mark goes to stand apart from its neighbours' frames, in its heights: one
-// pushed further along stood by no bar of its own.
+// How far a framed mark goes along its line to stand apart from its neighbours' frames, in its
+// frame's heights: one pushed further along stood by no bar of its own.
 constexpr double kFrameNudges = 2.0;
 
 // A framed mark's frame where it stands now (its text moves with its label).
@@ -2677,9 +2677,12 @@ std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbO
 }
 
 // One framed mark on a line with another closer than a third of their height frame to frame
-// goes the least way, along its line or (where offItsLine) off it, that keeps its frame that
-// far from the other marks' frames and clear of the other texts and the lines, where one does.
-void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, bool offItsLine)
+// goes the least way along its line that keeps its frame that far from the other marks' frames
+// and clear of the other texts and the lines, where one does. It does not step off its line: the
+// elevation's bars and outline are not among the lines it keeps clear of, and off its line at
+// 1:100 an "N5" went over the next diagonal, which it then read as marking, and an "N1" onto the
+// outline.
+void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer)
 {
     const std::optional<Quad> frame = FrameOf(mark);
     if (!frame)
@@ -2706,7 +2709,7 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
-    if (!(offItsLine ? MakeWay(byFrames, byFrame) : SlideAlong(byFrames, byFrame)))
+    if (!SlideAlong(byFrames, byFrame))
         return;
     for (const Quad& box : mark.boxes)
         placer.Vacate(box);
@@ -2723,11 +2726,8 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
 void SpaceFramedMarks(std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed)
 {
     const std::vector<Label*> marks = FramedMarks(labels, framed);
-    // Along their lines first, so that the second of three in a row makes way for the one in the
-    // middle, which then stays on its line; off it only where that leaves one together.
-    for (const bool offItsLine : { false, true })
-        for (Label* mark : marks)
-            SpaceFramedMark(*mark, marks, placers.Of(*mark), offItsLine);
+    for (Label* mark : marks)
+        SpaceFramedMark(*mark, marks, placers.Of(*mark));
 }
 
 } // namespace

@@ -2326,11 +2326,13 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
 // The views' bar marks stand in frames (their masks' outlines). Two frames side by side on one
 // line closer than a third of their height read as one box ("N1 N3 N8" over the top run); a
 // third of it apart they read as three. Counted per drawing against the allowances below, which
-// only go down. At 1:100 and 1:150, the elevation a third as long round marks of the same size,
-// two pairs of marks find no place apart by their frames within twice their height along their
-// lines or a step off them, clear of the other texts and the lines, and stay as they stood.
-const std::map<std::string, int> kFramesTogether
-    = { { "sample-scale100", 2 }, { "abutment-whole-scale100", 2 }, { "sample-scale150", 2 } };
+// only go down. A mark makes way along its line only, within twice its frame's height: where its
+// neighbours and the lines leave no room there (the many supports' elevations, and at 1:100 and
+// 1:150 the elevation a third as long round marks of the same size) the frames stay together.
+// Stepped off their lines they went over the next bar or onto the outline.
+const std::map<std::string, int> kFramesTogether = { { "sample-5-supports", 4 }, { "sample-9-supports-mode1", 2 },
+    { "abutment-9-supports-mode0", 4 }, { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 },
+    { "sample-scale150", 3 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
 std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
