@@ -8,6 +8,7 @@
 #include "DimensionText.h"
 #include "DrawingConstants.h"
 #include "LabelPlacer.h"
+#include "MavUtils.h"
 #include "ShapePieces.h"
 
 #include "AcDbAlignedDimension.h"
@@ -101,6 +102,22 @@ std::optional<Quad> TextQuad(const AcDbEntity* e)
     for (size_t i = 0; i < q.size(); ++i)
         q[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
     return q;
+}
+
+// The box of a text that gets a mask: the mask's frame, which the sheet shows round it. It runs
+// from the text's position over the width the mask takes, past the end of the characters (a
+// quarter of a unit past "N1" at 2.5), so that marks set a third of their height apart by their
+// characters stand half a unit apart frame to frame and read as one box.
+std::optional<Quad> FrameQuad(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    if (text == nullptr)
+        return TextQuad(e);
+    AcArray<AcGePoint3d> corners;
+    MavUtils::cornerPoint(text, corners);
+    if (corners.length() < 4)
+        return TextQuad(e);
+    return Quad { corners[0], corners[1], corners[2], corners[3] };
 }
 
 // The square round a circle, which moves with the number in it.
@@ -2704,6 +2721,120 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
     }
 }
 
+// Two frames whose baselines differ by less than about a degree read along one line.
+constexpr double kFramesParallel = 0.02;
+// How far a framed mark goes along its line to stand apart from its neighbours' frames, in its
+// frame's heights: one pushed further along stood by no bar of its own.
+constexpr double kFrameNudges = 2.0;
+
+// A framed mark's frame where it stands now (its text moves with its label).
+std::optional<Quad> FrameOf(const Label& label)
+{
+    AcDbEntity* e = nullptr;
+    if (label.moved.size() != 1 || acdbOpenObject(e, label.moved.front(), AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<Quad> frame = FrameQuad(e);
+    e->close();
+    return frame;
+}
+
+// The least and the most of a frame's corners along the unit direction.
+std::pair<double, double> SpanAlong(const Quad& q, const AcGeVector3d& d)
+{
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (const AcGePoint3d& c : q) {
+        const double t = c.x * d.x + c.y * d.y;
+        lo = std::min(lo, t), hi = std::max(hi, t);
+    }
+    return { lo, hi };
+}
+
+// Whether two frames stand side by side, read along one line and level with each other over
+// any part of their height, closer than a third of the lower one's height: they read as one box
+// ("N1 N3 N8" over the top run), even where one stands a little over the other.
+bool FramesSideBySide(const Quad& a, const Quad& b)
+{
+    const AcGeVector3d along = ReadingDirection(a);
+    const AcGeVector3d alongB = b[1] - b[0];
+    if (alongB.length() < 1e-9
+        || std::fabs(along.x * alongB.y - along.y * alongB.x) > kFramesParallel * alongB.length())
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [a0, a1] = SpanAlong(a, across);
+    const auto [b0, b1] = SpanAlong(b, across);
+    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
+        return false;
+    const auto [p0, p1] = SpanAlong(a, along);
+    const auto [q0, q1] = SpanAlong(b, along);
+    const double height = std::min(a1 - a0, b1 - b0);
+    return std::max(q0 - p1, p0 - q1) < std::max(LabelPlacer::kGap, height / 3.0);
+}
+
+// The framed marks among the labels (lone texts that get masks), each once.
+std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbObjectId>& framed)
+{
+    std::vector<Label*> marks;
+    for (auto it = labels.begin(); it != labels.end(); ++it)
+        if (it->moved.size() == 1 && it->dimension.isNull() && it->leader.isNull()
+            && framed.count(it->moved.front()) != 0 && !Repeats(*it, labels.cbegin(), it))
+            marks.push_back(&*it);
+    return marks;
+}
+
+// One framed mark on a line with another closer than a third of their height frame to frame
+// goes the least way along its line that keeps its frame that far from the other marks' frames
+// and clear of the other texts and the lines, where one does. It does not step off its line: the
+// elevation's bars and outline are not among the lines it keeps clear of, and off its line at
+// 1:100 an "N5" went over the next diagonal, which it then read as marking, and an "N1" onto the
+// outline.
+void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer)
+{
+    const std::optional<Quad> frame = FrameOf(mark);
+    if (!frame)
+        return;
+    LabelPlacer byFrames = placer;
+    for (const Quad& box : mark.boxes)
+        byFrames.Vacate(box);
+    bool together = false;
+    for (const Label* other : marks) {
+        const std::optional<Quad> otherFrame
+            = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
+        if (!otherFrame)
+            continue;
+        together = together || FramesSideBySide(*frame, *otherFrame);
+        for (const Quad& box : other->boxes)
+            byFrames.Vacate(box);
+        byFrames.Occupy(*otherFrame);
+    }
+    if (!together)
+        return;
+    // Its frame makes way among the frames, going no further than kFrameNudges heights.
+    Label byFrame = mark;
+    byFrame.boxes = { *frame };
+    const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
+    byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
+    byFrame.bound = false;
+    if (!SlideAlong(byFrames, byFrame))
+        return;
+    for (const Quad& box : mark.boxes)
+        placer.Vacate(box);
+    Shift(mark, byFrame.boxes.front()[0] - (*frame)[0]);
+    for (const Quad& box : mark.boxes)
+        placer.Occupy(box);
+}
+
+// Framed marks side by side read apart by their frames, which stand past their characters: once
+// every label has its place, each mark too close to another frame to frame makes way (see
+// SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
+// their frames throughout moved other marks and the coarse scales' dimension texts to worse
+// places (the wider boxes took the places they had).
+void SpaceFramedMarks(std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed)
+{
+    const std::vector<Label*> marks = FramedMarks(labels, framed);
+    for (Label* mark : marks)
+        SpaceFramedMark(*mark, marks, placers.Of(*mark));
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SpreadLabels(int withinItems)
@@ -2739,6 +2870,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
     std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
+    // The marks that get masks read apart by their frames.
+    std::set<AcDbObjectId> framed;
+    for (int i = 0; i < m_idsMaskedTexts.length(); ++i)
+        framed.insert(m_idsMaskedTexts[i]);
     std::vector<MarkCircle> circles;
     std::vector<Segment> segments;
     std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>> markLines;
@@ -2952,6 +3087,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
+    // The framed marks once the items stand on their sheets.
+    if (!withinItems)
+        SpaceFramedMarks(labels, placers, framed);
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;

@@ -24,6 +24,7 @@
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
 #include "AcDbText.h"
+#include "AcDbWipeout.h"
 #include "AcGeCircArc3d.h"
 #include "AcGeLineSeg3d.h"
 #include "DimensionText.h"
@@ -2397,6 +2398,101 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
         }
         ExpectAllowed(twins, kTwinMarksSideBySide, c.name, lines);
     }
+}
+
+// The views' bar marks stand in frames (their masks' outlines). Two frames side by side on one
+// line closer than a third of their height read as one box ("N1 N3 N8" over the top run); a
+// third of it apart they read as three. Counted per drawing against the allowances below, which
+// only go down. A mark makes way along its line only, within twice its frame's height: where its
+// neighbours and the lines leave no room there (the many supports' elevations, and at 1:100 and
+// 1:150 the elevation a third as long round marks of the same size) the frames stay together.
+// Stepped off their lines they went over the next bar or onto the outline.
+const std::map<std::string, int> kFramesTogether = { { "sample-5-supports", 4 }, { "sample-9-supports-mode1", 2 },
+    { "abutment-9-supports-mode0", 4 }, { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 },
+    { "sample-scale150", 3 } };
+
+// The outlines of the masks among the ids, each as the four corners of its frame.
+std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
+{
+    std::vector<std::array<AcGePoint3d, 4>> frames;
+    for (AcDbObjectId id : ids) {
+        ReadBack<AcDbWipeout> mask(id);
+        if (!mask)
+            continue;
+        AcGeMatrix3d toModel;
+        mask->getPixelToModelTransform(toModel);
+        const auto& outline = mask->clipBoundary();
+        if (outline.length() < 4)
+            continue;
+        std::array<AcGePoint3d, 4> frame;
+        for (int i = 0; i < 4; ++i)
+            frame[static_cast<size_t>(i)] = AcGePoint3d(outline[i].x, outline[i].y, 0.0).transformBy(toModel);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+// Whether two frames stand side by side on one line closer than a third of the lower's height.
+bool FramesTogether(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b)
+{
+    AcGeVector3d along = a[1] - a[0];
+    const AcGeVector3d alongB = b[1] - b[0];
+    if (along.length() < 1e-9 || alongB.length() < 1e-9)
+        return false;
+    along.normalize();
+    if (std::fabs(along.x * alongB.y - along.y * alongB.x) > 0.02 * alongB.length())
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [a0, a1] = Span(a, across);
+    const auto [b0, b1] = Span(b, across);
+    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
+        return false;
+    const auto [p0, p1] = Span(a, along);
+    const auto [q0, q1] = Span(b, along);
+    const double height = std::min(a1 - a0, b1 - b0);
+    return std::max(q0 - p1, p0 - q1) < height * kClearance - 0.005;
+}
+
+// Frames 2.5 high and 3.4 wide, the second beside the first at a gap along their line and a
+// step across it: a step less than their height keeps them side by side.
+TEST_F(SheetLayout, FramesSideBySideCloserThanAThirdOfTheirHeightReadAsOne)
+{
+    struct Case {
+        double gap, step;
+        bool together;
+    };
+    const Case cases[] = { { 0.56, 0.0, true }, { 0.56, 0.69, true }, { 0.8, 1.4, true }, { 0.84, 0.69, false },
+        { 0.56, 2.6, false }, { -0.1, 0.0, true } };
+    auto frame = [](double x0, double y0) {
+        return std::array<AcGePoint3d, 4> { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x0 + 3.4, y0, 0.0),
+            AcGePoint3d(x0 + 3.4, y0 + 2.5, 0.0), AcGePoint3d(x0, y0 + 2.5, 0.0) };
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FramesTogether(frame(0.0, 0.0), frame(3.4 + c.gap, -c.step)), c.together)
+            << "gap " << c.gap << " step " << c.step;
+}
+
+TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
+{
+    size_t framed = 0;
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        DrawCorpus(c);
+        const std::vector<AcDbObjectId> ids = modelSpace();
+        const std::vector<std::array<AcGePoint3d, 4>> frames = MaskFrames({ ids.begin(), ids.end() });
+        framed += frames.size();
+        int together = 0;
+        std::ostringstream lines;
+        for (size_t i = 0; i < frames.size(); ++i)
+            for (size_t j = i + 1; j < frames.size(); ++j)
+                if (FramesTogether(frames[i], frames[j])) {
+                    ++together;
+                    lines << "frames at " << frames[i][0].x << "," << frames[i][0].y << " and " << frames[j][0].x
+                          << "," << frames[j][0].y << "\n";
+                }
+        ExpectAllowed(together, kFramesTogether, c.name, lines);
+    }
+    EXPECT_GT(framed, 0u);
 }
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
