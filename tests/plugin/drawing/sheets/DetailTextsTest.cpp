@@ -167,6 +167,30 @@ TEST_F(DetailTexts, AChainTextWiderThanItsPieceGoesOutPastTheExtensionLinesRunni
     }
 }
 
+// A skeleton detail's cage 6 high (bars at y 0 and 6, less than four of its texts' boxes, as at
+// 1:150) over a crowded chain: twenty pieces 4 long under it, their line at y -4, each text
+// "1000" wider than its piece. With no room along their line the texts do not rise off it into
+// the cage, where they would read among the bars as no row's numbers: each keeps its row.
+TEST_F(DetailTexts, ACrowdedRowsTextsUnderASmallCageKeepToTheirRow)
+{
+    draw->m_drawnItems.BeginItem(L"骨架大样A");
+    Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+    Line(L"04-钢筋", 0.0, 6.0, 80.0, 6.0);
+    std::vector<AcDbObjectId> row;
+    for (int k = 0; k < 20; ++k) {
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(4.0 * k, 0.0, 0.0), AcGePoint3d(4.0 * k + 4.0, 0.0, 0.0), 0.0, -4.0, &id, L"1000");
+        row.push_back(id);
+    }
+    const AcDbExtents first = TextBoxOf(row.front());
+    ASSERT_GT(first.maxPoint().x - first.minPoint().x, 4.0);
+    draw->SpreadLabels(1);
+    for (const AcDbObjectId& id : row) {
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().y, first.minPoint().y, 1e-9) << after.minPoint().x;
+    }
+}
+
 // Two rows of a skeleton detail's chains under a bar at y 0: the inner one's text "5.8" (its piece
 // 20 to 30) set down under its line at y -4, as a crowded row's second level stands, and the
 // outer row's "145.8" (0 to 40) over its line at y -12, straight under it and less than a box
