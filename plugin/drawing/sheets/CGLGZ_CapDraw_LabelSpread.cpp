@@ -82,7 +82,7 @@ constexpr int kAcrossSteps = 5;
 constexpr double kMarkApart = 2.0;
 // A skeleton cage less tall than this many of its texts' heights is small for them (at 1:100 and
 // 1:150, not at 1:50).
-constexpr double kSmallCage = 4.0;
+constexpr double kSmallCage = 8.0;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 // A leader's foot this close to a bar's piece stands on it.
@@ -1068,6 +1068,37 @@ std::map<int, SheetSpace::Box> CageExtents(const std::vector<DrawnItems::Item>& 
     return bars;
 }
 
+// Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
+bool SmallFor(const SheetSpace::Box& cage, const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    return cage.Height() < kSmallCage * q[0].distanceTo(q[3]);
+}
+
+// The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
+// past its ends than the mark's own width, nor over or under it further than its height and
+// clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
+// cage's end).
+SheetSpace::Box ByTheEnds(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double width = Length(q);
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { cage.x0 - width, cage.y0 - beside, cage.x1 + width, cage.y1 + beside };
+}
+
+// Whether a bar mark written past the ends of a cage small for it stands further from them than
+// its room there reaches.
+bool PastTheEndsOfASmallCage(const Label& label)
+{
+    if (!SmallFor(*label.pastCage, label))
+        return false;
+    const SheetSpace::Box own = ExtentsOf(label.boxes), room = ByTheEnds(label);
+    return own.x0 < room.x0 - kSameLine || own.y0 < room.y0 - kSameLine || own.x1 > room.x1 + kSameLine
+        || own.y1 > room.y1 + kSameLine;
+}
+
 // The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
 // cage's extents and where each mark was drawn. The texts of the detail's rows of dimensions
 // standing wholly over or under a cage small for them learn its extents too.
@@ -1093,9 +1124,15 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-        if (cage == bars.end() || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
+        if (cage == bars.end())
             continue;
-        if (middle.x < cage->second.x0 || middle.x > cage->second.x1) {
+        // Past the ends of a cage small for it, a mark written under or over the cage's level (by
+        // a sloping end's bar) is the cage's too.
+        const bool pastEnds = middle.x < cage->second.x0 || middle.x > cage->second.x1;
+        if ((!pastEnds || !SmallFor(cage->second, label))
+            && (middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside))
+            continue;
+        if (pastEnds) {
             label.pastCage = cage->second;
             continue;
         }
@@ -1790,9 +1827,12 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // reads apart from the marks, beside the cage. Where no place there does, it stays, its
     // clearance kept; one closer to a mark than its height, which reads as one label with it,
     // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
-    // own: at 1:100 such a mark may stand some way off the cage's end, by no bar).
+    // own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
+    // a mark has less room (ByTheEnds), and one standing further out comes into it where a place
+    // there is clear of the texts, the lines and the other marks' reaches.
     for (Label& label : labels) {
-        if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
+        if (!label.pastCage || label.boxes.empty()
+            || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
             continue;
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
@@ -1800,7 +1840,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : MarkReaches(label, labels))
             apart.Occupy(reach);
-        label.room = BesideTheCage(label);
+        label.room = SmallFor(*label.pastCage, label) ? ByTheEnds(label) : BesideTheCage(label);
         if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
             label.room.reset();
             MakeWay(apart, label);
