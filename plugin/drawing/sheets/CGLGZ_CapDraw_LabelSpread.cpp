@@ -80,6 +80,9 @@ constexpr double kOffLineStep = 2.5;
 constexpr int kAcrossSteps = 5;
 // How far apart along one line a bar mark and a dimension's text read as two, in text heights.
 constexpr double kMarkApart = 2.0;
+// A skeleton cage less tall than this many of its texts' heights is small for them (at 1:100 and
+// 1:150, not at 1:50).
+constexpr double kSmallCage = 8.0;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 // A leader's foot this close to a bar's piece stands on it.
@@ -163,6 +166,9 @@ struct Label {
     // A bar mark drawn by a skeleton detail's bars past the cage's ends (by the bars ending there,
     // outside its width): the cage's extents.
     std::optional<SheetSpace::Box> pastCage;
+    // A dimension's text of a skeleton detail's rows over or under a cage small for it: the
+    // cage's extents (it keeps to its row, see MakeWay).
+    std::optional<SheetSpace::Box> rowsCage;
     // The pieces of the bar next to the one a callout's leader stands on.
     std::vector<ShapePiece> nextPieces;
     // A text of a row of a skeleton detail's or the plan's dimensions: the texts of the pieces
@@ -211,7 +217,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, {} };
+        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {} };
 }
 
 // A straight piece of a bar, from a to b.
@@ -1039,11 +1045,9 @@ SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes)
     return extents;
 }
 
-// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
-// cage's extents and where each mark was drawn.
-void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+// The extents of each skeleton detail's bars, by the detail's item.
+std::map<int, SheetSpace::Box> CageExtents(const std::vector<DrawnItems::Item>& items)
 {
-    const ItemPlacers itemOf(items);
     std::map<int, SheetSpace::Box> bars;
     for (size_t k = 0; k < items.size(); ++k)
         for (const AcDbObjectId& id : items[k].ids) {
@@ -1061,6 +1065,56 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
                     it->second = it->second.Joined(piece);
             }
         }
+    return bars;
+}
+
+// Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
+bool SmallFor(const SheetSpace::Box& cage, const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    return cage.Height() < kSmallCage * q[0].distanceTo(q[3]);
+}
+
+// The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
+// past its ends than the mark's own width, nor over or under it further than its height and
+// clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
+// cage's end).
+SheetSpace::Box ByTheEnds(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double width = Length(q);
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { cage.x0 - width, cage.y0 - beside, cage.x1 + width, cage.y1 + beside };
+}
+
+// Whether a bar mark written past the ends of a cage small for it stands further from them than
+// its room there reaches.
+bool PastTheEndsOfASmallCage(const Label& label)
+{
+    if (!SmallFor(*label.pastCage, label))
+        return false;
+    const SheetSpace::Box own = ExtentsOf(label.boxes), room = ByTheEnds(label);
+    return own.x0 < room.x0 - kSameLine || own.y0 < room.y0 - kSameLine || own.x1 > room.x1 + kSameLine
+        || own.y1 > room.y1 + kSameLine;
+}
+
+// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
+// cage's extents and where each mark was drawn. The texts of the detail's rows of dimensions
+// standing wholly over or under a cage small for them learn its extents too.
+void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    const ItemPlacers itemOf(items);
+    const std::map<int, SheetSpace::Box> bars = CageExtents(items);
+    for (Label& label : labels) {
+        if (label.dimension.isNull() || label.boxes.empty())
+            continue;
+        const auto cage = bars.find(itemOf.ItemOf(label.dimension));
+        const SheetSpace::Box own = ExtentsOf(label.boxes);
+        if (cage != bars.end() && cage->second.Height() < kSmallCage * own.Height()
+            && (own.y0 >= cage->second.y1 || own.y1 <= cage->second.y0))
+            label.rowsCage = cage->second;
+    }
     for (Label& label : labels) {
         if (!IsBarMark(label.text) || label.moved.empty() || label.boxes.empty())
             continue;
@@ -1070,9 +1124,15 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-        if (cage == bars.end() || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
+        if (cage == bars.end())
             continue;
-        if (middle.x < cage->second.x0 || middle.x > cage->second.x1) {
+        // Past the ends of a cage small for it, a mark written under or over the cage's level (by
+        // a sloping end's bar) is the cage's too.
+        const bool pastEnds = middle.x < cage->second.x0 || middle.x > cage->second.x1;
+        if ((!pastEnds || !SmallFor(cage->second, label))
+            && (middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside))
+            continue;
+        if (pastEnds) {
             label.pastCage = cage->second;
             continue;
         }
@@ -1299,6 +1359,11 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
+        // A skeleton row's text keeps to its row: over or under its line it reads as the next
+        // row's, or among the bars as no row's (at 1:150 the middle "2X140" of a row under the cage,
+        // with no room between the "10"s beside it, rose over the bottom chord).
+        if (label.rowsCage)
+            return false;
         const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
         const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
         if (rise) {
@@ -1796,9 +1861,12 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // reads apart from the marks, beside the cage. Where no place there does, it stays, its
     // clearance kept; one closer to a mark than its height, which reads as one label with it,
     // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
-    // own: at 1:100 such a mark may stand some way off the cage's end, by no bar).
+    // own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
+    // a mark has less room (ByTheEnds), and one standing further out comes into it where a place
+    // there is clear of the texts, the lines and the other marks' reaches.
     for (Label& label : labels) {
-        if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
+        if (!label.pastCage || label.boxes.empty()
+            || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
             continue;
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
@@ -1806,7 +1874,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : MarkReaches(label, labels))
             apart.Occupy(reach);
-        label.room = BesideTheCage(label);
+        label.room = SmallFor(*label.pastCage, label) ? ByTheEnds(label) : BesideTheCage(label);
         if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
             label.room.reset();
             MakeWay(apart, label);

@@ -1494,8 +1494,12 @@ const Corpus kCorpus[] = {
         { 0, 0, 0, 0, 0, 2, 0, 0 } },
     { "abutment-whole-scale100", "abutment.glt",
         [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 38, 0, 0 } },
+    // At 1:150 a skeleton row's text with no room on its line keeps to its row rather than rise
+    // among the bars ("2X140" over the support, 14 texts on texts to 2): the marks that had stood
+    // on one another round it ("N3 N5 N11 N18", "N10 N14") found places apart, several by the
+    // rows' extension lines, and "2X140" stands on its row by the support's (7 to 33 on lines).
     { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
-        { 0, 0, 0, 14, 0, 7, 0, 0 } },
+        { 0, 0, 0, 2, 0, 33, 0, 0 } },
 };
 
 // The design of the corpus of that name, or null.
@@ -1697,10 +1701,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
     // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
     // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 96 with the
-    // skeleton rows' and marks' changes above).
+    // skeleton rows' and marks' changes above). At 1:150 the marks set apart once "2X140" keeps to
+    // its row took one more onto a chord (115 to 116).
     { "sample-scale100", 55 },
     { "abutment-whole-scale100", 96 },
-    { "sample-scale150", 115 },
+    { "sample-scale150", 116 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -2064,10 +2069,11 @@ const std::map<std::string, int> kMarksInTheRows = {
     // The cages at 1:100 and 1:150, a half and a third as tall, hold fewer marks clear of one
     // another: "N11" over the sample's top row, "N2" under the abutment's bottom chord, "N6" and
     // "N15" of the sample at 1:150 (8 to 9 when its crowded rows took their second level: one
-    // more "N6" over the top row).
+    // more "N6" over the top row; 9 to 10 once the row under the cage kept its "2X140": the marks
+    // there apart from one another, "N14" among the rows under it).
     { "sample-scale100", 2 },
     { "abutment-whole-scale100", 3 },
-    { "sample-scale150", 9 },
+    { "sample-scale150", 10 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
@@ -2129,7 +2135,9 @@ const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
     { "sample-scale100", 11 },
     { "abutment-whole-scale100", 5 },
-    { "sample-scale150", 15 },
+    // At 1:150 the marks over the bottom chord set apart from one another once "2X140" keeps to
+    // its row under the cage (15 to 19): N2, N7, N12, N13, N14 by the first row's line there.
+    { "sample-scale150", 19 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
@@ -2303,9 +2311,13 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
     { "l-section", 1 },
     { "abutment-skew0", 1 },
     { "square-short", 1 },
-    { "sample-scale100", 3 },
+    // A mark past the ends of a cage small for it comes within its width of the end where a place
+    // there is clear (sample-scale100 3 to 2: "N18" by the right end). At 1:150 the left end's
+    // "N5" of B、C, now read as the cage's though written under its level, found no place apart
+    // there and went on out (6 to 7).
+    { "sample-scale100", 2 },
     { "abutment-whole-scale100", 3 },
-    { "sample-scale150", 6 },
+    { "sample-scale150", 7 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsStandBesideItsCage)
@@ -2358,7 +2370,9 @@ const std::map<std::string, int> kTwinMarksSideBySide = {
     { "l-cap-stirrup-past-upstand-whole-mode1", 2 },
     { "sample-scale100", 8 },
     { "abutment-whole-scale100", 4 },
-    { "sample-scale150", 6 },
+    // 6 to 7 at 1:150 once "2X140" keeps to its row: the marks that stood on one another there
+    // apart, one "N5" two heights from its twin on the V's other arm.
+    { "sample-scale150", 7 },
 };
 
 // How far apart two texts' boxes stand; 0 when they touch.
