@@ -1452,6 +1452,60 @@ Segment StraightRun(const Segment& piece, const std::vector<Segment>& bars)
     return run;
 }
 
+// Whether a bar rises from an end of a piece: a piece of the bars joined there going up.
+bool RisesAt(const AcGePoint3d& end, const std::vector<Segment>& bars)
+{
+    return std::any_of(bars.begin(), bars.end(), [&](const Segment& s) {
+        return (s.a.distanceTo(end) < kJoined && s.b.y > end.y + kJoined)
+            || (s.b.distanceTo(end) < kJoined && s.a.y > end.y + kJoined);
+    });
+}
+
+// The least shift that takes a bar mark to a place by a piece of its bar read along d, clear of
+// the texts and lines: across the piece to each of the steps (the mark's middle that far across
+// it), or to the middle of a gap between the bars along it within their reach, then along it
+// while its middle stays by the piece; passing by the places the caller keeps it from, and, with
+// betweenBars, those out past its cage's outer bars.
+std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& label, Segment piece,
+    const AcGeVector3d& d, const std::vector<double>& steps, const std::vector<Segment>& bars, bool alongDrawnLines,
+    const std::function<bool(const Label&, const Segment&)>& keeps, bool betweenBars)
+{
+    if ((piece.b - piece.a).dotProduct(d) < 0.0)
+        std::swap(piece.a, piece.b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const AcGePoint3d c = Middle(label.boxes.front());
+    const double here = (c - piece.a).dotProduct(n);
+    std::vector<double> offsets = steps;
+    // Clear of the bars along it, the middles of the gaps between them within that reach too,
+    // where it may stand clear of both when the steps miss it.
+    double reach = 0.0;
+    for (const double step : steps)
+        reach = std::max(reach, std::fabs(step));
+    const std::vector<double> lines = alongDrawnLines ? std::vector<double>() : AcrossLines(piece, bars, reach);
+    for (size_t k = 1; k < lines.size(); ++k)
+        offsets.push_back((lines[k - 1] + lines[k]) / 2.0);
+    std::optional<AcGeVector3d> best;
+    for (const double to : offsets) {
+        Label trial = label;
+        const AcGeVector3d across = n * (to - here);
+        Shift(trial, across);
+        const double u0 = (piece.a - (c + across)).dotProduct(d), u1 = (piece.b - (c + across)).dotProduct(d);
+        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
+        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
+            const AcGeVector3d by = across + d * *shift;
+            Shift(trial, d * *shift);
+            if (keeps && !keeps(trial, piece))
+                continue;
+            if (const SheetSpace::Box own = ExtentsOf(trial.boxes);
+                betweenBars && label.cage && (own.y0 < label.cage->y0 || own.y1 > label.cage->y1))
+                continue;
+            if (!best || by.length() < best->length())
+                best = by;
+        }
+    }
+    return best;
+}
+
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
 // reading direction, within two of its heights) to the nearest place clear of the texts and lines:
 // on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
@@ -1481,39 +1535,31 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     }
     if (bar == nullptr)
         return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const double side = (c - bar->a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    std::vector<double> steps { side, -side };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        steps.insert(steps.end(), { side + k * height / 2.0, side - k * height / 2.0 });
     // One set apart from another mark goes along the whole straight run of its bar (elsewhere a
     // mark keeps to the piece it was written by: let along whole runs at 1:150, the sample's
-    // marks came onto more marks).
-    const Segment run = keeps ? StraightRun(*bar, bars) : *bar;
-    bar = &run;
-    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
-    const AcGeVector3d n(-d.y, d.x, 0.0);
-    const double side = (c - bar->a).dotProduct(n);
+    // marks came onto more marks). One written on its bar's dip, the level run at a V's foot that
+    // the bar rises from at both ends, where the welds and the other marks there leave it no
+    // place (the abutment's N4, half hidden under the welds beside N10), goes by the next level
+    // runs of its bar past the bends too, between the cage's outer bars; not in a cage small for
+    // its marks (1:100, 1:150), where those runs lie so close that it came onto extension lines
+    // and under the cage.
+    std::vector<Segment> pieces { keeps ? StraightRun(*bar, bars) : *bar };
+    const bool roomy = !label.cage || !SmallFor(*label.cage, label);
+    if (keeps && roomy && std::fabs(d.y) <= 0.02 && RisesAt(pieces.front().a, bars) && RisesAt(pieces.front().b, bars))
+        for (const Segment& next : NextPieces(pieces.front(), bars))
+            if (const AcGeVector3d along = next.b - next.a;
+                along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= 0.02 * along.length())
+                pieces.push_back(StraightRun(next, bars));
     std::optional<AcGeVector3d> best;
-    std::vector<double> offsets { side, -side };
-    for (int k = 1; k <= kAcrossSteps; ++k)
-        offsets.insert(offsets.end(), { side + k * height / 2.0, side - k * height / 2.0 });
-    // Clear of the bars along it, the middles of the gaps between them within that reach too,
-    // where it may stand clear of both when the steps miss it.
-    const double reach = std::fabs(side) + kAcrossSteps * height / 2.0;
-    const std::vector<double> lines = alongDrawnLines ? std::vector<double>() : AcrossLines(*bar, bars, reach);
-    for (size_t k = 1; k < lines.size(); ++k)
-        offsets.push_back((lines[k - 1] + lines[k]) / 2.0);
-    for (const double to : offsets) {
-        Label trial = label;
-        const AcGeVector3d across = n * (to - side);
-        Shift(trial, across);
-        const double u0 = (bar->a - (c + across)).dotProduct(d), u1 = (bar->b - (c + across)).dotProduct(d);
-        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
-        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
-            const AcGeVector3d by = across + d * *shift;
-            Shift(trial, d * *shift);
-            if (keeps && !keeps(trial, *bar))
-                continue;
-            if (!best || by.length() < best->length())
-                best = by;
-        }
-    }
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (const auto by = ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0);
+            by && (!best || by->length() < best->length()))
+            best = by;
     if (best) {
         Move(label, *best);
         Shift(label, *best);

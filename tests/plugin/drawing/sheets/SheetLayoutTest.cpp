@@ -2297,6 +2297,40 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksInItsCageReadApart)
     }
 }
 
+// The abutments' "N4", its bar's dip at the foot of each V, written there on the welds beside
+// "N10" (half hidden under them): it goes by the next level run of its bar, before the bend it
+// rises by, and stands in its cage clear of every weld by a third of its height, in the half
+// detail and in each V of the whole one.
+TEST_F(SheetLayout, TheMarkOfAVsDipStandsClearOfTheWelds)
+{
+    for (const char* name : { "abutment", "abutment-whole" }) {
+        SCOPED_TRACE(name);
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
+        int dips = 0;
+        for (const DrawnItems::Item& item : SkeletonDetails(*c)) {
+            double top = 0.0, bottom = 0.0, from = 1e300, to = -1e300;
+            for (const ChainPiece& p : SkeletonChainPieces(item, top, bottom))
+                from = std::min(from, p.from), to = std::max(to, p.to);
+            std::map<AcDbObjectId, size_t> itemOf;
+            std::vector<DrawnLine> lines;
+            std::vector<AcGeCircArc3d> circles;
+            CollectDrawnLines(itemOf, lines, circles);
+            for (const TextBox& t : ItemTexts(item)) {
+                if (t.text != L"N4" || t.Middle().x <= from || t.Middle().x >= to)
+                    continue;
+                ++dips;
+                double nearest = 1e300;
+                for (const DrawnLine& l : lines)
+                    if (std::string(l.kind) == "weld")
+                        nearest = std::min(nearest, QuadToSegment(t.corners, l.a, l.b));
+                EXPECT_GE(nearest, kClearance * t.Height()) << "N4 at " << t.Middle().x << "," << t.Middle().y;
+            }
+        }
+        EXPECT_GT(dips, 0);
+    }
+}
+
 // A skeleton detail's bar mark written past its cage's ends reads by the bars ending there: it
 // stands beside the cage, within its own height and a third more of the cage's ends, top and
 // bottom. Further out it reads by nothing of the cage (the whole abutment's left-end "N7",
