@@ -1659,27 +1659,33 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // its piece standing a step over or under it rather than past the piece's end: with the marks
 // kept apart above, these took more off (sample-9-supports-mode1 to 103, abutment-whole-scale100
 // to 96).
+// A mark on its bar's dip, the level run at a V's foot, going by the next level runs of its bar
+// too (the abutments' N4 off the welds there) in a cage not small for its marks, left the other
+// marks places off the bars (sample, sample-whole, sample-skew45, sample-nine-sections and
+// sample-no-strengthening 9 to 1, the mode-1 samples 6 to 4, abutment and abutment-skew0 13 to
+// 11, abutment-whole and abutment-nine-sections-whole 26 to 20, abutment-skew45-mode0 3 to 1,
+// abutment-6-supports-whole 43 to 33, sample-unequal-ends 14 to 2).
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 9 },
+    { "sample", 1 },
     { "square-two-columns", 7 },
-    { "abutment", 13 },
+    { "abutment", 11 },
     { "l-section", 3 },
-    { "sample-whole", 9 },
-    { "abutment-whole", 26 },
-    { "sample-mode1", 6 },
+    { "sample-whole", 1 },
+    { "abutment-whole", 20 },
+    { "sample-mode1", 4 },
     { "abutment-mode0", 1 },
     { "square-whole", 8 },
     { "l-section-whole", 6 },
     { "square-skew15-mode0", 1 },
-    { "sample-skew45", 9 },
-    { "sample-skew30-mode1", 6 },
-    { "sample-skew0-mode1", 6 },
-    { "abutment-skew45-mode0", 3 },
-    { "abutment-skew0", 13 },
-    { "sample-nine-sections", 9 },
-    { "sample-nine-sections-mode1", 6 },
+    { "sample-skew45", 1 },
+    { "sample-skew30-mode1", 4 },
+    { "sample-skew0-mode1", 4 },
+    { "abutment-skew45-mode0", 1 },
+    { "abutment-skew0", 11 },
+    { "sample-nine-sections", 1 },
+    { "sample-nine-sections-mode1", 4 },
     { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 26 },
+    { "abutment-nine-sections-whole", 20 },
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
@@ -1687,13 +1693,13 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
-    { "abutment-6-supports-whole", 43 },
+    { "abutment-6-supports-whole", 33 },
     { "sample-9-supports-mode1", 103 },
     { "abutment-9-supports-mode0", 26 },
-    { "sample-no-strengthening", 9 },
+    { "sample-no-strengthening", 1 },
     { "abutment-no-strengthening-mode0", 1 },
     { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 14 },
+    { "sample-unequal-ends", 2 },
     { "l-cap-4-supports-skew20-whole-mode1", 26 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 26 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
@@ -2107,7 +2113,8 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // clear of the bars, the texts and the other marks (sample-long 5 to 0, the L caps on four supports
 // 8 to 6, ...); the bottom-plate marks (N2) left here run under a stack of bars and chords, or
 // under the other marks' places over it, with no gap between them a mark's height and clearance
-// deep. Allowances only go down.
+// deep. A mark on its bar's dip going by the next level runs of its bar too left one more of the
+// mode-0 abutments' marks a place in the cage (4 to 3). Allowances only go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "sample", 4 },
     { "square-two-columns", 1 },
@@ -2115,7 +2122,7 @@ const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "l-section", 1 },
     { "sample-whole", 4 },
     { "abutment-whole", 2 },
-    { "abutment-mode0", 4 },
+    { "abutment-mode0", 3 },
     { "square-whole", 1 },
     { "l-section-whole", 1 },
     { "square-skew15-mode0", 2 },
@@ -2124,12 +2131,12 @@ const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "abutment-skew45-mode0", 3 },
     { "abutment-skew0", 1 },
     { "sample-nine-sections", 4 },
-    { "abutment-nine-sections-mode0", 4 },
+    { "abutment-nine-sections-mode0", 3 },
     { "abutment-nine-sections-whole", 2 },
     { "sample-5-supports", 4 },
     { "abutment-9-supports-mode0", 3 },
     { "sample-no-strengthening", 4 },
-    { "abutment-no-strengthening-mode0", 4 },
+    { "abutment-no-strengthening-mode0", 3 },
     { "sample-unequal-ends", 6 },
     { "l-cap-4-supports-skew20-whole-mode1", 6 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
@@ -2229,20 +2236,21 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
 // their height apart, where N3, moved off N9, was held right of its bar's polyline point at the
 // cap's middle; abutment-whole and abutment-nine-sections-whole 4 to 3 once it went along the
 // whole straight run). Each pair counted once, against the allowances below, which only go down:
-// the marks at the V's feet ("N4 N10", written on the welds there, with no place apart by the
-// N4's dip) and the crowded cages of many supports and of the coarser scales.
+// the crowded cages of many supports and of the coarser scales. The marks at the V's feet ("N4
+// N10", written on the welds there) read apart once N4 goes by the next level run of its bar
+// past its dip (the abutments 1 and 3 to 0).
 const std::map<std::string, int> kMarksInTheCageTogether = {
     { "sample", 1 },
-    { "abutment", 1 },
+    { "abutment", 0 },
     { "sample-whole", 1 },
-    { "abutment-whole", 3 },
+    { "abutment-whole", 0 },
     { "sample-mode1", 1 },
     { "sample-skew30-mode1", 1 },
     { "sample-skew0-mode1", 1 },
-    { "abutment-skew0", 1 },
+    { "abutment-skew0", 0 },
     { "sample-nine-sections", 1 },
     { "sample-nine-sections-mode1", 2 },
-    { "abutment-nine-sections-whole", 3 },
+    { "abutment-nine-sections-whole", 0 },
     { "sample-long", 1 },
     { "sample-2-supports-mode1", 1 },
     { "sample-5-supports", 12 },
