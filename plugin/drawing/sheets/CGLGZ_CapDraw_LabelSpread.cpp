@@ -1556,9 +1556,12 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
                 along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= 0.02 * along.length())
                 pieces.push_back(StraightRun(next, bars));
     std::optional<AcGeVector3d> best;
+    // A later piece's place is taken only where it is nearer by more than the noise of the
+    // coordinates: two places as near by the dip's runs either side went one way or the other
+    // with where the drawing set stands.
     for (size_t k = 0; k < pieces.size(); ++k)
         if (const auto by = ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0);
-            by && (!best || by->length() < best->length()))
+            by && (!best || by->length() < best->length() - 1e-6))
             best = by;
     if (best) {
         Move(label, *best);
