@@ -81,6 +81,9 @@ constexpr double kOffLineStep = 2.5;
 constexpr int kAcrossSteps = 5;
 // How far apart along one line a bar mark and a dimension's text read as two, in text heights.
 constexpr double kMarkApart = 2.0;
+// A skeleton cage less tall than this many of its texts' heights is small for them (at 1:100 and
+// 1:150, not at 1:50).
+constexpr double kSmallCage = 8.0;
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 // A leader's foot this close to a bar's piece stands on it.
@@ -180,6 +183,9 @@ struct Label {
     // A bar mark drawn by a skeleton detail's bars past the cage's ends (by the bars ending there,
     // outside its width): the cage's extents.
     std::optional<SheetSpace::Box> pastCage;
+    // A dimension's text of a skeleton detail's rows over or under a cage small for it: the
+    // cage's extents (it keeps to its row, see MakeWay).
+    std::optional<SheetSpace::Box> rowsCage;
     // The pieces of the bar next to the one a callout's leader stands on.
     std::vector<ShapePiece> nextPieces;
     // A text of a row of a skeleton detail's or the plan's dimensions: the texts of the pieces
@@ -233,7 +239,7 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, {} };
+        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {} };
 }
 
 // A straight piece of a bar, from a to b.
@@ -1061,11 +1067,9 @@ SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes)
     return extents;
 }
 
-// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
-// cage's extents and where each mark was drawn.
-void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+// The extents of each skeleton detail's bars, by the detail's item.
+std::map<int, SheetSpace::Box> CageExtents(const std::vector<DrawnItems::Item>& items)
 {
-    const ItemPlacers itemOf(items);
     std::map<int, SheetSpace::Box> bars;
     for (size_t k = 0; k < items.size(); ++k)
         for (const AcDbObjectId& id : items[k].ids) {
@@ -1083,6 +1087,56 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
                     it->second = it->second.Joined(piece);
             }
         }
+    return bars;
+}
+
+// Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
+bool SmallFor(const SheetSpace::Box& cage, const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    return cage.Height() < kSmallCage * q[0].distanceTo(q[3]);
+}
+
+// The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
+// past its ends than the mark's own width, nor over or under it further than its height and
+// clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
+// cage's end).
+SheetSpace::Box ByTheEnds(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double width = Length(q);
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { cage.x0 - width, cage.y0 - beside, cage.x1 + width, cage.y1 + beside };
+}
+
+// Whether a bar mark written past the ends of a cage small for it stands further from them than
+// its room there reaches.
+bool PastTheEndsOfASmallCage(const Label& label)
+{
+    if (!SmallFor(*label.pastCage, label))
+        return false;
+    const SheetSpace::Box own = ExtentsOf(label.boxes), room = ByTheEnds(label);
+    return own.x0 < room.x0 - kSameLine || own.y0 < room.y0 - kSameLine || own.x1 > room.x1 + kSameLine
+        || own.y1 > room.y1 + kSameLine;
+}
+
+// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
+// cage's extents and where each mark was drawn. The texts of the detail's rows of dimensions
+// standing wholly over or under a cage small for them learn its extents too.
+void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    const ItemPlacers itemOf(items);
+    const std::map<int, SheetSpace::Box> bars = CageExtents(items);
+    for (Label& label : labels) {
+        if (label.dimension.isNull() || label.boxes.empty())
+            continue;
+        const auto cage = bars.find(itemOf.ItemOf(label.dimension));
+        const SheetSpace::Box own = ExtentsOf(label.boxes);
+        if (cage != bars.end() && cage->second.Height() < kSmallCage * own.Height()
+            && (own.y0 >= cage->second.y1 || own.y1 <= cage->second.y0))
+            label.rowsCage = cage->second;
+    }
     for (Label& label : labels) {
         if (!IsBarMark(label.text) || label.moved.empty() || label.boxes.empty())
             continue;
@@ -1092,9 +1146,15 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-        if (cage == bars.end() || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
+        if (cage == bars.end())
             continue;
-        if (middle.x < cage->second.x0 || middle.x > cage->second.x1) {
+        // Past the ends of a cage small for it, a mark written under or over the cage's level (by
+        // a sloping end's bar) is the cage's too.
+        const bool pastEnds = middle.x < cage->second.x0 || middle.x > cage->second.x1;
+        if ((!pastEnds || !SmallFor(cage->second, label))
+            && (middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside))
+            continue;
+        if (pastEnds) {
             label.pastCage = cage->second;
             continue;
         }
@@ -1381,6 +1441,11 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     if (!label.dimension.isNull()) {
+        // A skeleton row's text keeps to its row: over or under its line it reads as the next
+        // row's, or among the bars as no row's (at 1:150 the middle "2X140" of a row under the cage,
+        // with no room between the "10"s beside it, rose over the bottom chord).
+        if (label.rowsCage)
+            return false;
         // Standing off its line draws a leader back to it, a line more on the sheet: a text of
         // the plan's rows with none yet goes past its neighbours first, as any other text does,
         // and stands off its line only where it finds no place along it.
@@ -1475,6 +1540,60 @@ Segment StraightRun(const Segment& piece, const std::vector<Segment>& bars)
     return run;
 }
 
+// Whether a bar rises from an end of a piece: a piece of the bars joined there going up.
+bool RisesAt(const AcGePoint3d& end, const std::vector<Segment>& bars)
+{
+    return std::any_of(bars.begin(), bars.end(), [&](const Segment& s) {
+        return (s.a.distanceTo(end) < kJoined && s.b.y > end.y + kJoined)
+            || (s.b.distanceTo(end) < kJoined && s.a.y > end.y + kJoined);
+    });
+}
+
+// The least shift that takes a bar mark to a place by a piece of its bar read along d, clear of
+// the texts and lines: across the piece to each of the steps (the mark's middle that far across
+// it), or to the middle of a gap between the bars along it within their reach, then along it
+// while its middle stays by the piece; passing by the places the caller keeps it from, and, with
+// betweenBars, those out past its cage's outer bars.
+std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& label, Segment piece,
+    const AcGeVector3d& d, const std::vector<double>& steps, const std::vector<Segment>& bars, bool alongDrawnLines,
+    const std::function<bool(const Label&, const Segment&)>& keeps, bool betweenBars)
+{
+    if ((piece.b - piece.a).dotProduct(d) < 0.0)
+        std::swap(piece.a, piece.b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const AcGePoint3d c = Middle(label.boxes.front());
+    const double here = (c - piece.a).dotProduct(n);
+    std::vector<double> offsets = steps;
+    // Clear of the bars along it, the middles of the gaps between them within that reach too,
+    // where it may stand clear of both when the steps miss it.
+    double reach = 0.0;
+    for (const double step : steps)
+        reach = std::max(reach, std::fabs(step));
+    const std::vector<double> lines = alongDrawnLines ? std::vector<double>() : AcrossLines(piece, bars, reach);
+    for (size_t k = 1; k < lines.size(); ++k)
+        offsets.push_back((lines[k - 1] + lines[k]) / 2.0);
+    std::optional<AcGeVector3d> best;
+    for (const double to : offsets) {
+        Label trial = label;
+        const AcGeVector3d across = n * (to - here);
+        Shift(trial, across);
+        const double u0 = (piece.a - (c + across)).dotProduct(d), u1 = (piece.b - (c + across)).dotProduct(d);
+        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
+        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
+            const AcGeVector3d by = across + d * *shift;
+            Shift(trial, d * *shift);
+            if (keeps && !keeps(trial, piece))
+                continue;
+            if (const SheetSpace::Box own = ExtentsOf(trial.boxes);
+                betweenBars && label.cage && (own.y0 < label.cage->y0 || own.y1 > label.cage->y1))
+                continue;
+            if (!best || by.length() < best->length())
+                best = by;
+        }
+    }
+    return best;
+}
+
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
 // reading direction, within two of its heights) to the nearest place clear of the texts and lines:
 // on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
@@ -1504,39 +1623,34 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     }
     if (bar == nullptr)
         return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const double side = (c - bar->a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    std::vector<double> steps { side, -side };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        steps.insert(steps.end(), { side + k * height / 2.0, side - k * height / 2.0 });
     // One set apart from another mark goes along the whole straight run of its bar (elsewhere a
     // mark keeps to the piece it was written by: let along whole runs at 1:150, the sample's
-    // marks came onto more marks).
-    const Segment run = keeps ? StraightRun(*bar, bars) : *bar;
-    bar = &run;
-    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
-    const AcGeVector3d n(-d.y, d.x, 0.0);
-    const double side = (c - bar->a).dotProduct(n);
+    // marks came onto more marks). One written on its bar's dip, the level run at a V's foot that
+    // the bar rises from at both ends, where the welds and the other marks there leave it no
+    // place (the abutment's N4, half hidden under the welds beside N10), goes by the next level
+    // runs of its bar past the bends too, between the cage's outer bars; not in a cage small for
+    // its marks (1:100, 1:150), where those runs lie so close that it came onto extension lines
+    // and under the cage.
+    std::vector<Segment> pieces { keeps ? StraightRun(*bar, bars) : *bar };
+    const bool roomy = !label.cage || !SmallFor(*label.cage, label);
+    if (keeps && roomy && std::fabs(d.y) <= 0.02 && RisesAt(pieces.front().a, bars) && RisesAt(pieces.front().b, bars))
+        for (const Segment& next : NextPieces(pieces.front(), bars))
+            if (const AcGeVector3d along = next.b - next.a;
+                along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= 0.02 * along.length())
+                pieces.push_back(StraightRun(next, bars));
     std::optional<AcGeVector3d> best;
-    std::vector<double> offsets { side, -side };
-    for (int k = 1; k <= kAcrossSteps; ++k)
-        offsets.insert(offsets.end(), { side + k * height / 2.0, side - k * height / 2.0 });
-    // Clear of the bars along it, the middles of the gaps between them within that reach too,
-    // where it may stand clear of both when the steps miss it.
-    const double reach = std::fabs(side) + kAcrossSteps * height / 2.0;
-    const std::vector<double> lines = alongDrawnLines ? std::vector<double>() : AcrossLines(*bar, bars, reach);
-    for (size_t k = 1; k < lines.size(); ++k)
-        offsets.push_back((lines[k - 1] + lines[k]) / 2.0);
-    for (const double to : offsets) {
-        Label trial = label;
-        const AcGeVector3d across = n * (to - side);
-        Shift(trial, across);
-        const double u0 = (bar->a - (c + across)).dotProduct(d), u1 = (bar->b - (c + across)).dotProduct(d);
-        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
-        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
-            const AcGeVector3d by = across + d * *shift;
-            Shift(trial, d * *shift);
-            if (keeps && !keeps(trial, *bar))
-                continue;
-            if (!best || by.length() < best->length())
-                best = by;
-        }
-    }
+    // A later piece's place is taken only where it is nearer by more than the noise of the
+    // coordinates: two places as near by the dip's runs either side went one way or the other
+    // with where the drawing set stands.
+    for (size_t k = 0; k < pieces.size(); ++k)
+        if (const auto by = ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0);
+            by && (!best || by->length() < best->length() - 1e-6))
+            best = by;
     if (best) {
         Move(label, *best);
         Shift(label, *best);
@@ -1884,9 +1998,12 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // reads apart from the marks, beside the cage. Where no place there does, it stays, its
     // clearance kept; one closer to a mark than its height, which reads as one label with it,
     // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
-    // own: at 1:100 such a mark may stand some way off the cage's end, by no bar).
+    // own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
+    // a mark has less room (ByTheEnds), and one standing further out comes into it where a place
+    // there is clear of the texts, the lines and the other marks' reaches.
     for (Label& label : labels) {
-        if (!label.pastCage || label.boxes.empty() || !ReadsWithAnotherMark(label, labels, true))
+        if (!label.pastCage || label.boxes.empty()
+            || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
             continue;
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
@@ -1894,7 +2011,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
         LabelPlacer apart = placer;
         for (const Quad& reach : MarkReaches(label, labels))
             apart.Occupy(reach);
-        label.room = BesideTheCage(label);
+        label.room = SmallFor(*label.pastCage, label) ? ByTheEnds(label) : BesideTheCage(label);
         if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
             label.room.reset();
             MakeWay(apart, label);

@@ -167,6 +167,69 @@ TEST_F(DetailTexts, AChainTextWiderThanItsPieceGoesOutPastTheExtensionLinesRunni
     }
 }
 
+// A skeleton detail's cage 6 high (bars at y 0 and 6, less than four of its texts' boxes, as at
+// 1:150) over a crowded chain: twenty pieces 4 long under it, their line at y -4, each text
+// "1000" wider than its piece. With no room along their line the texts do not rise off it into
+// the cage, where they would read among the bars as no row's numbers: each keeps its row.
+TEST_F(DetailTexts, ACrowdedRowsTextsUnderASmallCageKeepToTheirRow)
+{
+    draw->m_drawnItems.BeginItem(L"骨架大样A");
+    Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+    Line(L"04-钢筋", 0.0, 6.0, 80.0, 6.0);
+    std::vector<AcDbObjectId> row;
+    for (int k = 0; k < 20; ++k) {
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(4.0 * k, 0.0, 0.0), AcGePoint3d(4.0 * k + 4.0, 0.0, 0.0), 0.0, -4.0, &id, L"1000");
+        row.push_back(id);
+    }
+    const AcDbExtents first = TextBoxOf(row.front());
+    ASSERT_GT(first.maxPoint().x - first.minPoint().x, 4.0);
+    draw->SpreadLabels(1);
+    for (const AcDbObjectId& id : row) {
+        const AcDbExtents after = TextBoxOf(id);
+        EXPECT_NEAR(after.minPoint().y, first.minPoint().y, 1e-9) << after.minPoint().x;
+    }
+}
+
+// A skeleton detail's bar mark "N18" written 12 past its cage's end (the cage's bars at y 0 and at
+// the case's height, 80 long): by a cage small for its marks (6 high, as at 1:150) it comes
+// within its own width of the end, where it still reads by the bars ending there; by a cage
+// tall for them (40 high, as at 1:50) it stays where it was written.
+TEST_F(DetailTexts, ABarMarkPastASmallCagesEndComesWithinItsWidthOfTheEnd)
+{
+    const struct {
+        const char* name;
+        double height;
+        bool moves;
+    } cases[] = { { "a small cage", 6.0, true }, { "a tall cage", 40.0, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        Line(L"04-钢筋", 0.0, c.height, 80.0, c.height);
+        AcDbObjectId mark;
+        draw->AddLabelText(mark, AcGePoint3d(92.0, 2.0, 0.0), L"N18", 0, 0.0, 0);
+        auto box = [](AcDbObjectId id) {
+            ReadBack<AcDbText> t(id);
+            AcDbExtents e;
+            t->getGeomExtents(e);
+            return e;
+        };
+        const AcDbExtents before = box(mark);
+        const double width = before.maxPoint().x - before.minPoint().x;
+        ASSERT_GT(before.minPoint().x, 80.0 + width);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = box(mark);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+        if (c.moves)
+            EXPECT_LE(after.maxPoint().x, 80.0 + width + 0.01);
+        else
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+    }
+}
+
 // Two rows of a skeleton detail's chains under a bar at y 0: the inner one's text "5.8" (its piece
 // 20 to 30) set down under its line at y -4, as a crowded row's second level stands, and the
 // outer row's "145.8" (0 to 40) over its line at y -12, straight under it and less than a box
