@@ -1146,15 +1146,12 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-        if (cage == bars.end())
+        // Past the ends, only a mark written at the cage's level is the cage's: one under or over
+        // it there (by a sloping end's bar) brought into the room by the ends went further out,
+        // that room reaching past the sloping end's corner (at 1:150 "N5" and "N17").
+        if (cage == bars.end() || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
             continue;
-        // Past the ends of a cage small for it, a mark written under or over the cage's level (by
-        // a sloping end's bar) is the cage's too.
-        const bool pastEnds = middle.x < cage->second.x0 || middle.x > cage->second.x1;
-        if ((!pastEnds || !SmallFor(cage->second, label))
-            && (middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside))
-            continue;
-        if (pastEnds) {
+        if (middle.x < cage->second.x0 || middle.x > cage->second.x1) {
             label.pastCage = cage->second;
             continue;
         }

@@ -2359,12 +2359,10 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
     { "abutment-skew0", 1 },
     { "square-short", 1 },
     // A mark past the ends of a cage small for it comes within its width of the end where a place
-    // there is clear (sample-scale100 3 to 2: "N18" by the right end). At 1:150 the left end's
-    // "N5" of B、C, now read as the cage's though written under its level, found no place apart
-    // there and went on out (6 to 7).
+    // there is clear (sample-scale100 3 to 2: "N18" by the right end).
     { "sample-scale100", 2 },
     { "abutment-whole-scale100", 3 },
-    { "sample-scale150", 7 },
+    { "sample-scale150", 6 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsStandBesideItsCage)
