@@ -1592,7 +1592,8 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
 }
 
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
-// reading direction, within two of its heights) to the nearest place clear of the texts and lines:
+// reading direction, within two of its heights; with keeps, the straight run that piece lies in
+// and, on a dip, the next level runs) to the nearest place clear of the texts and lines:
 // on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
 // half heights either way (among the diagonals, whose marks stand side by side across them),
 // passing by the places the caller keeps it from (keeps false for the mark there and its piece);
@@ -1625,14 +1626,15 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     std::vector<double> steps { side, -side };
     for (int k = 1; k <= kAcrossSteps; ++k)
         steps.insert(steps.end(), { side + k * height / 2.0, side - k * height / 2.0 });
-    // One set apart from another mark goes along the whole straight run of its bar (elsewhere a
-    // mark keeps to the piece it was written by: let along whole runs at 1:150, the sample's
+    // A mark left in its cage on a bar, a weld or beside another mark (the caller keeps it from
+    // places) goes along the whole straight run of its bar (StraightRun). Elsewhere a mark keeps to
+    // the piece it was written by (let along whole runs in the other steps, at 1:150 the sample's
     // marks came onto more marks). One written on its bar's dip, the level run at a V's foot that
-    // the bar rises from at both ends, where the welds and the other marks there leave it no
-    // place (the abutment's N4, half hidden under the welds beside N10), goes by the next level
-    // runs of its bar past the bends too, between the cage's outer bars; not in a cage small for
-    // its marks (1:100, 1:150), where those runs lie so close that it came onto extension lines
-    // and under the cage.
+    // the bar rises from at both ends, where the welds and the other marks there leave it no place
+    // (the abutment's N4, half hidden under the welds beside N10), goes by the next level runs of
+    // its bar past the bends too, between the cage's outer bars; not in a cage small for its marks
+    // (1:100, 1:150), where those runs lie so close that it came onto extension lines and under the
+    // cage.
     std::vector<Segment> pieces { keeps ? StraightRun(*bar, bars) : *bar };
     const bool roomy = !label.cage || !SmallFor(*label.cage, label);
     if (keeps && roomy && std::fabs(d.y) <= 0.02 && RisesAt(pieces.front().a, bars) && RisesAt(pieces.front().b, bars))
