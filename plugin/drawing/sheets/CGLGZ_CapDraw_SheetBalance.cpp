@@ -20,8 +20,6 @@ constexpr double kMostlyEmptyUnder = 0.5;
 constexpr double kEmptiedSheetRoom = 10.0;
 // A sheet whose items start this share of its height down reads as begun half way.
 constexpr double kEmptyTopBand = 0.25;
-// The first sheet reads as full once its views and sections cover this share of its room.
-constexpr double kFirstSheetFullCover = 1.0 / 3.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -330,38 +328,40 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     if (space.SheetCount() < 2)
         return;
     const std::vector<Loose> items = CollectItems(space);
-    const double roomArea = BoxArea(SheetArea(AcGePoint3d::kOrigin)) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
-    double covered = 0.0;
     std::vector<const Loose*> tables;
     for (const Loose& item : items) {
-        const int sheet = space.SheetOf(item.box);
-        if (sheet == 0)
-            covered += BoxArea(item.box);
-        if (sheet > 0 && IsTable(item.name))
+        if (space.SheetOf(item.box) > 0 && IsTable(item.name))
             tables.push_back(&item);
         else
             space.Take(item.box);
     }
-    // A first sheet covered to a third holds its views and no more: what the later sheets hold
-    // stays there.
-    if (covered >= kFirstSheetFullCover * roomArea)
-        return;
-    // The tables of the later sheets move together, as they stand to one another, to where they
-    // first find room on the first sheet, or stay where they stood (a table already on the first
-    // sheet stays where it is). The quantity table otherwise closes the details on the last
-    // sheet; here it stands beside the views, as a half drawing's first sheet holds it, and the
-    // details begin the next sheet.
+    // The tables of the later sheets move together to where they first find room on the first
+    // sheet, or stay where they stood (a table already on the first sheet stays where it is):
+    // the sample at 1:100 left the first sheet's right half blank under its sections while the
+    // second held the tables and every detail. The quantity table otherwise closes the details on
+    // the last sheet; here it stands beside the views, as a half drawing's first sheet holds it,
+    // and the details begin the next sheet.
     if (tables.empty())
         return;
-    SheetSpace::Box both = tables.front()->box;
-    for (const Loose* table : tables)
-        both = both.Joined(table->box);
-    const auto place = space.FindPlace(both, 0);
-    if (!place || space.SheetOf(both.MovedTo(place->first, place->second)) != 0)
+    // The size table stands beside the quantity table as that draws it, or closed up to it.
+    for (const bool closedUp : { false, true }) {
+        std::vector<SheetSpace::Box> boxes;
+        for (const Loose* table : tables)
+            boxes.push_back(table->box);
+        if (tables.size() == 2) {
+            const size_t q = IsQuantityTable(tables[0]->name) ? 0 : 1;
+            boxes[1 - q] = SizeTableBeside(boxes[q], boxes[1 - q], closedUp);
+        }
+        const SheetSpace::Box both = boxes.front().Joined(boxes.back());
+        const auto place = space.FindPlace(both, 0);
+        if (!place || space.SheetOf(both.MovedTo(place->first, place->second)) != 0)
+            continue;
+        for (size_t i = 0; i < tables.size(); ++i)
+            MoveIds(tables[i]->ids,
+                AcGeVector3d(place->first - both.x0 + boxes[i].x0 - tables[i]->box.x0,
+                    place->second - both.y0 + boxes[i].y0 - tables[i]->box.y0, 0.0));
         return;
-    const AcGeVector3d shift(place->first - both.x0, place->second - both.y0, 0.0);
-    for (const Loose* table : tables)
-        MoveIds(table->ids, shift);
+    }
 }
 
 void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)

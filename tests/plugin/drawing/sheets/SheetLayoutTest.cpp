@@ -3368,33 +3368,85 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
     }
 }
 
-// A first sheet left two thirds empty under its views while the next is full takes the tables:
-// at 1:150 the sample's views and skeletons cover a quarter of its first sheet, and the quantity
-// table and the size table stood on the second over the details. They now read beside the
-// views and the skeletons the size table lists, and the details start at the second sheet's top
-// (they stood under the room the tables left, the top third of the sheet empty).
-TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
+// The size table stands beside the quantity table as the quantity table draws it: on its sheet,
+// title level with title, right of it, its middle no further than 144 from the quantity table's
+// (set apart, the long sample's size table stood on its second sheet and the quantity table on
+// its fourth, square-skew15-mode0's size table under the quantity table's left). The sample's
+// sheets at 1:50 hold the pair nowhere (166 wide closed up, 153 high): its sheet 2 keeps the
+// size table over the hung bars and sheet 3 the quantity table after the last details. The
+// other designs listed keep them apart likewise: no free room right of the quantity table holds
+// the size table, nor the quantity table's sheet the pair with its details round it.
+const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
+    "sample-1-support", "sample-unequal-ends" };
+
+// The boxes of the two tables, when the design draws both.
+std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
 {
-    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("sample-scale150"));
-    const std::vector<Frame> frames = Frames();
-    ASSERT_EQ(frames.size(), 2u);
-    double detailsTop = -1e300;
+    Box quantity;
+    Box size;
     for (const DrawnItems::Item& item : items) {
-        Box box;
-        for (const AcDbObjectId& id : item.ids)
-            box.add(Extents(id));
-        const std::wstring name = item.name.GetString();
-        if (box.empty())
+        if (item.name != L"数量表" && item.name != L"尺寸表")
             continue;
-        if (name == L"数量表" || name == L"尺寸表") {
-            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
-        }
-        if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
-            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
-            detailsTop = std::max(detailsTop, box.y1);
-        }
+        Box& box = item.name == L"数量表" ? quantity : size;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(extents(id));
     }
-    EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
+    if (quantity.empty() || size.empty())
+        return std::nullopt;
+    return std::pair(quantity, size);
+}
+
+TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const auto tables = TableBoxes(DrawCorpus(c), &Extents);
+        if (!tables || kTablesApart.count(c.name) != 0)
+            continue;
+        const std::vector<Frame> frames = Frames();
+        const auto& [quantity, size] = *tables;
+        EXPECT_EQ(SheetOf(quantity, frames), SheetOf(size, frames));
+        EXPECT_NEAR(size.y1, quantity.y1, 0.5);
+        EXPECT_GE(size.x0, quantity.x1);
+        EXPECT_LE((size.x0 + size.x1 - quantity.x0 - quantity.x1) / 2.0, 144.0 + 0.5);
+    }
+}
+
+// A first sheet with free room beside its views takes the tables of the later sheets, side by
+// side, and the details start at the next sheet's top: at 1:150 the sample's views and skeletons
+// cover a quarter of its first sheet, at 1:100 they leave its right half blank under the
+// sections, while the second sheet held the tables and every detail (at 1:150 the details
+// stood under the room the tables left, the top third of the sheet empty; at 1:100 they stand
+// 18 down, where the packing set them).
+TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
+{
+    for (const char* design : { "sample-scale150", "sample-scale100" }) {
+        SCOPED_TRACE(design);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
+        const std::vector<Frame> frames = Frames();
+        ASSERT_EQ(frames.size(), 2u);
+        double detailsTop = -1e300;
+        for (const DrawnItems::Item& item : items) {
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            const std::wstring name = item.name.GetString();
+            if (box.empty())
+                continue;
+            if (name == L"数量表" || name == L"尺寸表") {
+                EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
+            }
+            if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
+                EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+                detailsTop = std::max(detailsTop, box.y1);
+            }
+        }
+        EXPECT_LT(frames[1].inner.y1 - detailsTop, 20.0);
+        const auto tables = TableBoxes(items, &Extents);
+        ASSERT_TRUE(tables);
+        EXPECT_NEAR(tables->second.y1, tables->first.y1, 0.5);
+        EXPECT_GE(tables->second.x0, tables->first.x1);
+    }
 }
 
 // A series of column sections reads on where it starts: one that went on to a later sheet while
