@@ -20,6 +20,9 @@ constexpr double kMostlyEmptyUnder = 0.5;
 constexpr double kEmptiedSheetRoom = 10.0;
 // A sheet whose items start this share of its height down reads as begun half way.
 constexpr double kEmptyTopBand = 0.25;
+// A sheet whose items start this share of its width from its left side leaves a blank strip
+// there about as wide as a quantity table.
+constexpr double kEmptyLeftBand = 0.2;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -393,6 +396,37 @@ void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
         return;
     for (const Loose& detail : details)
         MoveIds(detail.ids, AcGeVector3d(0.0, rise, 0.0));
+}
+
+void CGLGZ_CapDraw::DetailsToSheetLeft(int s)
+{
+    // The bar details of a sheet begun a fifth of its width or more from its left side move
+    // together, as they stand to one another, to that side where nothing else of the sheet
+    // stands beside them (the room a table gave up to the first sheet).
+    SheetSpace space = SheetsWithTitleTables();
+    std::vector<Loose> details;
+    for (const Loose& item : CollectItems(space)) {
+        if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
+            details.push_back(item);
+        else
+            space.Take(item.box);
+    }
+    if (details.empty())
+        return;
+    double left = details.front().box.x0;
+    for (const Loose& detail : details)
+        left = std::min(left, detail.box.x0);
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
+    const double shift = area.x0 + SheetSpace::kMargin - left;
+    if (-shift < kEmptyLeftBand * area.Width() || std::any_of(details.begin(), details.end(), [&](const Loose& d) {
+            const SheetSpace::Box moved = d.box.Shifted(shift, 0.0);
+            const SheetSpace::Box path = d.box.Joined(moved);
+            return !moved.Inside(area, SheetSpace::kMargin)
+                || !space.Clear({ path.x0 - SheetSpace::kGap, path.y0 - SheetSpace::kGap, path.x1, path.y1 + SheetSpace::kGap });
+        }))
+        return;
+    for (const Loose& detail : details)
+        MoveIds(detail.ids, AcGeVector3d(shift, 0.0, 0.0));
 }
 
 void CGLGZ_CapDraw::EmptyLastSheet()

@@ -3449,6 +3449,27 @@ TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
     }
 }
 
+// The bar details of a sheet the quantity table left for the first stand from the sheet's left
+// side: the whole abutment at 1:100 left a blank strip 97 wide there, where the table stood.
+TEST_F(SheetLayout, DetailsMoveToTheSideATableLeft)
+{
+    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("abutment-whole-scale100"));
+    const std::vector<Frame> frames = Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    double detailsLeft = 1e300;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        if (name.rfind(L"大样", 0) != 0 || name.size() <= 2 || !std::iswdigit(name[2]))
+            continue;
+        Box box;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(Extents(id));
+        EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+        detailsLeft = std::min(detailsLeft, box.x0);
+    }
+    EXPECT_LT(detailsLeft - frames[1].inner.x0, 10.0);
+}
+
 // A series of column sections reads on where it starts: one that went on to a later sheet while
 // the sheet of the one before it had room under or beside it comes back there (the whole L
 // section's III-III stood on the second sheet, the first two-thirds empty under II-II; the long
