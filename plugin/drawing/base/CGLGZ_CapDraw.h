@@ -260,14 +260,12 @@ public:
     // given apart; none where one leaves sheet s.
     std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
         SheetSpace space, const std::vector<Loose>& details, int s, double gap) const;
-    // The size table, set apart from the quantity table, comes back beside it: into free room
-    // right of it, or the two at the top right of the quantity table's sheet with its details
-    // set round them.
+    // The size table, set apart from the quantity table, comes back beside it into free room
+    // right of it.
     void SizeTableBesideQuantityTable();
     // The shifts that set the size table beside the quantity table, title level with title,
-    // its middle 144 right of the quantity table's, or closed up to it: the size table's alone, or
-    // the tables' and the details' of their sheet; none where that takes more room than the
-    // sheet has.
+    // its middle 144 right of the quantity table's, or closed up to it; none where no free room
+    // right of the quantity table holds it.
     std::optional<std::vector<DetailShift>> TablesSideBySide(bool closedUp) const;
     // The size table's box beside the quantity table's: level with it, its middle 144 right of
     // the quantity table's, or closed up to it.

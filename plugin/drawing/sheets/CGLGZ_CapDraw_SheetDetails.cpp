@@ -367,32 +367,7 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::TablesSide
             others.Take(item.box);
     if (others.Fits(beside) && others.SheetOf(beside) == s)
         return std::vector<DetailShift> { { size->ids, toBeside } };
-    // Or the two at the sheet's top right, the details of the sheet set round them from its top
-    // in the order of their marks.
-    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
-    const SheetSpace::Box both = q.Joined(beside);
-    const AcGeVector3d toCorner(area.x1 - SheetSpace::kMargin - both.x1, area.y1 - SheetSpace::kMargin - both.y1, 0.0);
-    const SheetSpace::Box corner = both.Shifted(toCorner.x, toCorner.y);
-    std::vector<Loose> details;
-    for (const Loose& item : items) {
-        if (&item == &*size || &item == &*quantity)
-            continue;
-        if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
-            details.push_back(item);
-        else
-            space.Take(item.box);
-    }
-    if (!space.Fits(corner) || space.SheetOf(corner) != s)
-        return std::nullopt;
-    space.Take(corner);
-    std::stable_sort(details.begin(), details.end(), MarkBefore);
-    auto shifts = FillDetailsOnSheet(space, details, s, kDetailGap);
-    if (!shifts)
-        shifts = DetailShiftsOnSheet(space, details, s, SheetStart(s), kDetailGap);
-    if (!shifts)
-        return std::nullopt;
-    std::vector<DetailShift> moves { { quantity->ids, toCorner }, { size->ids, toBeside + toCorner } };
-    for (size_t i = 0; i < details.size(); ++i)
-        moves.emplace_back(details[i].ids, (*shifts)[i]);
-    return moves;
+    // Nowhere else: a sheet's details keep the order of their marks the packing gave them, and
+    // re-set round the pair they read out of it.
+    return std::nullopt;
 }

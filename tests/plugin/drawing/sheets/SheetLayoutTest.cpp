@@ -3375,9 +3375,10 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // sheets at 1:50 hold the pair nowhere (166 wide closed up, 153 high): its sheet 2 keeps the
 // size table over the hung bars and sheet 3 the quantity table after the last details. The
 // other designs listed keep them apart likewise: no free room right of the quantity table holds
-// the size table, nor the quantity table's sheet the pair with its details round it.
+// the size table (a sheet's details are not re-set round the pair: that broke their mark order on
+// sample-5-supports and sample-no-strengthening).
 const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
-    "sample-1-support", "sample-unequal-ends" };
+    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0" };
 
 // The boxes of the two tables, when the design draws both.
 std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
@@ -3529,6 +3530,32 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
                 EXPECT_FALSE(std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed) && a.sheet > b.sheet)
                     << Narrow(a.name) << " on sheet " << a.sheet + 1 << " after " << Narrow(b.name) << " on sheet "
                     << b.sheet + 1;
+    }
+}
+
+// Within its sheet the bar details read in the order of their marks across kinds too: a detail
+// never stands under a higher-numbered one, nor right of it with its top no higher. The pair of
+// tables set at a sheet's top right with the sheet's details re-set round them put
+// sample-5-supports' 20 and 21 before 3 to 19 and sample-no-strengthening's 19 at the bottom left.
+// The designs allowed set a kind as a column beside the tall bars of the kind before it (the
+// run of a kind is held by the test after this one); each pair of details counts once.
+TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
+{
+    const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "abutment-mode0", 65 },
+        { "l-section-whole", 60 }, { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 },
+        { "abutment-9-supports-mode0", 55 } };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
+        std::ostringstream lines;
+        int faults = 0;
+        for (const Detail& a : details)
+            for (const Detail& b : details)
+                if (a.sheet == b.sheet && std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed)
+                    && (a.box.y1 <= b.box.y0 + Box::kTol || (a.box.x0 >= b.box.x1 - Box::kTol && a.box.y1 <= b.box.y1 + Box::kTol)))
+                    ++faults, lines << Narrow(a.name) << " reads after " << Narrow(b.name) << "\n";
+        const auto allowance = allowed.find(c.name);
+        EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
     }
 }
 
