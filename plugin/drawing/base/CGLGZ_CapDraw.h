@@ -182,9 +182,6 @@ public:
     // The bar details of sheet s, begun well down it, risen together to its top where nothing
     // stands over them.
     void DetailsUpToSheetTop(int s);
-    // The bar details of sheet s, begun well right of its left side, moved together to that side
-    // where nothing stands beside them.
-    void DetailsToSheetLeft(int s);
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the

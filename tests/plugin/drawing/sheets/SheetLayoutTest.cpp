@@ -3376,9 +3376,12 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // size table over the hung bars and sheet 3 the quantity table after the last details. The
 // other designs listed keep them apart likewise: no free room right of the quantity table holds
 // the size table (a sheet's details are not re-set round the pair: that broke their mark order on
-// sample-5-supports and sample-no-strengthening).
+// sample-5-supports and sample-no-strengthening; the sample at 1:100, whose first sheet keeps
+// its sections in its right half and so does not take the tables, holds them on its second sheet
+// the same way).
 const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
-    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0" };
+    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0",
+    "sample-scale100" };
 
 // The boxes of the two tables, when the design draws both.
 std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
@@ -3413,15 +3416,13 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
     }
 }
 
-// A first sheet with free room beside its views takes the tables of the later sheets, side by
-// side, and the details start at the next sheet's top: at 1:150 the sample's views and skeletons
-// cover a quarter of its first sheet, at 1:100 they leave its right half blank under the
-// sections, while the second sheet held the tables and every detail (at 1:150 the details
-// stood under the room the tables left, the top third of the sheet empty; at 1:100 they stand
-// 18 down, where the packing set them).
-TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
+// A mostly empty first sheet takes the tables of the later sheets, side by side, and the details
+// start at the next sheet's top: at 1:150 the sample's views and skeletons cover a quarter of its
+// first sheet, while the second sheet held the tables and every detail, which stood under the
+// room the tables left, the top third of the sheet empty.
+TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
 {
-    for (const char* design : { "sample-scale150", "sample-scale100" }) {
+    for (const char* design : { "sample-scale150" }) {
         SCOPED_TRACE(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
         const std::vector<Frame> frames = Frames();
@@ -3442,33 +3443,12 @@ TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
                 detailsTop = std::max(detailsTop, box.y1);
             }
         }
-        EXPECT_LT(frames[1].inner.y1 - detailsTop, 20.0);
+        EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
         const auto tables = TableBoxes(items, &Extents);
         ASSERT_TRUE(tables);
         EXPECT_NEAR(tables->second.y1, tables->first.y1, 0.5);
         EXPECT_GE(tables->second.x0, tables->first.x1);
     }
-}
-
-// The bar details of a sheet the quantity table left for the first stand from the sheet's left
-// side: the whole abutment at 1:100 left a blank strip 97 wide there, where the table stood.
-TEST_F(SheetLayout, DetailsMoveToTheSideATableLeft)
-{
-    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("abutment-whole-scale100"));
-    const std::vector<Frame> frames = Frames();
-    ASSERT_EQ(frames.size(), 2u);
-    double detailsLeft = 1e300;
-    for (const DrawnItems::Item& item : items) {
-        const std::wstring name = item.name.GetString();
-        if (name.rfind(L"大样", 0) != 0 || name.size() <= 2 || !std::iswdigit(name[2]))
-            continue;
-        Box box;
-        for (const AcDbObjectId& id : item.ids)
-            box.add(Extents(id));
-        EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
-        detailsLeft = std::min(detailsLeft, box.x0);
-    }
-    EXPECT_LT(detailsLeft - frames[1].inner.x0, 10.0);
 }
 
 // A series of column sections reads on where it starts: one that went on to a later sheet while
