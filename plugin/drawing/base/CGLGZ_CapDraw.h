@@ -176,9 +176,8 @@ public:
     // in the room the other items leave; the items' boxes follow and the shifts are returned.
     std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
         const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
-    // A first sheet left mostly empty under its views while a later sheet holds the tables: the
-    // tables move up into its free room, where they read beside the views and the skeleton
-    // details, one after another.
+    // The tables of the later sheets move up into the first sheet's free room where they find it,
+    // side by side, and read beside the views and the skeleton details.
     void TablesOntoFirstSheet();
     // The bar details of sheet s, begun well down it, risen together to its top where nothing
     // stands over them.
@@ -258,8 +257,19 @@ public:
     // given apart; none where one leaves sheet s.
     std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
         SheetSpace space, const std::vector<Loose>& details, int s, double gap) const;
+    // The size table, set apart from the quantity table, comes back beside it into free room
+    // right of it.
+    void SizeTableBesideQuantityTable();
+    // The shifts that set the size table beside the quantity table, title level with title,
+    // its middle 144 right of the quantity table's, or closed up to it; none where no free room
+    // right of the quantity table holds it.
+    std::optional<std::vector<DetailShift>> TablesSideBySide(bool closedUp) const;
+    // The size table's box beside the quantity table's: level with it, its middle 144 right of
+    // the quantity table's, or closed up to it.
+    static SheetSpace::Box SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, bool closedUp);
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
+    static bool IsSizeTable(const CString& name);
     // The quantity table or the size table of the skeleton details.
     static bool IsTable(const CString& name);
     // Whether a bar detail's mark comes before another's.

@@ -330,38 +330,53 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     if (space.SheetCount() < 2)
         return;
     const std::vector<Loose> items = CollectItems(space);
-    const double roomArea = BoxArea(SheetArea(AcGePoint3d::kOrigin)) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[0]);
+    const double roomArea = BoxArea(area) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
+    const double middle = (area.x0 + area.x1) / 2.0;
     double covered = 0.0;
+    bool rightHalfBlank = true;
     std::vector<const Loose*> tables;
     for (const Loose& item : items) {
         const int sheet = space.SheetOf(item.box);
-        if (sheet == 0)
+        if (sheet == 0) {
             covered += BoxArea(item.box);
+            rightHalfBlank = rightHalfBlank && item.box.x1 <= middle;
+        }
         if (sheet > 0 && IsTable(item.name))
             tables.push_back(&item);
         else
             space.Take(item.box);
     }
-    // A first sheet covered to a third holds its views and no more: what the later sheets hold
-    // stays there.
-    if (covered >= kFirstSheetFullCover * roomArea)
+    // A first sheet covered to a third, with items in its right half, holds its views and no
+    // more: what the later sheets hold stays there. Otherwise the tables of the later sheets move
+    // together to where they first find room on the first sheet, or stay where they stood (a
+    // table already on the first sheet stays where it is): at 1:150 the sample's views covered a
+    // quarter of its first sheet while the second held the tables and every detail. The quantity
+    // table otherwise closes the details on the last sheet; here it stands beside the views, as a
+    // half drawing's first sheet holds it, and the details begin the next sheet. Moved wherever
+    // the first sheet had room, a table came to stand close under a section's key row (the whole
+    // abutment at 1:100), where it read as that section's.
+    if (tables.empty() || (covered >= kFirstSheetFullCover * roomArea && !rightHalfBlank))
         return;
-    // The tables of the later sheets move together, as they stand to one another, to where they
-    // first find room on the first sheet, or stay where they stood (a table already on the first
-    // sheet stays where it is). The quantity table otherwise closes the details on the last
-    // sheet; here it stands beside the views, as a half drawing's first sheet holds it, and the
-    // details begin the next sheet.
-    if (tables.empty())
+    // The size table stands beside the quantity table as that draws it, or closed up to it.
+    for (const bool closedUp : { false, true }) {
+        std::vector<SheetSpace::Box> boxes;
+        for (const Loose* table : tables)
+            boxes.push_back(table->box);
+        if (tables.size() == 2) {
+            const size_t q = IsQuantityTable(tables[0]->name) ? 0 : 1;
+            boxes[1 - q] = SizeTableBeside(boxes[q], boxes[1 - q], closedUp);
+        }
+        const SheetSpace::Box both = boxes.front().Joined(boxes.back());
+        const auto place = space.FindPlace(both, 0);
+        if (!place || space.SheetOf(both.MovedTo(place->first, place->second)) != 0)
+            continue;
+        for (size_t i = 0; i < tables.size(); ++i)
+            MoveIds(tables[i]->ids,
+                AcGeVector3d(place->first - both.x0 + boxes[i].x0 - tables[i]->box.x0,
+                    place->second - both.y0 + boxes[i].y0 - tables[i]->box.y0, 0.0));
         return;
-    SheetSpace::Box both = tables.front()->box;
-    for (const Loose* table : tables)
-        both = both.Joined(table->box);
-    const auto place = space.FindPlace(both, 0);
-    if (!place || space.SheetOf(both.MovedTo(place->first, place->second)) != 0)
-        return;
-    const AcGeVector3d shift(place->first - both.x0, place->second - both.y0, 0.0);
-    for (const Loose* table : tables)
-        MoveIds(table->ids, shift);
+    }
 }
 
 void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)

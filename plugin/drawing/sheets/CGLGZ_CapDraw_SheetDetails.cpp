@@ -4,6 +4,7 @@
 #include "CGLGZ_CapDraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +16,12 @@ namespace {
 // bar (a half square cap's details 3 and 4), a bent bar's end 2.5 from the next detail's start
 // as one bent bar (its 10 and 11).
 constexpr double kDetailGap = 5.0;
+
+// The quantity table draws the size table with its title 144 right of its own, level with it;
+// where that takes more room than the sheet has, the size table closes up to this much free
+// room from the quantity table, still level with it.
+constexpr double kSizeTableRight = 144.0;
+constexpr double kTablesApart = 10.0;
 
 // The box grown by d on every side.
 SheetSpace::Box Grown(const SheetSpace::Box& box, double d) { return { box.x0 - d, box.y0 - d, box.x1 + d, box.y1 + d }; }
@@ -316,4 +323,51 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
         space.Take(Grown(set.back(), room));
     }
     return shifts;
+}
+
+SheetSpace::Box CGLGZ_CapDraw::SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, bool closedUp)
+{
+    const double apart = closedUp ? (quantity.Width() + size.Width()) / 2.0 + kTablesApart : kSizeTableRight;
+    return size.MovedTo((quantity.x0 + quantity.x1) / 2.0 + apart - size.Width() / 2.0, quantity.y1 - size.Height());
+}
+
+void CGLGZ_CapDraw::SizeTableBesideQuantityTable()
+{
+    for (const bool closedUp : { false, true })
+        if (const auto shifts = TablesSideBySide(closedUp)) {
+            for (const DetailShift& item : *shifts)
+                MoveIds(item.first, item.second);
+            DropSheetsWithoutItems();
+            return;
+        }
+}
+
+std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::TablesSideBySide(bool closedUp) const
+{
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> items = CollectItems(space);
+    const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
+    const auto size = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsSizeTable(item.name); });
+    if (quantity == items.end() || size == items.end())
+        return std::vector<DetailShift> {};
+    const SheetSpace::Box& q = quantity->box;
+    const SheetSpace::Box& z = size->box;
+    const int s = space.SheetOf(q);
+    // Already beside it: level with it, right of it, no further than it is drawn.
+    constexpr double kTol = 0.5;
+    const double middles = (z.x0 + z.x1 - q.x0 - q.x1) / 2.0;
+    if (space.SheetOf(z) == s && std::abs(z.y1 - q.y1) < kTol && z.x0 >= q.x1 - kTol && middles < kSizeTableRight + kTol)
+        return std::vector<DetailShift> {};
+    const SheetSpace::Box beside = SizeTableBeside(q, z, closedUp);
+    const AcGeVector3d toBeside(beside.x0 - z.x0, beside.y0 - z.y0, 0.0);
+    // Into free room right of the quantity table.
+    SheetSpace others = space;
+    for (const Loose& item : items)
+        if (&item != &*size)
+            others.Take(item.box);
+    if (others.Fits(beside) && others.SheetOf(beside) == s)
+        return std::vector<DetailShift> { { size->ids, toBeside } };
+    // Nowhere else: a sheet's details keep the order of their marks the packing gave them, and
+    // re-set round the pair they read out of it.
+    return std::nullopt;
 }

@@ -34,7 +34,9 @@ bool CGLGZ_CapDraw::IsNotes(const CString& name) { return name.GetLength() > 0 &
 
 bool CGLGZ_CapDraw::IsQuantityTable(const CString& name) { return name == L"数量表"; }
 
-bool CGLGZ_CapDraw::IsTable(const CString& name) { return IsQuantityTable(name) || name == L"尺寸表"; }
+bool CGLGZ_CapDraw::IsSizeTable(const CString& name) { return name == L"尺寸表"; }
+
+bool CGLGZ_CapDraw::IsTable(const CString& name) { return IsQuantityTable(name) || IsSizeTable(name); }
 
 bool CGLGZ_CapDraw::MarkBefore(const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); }
 
@@ -138,6 +140,7 @@ void CGLGZ_CapDraw::SettleItems()
     TablesOntoFirstSheet();
     EmptyLastSheet();
     SetDetailsInMarkOrder();
+    SizeTableBesideQuantityTable();
     for (int s = 1; s < m_ptsSheetOrigins.length(); ++s)
         DetailsUpToSheetTop(s);
 }

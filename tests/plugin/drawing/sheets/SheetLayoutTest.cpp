@@ -3595,33 +3595,87 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
     }
 }
 
-// A first sheet left two thirds empty under its views while the next is full takes the tables:
-// at 1:150 the sample's views and skeletons cover a quarter of its first sheet, and the quantity
-// table and the size table stood on the second over the details. They now read beside the
-// views and the skeletons the size table lists, and the details start at the second sheet's top
-// (they stood under the room the tables left, the top third of the sheet empty).
+// The size table stands beside the quantity table as the quantity table draws it: on its sheet,
+// title level with title, right of it, its middle no further than 144 from the quantity table's
+// (set apart, the long sample's size table stood on its second sheet and the quantity table on
+// its fourth, square-skew15-mode0's size table under the quantity table's left). The sample's
+// sheets at 1:50 hold the pair nowhere (166 wide closed up, 153 high): its sheet 2 keeps the
+// size table over the hung bars and sheet 3 the quantity table after the last details. The
+// other designs listed keep them apart likewise: no free room right of the quantity table holds
+// the size table (a sheet's details are not re-set round the pair: that broke their mark order on
+// sample-5-supports and sample-no-strengthening; the sample at 1:100, whose first sheet keeps
+// its sections in its right half and so does not take the tables, holds them on its second sheet
+// the same way).
+const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
+    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0",
+    "sample-scale100" };
+
+// The boxes of the two tables, when the design draws both.
+std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
+{
+    Box quantity;
+    Box size;
+    for (const DrawnItems::Item& item : items) {
+        if (item.name != L"数量表" && item.name != L"尺寸表")
+            continue;
+        Box& box = item.name == L"数量表" ? quantity : size;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(extents(id));
+    }
+    if (quantity.empty() || size.empty())
+        return std::nullopt;
+    return std::pair(quantity, size);
+}
+
+TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const auto tables = TableBoxes(DrawCorpus(c), &Extents);
+        if (!tables || kTablesApart.count(c.name) != 0)
+            continue;
+        const std::vector<Frame> frames = Frames();
+        const auto& [quantity, size] = *tables;
+        EXPECT_EQ(SheetOf(quantity, frames), SheetOf(size, frames));
+        EXPECT_NEAR(size.y1, quantity.y1, 0.5);
+        EXPECT_GE(size.x0, quantity.x1);
+        EXPECT_LE((size.x0 + size.x1 - quantity.x0 - quantity.x1) / 2.0, 144.0 + 0.5);
+    }
+}
+
+// A mostly empty first sheet takes the tables of the later sheets, side by side, and the details
+// start at the next sheet's top: at 1:150 the sample's views and skeletons cover a quarter of its
+// first sheet, while the second sheet held the tables and every detail, which stood under the
+// room the tables left, the top third of the sheet empty.
 TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
 {
-    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("sample-scale150"));
-    const std::vector<Frame> frames = Frames();
-    ASSERT_EQ(frames.size(), 2u);
-    double detailsTop = -1e300;
-    for (const DrawnItems::Item& item : items) {
-        Box box;
-        for (const AcDbObjectId& id : item.ids)
-            box.add(Extents(id));
-        const std::wstring name = item.name.GetString();
-        if (box.empty())
-            continue;
-        if (name == L"数量表" || name == L"尺寸表") {
-            EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
+    for (const char* design : { "sample-scale150" }) {
+        SCOPED_TRACE(design);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
+        const std::vector<Frame> frames = Frames();
+        ASSERT_EQ(frames.size(), 2u);
+        double detailsTop = -1e300;
+        for (const DrawnItems::Item& item : items) {
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            const std::wstring name = item.name.GetString();
+            if (box.empty())
+                continue;
+            if (name == L"数量表" || name == L"尺寸表") {
+                EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
+            }
+            if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
+                EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+                detailsTop = std::max(detailsTop, box.y1);
+            }
         }
-        if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
-            EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
-            detailsTop = std::max(detailsTop, box.y1);
-        }
+        EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
+        const auto tables = TableBoxes(items, &Extents);
+        ASSERT_TRUE(tables);
+        EXPECT_NEAR(tables->second.y1, tables->first.y1, 0.5);
+        EXPECT_GE(tables->second.x0, tables->first.x1);
     }
-    EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
 }
 
 // A series of column sections reads on where it starts: one that went on to a later sheet while
@@ -3683,6 +3737,32 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
                 EXPECT_FALSE(std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed) && a.sheet > b.sheet)
                     << Narrow(a.name) << " on sheet " << a.sheet + 1 << " after " << Narrow(b.name) << " on sheet "
                     << b.sheet + 1;
+    }
+}
+
+// Within its sheet the bar details read in the order of their marks across kinds too: a detail
+// never stands under a higher-numbered one, nor right of it with its top no higher. The pair of
+// tables set at a sheet's top right with the sheet's details re-set round them put
+// sample-5-supports' 20 and 21 before 3 to 19 and sample-no-strengthening's 19 at the bottom left.
+// The designs allowed set a kind as a column beside the tall bars of the kind before it (the
+// run of a kind is held by the test after this one); each pair of details counts once.
+TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
+{
+    const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "abutment-mode0", 65 },
+        { "l-section-whole", 60 }, { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 },
+        { "abutment-9-supports-mode0", 55 } };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
+        std::ostringstream lines;
+        int faults = 0;
+        for (const Detail& a : details)
+            for (const Detail& b : details)
+                if (a.sheet == b.sheet && std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed)
+                    && (a.box.y1 <= b.box.y0 + Box::kTol || (a.box.x0 >= b.box.x1 - Box::kTol && a.box.y1 <= b.box.y1 + Box::kTol)))
+                    ++faults, lines << Narrow(a.name) << " reads after " << Narrow(b.name) << "\n";
+        const auto allowance = allowed.find(c.name);
+        EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
     }
 }
 
