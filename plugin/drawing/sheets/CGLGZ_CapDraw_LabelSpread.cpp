@@ -1634,7 +1634,9 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     // (the abutment's N4, half hidden under the welds beside N10), goes by the next level runs of
     // its bar past the bends too, between the cage's outer bars; not in a cage small for its marks
     // (1:100, 1:150), where those runs lie so close that it came onto extension lines and under the
-    // cage.
+    // cage. Its bar is the nearest piece of the detail's bars, not known by its mark: where another
+    // bar dips beside it, the runs found are that bar's (the abutment's N4 and N7 run as a pair
+    // there, and a mark moved off another keeps near where it stood).
     std::vector<Segment> pieces { keeps ? StraightRun(*bar, bars) : *bar };
     const bool roomy = !label.cage || !SmallFor(*label.cage, label);
     if (keeps && roomy && std::fabs(d.y) <= 0.02 && RisesAt(pieces.front().a, bars) && RisesAt(pieces.front().b, bars))

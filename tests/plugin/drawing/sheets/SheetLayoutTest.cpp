@@ -2182,6 +2182,22 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
     }
 }
 
+// Whether two texts read as one label: read the same way, sharing a line in part however little
+// of their height, closer along it than the lower one's height.
+bool ReadAsOneLabel(const TextBox& a, const TextBox& b)
+{
+    const AcGeVector3d d = a.Direction();
+    if (std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+        return false;
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const auto [an0, an1] = Span(a.corners, n);
+    const auto [bn0, bn1] = Span(b.corners, n);
+    const auto [ad0, ad1] = Span(a.corners, d);
+    const auto [bd0, bd1] = Span(b.corners, d);
+    return std::min(an1, bn1) - std::max(an0, bn0) > 0.0
+        && std::max(bd0 - ad1, ad0 - bd1) < std::min(a.Height(), b.Height());
+}
+
 // A skeleton detail's bar marks written past its cage's ends, by the bars ending there, read as
 // one label with another mark on a line they share in part, closer along it than their height,
 // however little of their height they share ("N6 N11" by the end of the whole abutment's cage,
@@ -2215,16 +2231,9 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
                 if (!past(a))
                     continue;
                 for (const TextBox& b : marks) {
-                    const AcGeVector3d d = a.Direction();
-                    if (&a == &b || (past(b) && &b < &a) || std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
+                    if (&a == &b || (past(b) && &b < &a))
                         continue;
-                    const AcGeVector3d n(-d.y, d.x, 0.0);
-                    const auto [an0, an1] = Span(a.corners, n);
-                    const auto [bn0, bn1] = Span(b.corners, n);
-                    const auto [ad0, ad1] = Span(a.corners, d);
-                    const auto [bd0, bd1] = Span(b.corners, d);
-                    if (std::min(an1, bn1) - std::max(an0, bn0) > 0.0
-                        && std::max(bd0 - ad1, ad0 - bd1) < std::min(a.Height(), b.Height())) {
+                    if (ReadAsOneLabel(a, b)) {
                         ++together;
                         lines << Narrow(a.text) << " with " << Narrow(b.text) << " at " << a.Middle().x << ","
                               << a.Middle().y << "\n";
@@ -2290,16 +2299,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksInItsCageReadApart)
                 for (size_t j = i + 1; j < marks.size(); ++j) {
                     const TextBox& a = marks[i];
                     const TextBox& b = marks[j];
-                    const AcGeVector3d d = a.Direction();
-                    if (std::fabs(Cross(d, b.Direction())) > 0.02 || d.dotProduct(b.Direction()) < 0.0)
-                        continue;
-                    const AcGeVector3d n(-d.y, d.x, 0.0);
-                    const auto [an0, an1] = Span(a.corners, n);
-                    const auto [bn0, bn1] = Span(b.corners, n);
-                    const auto [ad0, ad1] = Span(a.corners, d);
-                    const auto [bd0, bd1] = Span(b.corners, d);
-                    if (std::min(an1, bn1) - std::max(an0, bn0) > 0.0
-                        && std::max(bd0 - ad1, ad0 - bd1) < std::min(a.Height(), b.Height())) {
+                    if (ReadAsOneLabel(a, b)) {
                         ++together;
                         lines << Narrow(a.text) << " with " << Narrow(b.text) << " at " << a.Middle().x << ","
                               << a.Middle().y << "\n";
