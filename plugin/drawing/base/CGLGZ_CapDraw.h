@@ -176,8 +176,9 @@ public:
     // in the room the other items leave; the items' boxes follow and the shifts are returned.
     std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
         const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
-    // The tables of the later sheets move up into the first sheet's free room where they find it,
-    // side by side, and read beside the views and the skeleton details.
+    // The tables of the later sheets move up together into a mostly empty first sheet's free room
+    // (covered less than a third, or its right half blank) where they find it, side by side, and
+    // read beside the views and the skeleton details.
     void TablesOntoFirstSheet();
     // The bar details of sheet s, begun well down it, risen together to its top where nothing
     // stands over them.

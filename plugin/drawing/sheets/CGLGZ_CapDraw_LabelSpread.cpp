@@ -193,8 +193,8 @@ struct Label {
     Label* before = nullptr;
     Label* after = nullptr;
     // A text of the plan's rows, which have room under their line, moved along its line stays
-    // between its neighbours; where it finds no clear place there, it stands off its line before
-    // it goes past them (pastNeighbours).
+    // between its neighbours; where it finds no clear place there, it goes past them
+    // (pastNeighbours), and stands off its line only where that fails too (a leader more).
     bool keptInOrder = false;
     bool pastNeighbours = false;
 };
@@ -1423,11 +1423,12 @@ bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
 
 // The label moved the least distance along its line that clears the texts placed (a text of the
 // plan's rows between its neighbours). Where its line has no room, a dimension's text stands
-// over or under its line (a text of the plan's rows, with no place between its neighbours,
-// first goes along past them: standing off its line would add a leader), a lone text steps off its
-// line by little more than its height (a label of a bar's piece, that finds no room there
-// either, a step off its line and along it, else along past the piece's end); a callout goes along the piece of its bar its leader
-// stands on, or on to the next pieces of that bar, or stays. Whether it moved.
+// over or under its line (a text of the plan's rows, with no place between its neighbours, first
+// goes along past them: standing off its line would add a leader; a text of a skeleton detail's
+// row by a cage small for it stays on its line), a lone text steps off its line by little more
+// than its height (a label of a bar's piece, that finds no room there either, a step off its line
+// and along it, else along past the piece's end); a callout goes along the piece of its bar its
+// leader stands on, or on to the next pieces of that bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label)
 {
     if (SlideWithinItsRoom(placer, label))

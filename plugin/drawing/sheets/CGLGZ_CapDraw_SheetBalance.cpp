@@ -20,7 +20,8 @@ constexpr double kMostlyEmptyUnder = 0.5;
 constexpr double kEmptiedSheetRoom = 10.0;
 // A sheet whose items start this share of its height down reads as begun half way.
 constexpr double kEmptyTopBand = 0.25;
-// The first sheet reads as full once its views and sections cover this share of its room.
+// The first sheet reads as holding its views and no more once its items cover this share of its
+// room (and some stand in its right half).
 constexpr double kFirstSheetFullCover = 1.0 / 3.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }

@@ -2183,7 +2183,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStandOffTheLinesOfItsRowsTexts)
 }
 
 // Whether two texts read as one label: read the same way, sharing a line in part however little
-// of their height, closer along it than the lower one's height.
+// of their height, closer along it than the smaller of their heights.
 bool ReadAsOneLabel(const TextBox& a, const TextBox& b)
 {
     const AcGeVector3d d = a.Direction();
@@ -2454,13 +2454,14 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
     }
 }
 
-// The views' bar marks stand in frames (their masks' outlines). Two frames side by side on one
-// line closer than a third of their height read as one box ("N1 N3 N8" over the top run); a
-// third of it apart they read as three. Counted per drawing against the allowances below, which
-// only go down. A mark makes way along its line only, within twice its frame's height: where its
-// neighbours and the lines leave no room there (the many supports' elevations, and at 1:100 and
-// 1:150 the elevation a third as long round marks of the same size) the frames stay together.
-// Stepped off their lines they went over the next bar or onto the outline.
+// The views' bar marks stand in frames (their masks' outlines). Two frames side by side on one line
+// closer than a third of their height read as one box ("N1 N3 N8" over the top run); a third of it
+// apart they read as three (spaced by their characters, every such pair stood together). Counted
+// per drawing against the allowances below, which only go down. A mark makes way along its line
+// only, within twice its frame's height: where its neighbours and the lines leave no room there
+// (the many supports' elevations, and at 1:100 and 1:150 the elevation a third as long round marks
+// of the same size) the frames stay together. Stepped off their lines they went over the next bar
+// or onto the outline.
 const std::map<std::string, int> kFramesTogether = { { "sample-5-supports", 4 }, { "sample-9-supports-mode1", 2 },
     { "abutment-9-supports-mode0", 4 }, { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 },
     { "sample-scale150", 3 } };
