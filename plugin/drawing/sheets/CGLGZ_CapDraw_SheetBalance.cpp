@@ -23,6 +23,9 @@ constexpr double kEmptyTopBand = 0.25;
 // The first sheet reads as holding its views and no more once its items cover this share of its
 // room (and some stand in its right half).
 constexpr double kFirstSheetFullCover = 1.0 / 3.0;
+// A table moved onto the first sheet keeps this much clear under each item there, more than the
+// gap any two items keep: its title 2.75 under a section's key row read as that section's.
+constexpr double kClearUnderItems = 10.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -347,6 +350,8 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
             tables.push_back(&item);
         else
             space.Take(item.box);
+        if (sheet == 0)
+            space.Take({ item.box.x0, item.box.y0 - (kClearUnderItems - SheetSpace::kGap), item.box.x1, item.box.y0 });
     }
     // A first sheet covered to a third, with items in its right half, holds its views and no
     // more: what the later sheets hold stays there. Otherwise the tables of the later sheets move

@@ -3647,7 +3647,8 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
 // A mostly empty first sheet takes the tables of the later sheets, side by side, and the details
 // start at the next sheet's top: at 1:150 the sample's views and skeletons cover a quarter of its
 // first sheet, while the second sheet held the tables and every detail, which stood under the
-// room the tables left, the top third of the sheet empty.
+// room the tables left, the top third of the sheet empty. A table keeps 10 clear under the
+// sections over it: the quantity table's title 2.75 under Ⅱ–Ⅱ's key row read as that section's.
 TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
 {
     for (const char* design : { "sample-scale150" }) {
@@ -3674,6 +3675,20 @@ TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
         EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
         const auto tables = TableBoxes(items, &Extents);
         ASSERT_TRUE(tables);
+        int sectionsOver = 0;
+        for (const DrawnItems::Item& item : items) {
+            if (item.name.Find(L"截面") != 0)
+                continue;
+            Box section;
+            for (const AcDbObjectId& id : item.ids)
+                section.add(Extents(id));
+            for (const Box& table : { tables->first, tables->second })
+                if (section.x0 < table.x1 && table.x0 < section.x1 && section.y0 >= table.y1) {
+                    ++sectionsOver;
+                    EXPECT_GE(section.y0 - table.y1, 10.0 - 0.01) << Narrow(item.name.GetString());
+                }
+        }
+        EXPECT_GT(sectionsOver, 0);
         EXPECT_NEAR(tables->second.y1, tables->first.y1, 0.5);
         EXPECT_GE(tables->second.x0, tables->first.x1);
     }
