@@ -226,8 +226,6 @@ private:
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
 
-AcGePoint3d Middle(const Quad& q) { return q[0] + (q[2] - q[0]) / 2.0; }
-
 std::wstring TextString(const AcDbEntity* e)
 {
     if (const AcDbText* t = AcDbText::cast(e))
@@ -272,7 +270,7 @@ void KeepAlongSegment(Label& label, const std::vector<Segment>& segments)
     if (label.text.empty() || (!std::iswdigit(label.text[0]) && label.text[0] != L'('))
         return;
     const Quad& q = label.boxes.front();
-    const AcGePoint3d c = Middle(q);
+    const AcGePoint3d c = LabelPlacer::Middle(q);
     const AcGeVector3d d = label.direction;
     const double length = Length(q);
     const double height = q[0].distanceTo(q[3]);
@@ -315,7 +313,7 @@ bool Repeats(const Label& label, std::vector<Label>::const_iterator from, std::v
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     return std::any_of(from, to, [&](const Label& b) {
-        return b.text == label.text && Middle(b.boxes.front()).distanceTo(Middle(q)) < height / 2.0
+        return b.text == label.text && LabelPlacer::Middle(b.boxes.front()).distanceTo(LabelPlacer::Middle(q)) < height / 2.0
             && ReadingDirection(b.boxes.front()).dotProduct(ReadingDirection(q)) > kSameDirection;
     });
 }
@@ -505,7 +503,7 @@ void OccupyRadiusLines(ItemPlacers& placers,
             const Quad& q = label.boxes.front();
             const double height = q[0].distanceTo(q[3]);
             const AcGeVector3d d = along / along.length();
-            const AcGeVector3d off = Middle(q) - a;
+            const AcGeVector3d off = LabelPlacer::Middle(q) - a;
             const bool alongIt = std::fabs(label.direction.x * d.y - label.direction.y * d.x) < 0.02
                 && std::fabs(off.x * d.y - off.y * d.x) < height;
             if (!alongIt)
@@ -631,7 +629,7 @@ double RowClearance(const DimensionRow& inner, const DimensionRow& outer, AcGeVe
     const double beyond = outer.line.front().first.asVector().dotProduct(normal);
     double needed = 0.0;
     for (const Quad& text : inner.texts) {
-        const double middle = Middle(text).asVector().dotProduct(normal);
+        const double middle = LabelPlacer::Middle(text).asVector().dotProduct(normal);
         // The outer row stands on the texts' side of their line, further out than their middle.
         const double side = middle > own ? 1.0 : -1.0;
         if ((beyond - middle) * side <= 0.0 || (beyond - own) * side <= 0.0)
@@ -757,7 +755,7 @@ struct MarkCircle {
 bool InCircle(const Quad& q, const std::vector<MarkCircle>& circles)
 {
     return std::any_of(circles.begin(), circles.end(),
-        [&](const MarkCircle& c) { return Middle(q).distanceTo(c.centre) < c.radius / 2.0; });
+        [&](const MarkCircle& c) { return LabelPlacer::Middle(q).distanceTo(c.centre) < c.radius / 2.0; });
 }
 
 // A title: style "BT" at the title height.
@@ -874,7 +872,7 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
 {
     if (label.boxes.size() < 2)
         return;
-    const AcGeVector3d along = Middle(label.boxes.back()) - Middle(label.boxes.front());
+    const AcGeVector3d along = LabelPlacer::Middle(label.boxes.back()) - LabelPlacer::Middle(label.boxes.front());
     const double length = along.length();
     if (length < 1e-9)
         return;
@@ -1142,7 +1140,7 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
             continue;
         const auto cage = bars.find(itemOf.ItemOf(label.moved.front()));
         const Quad& q = label.boxes.front();
-        const AcGePoint3d middle = Middle(q);
+        const AcGePoint3d middle = LabelPlacer::Middle(q);
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
@@ -1559,7 +1557,7 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
     if ((piece.b - piece.a).dotProduct(d) < 0.0)
         std::swap(piece.a, piece.b);
     const AcGeVector3d n(-d.y, d.x, 0.0);
-    const AcGePoint3d c = Middle(label.boxes.front());
+    const AcGePoint3d c = LabelPlacer::Middle(label.boxes.front());
     const double here = (c - piece.a).dotProduct(n);
     std::vector<double> offsets = steps;
     // Clear of the bars along it, the middles of the gaps between them within that reach too,
@@ -1603,7 +1601,7 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     const std::function<bool(const Label&, const Segment&)>& keeps = nullptr)
 {
     const Quad& q = label.boxes.front();
-    const AcGePoint3d c = Middle(q);
+    const AcGePoint3d c = LabelPlacer::Middle(q);
     const double height = q[0].distanceTo(q[3]);
     const Segment* bar = nullptr;
     double nearest = 2.0 * height;
@@ -1698,7 +1696,7 @@ bool OutOfItsCage(const Label& label)
     if (!label.cage)
         return false;
     const SheetSpace::Box room = CageRoom(label, false), own = ExtentsOf(label.boxes);
-    const AcGePoint3d middle = Middle(label.boxes.front());
+    const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front());
     return middle.x > label.cage->x0 && middle.x < label.cage->x1
         && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
 }
@@ -1815,7 +1813,7 @@ std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
 // line of "170").
 bool ByItsPiece(const Label& mark, const Segment& piece, const std::vector<Segment>& extensionLines)
 {
-    const AcGePoint3d c = Middle(mark.boxes.front());
+    const AcGePoint3d c = LabelPlacer::Middle(mark.boxes.front());
     const double own = DistanceTo(c, piece);
     return std::none_of(extensionLines.begin(), extensionLines.end(),
         [&](const Segment& s) { return DistanceTo(c, s) < own; });
@@ -1827,7 +1825,7 @@ bool ByItsPiece(const Label& mark, const Segment& piece, const std::vector<Segme
 bool NearWhereItStood(const Label& moved, const Label& stood)
 {
     const Quad& q = stood.boxes.front();
-    return Middle(moved.boxes.front()).distanceTo(Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
+    return LabelPlacer::Middle(moved.boxes.front()).distanceTo(LabelPlacer::Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
 }
 
 // Whether a bar mark stands within kMarkApart of its heights of another mark of the same text,
@@ -1924,7 +1922,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     // too if only a clear place will do; where it finds none it stays where it was.
     auto back = [&](bool onlyClear) {
         return [&bars, onlyClear](const LabelPlacer& apart, Label& mark) {
-            const AcGeVector3d by = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
+            const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
             Move(mark, by);
             Shift(mark, by);
             if (!MakeWayInItsCage(apart, mark, bars, onlyClear)) {
@@ -2164,7 +2162,7 @@ bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
     const AcGeVector3d along = ReadingDirection(text);
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const double line = (points->onLine - points->a).dotProduct(across);
-    const double middle = (Middle(text) - points->a).dotProduct(across);
+    const double middle = (LabelPlacer::Middle(text) - points->a).dotProduct(across);
     return line * middle > 0.0 && std::fabs(middle) < std::fabs(line);
 }
 
@@ -2246,9 +2244,9 @@ bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, c
     const auto [q0, q1] = span(q, along);
     if (std::min(p1, q1) <= std::max(p0, q0))
         return false;
-    const double apart = (Middle(q) - Middle(p)).dotProduct(across);
-    const double ownSide = (Middle(p) - own.onLine).dotProduct(across);
-    const double theirSide = (Middle(q) - theirs.onLine).dotProduct(across);
+    const double apart = (LabelPlacer::Middle(q) - LabelPlacer::Middle(p)).dotProduct(across);
+    const double ownSide = (LabelPlacer::Middle(p) - own.onLine).dotProduct(across);
+    const double theirSide = (LabelPlacer::Middle(q) - theirs.onLine).dotProduct(across);
     if (apart * ownSide <= 0.0 || apart * theirSide >= 0.0)
         return false;
     const double height = p[0].distanceTo(p[3]);
@@ -2364,7 +2362,7 @@ void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
     if (!measured)
         return;
     const auto [a, b] = *measured;
-    const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
+    const double middle = LabelPlacer::Middle(label.boxes.front()).asVector().dotProduct(label.direction);
     const double half = Length(label.boxes.front()) / 2.0;
     const double past = half + 2.0 * kDimensionTextBox;
     double lo = HUGE_VAL;
@@ -2394,7 +2392,7 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline, bool
     const auto [a, b] = *measured;
     const AcGeVector3d d = label.direction;
     const Quad& q = label.boxes.front();
-    const AcGePoint3d m = Middle(q);
+    const AcGePoint3d m = LabelPlacer::Middle(q);
     const AcGeVector3d n(-d.y, d.x, 0.0);
     double below = -HUGE_VAL;
     double above = HUGE_VAL;
@@ -2454,7 +2452,7 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
             if (!shift)
                 continue;
             const AcGeVector3d by = aside + moved.direction * *shift;
-            if (foot && placer.Crosses(*foot, Middle(q) + by))
+            if (foot && placer.Crosses(*foot, LabelPlacer::Middle(q) + by))
                 continue;
             MoveOffLine(label, by);
             Shift(label, by);
@@ -2618,7 +2616,7 @@ LabelPlacer WithCage(const LabelPlacer& placer, const Cage& cage)
 void LeadBackToItsLine(const LabelPlacer& placer, const Label& label)
 {
     const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
-    if (foot && !placer.Crosses(*foot, Middle(label.boxes.front())))
+    if (foot && !placer.Crosses(*foot, LabelPlacer::Middle(label.boxes.front())))
         MoveOffLine(label, AcGeVector3d());
 }
 
@@ -2726,7 +2724,7 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
         return false;
     const Quad& q = label.boxes.front();
     const double middle = (measured->first + measured->second) / 2.0;
-    const std::vector<AcDbObjectId> over = OverTheCap(items, cage, Middle(q).x, middle * label.direction.y);
+    const std::vector<AcDbObjectId> over = OverTheCap(items, cage, LabelPlacer::Middle(q).x, middle * label.direction.y);
     if (over.empty() || std::fabs(label.direction.y) < kSameDirection)
         return false;
     const double most = std::min(Length(q) + 2.0 * LabelPlacer::Clearance(q), ceiling - TopOf(over));
@@ -3047,7 +3045,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
                 // A mark's circle stays where the view put it, and no label stands on it.
                 placers.Of(id).Occupy(*q);
                 for (const MarkCircle& c : circles)
-                    if (Middle(*q).distanceTo(c.centre) < c.radius / 2.0)
+                    if (LabelPlacer::Middle(*q).distanceTo(c.centre) < c.radius / 2.0)
                         placers.Of(id).Occupy({ c.centre + AcGeVector3d(-c.radius, -c.radius, 0.0),
                             c.centre + AcGeVector3d(c.radius, -c.radius, 0.0), c.centre + AcGeVector3d(c.radius, c.radius, 0.0),
                             c.centre + AcGeVector3d(-c.radius, c.radius, 0.0) });

@@ -79,11 +79,6 @@ std::optional<Interval> BlockedShifts(
     return blocked;
 }
 
-AcGePoint3d MiddleOf(const LabelPlacer::Quad& q)
-{
-    return AcGePoint3d((q[0].x + q[1].x + q[2].x + q[3].x) / 4.0, (q[0].y + q[1].y + q[2].y + q[3].y) / 4.0, 0.0);
-}
-
 // The shifts of a text along d that set it across its own line or, under it, closer than a
 // third of its height: a text set under its line keeps the room from it a text over its line
 // keeps (touching, the line strikes through it); over it, it may stand close by. Slid along its
@@ -96,7 +91,7 @@ std::optional<Interval> OwnLineShifts(const LabelPlacer::Quad& box, const LabelP
     if (!across || std::fabs(d.x * up.x + d.y * up.y) < 1e-9)
         return across;
     const std::optional<Interval> near = BlockedShifts(box, line, d, height / 3.0 + LabelPlacer::kRoundingMargin);
-    const AcGeVector3d offset = MiddleOf(box) - MiddleOf(line);
+    const AcGeVector3d offset = LabelPlacer::Middle(box) - LabelPlacer::Middle(line);
     const auto under = [&](double t) { return (offset + d * t).dotProduct(up) < 0.0; };
     if (under(near->lo))
         across->lo = near->lo;
@@ -166,6 +161,8 @@ LabelPlacer::Quad LabelPlacer::Shifted(const Quad& box, const AcGeVector3d& by)
         c += by;
     return moved;
 }
+
+AcGePoint3d LabelPlacer::Middle(const Quad& box) { return box[0] + (box[2] - box[0]) / 2.0; }
 
 double LabelPlacer::Clearance(const Quad& box) { return std::max(kGap, box[0].distanceTo(box[3]) / 3.0); }
 

@@ -63,6 +63,8 @@ public:
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
+    // The middle of a box: halfway along its diagonal.
+    static AcGePoint3d Middle(const Quad& box);
     // How far a text keeps from the others: a third of its height, kGap at the least.
     static double Clearance(const Quad& box);
     // Whether two texts read along one line closer than the smaller one's clearance.
