@@ -2855,17 +2855,6 @@ std::optional<Quad> FrameOf(const Label& label)
     return frame;
 }
 
-// The least and the most of a frame's corners along the unit direction.
-std::pair<double, double> SpanAlong(const Quad& q, const AcGeVector3d& d)
-{
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (const AcGePoint3d& c : q) {
-        const double t = c.x * d.x + c.y * d.y;
-        lo = std::min(lo, t), hi = std::max(hi, t);
-    }
-    return { lo, hi };
-}
-
 // Whether two frames stand side by side, read along one line and level with each other over
 // any part of their height, closer than a third of the lower one's height: they read as one box
 // ("N1 N3 N8" over the top run), even where one stands a little over the other.
@@ -2877,12 +2866,12 @@ bool FramesSideBySide(const Quad& a, const Quad& b)
         || std::fabs(along.x * alongB.y - along.y * alongB.x) > kFramesParallel * alongB.length())
         return false;
     const AcGeVector3d across(-along.y, along.x, 0.0);
-    const auto [a0, a1] = SpanAlong(a, across);
-    const auto [b0, b1] = SpanAlong(b, across);
+    const auto [a0, a1] = LabelPlacer::Span(a, across);
+    const auto [b0, b1] = LabelPlacer::Span(b, across);
     if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
         return false;
-    const auto [p0, p1] = SpanAlong(a, along);
-    const auto [q0, q1] = SpanAlong(b, along);
+    const auto [p0, p1] = LabelPlacer::Span(a, along);
+    const auto [q0, q1] = LabelPlacer::Span(b, along);
     const double height = std::min(a1 - a0, b1 - b0);
     return std::max(q0 - p1, p0 - q1) < std::max(LabelPlacer::kGap, height / 3.0);
 }

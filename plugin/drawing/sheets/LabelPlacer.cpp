@@ -32,17 +32,6 @@ struct EdgeNormals {
     size_t count = 0;
 };
 
-std::pair<double, double> Span(const LabelPlacer::Quad& q, const AcGeVector3d& n)
-{
-    double lo = std::numeric_limits<double>::max();
-    double hi = -lo;
-    for (const AcGePoint3d& c : q) {
-        const double d = c.x * n.x + c.y * n.y;
-        lo = std::min(lo, d), hi = std::max(hi, d);
-    }
-    return { lo, hi };
-}
-
 struct Interval {
     double lo, hi;
 };
@@ -58,8 +47,8 @@ std::optional<Interval> BlockedShifts(
     const EdgeNormals otherNormals(b);
     for (const EdgeNormals* normals : { &ownNormals, &otherNormals })
         for (const AcGeVector3d& n : *normals) {
-            const auto [a0, a1] = Span(a, n);
-            const auto [b0, b1] = Span(b, n);
+            const auto [a0, a1] = LabelPlacer::Span(a, n);
+            const auto [b0, b1] = LabelPlacer::Span(b, n);
             const double k = d.x * n.x + d.y * n.y;
             if (std::fabs(k) < 1e-12) {
                 if (std::min(a1, b1) - std::max(a0, b0) <= -gap)
@@ -160,6 +149,17 @@ LabelPlacer::Quad LabelPlacer::Shifted(const Quad& box, const AcGeVector3d& by)
     for (AcGePoint3d& c : moved)
         c += by;
     return moved;
+}
+
+std::pair<double, double> LabelPlacer::Span(const Quad& box, const AcGeVector3d& direction)
+{
+    double lo = std::numeric_limits<double>::max();
+    double hi = -lo;
+    for (const AcGePoint3d& c : box) {
+        const double d = c.x * direction.x + c.y * direction.y;
+        lo = std::min(lo, d), hi = std::max(hi, d);
+    }
+    return { lo, hi };
 }
 
 AcGePoint3d LabelPlacer::Middle(const Quad& box) { return box[0] + (box[2] - box[0]) / 2.0; }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class LabelPlacer {
@@ -63,6 +64,8 @@ public:
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
+    // The least and the most of a box's corners along the unit direction.
+    static std::pair<double, double> Span(const Quad& box, const AcGeVector3d& direction);
     // The middle of a box: halfway along its diagonal.
     static AcGePoint3d Middle(const Quad& box);
     // How far a text keeps from the others: a third of its height, kGap at the least.
