@@ -2838,8 +2838,6 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
     }
 }
 
-// Two frames whose baselines differ by less than about a degree read along one line.
-constexpr double kFramesParallel = 0.02;
 // How far a framed mark goes along its line to stand apart from its neighbours' frames, in its
 // frame's heights: one pushed further along stood by no bar of its own.
 constexpr double kFrameNudges = 2.0;
@@ -2853,27 +2851,6 @@ std::optional<Quad> FrameOf(const Label& label)
     const std::optional<Quad> frame = FrameQuad(e);
     e->close();
     return frame;
-}
-
-// Whether two frames stand side by side, read along one line and level with each other over
-// any part of their height, closer than a third of the lower one's height: they read as one box
-// ("N1 N3 N8" over the top run), even where one stands a little over the other.
-bool FramesSideBySide(const Quad& a, const Quad& b)
-{
-    const AcGeVector3d along = ReadingDirection(a);
-    const AcGeVector3d alongB = b[1] - b[0];
-    if (alongB.length() < 1e-9
-        || std::fabs(along.x * alongB.y - along.y * alongB.x) > kFramesParallel * alongB.length())
-        return false;
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const auto [a0, a1] = LabelPlacer::Span(a, across);
-    const auto [b0, b1] = LabelPlacer::Span(b, across);
-    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
-        return false;
-    const auto [p0, p1] = LabelPlacer::Span(a, along);
-    const auto [q0, q1] = LabelPlacer::Span(b, along);
-    const double height = std::min(a1 - a0, b1 - b0);
-    return std::max(q0 - p1, p0 - q1) < std::max(LabelPlacer::kGap, height / 3.0);
 }
 
 // The framed marks among the labels (lone texts that get masks), each once.
@@ -2907,7 +2884,9 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
         if (!otherFrame)
             continue;
-        together = together || FramesSideBySide(*frame, *otherFrame);
+        // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
+        // over the top run), even where one stands a little over the other.
+        together = together || LabelPlacer::RunTogether(*frame, *otherFrame, 0.0);
         for (const Quad& box : other->boxes)
             byFrames.Vacate(box);
         byFrames.Occupy(*otherFrame);

@@ -166,7 +166,7 @@ AcGePoint3d LabelPlacer::Middle(const Quad& box) { return box[0] + (box[2] - box
 
 double LabelPlacer::Clearance(const Quad& box) { return std::max(kGap, box[0].distanceTo(box[3]) / 3.0); }
 
-bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
+bool LabelPlacer::RunTogether(const Quad& a, const Quad& b, double leastLevel)
 {
     const AcGeVector3d da = a[1] - a[0], db = b[1] - b[0];
     if (da.length() < 1e-9 || db.length() < 1e-9)
@@ -178,7 +178,8 @@ bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
     const double height = std::min(a[0].distanceTo(a[3]), b[0].distanceTo(b[3]));
     const auto [an0, an1] = Span(a, n);
     const auto [bn0, bn1] = Span(b, n);
-    if (std::min(an1, bn1) - std::max(an0, bn0) < height / 2.0)
+    const double level = std::min(an1, bn1) - std::max(an0, bn0);
+    if (level <= 0.0 || level < leastLevel * height)
         return false;
     const auto [ad0, ad1] = Span(a, d);
     const auto [bd0, bd1] = Span(b, d);
