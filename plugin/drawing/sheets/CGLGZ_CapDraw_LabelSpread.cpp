@@ -1371,6 +1371,21 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
     return step.has_value();
 }
 
+// A lone text steps off its line, over or under it within its room and no further than the reach
+// either way, the least way that clears the texts placed; whether it found such a place.
+bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
+{
+    const Quad& q = label.boxes.front();
+    const AcGeVector3d up = (q[3] - q[0]) / q[0].distanceTo(q[3]);
+    const auto [low, high] = Room(label, up, -reach, reach);
+    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner);
+    if (step) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+    return step.has_value();
+}
+
 // A lone text standing just over or under another text read the same way (as the skewed
 // stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
 // clearance the two read as one number written on two lines) steps across its line, away from
@@ -1379,15 +1394,7 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
 // place it stays.
 void StepApartAcross(const LabelPlacer& placer, Label& label)
 {
-    const Quad& q = label.boxes.front();
-    const double height = q[0].distanceTo(q[3]);
-    const AcGeVector3d up = (q[3] - q[0]) / height;
-    const double reach = LabelPlacer::Clearance(q);
-    const auto [low, high] = Room(label, up, -reach, reach);
-    if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
-        Move(label, up * *step);
-        Shift(label, up * *step);
-    }
+    StepOffItsLine(placer, label, LabelPlacer::Clearance(label.boxes.front()));
 }
 
 // A label of a bar's piece with no room on its line nor straight over or under it stands with its
@@ -1456,12 +1463,8 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         }
         return rise.has_value() || (label.keptInOrder && hasLeader && SlideAlong(placer, label));
     }
-    const auto [low, high] = Room(label, up, -kOffLineStep * height, kOffLineStep * height);
-    if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
-        Move(label, up * *step);
-        Shift(label, up * *step);
+    if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
-    }
     if (!label.bound)
         return false;
     if (StepOffAndAlong(placer, label))
