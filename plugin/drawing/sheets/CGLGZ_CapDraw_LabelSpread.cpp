@@ -194,9 +194,8 @@ struct Label {
     Label* after = nullptr;
     // A text of the plan's rows, which have room under their line, moved along its line stays
     // between its neighbours; where it finds no clear place there, it goes past them
-    // (pastNeighbours), and stands off its line only where that fails too (a leader more).
+    // (SlideAlong), and stands off its line only where that fails too (a leader more).
     bool keptInOrder = false;
-    bool pastNeighbours = false;
 };
 
 constexpr int kNoItem = -1;
@@ -1199,7 +1198,7 @@ double MiddleAlongX(const Label& label)
 // the bar marks among the rows fewer places at 1:150.)
 std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
-    if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder || label.pastNeighbours)
+    if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder)
         return { least, most };
     const double middle = MiddleAlongX(label);
     const double low = label.before != nullptr ? std::min(middle, MiddleAlongX(*label.before)) : -HUGE_VAL;
@@ -1209,11 +1208,14 @@ std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVec
 }
 
 // The room a label has along the unit direction: off the other items, a bar mark within its
-// cage, a text of the plan's rows between its neighbours.
-std::pair<double, double> Room(const Label& label, const AcGeVector3d& direction, double least, double most)
+// cage, a text of the plan's rows between its neighbours (unless it goes past them).
+std::pair<double, double> Room(
+    const Label& label, const AcGeVector3d& direction, double least, double most, bool betweenNeighbours = true)
 {
     const auto [low, high] = OffOtherItems(label, direction, least, most);
     const auto [within, withinHigh] = WithinRoom(label, direction, low, high);
+    if (!betweenNeighbours)
+        return { within, withinHigh };
     return BetweenItsNeighbours(label, direction, within, withinHigh);
 }
 
@@ -1259,11 +1261,11 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
-// The label moved the least distance along its line within its room that clears the texts
-// placed, if any does.
-bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label)
+// The label moved the least distance along its line within its room (a text of the plan's rows
+// between its neighbours, or past them) that clears the texts placed, if any does.
+bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNeighbours = true)
 {
-    const auto [least, most] = Room(label, label.direction, label.least, label.most);
+    const auto [least, most] = Room(label, label.direction, label.least, label.most, betweenNeighbours);
     const auto shift
         = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
     if (shift) {
@@ -1278,15 +1280,7 @@ bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label)
 // them (left on a text or line it would read worse than out of order).
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    if (SlideWithinItsRoom(placer, label))
-        return true;
-    if (!label.keptInOrder || label.pastNeighbours)
-        return false;
-    Label past = label;
-    past.pastNeighbours = true;
-    const bool moved = SlideWithinItsRoom(placer, past);
-    label.boxes = past.boxes;
-    return moved;
+    return SlideWithinItsRoom(placer, label) || (label.keptInOrder && SlideWithinItsRoom(placer, label, false));
 }
 
 // A callout that finds no room along its leader goes whole, its leader too, along the piece of
@@ -1453,7 +1447,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         // the plan's rows with none yet goes past its neighbours first, as any other text does,
         // and stands off its line only where it finds no place along it.
         const bool hasLeader = OffItsLine(label);
-        if (label.keptInOrder && !hasLeader && SlideAlong(placer, label))
+        if (label.keptInOrder && !hasLeader && SlideWithinItsRoom(placer, label, false))
             return true;
         const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
         const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
@@ -1461,7 +1455,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
-        return rise.has_value() || (label.keptInOrder && hasLeader && SlideAlong(placer, label));
+        return rise.has_value() || (label.keptInOrder && hasLeader && SlideWithinItsRoom(placer, label, false));
     }
     if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
