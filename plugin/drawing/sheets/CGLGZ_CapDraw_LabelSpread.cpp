@@ -1130,7 +1130,7 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
             continue;
         const auto cage = bars.find(itemOf.ItemOf(label.dimension));
         const SheetSpace::Box own = ExtentsOf(label.boxes);
-        if (cage != bars.end() && SmallFor(cage->second, label)
+        if (cage != bars.end() && cage->second.Height() < kSmallCage * own.Height()
             && (own.y0 >= cage->second.y1 || own.y1 <= cage->second.y0))
             label.rowsCage = cage->second;
     }
