@@ -2231,14 +2231,8 @@ bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, c
     if (ReadingDirection(q).dotProduct(along) < kSameDirection)
         return false;
     const AcGeVector3d across(-along.y, along.x, 0.0);
-    auto span = [](const Quad& box, const AcGeVector3d& d) {
-        double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (const AcGePoint3d& c : box)
-            lo = std::min(lo, c.asVector().dotProduct(d)), hi = std::max(hi, c.asVector().dotProduct(d));
-        return std::pair(lo, hi);
-    };
-    const auto [p0, p1] = span(p, along);
-    const auto [q0, q1] = span(q, along);
+    const auto [p0, p1] = LabelPlacer::Span(p, along);
+    const auto [q0, q1] = LabelPlacer::Span(q, along);
     if (std::min(p1, q1) <= std::max(p0, q0))
         return false;
     const double apart = (LabelPlacer::Middle(q) - LabelPlacer::Middle(p)).dotProduct(across);
