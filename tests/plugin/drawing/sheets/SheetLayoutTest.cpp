@@ -3651,7 +3651,11 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
 // Ⅱ–Ⅱ's key row read as that section's, a table's rules 2.5 beside Ⅴ–Ⅴ's key row as that row's.
 TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
 {
-    for (const char* design : { "sample-scale150", "sample-scale100", "abutment-whole-scale100" }) {
+    // How far under the border the details begin: where the packing began them (at 1:150 raised
+    // to the top of the sheet; at 1:100 18 under the border, where a new sheet's rows start).
+    const std::vector<std::pair<const char*, double>> designs
+        = { { "sample-scale150", 10.0 }, { "sample-scale100", 20.0 }, { "abutment-whole-scale100", 20.0 } };
+    for (const auto& [design, detailsUnder] : designs) {
         SCOPED_TRACE(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
         const std::vector<Frame> frames = Frames();
@@ -3677,9 +3681,8 @@ TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
                 detailsTop = std::max(detailsTop, box.y1);
             }
         }
-        // The rows stand where the packing began them (18 under the border at 1:100), not under
-        // the room the tables left.
-        EXPECT_LT(frames[1].inner.y1 - detailsTop, 20.0);
+        // The rows stand where the packing began them, not under the room the tables left.
+        EXPECT_LT(frames[1].inner.y1 - detailsTop, detailsUnder);
         ASSERT_FALSE(tables.empty());
         int sectionsOver = 0;
         for (const Box& table : tables)
