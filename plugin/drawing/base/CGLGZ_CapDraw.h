@@ -176,13 +176,16 @@ public:
     // in the room the other items leave; the items' boxes follow and the shifts are returned.
     std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
         const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
-    // The tables of the later sheets move up together into a mostly empty first sheet's free room
-    // (covered less than a third, or its right half blank) where they find it, side by side, and
-    // read beside the views and the skeleton details.
+    // The tables of the later sheets move up together into the first sheet's free room, clear of
+    // its items, where they find it, side by side, and read beside the views and the skeleton
+    // details.
     void TablesOntoFirstSheet();
     // The bar details of sheet s, begun well down it, risen together to its top where nothing
     // stands over them.
     void DetailsUpToSheetTop(int s);
+    // The bar details of sheet s, begun well right of its left side, moved together to where the
+    // packing starts its rows where nothing stands beside them.
+    void DetailsToSheetLeft(int s);
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the

@@ -20,9 +20,13 @@ constexpr double kMostlyEmptyUnder = 0.5;
 constexpr double kEmptiedSheetRoom = 10.0;
 // A sheet whose items start this share of its height down reads as begun half way.
 constexpr double kEmptyTopBand = 0.25;
-// The first sheet reads as holding its views and no more once its items cover this share of its
-// room (and some stand in its right half).
-constexpr double kFirstSheetFullCover = 1.0 / 3.0;
+// A sheet whose items start this share of its width from its left side leaves a blank strip
+// there about as wide as a quantity table.
+constexpr double kEmptyLeftBand = 0.2;
+// A table moved onto the first sheet keeps this much clear of each item there, more than the
+// gap any two items keep: its title 2.75 under a section's key row read as that section's, and
+// its rules 2.5 beside a section's key row as that row's.
+constexpr double kClearOfItems = 10.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -331,33 +335,24 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     if (space.SheetCount() < 2)
         return;
     const std::vector<Loose> items = CollectItems(space);
-    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[0]);
-    const double roomArea = BoxArea(area) - BoxArea(TitleTable(AcGePoint3d::kOrigin));
-    const double middle = (area.x0 + area.x1) / 2.0;
-    double covered = 0.0;
-    bool rightHalfBlank = true;
     std::vector<const Loose*> tables;
     for (const Loose& item : items) {
         const int sheet = space.SheetOf(item.box);
-        if (sheet == 0) {
-            covered += BoxArea(item.box);
-            rightHalfBlank = rightHalfBlank && item.box.x1 <= middle;
-        }
         if (sheet > 0 && IsTable(item.name))
             tables.push_back(&item);
-        else
+        else if (sheet > 0)
             space.Take(item.box);
+        else
+            space.Take(item.box.Grown(kClearOfItems - SheetSpace::kGap));
     }
-    // A first sheet covered to a third, with items in its right half, holds its views and no
-    // more: what the later sheets hold stays there. Otherwise the tables of the later sheets move
-    // together to where they first find room on the first sheet, or stay where they stood (a
-    // table already on the first sheet stays where it is): at 1:150 the sample's views covered a
-    // quarter of its first sheet while the second held the tables and every detail. The quantity
-    // table otherwise closes the details on the last sheet; here it stands beside the views, as a
-    // half drawing's first sheet holds it, and the details begin the next sheet. Moved wherever
-    // the first sheet had room, a table came to stand close under a section's key row (the whole
-    // abutment at 1:100), where it read as that section's.
-    if (tables.empty() || (covered >= kFirstSheetFullCover * roomArea && !rightHalfBlank))
+    // The tables of the later sheets move together to where they first find room on the first
+    // sheet, clear of its items, or stay where they stood (a table already on the first sheet
+    // stays where it is): at 1:150 the sample's views covered a quarter of its first sheet while
+    // the second held the tables and every detail; at 1:100 its first sheet's lower right stood
+    // blank while the second was full. The quantity table otherwise closes the details on the
+    // last sheet; here it stands beside the views, as a half drawing's first sheet holds it, and
+    // the details begin the next sheet.
+    if (tables.empty())
         return;
     // The size table stands beside the quantity table as that draws it, or closed up to it.
     for (const bool closedUp : { false, true }) {
@@ -409,6 +404,38 @@ void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
         return;
     for (const Loose& detail : details)
         MoveIds(detail.ids, AcGeVector3d(0.0, rise, 0.0));
+}
+
+void CGLGZ_CapDraw::DetailsToSheetLeft(int s)
+{
+    // The bar details of a sheet begun a fifth of its width or more from its left side move
+    // together, as they stand to one another, to where the packing starts its rows (the sheet's
+    // origin) where nothing else of the sheet stands beside them: the room a table gave up to the
+    // first sheet.
+    SheetSpace space = SheetsWithTitleTables();
+    std::vector<Loose> details;
+    for (const Loose& item : CollectItems(space)) {
+        if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
+            details.push_back(item);
+        else
+            space.Take(item.box);
+    }
+    if (details.empty())
+        return;
+    double left = details.front().box.x0;
+    for (const Loose& detail : details)
+        left = std::min(left, detail.box.x0);
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
+    const double shift = m_ptsSheetOrigins[s].x - left;
+    if (-shift < kEmptyLeftBand * area.Width() || std::any_of(details.begin(), details.end(), [&](const Loose& d) {
+            const SheetSpace::Box moved = d.box.Shifted(shift, 0.0);
+            const SheetSpace::Box path = d.box.Joined(moved);
+            return !moved.Inside(area, SheetSpace::kMargin)
+                || !space.Clear({ path.x0 - SheetSpace::kGap, path.y0 - SheetSpace::kGap, path.x1, path.y1 + SheetSpace::kGap });
+        }))
+        return;
+    for (const Loose& detail : details)
+        MoveIds(detail.ids, AcGeVector3d(shift, 0.0, 0.0));
 }
 
 void CGLGZ_CapDraw::EmptyLastSheet()

@@ -23,9 +23,6 @@ constexpr double kDetailGap = 5.0;
 constexpr double kSizeTableRight = 144.0;
 constexpr double kTablesApart = 10.0;
 
-// The box grown by d on every side.
-SheetSpace::Box Grown(const SheetSpace::Box& box, double d) { return { box.x0 - d, box.y0 - d, box.x1 + d, box.y1 + d }; }
-
 } // namespace
 
 void CGLGZ_CapDraw::SetDetailsInMarkOrder()
@@ -190,7 +187,7 @@ std::vector<AcGeVector3d> CGLGZ_CapDraw::JoinedSetAfter(
     const double room = gap - SheetSpace::kGap;
     for (size_t i = 0; i < run.size(); ++i)
         if (space.SheetOf(run[i].box) == s)
-            space.Take(Grown(run[i].box.Shifted(shifts[i].x, shifts[i].y), room));
+            space.Take(run[i].box.Shifted(shifts[i].x, shifts[i].y).Grown(room));
     for (size_t i = 0; i < run.size(); ++i) {
         if (space.SheetOf(run[i].box) == s)
             continue;
@@ -205,7 +202,7 @@ std::vector<AcGeVector3d> CGLGZ_CapDraw::JoinedSetAfter(
             if (const auto free = space.FindPlace(run[i].box, space.SheetOf(run[i].box)))
                 shifts[i] = AcGeVector3d(free->first - run[i].box.x0, free->second - run[i].box.y0, 0.0);
         }
-        space.Take(Grown(run[i].box.Shifted(shifts[i].x, shifts[i].y), room));
+        space.Take(run[i].box.Shifted(shifts[i].x, shifts[i].y).Grown(room));
     }
     return shifts;
 }
@@ -269,7 +266,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
         previous = item.box.Shifted(shifts.back().x, shifts.back().y);
-        space.Take(Grown(*previous, room));
+        space.Take(previous->Grown(room));
         set.push_back(*previous);
     }
     return shifts;
@@ -320,7 +317,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
                 space.Take({ b.x1, y0, set.back().x0, y1 });
         }
         lastOfKind[kind] = set.back();
-        space.Take(Grown(set.back(), room));
+        space.Take(set.back().Grown(room));
     }
     return shifts;
 }

@@ -141,8 +141,10 @@ void CGLGZ_CapDraw::SettleItems()
     EmptyLastSheet();
     SetDetailsInMarkOrder();
     SizeTableBesideQuantityTable();
-    for (int s = 1; s < m_ptsSheetOrigins.length(); ++s)
+    for (int s = 1; s < m_ptsSheetOrigins.length(); ++s) {
         DetailsUpToSheetTop(s);
+        DetailsToSheetLeft(s);
+    }
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()

@@ -22,6 +22,8 @@ public:
         // This box with its lower left corner at (x, y); this box moved by (dx, dy).
         Box MovedTo(double x, double y) const { return { x, y, x + Width(), y + Height() }; }
         Box Shifted(double dx, double dy) const { return { x0 + dx, y0 + dy, x1 + dx, y1 + dy }; }
+        // This box grown by d on every side.
+        Box Grown(double d) const { return { x0 - d, y0 - d, x1 + d, y1 + d }; }
         // This box moved to `to` runs into b, a gap near, where as it stands it does not.
         bool RunsInto(const Box& to, const Box& b) const { return to.Overlaps(b, kGap) && !Overlaps(b, kGap); }
     };

@@ -3604,12 +3604,10 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // size table over the hung bars and sheet 3 the quantity table after the last details. The
 // other designs listed keep them apart likewise: no free room right of the quantity table holds
 // the size table (a sheet's details are not re-set round the pair: that broke their mark order on
-// sample-5-supports and sample-no-strengthening; the sample at 1:100, whose first sheet keeps
-// its sections in its right half and so does not take the tables, holds them on its second sheet
-// the same way).
+// sample-5-supports and sample-no-strengthening). The sample at 1:100 went off the list: the
+// free room of its first sheet, once the tables move there clear of its items, takes the pair.
 const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
-    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0",
-    "sample-scale100" };
+    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0" };
 
 // The boxes of the two tables, when the design draws both.
 std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
@@ -3644,39 +3642,79 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
     }
 }
 
-// A mostly empty first sheet takes the tables of the later sheets, side by side, and the details
+// A first sheet with room takes the tables of the later sheets, side by side, and the details
 // start at the next sheet's top: at 1:150 the sample's views and skeletons cover a quarter of its
 // first sheet, while the second sheet held the tables and every detail, which stood under the
-// room the tables left, the top third of the sheet empty.
-TEST_F(SheetLayout, AMostlyEmptyFirstSheetTakesTheTables)
+// room the tables left, the top third of the sheet empty; at 1:100 its first sheet's lower right
+// stood blank while the second was full; the whole abutment at 1:100 (no size table) likewise.
+// A table keeps 10 clear of every item of the first sheet: the quantity table's title 2.75 under
+// Ⅱ–Ⅱ's key row read as that section's, a table's rules 2.5 beside Ⅴ–Ⅴ's key row as that row's.
+TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
 {
-    for (const char* design : { "sample-scale150" }) {
+    // How far under the border the details begin: where the packing began them (at 1:150 raised
+    // to the top of the sheet; at 1:100 18 under the border, where a new sheet's rows start).
+    const std::vector<std::pair<const char*, double>> designs
+        = { { "sample-scale150", 10.0 }, { "sample-scale100", 20.0 }, { "abutment-whole-scale100", 20.0 } };
+    for (const auto& [design, detailsUnder] : designs) {
         SCOPED_TRACE(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
         const std::vector<Frame> frames = Frames();
         ASSERT_EQ(frames.size(), 2u);
         double detailsTop = -1e300;
+        std::vector<Box> tables;
+        std::vector<std::pair<std::wstring, Box>> firstSheet;
         for (const DrawnItems::Item& item : items) {
             Box box;
             for (const AcDbObjectId& id : item.ids)
                 box.add(Extents(id));
             const std::wstring name = item.name.GetString();
-            if (box.empty())
+            if (box.empty() || name.empty() || name == L"图框" || name.rfind(L"图标", 0) == 0 || name.rfind(L"注", 0) == 0)
                 continue;
             if (name == L"数量表" || name == L"尺寸表") {
                 EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
+                tables.push_back(box);
+            } else if (SheetOf(box, frames) == 0) {
+                firstSheet.emplace_back(name, box);
             }
             if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
                 EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
                 detailsTop = std::max(detailsTop, box.y1);
             }
         }
-        EXPECT_LT(frames[1].inner.y1 - detailsTop, 10.0);
-        const auto tables = TableBoxes(items, &Extents);
-        ASSERT_TRUE(tables);
-        EXPECT_NEAR(tables->second.y1, tables->first.y1, 0.5);
-        EXPECT_GE(tables->second.x0, tables->first.x1);
+        // The rows stand where the packing began them, not under the room the tables left.
+        EXPECT_LT(frames[1].inner.y1 - detailsTop, detailsUnder);
+        ASSERT_FALSE(tables.empty());
+        int sectionsOver = 0;
+        for (const Box& table : tables)
+            for (const auto& [name, box] : firstSheet) {
+                const double apart = std::max({ box.x0 - table.x1, table.x0 - box.x1, box.y0 - table.y1, table.y0 - box.y1 });
+                EXPECT_GE(apart, 10.0 - 0.01) << Narrow(name);
+                sectionsOver += name.rfind(L"截面", 0) == 0 && box.x0 < table.x1 && table.x0 < box.x1 && box.y0 >= table.y1;
+            }
+        EXPECT_GT(sectionsOver, 0);
     }
+}
+
+// The bar details of a sheet the quantity table left for the first stand from where the packing
+// starts its rows (the sheet's origin, 5 in from the border): the whole abutment at 1:100 left a
+// blank strip 97 wide there, where the table stood.
+TEST_F(SheetLayout, DetailsMoveToTheSideATableLeft)
+{
+    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("abutment-whole-scale100"));
+    const std::vector<Frame> frames = Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    double detailsLeft = 1e300;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        if (name.rfind(L"大样", 0) != 0 || name.size() <= 2 || !std::iswdigit(name[2]))
+            continue;
+        Box box;
+        for (const AcDbObjectId& id : item.ids)
+            box.add(Extents(id));
+        EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
+        detailsLeft = std::min(detailsLeft, box.x0);
+    }
+    EXPECT_NEAR(detailsLeft - frames[1].inner.x0, 5.0, 0.01);
 }
 
 // A series of column sections reads on where it starts: one that went on to a later sheet while
