@@ -2855,13 +2855,143 @@ std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbO
     return marks;
 }
 
+// The elevation's marked bars, each as its pieces: its polylines on the bar layer. Its stirrups
+// and side bars' rows, drawn as lines, make the grid every mark of the elevation stands on under
+// its mask; they carry circles, not marks.
+struct MarkedBars {
+    std::vector<std::vector<Segment>> bars;
+    std::vector<Segment> outline;
+};
+
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage)
+{
+    MarkedBars marked;
+    marked.outline = cage.outline;
+    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
+        if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
+            return;
+        marked.bars.emplace_back();
+        AddLinePieces(e, marked.bars.back());
+    });
+    return marked;
+}
+
+// A piece and a text whose directions differ by less than about a degree run along each other.
+constexpr double kRunsAlong = 0.02;
+
+// A bar's piece running along a text.
+bool RunsAlong(const Segment& piece, const Quad& box)
+{
+    const AcGeVector3d along = ReadingDirection(box);
+    const AcGeVector3d d = piece.b - piece.a;
+    return d.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) < kRunsAlong * d.length();
+}
+
+// How far a text stands from the nearest piece of a bar running along it, measured from the
+// middle of its baseline or of its top, whichever is nearer (a mark stands a quarter of a unit
+// over or under the point of its bar it is written at); none where no piece of the bar runs along it.
+double FromTheBar(const Quad& box, const std::vector<Segment>& bar)
+{
+    const AcGePoint3d foot = box[0] + (box[1] - box[0]) / 2.0;
+    const AcGePoint3d head = box[3] + (box[2] - box[3]) / 2.0;
+    double nearest = HUGE_VAL;
+    for (const Segment& piece : bar)
+        if (RunsAlong(piece, box))
+            nearest = std::min({ nearest, DistanceTo(foot, piece), DistanceTo(head, piece) });
+    return nearest;
+}
+
+// The bar a framed mark is written by: of the marked bars running along it, the nearest.
+const std::vector<Segment>* OwnBar(const Quad& box, const MarkedBars& marked)
+{
+    const std::vector<Segment>* own = nullptr;
+    double nearest = HUGE_VAL;
+    for (const std::vector<Segment>& bar : marked.bars)
+        if (const double away = FromTheBar(box, bar); away < nearest)
+            nearest = away, own = &bar;
+    return own;
+}
+
+// Whether a mark moved from where it stood reads as its own bar's: of the marked bars running
+// along it, its own is the nearest, and it stands no further from it than a lone text steps off
+// its line, or nearer than it stood.
+bool ReadsAsItsBars(const Quad& box, const Quad& stood, const std::vector<Segment>& own, const MarkedBars& marked)
+{
+    const double fromOwn = FromTheBar(box, own);
+    const double reach = kOffLineStep * box[0].distanceTo(box[3]);
+    return fromOwn < HUGE_VAL && (fromOwn <= reach || fromOwn <= FromTheBar(stood, own))
+        && std::none_of(marked.bars.begin(), marked.bars.end(),
+            [&](const std::vector<Segment>& bar) { return &bar != &own && FromTheBar(box, bar) <= fromOwn; });
+}
+
+// Whether two pieces cross (or touch) each other.
+bool PiecesCross(const Segment& p, const Segment& q)
+{
+    const auto side = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    const double p0 = side(p.a, p.b, q.a), p1 = side(p.a, p.b, q.b);
+    const double q0 = side(q.a, q.b, p.a), q1 = side(q.a, q.b, p.b);
+    return p0 * p1 <= 0.0 && q0 * q1 <= 0.0 && !(p0 == 0.0 && p1 == 0.0);
+}
+
+// Whether a mark moved from one place to another went across the outline: out of the cap, or
+// into it from outside, it reads by nothing of its bar.
+bool AcrossTheOutline(const AcGePoint3d& from, const AcGePoint3d& to, const std::vector<Segment>& outline)
+{
+    const Segment way { from, to };
+    return std::any_of(outline.begin(), outline.end(), [&](const Segment& piece) { return PiecesCross(way, piece); });
+}
+
+// A framed mark with no room along its line steps off it, over or under it by half its frame's
+// height at a time, no further than a lone text steps off its line, and there goes the least way
+// along that keeps its frame clear of the other frames, texts and lines and now of the
+// elevation's outline and of every marked bar but its own too, where it still reads as its own
+// bar's mark (its bar nearer than any other running along it) and stays on its side of the
+// outline: stepped off with those not kept clear of, at 1:100 an "N5" stood on the next diagonal,
+// which it then read as marking, and an "N1" on the outline. No leader is drawn: the mark stands
+// by its bar. Whether it found a place.
+bool StepOffItsLine(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked)
+{
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr)
+        return false;
+    LabelPlacer clear = byFrames;
+    for (const Segment& piece : marked.outline)
+        clear.OccupyLine(piece.a, piece.b, 0);
+    for (const std::vector<Segment>& bar : marked.bars)
+        if (&bar != own)
+            for (const Segment& piece : bar)
+                clear.OccupyLine(piece.a, piece.b, 0);
+    const Quad& frame = byFrame.boxes.front();
+    const double height = frame[0].distanceTo(frame[3]);
+    const AcGeVector3d up = (frame[3] - frame[0]) / height;
+    const int steps = static_cast<int>(2.0 * kOffLineStep);
+    for (int k = 1; k <= steps; ++k)
+        for (const int side : { 1, -1 }) {
+            const AcGeVector3d off = up * (side * k * height / 2.0);
+            Label trial = byFrame;
+            Shift(trial, off);
+            const auto [least, most] = Room(trial, trial.direction, trial.least, trial.most);
+            const auto shift = clear.FreeShift(trial.boxes, trial.direction, least, most, trial.owner);
+            if (!shift)
+                continue;
+            const AcGeVector3d by = off + trial.direction * *shift;
+            if (!ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
+                || AcrossTheOutline(LabelPlacer::Middle(text), LabelPlacer::Middle(text) + by, marked.outline))
+                continue;
+            Move(byFrame, by);
+            Shift(byFrame, by);
+            return true;
+        }
+    return false;
+}
+
 // One framed mark on a line with another closer than a third of their height frame to frame
 // goes the least way along its line that keeps its frame that far from the other marks' frames
-// and clear of the other texts and the lines, where one does. It does not step off its line: the
-// elevation's bars and outline are not among the lines it keeps clear of, and off its line at
-// 1:100 an "N5" went over the next diagonal, which it then read as marking, and an "N1" onto the
-// outline.
-void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer)
+// and clear of the other texts and the lines, where one does; else it steps off its line (see
+// StepOffItsLine).
+void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
 {
     const std::optional<Quad> frame = FrameOf(mark);
     if (!frame)
@@ -2890,7 +3020,7 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
-    if (!SlideAlong(byFrames, byFrame))
+    if (!SlideAlong(byFrames, byFrame) && !StepOffItsLine(byFrames, byFrame, mark.boxes.front(), marked))
         return;
     for (const Quad& box : mark.boxes)
         placer.Vacate(box);
@@ -2904,11 +3034,12 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
 // SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
 // their frames throughout moved other marks and the coarse scales' dimension texts to worse
 // places (the wider boxes took the places they had).
-void SpaceFramedMarks(std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed)
+void SpaceFramedMarks(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
 {
     const std::vector<Label*> marks = FramedMarks(labels, framed);
     for (Label* mark : marks)
-        SpaceFramedMark(*mark, marks, placers.Of(*mark));
+        SpaceFramedMark(*mark, marks, placers.Of(*mark), marked);
 }
 
 } // namespace
@@ -3165,7 +3296,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // The framed marks once the items stand on their sheets.
     if (!withinItems)
-        SpaceFramedMarks(labels, placers, framed);
+        SpaceFramedMarks(labels, placers, framed, ReadMarkedBars(items, cage));
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;

@@ -11,8 +11,10 @@
 #include "AcDbHostApplicationServices.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
+#include "AcDbPolyline.h"
 #include "AcDbText.h"
 #include "CGLGZ_EtDraw.h"
+#include "CTov_DwgDataBase.h"
 #include "DimensionText.h"
 #include "MavUtils.h"
 
@@ -1031,4 +1033,70 @@ TEST_F(DetailTexts, TwoTextsOneOverTheOtherStandAThirdOfTheirHeightApart)
     EXPECT_NEAR(oAfter.minPoint().x, o.minPoint().x, 1e-9);
     EXPECT_NEAR(uAfter.minPoint().x, u.minPoint().x, 1e-9);
     EXPECT_LE(oAfter.minPoint().y - o.minPoint().y + u.minPoint().y - uAfter.minPoint().y, 2.5 / 3.0);
+}
+
+// An elevation's top bar (a polyline at y 20 under the outline's top at y 21) with a second bar
+// running along it lower down, stirrups every 2 across both: "N1" and "N3" hang under the top bar
+// side by side, their frames closer than a third of their height, with lone texts close by on
+// either side of them ("180" and "150"), so that neither mark has room along its line. With the
+// second bar at y 9 "N1" steps off its line, under "N3": the two frames stand apart, each mark
+// clear of the outline and of the second bar by a third of its height and nearer its own bar.
+// With the second bar at y 12 the only place clear of the texts is nearer the second bar, where
+// the mark would read as that bar's: both stay on their line (stepped off with the elevation's
+// bars and outline not kept clear of, a mark went over the next bar or onto the outline).
+TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
+{
+    auto frame = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcArray<AcGePoint3d> corners;
+        MavUtils::cornerPoint(t.operator->(), corners);
+        AcDbExtents e;
+        for (int i = 0; i < corners.length(); ++i)
+            e.addPoint(corners[i]);
+        return e;
+    };
+    auto gap = [](const AcDbExtents& a, const AcDbExtents& b) {
+        return std::max(b.minPoint().x - a.maxPoint().x, a.minPoint().x - b.maxPoint().x);
+    };
+    for (const double under : { 9.0, 12.0 }) {
+        SCOPED_TRACE(under);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"立面");
+        MavUtils::selectLayer(L"04-钢筋");
+        for (const double y : { 20.0, under }) {
+            auto* bar = new AcDbPolyline();
+            bar->addVertexAt(0, AcGePoint2d(0.0, y));
+            bar->addVertexAt(1, AcGePoint2d(80.0, y));
+            AcDbObjectId id;
+            ASSERT_TRUE(AppendToModelSpace(bar, id));
+            bar->close();
+        }
+        for (int k = 1; k < 40; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
+        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+        AcDbObjectId n1, n3, left, right;
+        draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
+        draw->AddLabelText(n3, AcGePoint3d(43.38, 20.0, 0.0), L"N3", 1, 0.0, 1);
+        draw->AddLabelText(left, AcGePoint3d(36.05, 20.0, 0.0), L"180", 1, 0.0, 0);
+        draw->AddLabelText(right, AcGePoint3d(47.71, 20.0, 0.0), L"150", 1, 0.0, 0);
+        const AcDbExtents n1Before = frame(n1), n3Before = frame(n3);
+        const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
+        ASSERT_LT(gap(n1Before, n3Before), height / 3.0);
+        draw->SpreadLabels(0);
+        const AcDbExtents a = frame(n1), b = frame(n3);
+        if (under > 10.0) {
+            EXPECT_NEAR(a.minPoint().y, n1Before.minPoint().y, 1e-6);
+            EXPECT_NEAR(b.minPoint().y, n3Before.minPoint().y, 1e-6);
+            continue;
+        }
+        const bool level = std::min(a.maxPoint().y, b.maxPoint().y) > std::max(a.minPoint().y, b.minPoint().y);
+        EXPECT_TRUE(!level || gap(a, b) >= height / 3.0 - 1e-6) << gap(a, b);
+        for (const AcDbExtents& f : { a, b }) {
+            EXPECT_LE(f.maxPoint().y, 21.0 - height / 3.0 + 1e-6);
+            EXPECT_GE(f.minPoint().y, under + height / 3.0 - 1e-6);
+            EXPECT_LT(20.0 - f.maxPoint().y, f.minPoint().y - under);
+        }
+    }
 }

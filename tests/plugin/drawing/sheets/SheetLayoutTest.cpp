@@ -1498,9 +1498,10 @@ const Corpus kCorpus[] = {
     // At 1:150 a skeleton row's text with no room on its line keeps to its row rather than rise
     // among the bars ("2X140" over the support, 14 texts on texts to 2): the marks that had stood
     // on one another round it ("N3 N5 N11 N18", "N10 N14") found places apart, several by the
-    // rows' extension lines, and "2X140" stands on its row by the support's (7 to 33 on lines).
+    // rows' extension lines, and "2X140" stands on its row by the support's (7 to 33 on lines). A
+    // framed mark stepping off its line, with no room along it, took one off a line (33 to 32).
     { "sample-scale150", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 150.0); },
-        { 0, 0, 0, 2, 0, 33, 0, 0 } },
+        { 0, 0, 0, 2, 0, 32, 0, 0 } },
 };
 
 // The design of the corpus of that name, or null.
@@ -2457,14 +2458,15 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
 // The views' bar marks stand in frames (their masks' outlines). Two frames side by side on one line
 // closer than a third of their height read as one box ("N1 N3 N8" over the top run); a third of it
 // apart they read as three (spaced by their characters, every such pair stood together). Counted
-// per drawing against the allowances below, which only go down. A mark makes way along its line
-// only, within twice its frame's height: where its neighbours and the lines leave no room there
-// (the many supports' elevations, and at 1:100 and 1:150 the elevation a third as long round marks
-// of the same size) the frames stay together. Stepped off their lines they went over the next bar
-// or onto the outline.
-const std::map<std::string, int> kFramesTogether = { { "sample-5-supports", 4 }, { "sample-9-supports-mode1", 2 },
-    { "abutment-9-supports-mode0", 4 }, { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 },
-    { "sample-scale150", 3 } };
+// per drawing against the allowances below, which only go down. A mark makes way along its line,
+// within twice its frame's height, and with no room there steps off it, clear of the elevation's
+// outline and of the marked bars but its own, nearer its own bar than any other along it
+// (sample-9-supports-mode1's "N7 N17" and "N10 N5" apart: 2 to 0, at 1:150 3 to 2). Where no such
+// place is (the many supports' "N1 N3" under the top bars, the bent-up bars' run and the diagonals'
+// marks under them; at 1:100 and 1:150 the elevation a third as long round marks of the same size)
+// the frames stay together.
+const std::map<std::string, int> kFramesTogether = { { "sample-5-supports", 4 }, { "abutment-9-supports-mode0", 4 },
+    { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 }, { "sample-scale150", 2 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
 std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
