@@ -387,6 +387,71 @@ TEST_F(DrawingTextsTest, SegmentLabelsWriteTheOwnTextsOrTheMeasuredLengths)
     EXPECT_EQ(empty.aEntityIds.length(), 0);
 }
 
+// A stirrup's legs' lengths stand between the legs, each by its own leg, where they keep a third
+// of their height apart there (a lone one as far from the other leg); in a narrower stirrup each
+// stands outside across its own leg, as far from it as written: between legs 3 apart the two
+// texts of height 2.5 ran together as one number.
+TEST_F(DrawingTextsTest, StirrupLegLengthsStandByTheirOwnLegsApart)
+{
+    draw.m_dScale = 50.0;
+    const double third = 2.5 / 3.0;
+    struct Case {
+        double width;
+        int suppress;
+        bool inside;
+    } cases[] = {
+        { 20.0, 0, true },
+        { 7.2, 0, true },
+        { 7.0, 0, false },
+        { 3.0, 0, false },
+        // A lone length needs room for itself alone.
+        { 4.5, 1, true },
+        { 4.2, 1, false },
+    };
+    // How far each text stands from its own leg as written (the right leg's first).
+    std::vector<double> written;
+    for (const Case& c : cases) {
+        // Drawn as a stirrup detail: from its top left corner to the right, down and back.
+        const double w = c.width;
+        const AcGePoint2d corners[] = { { 0, 30 }, { w, 30 }, { w, 0 }, { 0, 0 }, { 0, 30 } };
+        auto* pl = new AcDbPolyline();
+        for (unsigned int i = 0; i < 5; ++i)
+            pl->addVertexAt(i, corners[i]);
+        AcDbObjectId id;
+        ASSERT_TRUE(AppendToModelSpace(pl, id));
+        pl->close();
+        CHLGZ_SteelCode record;
+        record.aEntityIds.append(id);
+        record.nFurther3 = c.suppress;
+        draw.AddSegmentLabels(record);
+        // The legs' texts (the right leg's, segment 1-2, first): their boxes across.
+        std::vector<std::pair<double, double>> boxes;
+        for (int i = 1; i < record.aEntityIds.length(); ++i) {
+            ReadBack<AcDbText> text(record.aEntityIds[i]);
+            ASSERT_TRUE(text);
+            AcDbExtents box;
+            ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
+            if (std::abs(text->rotation()) > kTol)
+                boxes.emplace_back(box.minPoint().x, box.maxPoint().x);
+        }
+        SCOPED_TRACE(testing::Message() << "width " << c.width);
+        ASSERT_EQ(boxes.size(), c.suppress ? 1u : 2u);
+        const auto [rightLo, rightHi] = boxes[0];
+        const double fromRight = c.inside ? w - rightHi : rightLo - w;
+        EXPECT_GT(fromRight, 0.0);
+        if (written.empty())
+            written = { fromRight, boxes[1].first };
+        EXPECT_NEAR(fromRight, written[0], 1e-6);
+        if (c.inside) {
+            EXPECT_GE(rightLo - (c.suppress ? 0.0 : boxes[1].second), third - 1e-6);
+        }
+        if (boxes.size() < 2)
+            continue;
+        const auto [leftLo, leftHi] = boxes[1];
+        EXPECT_NEAR(c.inside ? leftLo : -leftHi, written[1], 1e-6);
+    }
+}
+
 TEST_F(DrawingTextsTest, TableTextsAreCentredInTheirStyleWithTheDefaultHeightWhenNoneIsGiven)
 {
     draw.m_dParam4 = 3.0;
