@@ -90,14 +90,17 @@ void SetLegTextsApart(std::vector<LegText>& texts, double width, double height)
     }
     if (room >= height / 3.0)
         return;
+    // Out across its leg as the label is written on that side: its anchor mirrored over the leg,
+    // its top and bottom alignment swapped, so that its near edge keeps the gap a label keeps
+    // from its line (the box moved across, a top-aligned text's feet stood on the leg).
     for (const LegText& t : texts) {
-        AcDbEntity* e = nullptr;
-        if (t.nearEdge <= 0.0 || acdbOpenObject(e, t.id, AcDb::kForWrite) != Acad::eOk)
+        AcDbText* text = nullptr;
+        if (t.nearEdge <= 0.0 || acdbOpenObject(text, t.id, AcDb::kForWrite) != Acad::eOk)
             continue;
-        AcGeMatrix3d across;
-        across.setToTranslation(-t.toward * (t.nearEdge + t.farEdge));
-        e->transformBy(across);
-        e->close();
+        const AcGePoint3d anchor = text->alignmentPoint();
+        text->setAlignmentPoint(anchor - t.toward * (2.0 * (anchor - t.leg).dotProduct(t.toward)));
+        text->setVerticalMode(text->verticalMode() == AcDb::kTextTop ? AcDb::kTextBottom : AcDb::kTextTop);
+        text->close();
     }
 }
 
