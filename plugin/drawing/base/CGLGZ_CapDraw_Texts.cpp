@@ -59,6 +59,51 @@ CString SegmentText(const CHLGZ_SteelCode& record, int index)
 // Which field of the bar record carries the flag that keeps one label per pair of equal segments.
 int RepeatSuppression(const CHLGZ_SteelCode& record) { return record.nFurther3; }
 
+// A stirrup leg's length: its text, its leg's middle, the unit way across toward the other leg,
+// and how far its box reaches that way from its leg (its near and far edges).
+struct LegText {
+    AcDbObjectId id;
+    AcGePoint3d leg;
+    AcGeVector3d toward;
+    double nearEdge = 0.0;
+    double farEdge = 0.0;
+};
+
+// The legs' lengths between the legs, where they stand closer than a third of their height to
+// each other (a lone one to the other leg), each go out across its own leg, as far from it as
+// written. Between legs narrower than their texts the two lengths ran together as one number (at
+// 1:150 a 47.3 wide stirrup's "154.8154.8"), and a text moved off the other stood across the
+// other leg, read as that leg's.
+void SetLegTextsApart(std::vector<LegText>& texts, double width, double height)
+{
+    double room = width;
+    for (LegText& t : texts) {
+        AcDbExtents box;
+        if (!ReadEntityExtents(t.id, box))
+            return;
+        const double a = (box.minPoint() - t.leg).dotProduct(t.toward);
+        const double b = (box.maxPoint() - t.leg).dotProduct(t.toward);
+        t.nearEdge = std::min(a, b);
+        t.farEdge = std::max(a, b);
+        if (t.nearEdge > 0.0)
+            room -= t.farEdge;
+    }
+    if (room >= height / 3.0)
+        return;
+    // Out across its leg as the label is written on that side: its anchor mirrored over the leg,
+    // its top and bottom alignment swapped, so that its near edge keeps the gap a label keeps
+    // from its line (the box moved across, a top-aligned text's feet stood on the leg).
+    for (const LegText& t : texts) {
+        AcDbText* text = nullptr;
+        if (t.nearEdge <= 0.0 || acdbOpenObject(text, t.id, AcDb::kForWrite) != Acad::eOk)
+            continue;
+        const AcGePoint3d anchor = text->alignmentPoint();
+        text->setAlignmentPoint(anchor - t.toward * (2.0 * (anchor - t.leg).dotProduct(t.toward)));
+        text->setVerticalMode(text->verticalMode() == AcDb::kTextTop ? AcDb::kTextBottom : AcDb::kTextTop);
+        text->close();
+    }
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SelectDimStyle(double scale)
@@ -292,13 +337,22 @@ void CGLGZ_CapDraw::AddSegmentLabels(CHLGZ_SteelCode& record)
         { 1, b, 0, kQuarterTurn, true },
         { 3, b, 1, kQuarterTurn, all != 0 },
     };
+    // 3. The legs' lengths (segments 1-2 and 3-4) apart.
+    const AcGeVector3d leg = (v[2] - v[1]).normal();
+    const AcGeVector3d across(-leg.y, leg.x, 0.0);
+    const double width = (MidPoint(v[3], v[4]) - MidPoint(v[1], v[2])).dotProduct(across);
+    std::vector<LegText> legTexts;
     for (const auto& label : labels) {
         if (!label.drawn)
             continue;
         AcDbObjectId id;
-        AddLabelText(id, MidPoint(v[label.from], v[label.from + 1]), label.text, label.below, label.angle, 0);
+        const AcGePoint3d middle = MidPoint(v[label.from], v[label.from + 1]);
+        AddLabelText(id, middle, label.text, label.below, label.angle, 0);
         record.aEntityIds.append(id);
+        if (label.from % 2 == 1 && !id.isNull())
+            legTexts.push_back({ id, middle, (label.from == 1 ? across : -across) * (width < 0.0 ? -1.0 : 1.0) });
     }
+    SetLegTextsApart(legTexts, std::fabs(width), m_dLabelHeight);
 }
 
 int CGLGZ_CapDraw::PointListAllEqual(const AcGePoint3dArray& pairs, int mode)

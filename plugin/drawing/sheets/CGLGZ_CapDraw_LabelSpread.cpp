@@ -2772,12 +2772,29 @@ double FromItsPiece(const Label& label)
     return std::max({ std::min(t.from, t.to) - middle, middle - std::max(t.from, t.to), 0.0 });
 }
 
+// Whether the text of a row's end piece shorter than the text, moved, stands wholly past the
+// row's end beyond that piece: too short to hold its text, the end piece is read by its text
+// outside the row's end, as at 1:50 the plan's "6.6" stands left of its chain.
+bool PastItsRowsEnd(const Label& moved)
+{
+    ChainText t;
+    if (!ReadChainText(moved.dimension, t))
+        return false;
+    const SheetSpace::Box box = ExtentsOf(moved.boxes);
+    if (std::fabs(t.to - t.from) >= box.x1 - box.x0)
+        return false;
+    return (moved.before == nullptr && box.x1 <= std::min(t.from, t.to))
+        || (moved.after == nullptr && box.x0 >= std::max(t.from, t.to));
+}
+
 // Two texts of a row standing the other way round trade places along it: the text of the
 // earlier piece goes to where the left end of the two stood, the other to where their right end
 // stood, each on its own level, so that the two keep the room they took between them and the
 // gap between them. Where either would then stand on a text or a line it did not stand on, or
 // further from its own piece than it stood (a text over another piece reads as that piece's
-// measure), they stay. Whether they traded.
+// measure) but past its row's end as the end piece's text, they stay. Whether they traded. (The
+// plan's "19X10", gone past "6.6" at 1:100 and 1:150 where the callouts over its piece left it no
+// room, stayed there: "6.6" of the short end piece would stand further out past the row's start.)
 bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
 {
     const SheetSpace::Box a = ExtentsOf(earlier.boxes);
@@ -2793,7 +2810,7 @@ bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
         Label moved = *label;
         Shift(moved, AcGeVector3d(by, 0.0, 0.0));
         clear = clear && NoWorseThan(placers.Of(*label), moved, label->boxes)
-            && FromItsPiece(moved) <= FromItsPiece(*label) + 1e-6;
+            && (FromItsPiece(moved) <= FromItsPiece(*label) + 1e-6 || PastItsRowsEnd(moved));
     }
     for (const auto& [label, by] : moves) {
         if (clear) {

@@ -387,6 +387,79 @@ TEST_F(DrawingTextsTest, SegmentLabelsWriteTheOwnTextsOrTheMeasuredLengths)
     EXPECT_EQ(empty.aEntityIds.length(), 0);
 }
 
+// A stirrup's legs' lengths stand between the legs, each by its own leg, where they keep a third
+// of their height apart there (a lone one as far from the other leg); in a narrower stirrup each
+// stands outside across its own leg, written as a label on that side is, 0.25 off its leg: between
+// legs 3 apart the two texts of height 2.5 ran together as one number.
+TEST_F(DrawingTextsTest, StirrupLegLengthsStandByTheirOwnLegsApart)
+{
+    draw.m_dScale = 50.0;
+    const double third = 2.5 / 3.0;
+    struct Case {
+        double width;
+        int suppress;
+        bool inside;
+    } cases[] = {
+        { 20.0, 0, true },
+        { 7.2, 0, true },
+        { 7.0, 0, false },
+        { 3.0, 0, false },
+        // A lone length needs room for itself alone.
+        { 4.5, 1, true },
+        { 4.2, 1, false },
+    };
+    for (const Case& c : cases) {
+        // Drawn as a stirrup detail: from its top left corner to the right, down and back.
+        const double w = c.width;
+        const AcGePoint2d corners[] = { { 0, 30 }, { w, 30 }, { w, 0 }, { 0, 0 }, { 0, 30 } };
+        auto* pl = new AcDbPolyline();
+        for (unsigned int i = 0; i < 5; ++i)
+            pl->addVertexAt(i, corners[i]);
+        AcDbObjectId id;
+        ASSERT_TRUE(AppendToModelSpace(pl, id));
+        pl->close();
+        CHLGZ_SteelCode record;
+        record.aEntityIds.append(id);
+        record.nFurther3 = c.suppress;
+        draw.AddSegmentLabels(record);
+        // The legs' texts (the right leg's, segment 1-2, first): anchor, alignment and box across.
+        struct Leg {
+            double anchor;
+            AcDb::TextVertMode mode;
+            double lo, hi;
+        };
+        std::vector<Leg> legs;
+        for (int i = 1; i < record.aEntityIds.length(); ++i) {
+            ReadBack<AcDbText> text(record.aEntityIds[i]);
+            ASSERT_TRUE(text);
+            AcDbExtents box;
+            ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
+            if (std::abs(text->rotation()) > kTol)
+                legs.push_back({ text->alignmentPoint().x, text->verticalMode(), box.minPoint().x, box.maxPoint().x });
+        }
+        SCOPED_TRACE(testing::Message() << "width " << c.width);
+        ASSERT_EQ(legs.size(), c.suppress ? 1u : 2u);
+        // Inside, as the lengths are written (the right leg's over its line, the left's under);
+        // outside, each the other way round across its own leg.
+        const Leg& right = legs[0];
+        EXPECT_NEAR(right.anchor, c.inside ? w - 0.25 : w + 0.25, kTol);
+        EXPECT_EQ(right.mode, c.inside ? AcDb::kTextBottom : AcDb::kTextTop);
+        if (c.inside) {
+            EXPECT_GE(right.lo - (c.suppress ? 0.0 : legs[1].hi), third - 1e-6);
+        } else {
+            EXPECT_GT(right.lo, w);
+        }
+        if (legs.size() < 2)
+            continue;
+        const Leg& left = legs[1];
+        EXPECT_NEAR(left.anchor, c.inside ? 0.25 : -0.25, kTol);
+        EXPECT_EQ(left.mode, c.inside ? AcDb::kTextTop : AcDb::kTextBottom);
+        if (!c.inside) {
+            EXPECT_LT(left.hi, 0.0);
+        }
+    }
+}
+
 TEST_F(DrawingTextsTest, TableTextsAreCentredInTheirStyleWithTheDefaultHeightWhenNoneIsGiven)
 {
     draw.m_dParam4 = 3.0;

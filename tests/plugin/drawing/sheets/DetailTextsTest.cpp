@@ -982,6 +982,36 @@ TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
     }
 }
 
+// The plan's end chain: "6.6" measuring a piece 1 long at the row's start (0 to 1), written over
+// it, and "19X10" measuring 1 to 40, written past the row's start left of "6.6", as the label pass's
+// moves left them at 1:100 where callouts stood over the long piece; both a little higher over
+// their line than drawn, clear of the extension lines' ends. The two trade places: "6.6",
+// too wide for its piece, stands left of the row's start as at 1:50, "19X10" right of it, the
+// row in order. (A first piece long enough for its text keeps its text over it: see the trade
+// above, "further from its piece".)
+TEST_F(DetailTexts, AShortEndPiecesTextTradesPlacesOutPastTheRowsEnd)
+{
+    draw->m_bHalfDrawing = 1;
+    draw->m_drawnItems.BeginItem(L"平面");
+    AcDbObjectId first, second;
+    draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(1.0, 0.0, 0.0), 0.0, 4.0, &first, L"6.6");
+    draw->DrawDimension(AcGePoint3d(1.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, 4.0, &second, L"19X10");
+    MoveDimensionText(second, -8.0 - 20.5, 2.0, 0);
+    MoveDimensionText(first, 0.0, 2.0, 0);
+    const AcDbExtents a = TextBoxOf(first);
+    const AcDbExtents b = TextBoxOf(second);
+    ASSERT_GE(a.minPoint().x - b.maxPoint().x, kThird);
+    ASSERT_GT(a.maxPoint().x - a.minPoint().x, 1.0);
+    draw->SpreadLabels(1);
+    const AcDbExtents aAfter = TextBoxOf(first);
+    const AcDbExtents bAfter = TextBoxOf(second);
+    EXPECT_NEAR(aAfter.minPoint().x, b.minPoint().x, 1e-6);
+    EXPECT_NEAR(bAfter.maxPoint().x, a.maxPoint().x, 1e-6);
+    EXPECT_LE(aAfter.maxPoint().x, 0.0);
+    EXPECT_NEAR(aAfter.minPoint().y, a.minPoint().y, 1e-9);
+    EXPECT_NEAR(bAfter.minPoint().y, b.minPoint().y, 1e-9);
+}
+
 // A chain of the plan under it: "5" measuring 0 to 14, written at x 13, and "1" measuring 14 to
 // 40, written at x 15.5 across an upright centre line there, with two more centre lines 2.5
 // apart right of it, too close for the text to stand between them. The nearest clear place for

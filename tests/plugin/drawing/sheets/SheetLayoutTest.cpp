@@ -1949,7 +1949,10 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // there: the whole abutment's "10 10" at 1:100 read in order (abutment-whole-scale100 18 -> 16).
 // Where it finds none it goes past them rather than stand off its line with a leader, a line
 // more on the sheet: the plan's "19X10" past "6.6" at 1:100 and 1:150 and the skewed abutment's
-// "5X10" past "2". What is left beside those are the skeleton rows' pairs a trade would set on
+// "5X10" past "2". The text of an end piece too short for it trades places with such a
+// neighbour out past its row's end, where it reads as that piece's ("6.6 19X10" as at 1:50:
+// sample-scale100 5 -> 3, sample-scale150 10 -> 8, abutment-3-supports-skew30 1 -> 0).
+// What is left are the skeleton rows' pairs a trade would set on
 // a text or a line, or off its piece: "2X60" past "X1 30", "X2" past "2X60" at 1:100 and 1:150, the "10" that passes its wide neighbour "110" under the cage at
 // 1:150, the whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34 2 12
 // 2X13.5"), the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, and "2X30"
@@ -1957,10 +1960,9 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 const std::map<std::string, int> kRowsOutOfOrder = {
     { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 5 },
-    { "abutment-3-supports-skew30", 1 },
-    { "sample-scale100", 5 },
+    { "sample-scale100", 3 },
     { "abutment-whole-scale100", 16 },
-    { "sample-scale150", 10 },
+    { "sample-scale150", 8 },
 };
 
 TEST_F(SheetLayout, TheSkeletonRowsAndThePlanReadInTheOrderOfTheirPieces)
