@@ -2001,13 +2001,58 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
         }
 }
 
+// A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
+// left on the line of a row's texts: "248/2 N2") goes, level as it is written, beside a sloped
+// piece its run turns into at an end (the bottom plate's slope up to the L part), on either side,
+// to the nearest place there clear of the texts, the lines and the bars, where it reads apart from
+// the other marks and its twins (another span's "N2" by the same slope); not in a cage small for
+// its marks (1:100, 1:150), where the room by the slope is the other marks'. Whether it found one.
+bool BesideItsSlopedEnds(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const Segment* bar = ItsPiece(label, bars);
+    if (bar == nullptr || SmallFor(*label.cage, label))
+        return false;
+    const auto apart = [&](const Label& trial, const Segment&) {
+        return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+    };
+    const Segment run = StraightRun(*bar, bars);
+    const Quad& q = label.boxes.front();
+    const double width = Length(q), height = q[0].distanceTo(q[3]);
+    std::optional<AcGeVector3d> best;
+    for (const Segment& next : NextPieces(run, bars)) {
+        const AcGeVector3d along = next.b - next.a;
+        const bool joined = next.a.distanceTo(run.a) < kJoined || next.b.distanceTo(run.a) < kJoined
+            || next.a.distanceTo(run.b) < kJoined || next.b.distanceTo(run.b) < kJoined;
+        if (!joined || along.length() < 1e-9 || std::fabs(along.x) < kFootAcross * along.length()
+            || std::fabs(along.y) < kFootAcross * along.length())
+            continue;
+        const AcGeVector3d d = along / along.length();
+        // The middle of a level box clear of the piece: half its reach across the piece and its
+        // clearance off it.
+        const double off = (width * std::fabs(d.y) + height * std::fabs(d.x)) / 2.0 + LabelPlacer::Clearance(q)
+            + LabelPlacer::kRoundingMargin;
+        // A later slope's place is taken only where it is nearer by more than the coordinates'
+        // noise, so that a drawing set laid out elsewhere first reads the same.
+        if (const auto by = ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false);
+            by && (!best || by->length() < best->length() - 1e-6))
+            best = by;
+    }
+    if (best) {
+        Move(label, *best);
+        Shift(label, *best);
+    }
+    return best.has_value();
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
 // the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
 // place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
 // texts. Then the marks left in their cages make way along their bars (below).
-void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+void BringMarksBackIntoTheirCages(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
 {
     std::vector<Quad> reaches;
     for (const Label& label : labels)
@@ -2075,6 +2120,14 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     for (Label& label : labels)
         if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
             placeApart(label, true, true, rowLines, back(true));
+    // One still there, under a stack of bars with no room over or under it, goes beside a sloped
+    // end piece of its bar where a place there is clear; only once the items stand on their
+    // sheets: the way along a slope is long, and before that a second drawing set in the same
+    // drawing, its items laid out otherwise, found other places there.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); onSheets && !rowLines.empty())
+            placeApart(label, true, true, rowLines,
+                [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
     // piece of its bar to a clear place, if there is one; one that reads with another mark on its
     // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
@@ -3325,7 +3378,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     PutRowsInOrder(labels, placers);
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
-    BringMarksBackIntoTheirCages(labels, placers, segments);
+    BringMarksBackIntoTheirCages(labels, placers, segments, !withinItems);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,

@@ -2119,30 +2119,24 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // 8 to 6, ...); the bottom-plate marks (N2) left here run under a stack of bars and chords, or
 // under the other marks' places over it, with no gap between them a mark's height and clearance
 // deep. A mark on its bar's dip going by the next level runs of its bar too left one more of the
-// mode-0 abutments' marks a place in the cage (4 to 3). Allowances only go down.
+// mode-0 abutments' marks a place in the cage (4 to 3). Where the bottom plate turns up a slope at
+// its end, its mark goes level beside the slope at 1:50 (the sample's, the square cap's and the L
+// cap's and their variants' to 0; one N2 of the skewed, five-support and unequal-ends samples
+// finds no place there). Allowances only go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
-    { "sample", 4 },
-    { "square-two-columns", 1 },
     { "abutment", 1 },
-    { "l-section", 1 },
-    { "sample-whole", 4 },
     { "abutment-whole", 2 },
     { "abutment-mode0", 3 },
     { "square-whole", 1 },
-    { "l-section-whole", 1 },
-    { "square-skew15-mode0", 2 },
-    { "sample-skew45", 4 },
-    { "sample-skew0-mode1", 1 },
+    { "sample-skew45", 1 },
     { "abutment-skew45-mode0", 3 },
     { "abutment-skew0", 1 },
-    { "sample-nine-sections", 4 },
     { "abutment-nine-sections-mode0", 3 },
     { "abutment-nine-sections-whole", 2 },
-    { "sample-5-supports", 4 },
+    { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 3 },
-    { "sample-no-strengthening", 4 },
     { "abutment-no-strengthening-mode0", 3 },
-    { "sample-unequal-ends", 6 },
+    { "sample-unequal-ends", 1 },
     { "l-cap-4-supports-skew20-whole-mode1", 6 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
     { "sample-scale100", 11 },
@@ -2389,6 +2383,50 @@ TEST_F(SheetLayout, AMarkWithNoPlaceInTheCageStandsBesideItsBarsCutEnd)
         }
         EXPECT_EQ(marks, 1);
     }
+}
+
+// The L cap's bottom plate bar (N2) runs under the bottom stack and turns up a slope to the L part
+// at its other end. Its mark, written under the stack at the cut, stood on the line of the row's
+// texts there ("248/2 N2"): over the stack there is 1.8 of room where it needs 3.1, under it 1.25
+// where 4.2. It stands level beside the slope instead, within its height of it and clear of it.
+TEST_F(SheetLayout, APlateBarsMarkWithNoRoomByTheStackStandsBesideItsSlope)
+{
+    const Corpus* c = CorpusNamed("l-section");
+    ASSERT_NE(c, nullptr);
+    int marks = 0;
+    for (const DrawnItems::Item& item : SkeletonDetails(*c)) {
+        // The bottom plate bar: the bar with the lowest level piece; its slope.
+        double lowest = 1e300;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> slope;
+        for (const AcDbObjectId& id : item.ids)
+            if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋") {
+                std::vector<std::pair<AcGePoint3d, AcGePoint3d>> pieces;
+                double low = 1e300;
+                for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                    AcGePoint3d a, b;
+                    pl->getPointAt(i, a);
+                    pl->getPointAt(i + 1, b);
+                    if (std::fabs(a.y - b.y) < 1e-6)
+                        low = std::min(low, a.y);
+                    else if (std::fabs(a.x - b.x) > 1e-6)
+                        pieces.emplace_back(a, b);
+                }
+                if (low < lowest - 1e-6 && !pieces.empty()) {
+                    lowest = low;
+                    slope = pieces;
+                }
+            }
+        ASSERT_EQ(slope.size(), 1u);
+        for (const TextBox& t : ItemTexts(item)) {
+            if (t.text != L"N2")
+                continue;
+            ++marks;
+            const double apart = QuadToSegment(t.corners, slope.front().first, slope.front().second);
+            EXPECT_TRUE(apart >= kClearance * t.Height() - 0.005 && apart <= t.Height())
+                << "N2 at " << t.Middle().x << "," << t.Middle().y << " " << apart << " from its slope";
+        }
+    }
+    EXPECT_EQ(marks, 1);
 }
 
 // A skeleton detail's bar mark written past its cage's ends reads by the bars ending there: it
