@@ -261,10 +261,11 @@ public:
     // The size table, set apart from the quantity table, comes back beside it into free room
     // right of it.
     void SizeTableBesideQuantityTable();
-    // The shifts that set the size table beside the quantity table, title level with title,
-    // its middle 144 right of the quantity table's, or closed up to it; none where no free room
-    // right of the quantity table holds it.
-    std::optional<std::vector<DetailShift>> TablesSideBySide(bool closedUp) const;
+    // The shift that sets the size table beside the quantity table, title level with title, its
+    // middle 144 right of the quantity table's, or closed up to it (one of no ids where either
+    // table is missing or the size table stands beside it already); none where no free room right
+    // of the quantity table holds it.
+    std::optional<DetailShift> TablesSideBySide(bool closedUp) const;
     // The size table's box beside the quantity table's: level with it, its middle 144 right of
     // the quantity table's, or closed up to it.
     static SheetSpace::Box SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, bool closedUp);

@@ -194,9 +194,8 @@ struct Label {
     Label* after = nullptr;
     // A text of the plan's rows, which have room under their line, moved along its line stays
     // between its neighbours; where it finds no clear place there, it goes past them
-    // (pastNeighbours), and stands off its line only where that fails too (a leader more).
+    // (SlideAlong), and stands off its line only where that fails too (a leader more).
     bool keptInOrder = false;
-    bool pastNeighbours = false;
 };
 
 constexpr int kNoItem = -1;
@@ -225,8 +224,6 @@ private:
 };
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
-
-AcGePoint3d Middle(const Quad& q) { return q[0] + (q[2] - q[0]) / 2.0; }
 
 std::wstring TextString(const AcDbEntity* e)
 {
@@ -272,7 +269,7 @@ void KeepAlongSegment(Label& label, const std::vector<Segment>& segments)
     if (label.text.empty() || (!std::iswdigit(label.text[0]) && label.text[0] != L'('))
         return;
     const Quad& q = label.boxes.front();
-    const AcGePoint3d c = Middle(q);
+    const AcGePoint3d c = LabelPlacer::Middle(q);
     const AcGeVector3d d = label.direction;
     const double length = Length(q);
     const double height = q[0].distanceTo(q[3]);
@@ -315,7 +312,7 @@ bool Repeats(const Label& label, std::vector<Label>::const_iterator from, std::v
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
     return std::any_of(from, to, [&](const Label& b) {
-        return b.text == label.text && Middle(b.boxes.front()).distanceTo(Middle(q)) < height / 2.0
+        return b.text == label.text && LabelPlacer::Middle(b.boxes.front()).distanceTo(LabelPlacer::Middle(q)) < height / 2.0
             && ReadingDirection(b.boxes.front()).dotProduct(ReadingDirection(q)) > kSameDirection;
     });
 }
@@ -505,7 +502,7 @@ void OccupyRadiusLines(ItemPlacers& placers,
             const Quad& q = label.boxes.front();
             const double height = q[0].distanceTo(q[3]);
             const AcGeVector3d d = along / along.length();
-            const AcGeVector3d off = Middle(q) - a;
+            const AcGeVector3d off = LabelPlacer::Middle(q) - a;
             const bool alongIt = std::fabs(label.direction.x * d.y - label.direction.y * d.x) < 0.02
                 && std::fabs(off.x * d.y - off.y * d.x) < height;
             if (!alongIt)
@@ -631,7 +628,7 @@ double RowClearance(const DimensionRow& inner, const DimensionRow& outer, AcGeVe
     const double beyond = outer.line.front().first.asVector().dotProduct(normal);
     double needed = 0.0;
     for (const Quad& text : inner.texts) {
-        const double middle = Middle(text).asVector().dotProduct(normal);
+        const double middle = LabelPlacer::Middle(text).asVector().dotProduct(normal);
         // The outer row stands on the texts' side of their line, further out than their middle.
         const double side = middle > own ? 1.0 : -1.0;
         if ((beyond - middle) * side <= 0.0 || (beyond - own) * side <= 0.0)
@@ -757,7 +754,7 @@ struct MarkCircle {
 bool InCircle(const Quad& q, const std::vector<MarkCircle>& circles)
 {
     return std::any_of(circles.begin(), circles.end(),
-        [&](const MarkCircle& c) { return Middle(q).distanceTo(c.centre) < c.radius / 2.0; });
+        [&](const MarkCircle& c) { return LabelPlacer::Middle(q).distanceTo(c.centre) < c.radius / 2.0; });
 }
 
 // A title: style "BT" at the title height.
@@ -874,7 +871,7 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
 {
     if (label.boxes.size() < 2)
         return;
-    const AcGeVector3d along = Middle(label.boxes.back()) - Middle(label.boxes.front());
+    const AcGeVector3d along = LabelPlacer::Middle(label.boxes.back()) - LabelPlacer::Middle(label.boxes.front());
     const double length = along.length();
     if (length < 1e-9)
         return;
@@ -1142,7 +1139,7 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
             continue;
         const auto cage = bars.find(itemOf.ItemOf(label.moved.front()));
         const Quad& q = label.boxes.front();
-        const AcGePoint3d middle = Middle(q);
+        const AcGePoint3d middle = LabelPlacer::Middle(q);
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
         const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
@@ -1201,7 +1198,7 @@ double MiddleAlongX(const Label& label)
 // the bar marks among the rows fewer places at 1:150.)
 std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
-    if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder || label.pastNeighbours)
+    if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder)
         return { least, most };
     const double middle = MiddleAlongX(label);
     const double low = label.before != nullptr ? std::min(middle, MiddleAlongX(*label.before)) : -HUGE_VAL;
@@ -1211,11 +1208,14 @@ std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVec
 }
 
 // The room a label has along the unit direction: off the other items, a bar mark within its
-// cage, a text of the plan's rows between its neighbours.
-std::pair<double, double> Room(const Label& label, const AcGeVector3d& direction, double least, double most)
+// cage, a text of the plan's rows between its neighbours (unless it goes past them).
+std::pair<double, double> Room(
+    const Label& label, const AcGeVector3d& direction, double least, double most, bool betweenNeighbours = true)
 {
     const auto [low, high] = OffOtherItems(label, direction, least, most);
     const auto [within, withinHigh] = WithinRoom(label, direction, low, high);
+    if (!betweenNeighbours)
+        return { within, withinHigh };
     return BetweenItsNeighbours(label, direction, within, withinHigh);
 }
 
@@ -1261,11 +1261,11 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
-// The label moved the least distance along its line within its room that clears the texts
-// placed, if any does.
-bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label)
+// The label moved the least distance along its line within its room (a text of the plan's rows
+// between its neighbours, or past them) that clears the texts placed, if any does.
+bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNeighbours = true)
 {
-    const auto [least, most] = Room(label, label.direction, label.least, label.most);
+    const auto [least, most] = Room(label, label.direction, label.least, label.most, betweenNeighbours);
     const auto shift
         = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
     if (shift) {
@@ -1280,15 +1280,7 @@ bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label)
 // them (left on a text or line it would read worse than out of order).
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
-    if (SlideWithinItsRoom(placer, label))
-        return true;
-    if (!label.keptInOrder || label.pastNeighbours)
-        return false;
-    Label past = label;
-    past.pastNeighbours = true;
-    const bool moved = SlideWithinItsRoom(placer, past);
-    label.boxes = past.boxes;
-    return moved;
+    return SlideWithinItsRoom(placer, label) || (label.keptInOrder && SlideWithinItsRoom(placer, label, false));
 }
 
 // A callout that finds no room along its leader goes whole, its leader too, along the piece of
@@ -1373,6 +1365,21 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
     return step.has_value();
 }
 
+// A lone text steps off its line, over or under it within its room and no further than the reach
+// either way, the least way that clears the texts placed; whether it found such a place.
+bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
+{
+    const Quad& q = label.boxes.front();
+    const AcGeVector3d up = (q[3] - q[0]) / q[0].distanceTo(q[3]);
+    const auto [low, high] = Room(label, up, -reach, reach);
+    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner);
+    if (step) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+    return step.has_value();
+}
+
 // A lone text standing just over or under another text read the same way (as the skewed
 // stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
 // clearance the two read as one number written on two lines) steps across its line, away from
@@ -1381,15 +1388,7 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
 // place it stays.
 void StepApartAcross(const LabelPlacer& placer, Label& label)
 {
-    const Quad& q = label.boxes.front();
-    const double height = q[0].distanceTo(q[3]);
-    const AcGeVector3d up = (q[3] - q[0]) / height;
-    const double reach = LabelPlacer::Clearance(q);
-    const auto [low, high] = Room(label, up, -reach, reach);
-    if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
-        Move(label, up * *step);
-        Shift(label, up * *step);
-    }
+    StepOffItsLine(placer, label, LabelPlacer::Clearance(label.boxes.front()));
 }
 
 // A label of a bar's piece with no room on its line nor straight over or under it stands with its
@@ -1448,7 +1447,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         // the plan's rows with none yet goes past its neighbours first, as any other text does,
         // and stands off its line only where it finds no place along it.
         const bool hasLeader = OffItsLine(label);
-        if (label.keptInOrder && !hasLeader && SlideAlong(placer, label))
+        if (label.keptInOrder && !hasLeader && SlideWithinItsRoom(placer, label, false))
             return true;
         const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
         const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
@@ -1456,14 +1455,10 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
             MoveOffLine(label, up * *rise);
             Shift(label, up * *rise);
         }
-        return rise.has_value() || (label.keptInOrder && hasLeader && SlideAlong(placer, label));
+        return rise.has_value() || (label.keptInOrder && hasLeader && SlideWithinItsRoom(placer, label, false));
     }
-    const auto [low, high] = Room(label, up, -kOffLineStep * height, kOffLineStep * height);
-    if (const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner)) {
-        Move(label, up * *step);
-        Shift(label, up * *step);
+    if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
-    }
     if (!label.bound)
         return false;
     if (StepOffAndAlong(placer, label))
@@ -1559,7 +1554,7 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
     if ((piece.b - piece.a).dotProduct(d) < 0.0)
         std::swap(piece.a, piece.b);
     const AcGeVector3d n(-d.y, d.x, 0.0);
-    const AcGePoint3d c = Middle(label.boxes.front());
+    const AcGePoint3d c = LabelPlacer::Middle(label.boxes.front());
     const double here = (c - piece.a).dotProduct(n);
     std::vector<double> offsets = steps;
     // Clear of the bars along it, the middles of the gaps between them within that reach too,
@@ -1597,7 +1592,7 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
 const Segment* ItsPiece(const Label& label, const std::vector<Segment>& bars)
 {
     const Quad& q = label.boxes.front();
-    const AcGePoint3d c = Middle(q);
+    const AcGePoint3d c = LabelPlacer::Middle(q);
     const Segment* bar = nullptr;
     double nearest = 2.0 * q[0].distanceTo(q[3]);
     for (const Segment& s : bars) {
@@ -1627,7 +1622,7 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     const std::function<bool(const Label&, const Segment&)>& keeps = nullptr)
 {
     const Quad& q = label.boxes.front();
-    const AcGePoint3d c = Middle(q);
+    const AcGePoint3d c = LabelPlacer::Middle(q);
     const double height = q[0].distanceTo(q[3]);
     const Segment* bar = ItsPiece(label, bars);
     if (bar == nullptr)
@@ -1708,7 +1703,7 @@ bool OutOfItsCage(const Label& label)
     if (!label.cage)
         return false;
     const SheetSpace::Box room = CageRoom(label, false), own = ExtentsOf(label.boxes);
-    const AcGePoint3d middle = Middle(label.boxes.front());
+    const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front());
     return middle.x > label.cage->x0 && middle.x < label.cage->x1
         && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
 }
@@ -1825,7 +1820,7 @@ std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
 // line of "170").
 bool ByItsPiece(const Label& mark, const Segment& piece, const std::vector<Segment>& extensionLines)
 {
-    const AcGePoint3d c = Middle(mark.boxes.front());
+    const AcGePoint3d c = LabelPlacer::Middle(mark.boxes.front());
     const double own = DistanceTo(c, piece);
     return std::none_of(extensionLines.begin(), extensionLines.end(),
         [&](const Segment& s) { return DistanceTo(c, s) < own; });
@@ -1837,7 +1832,7 @@ bool ByItsPiece(const Label& mark, const Segment& piece, const std::vector<Segme
 bool NearWhereItStood(const Label& moved, const Label& stood)
 {
     const Quad& q = stood.boxes.front();
-    return Middle(moved.boxes.front()).distanceTo(Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
+    return LabelPlacer::Middle(moved.boxes.front()).distanceTo(LabelPlacer::Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
 }
 
 // Whether a bar mark stands within kMarkApart of its heights of another mark of the same text,
@@ -1919,7 +1914,7 @@ std::optional<AcGePoint3d> DrawnAnchor(const Label& label)
         return std::nullopt;
     const AcGePoint3d now = text->alignmentPoint();
     text->close();
-    return now - (Middle(label.boxes.front()) - Middle(label.drawn.front()));
+    return now - (LabelPlacer::Middle(label.boxes.front()) - LabelPlacer::Middle(label.drawn.front()));
 }
 
 // The cut end of the bar a mark of a half drawing's cage was written by: the cut end nearest the
@@ -1951,7 +1946,7 @@ bool AwayFromItsCutEnd(const Label& label, const AcGePoint3d& end, bool pastOnly
     const SheetSpace::Box own = ExtentsOf(label.boxes);
     const bool right = std::fabs(end.x - label.cage->x1) < kSameLine;
     const bool past = right ? own.x0 > end.x + beside : own.x1 < end.x - beside;
-    return past || (!pastOnly && std::fabs(Middle(q).y - end.y) > kMarkApart * height);
+    return past || (!pastOnly && std::fabs(LabelPlacer::Middle(q).y - end.y) > kMarkApart * height);
 }
 
 // The shift that sets a bar mark beside its bar's cut end, level with the bar (the bar runs into
@@ -2092,7 +2087,7 @@ void BringMarksBackIntoTheirCages(
     // too if only a clear place will do; where it finds none it stays where it was.
     auto back = [&](bool onlyClear) {
         return [&bars, onlyClear](const LabelPlacer& apart, Label& mark) {
-            const AcGeVector3d by = Middle(mark.drawn.front()) - Middle(mark.boxes.front());
+            const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
             Move(mark, by);
             Shift(mark, by);
             if (!MakeWayInItsCage(apart, mark, bars, onlyClear)) {
@@ -2341,7 +2336,7 @@ bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
     const AcGeVector3d along = ReadingDirection(text);
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const double line = (points->onLine - points->a).dotProduct(across);
-    const double middle = (Middle(text) - points->a).dotProduct(across);
+    const double middle = (LabelPlacer::Middle(text) - points->a).dotProduct(across);
     return line * middle > 0.0 && std::fabs(middle) < std::fabs(line);
 }
 
@@ -2413,19 +2408,13 @@ bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, c
     if (ReadingDirection(q).dotProduct(along) < kSameDirection)
         return false;
     const AcGeVector3d across(-along.y, along.x, 0.0);
-    auto span = [](const Quad& box, const AcGeVector3d& d) {
-        double lo = HUGE_VAL, hi = -HUGE_VAL;
-        for (const AcGePoint3d& c : box)
-            lo = std::min(lo, c.asVector().dotProduct(d)), hi = std::max(hi, c.asVector().dotProduct(d));
-        return std::pair(lo, hi);
-    };
-    const auto [p0, p1] = span(p, along);
-    const auto [q0, q1] = span(q, along);
+    const auto [p0, p1] = LabelPlacer::Span(p, along);
+    const auto [q0, q1] = LabelPlacer::Span(q, along);
     if (std::min(p1, q1) <= std::max(p0, q0))
         return false;
-    const double apart = (Middle(q) - Middle(p)).dotProduct(across);
-    const double ownSide = (Middle(p) - own.onLine).dotProduct(across);
-    const double theirSide = (Middle(q) - theirs.onLine).dotProduct(across);
+    const double apart = (LabelPlacer::Middle(q) - LabelPlacer::Middle(p)).dotProduct(across);
+    const double ownSide = (LabelPlacer::Middle(p) - own.onLine).dotProduct(across);
+    const double theirSide = (LabelPlacer::Middle(q) - theirs.onLine).dotProduct(across);
     if (apart * ownSide <= 0.0 || apart * theirSide >= 0.0)
         return false;
     const double height = p[0].distanceTo(p[3]);
@@ -2541,7 +2530,7 @@ void ReachPastEnds(Label& label, const std::vector<Segment>& bars)
     if (!measured)
         return;
     const auto [a, b] = *measured;
-    const double middle = Middle(label.boxes.front()).asVector().dotProduct(label.direction);
+    const double middle = LabelPlacer::Middle(label.boxes.front()).asVector().dotProduct(label.direction);
     const double half = Length(label.boxes.front()) / 2.0;
     const double past = half + 2.0 * kDimensionTextBox;
     double lo = HUGE_VAL;
@@ -2571,7 +2560,7 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline, bool
     const auto [a, b] = *measured;
     const AcGeVector3d d = label.direction;
     const Quad& q = label.boxes.front();
-    const AcGePoint3d m = Middle(q);
+    const AcGePoint3d m = LabelPlacer::Middle(q);
     const AcGeVector3d n(-d.y, d.x, 0.0);
     double below = -HUGE_VAL;
     double above = HUGE_VAL;
@@ -2631,7 +2620,7 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
             if (!shift)
                 continue;
             const AcGeVector3d by = aside + moved.direction * *shift;
-            if (foot && placer.Crosses(*foot, Middle(q) + by))
+            if (foot && placer.Crosses(*foot, LabelPlacer::Middle(q) + by))
                 continue;
             MoveOffLine(label, by);
             Shift(label, by);
@@ -2795,7 +2784,7 @@ LabelPlacer WithCage(const LabelPlacer& placer, const Cage& cage)
 void LeadBackToItsLine(const LabelPlacer& placer, const Label& label)
 {
     const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
-    if (foot && !placer.Crosses(*foot, Middle(label.boxes.front())))
+    if (foot && !placer.Crosses(*foot, LabelPlacer::Middle(label.boxes.front())))
         MoveOffLine(label, AcGeVector3d());
 }
 
@@ -2903,7 +2892,7 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
         return false;
     const Quad& q = label.boxes.front();
     const double middle = (measured->first + measured->second) / 2.0;
-    const std::vector<AcDbObjectId> over = OverTheCap(items, cage, Middle(q).x, middle * label.direction.y);
+    const std::vector<AcDbObjectId> over = OverTheCap(items, cage, LabelPlacer::Middle(q).x, middle * label.direction.y);
     if (over.empty() || std::fabs(label.direction.y) < kSameDirection)
         return false;
     const double most = std::min(Length(q) + 2.0 * LabelPlacer::Clearance(q), ceiling - TopOf(over));
@@ -3017,8 +3006,6 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
     }
 }
 
-// Two frames whose baselines differ by less than about a degree read along one line.
-constexpr double kFramesParallel = 0.02;
 // How far a framed mark goes along its line to stand apart from its neighbours' frames, in its
 // frame's heights: one pushed further along stood by no bar of its own.
 constexpr double kFrameNudges = 2.0;
@@ -3032,38 +3019,6 @@ std::optional<Quad> FrameOf(const Label& label)
     const std::optional<Quad> frame = FrameQuad(e);
     e->close();
     return frame;
-}
-
-// The least and the most of a frame's corners along the unit direction.
-std::pair<double, double> SpanAlong(const Quad& q, const AcGeVector3d& d)
-{
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (const AcGePoint3d& c : q) {
-        const double t = c.x * d.x + c.y * d.y;
-        lo = std::min(lo, t), hi = std::max(hi, t);
-    }
-    return { lo, hi };
-}
-
-// Whether two frames stand side by side, read along one line and level with each other over
-// any part of their height, closer than a third of the lower one's height: they read as one box
-// ("N1 N3 N8" over the top run), even where one stands a little over the other.
-bool FramesSideBySide(const Quad& a, const Quad& b)
-{
-    const AcGeVector3d along = ReadingDirection(a);
-    const AcGeVector3d alongB = b[1] - b[0];
-    if (alongB.length() < 1e-9
-        || std::fabs(along.x * alongB.y - along.y * alongB.x) > kFramesParallel * alongB.length())
-        return false;
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const auto [a0, a1] = SpanAlong(a, across);
-    const auto [b0, b1] = SpanAlong(b, across);
-    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
-        return false;
-    const auto [p0, p1] = SpanAlong(a, along);
-    const auto [q0, q1] = SpanAlong(b, along);
-    const double height = std::min(a1 - a0, b1 - b0);
-    return std::max(q0 - p1, p0 - q1) < std::max(LabelPlacer::kGap, height / 3.0);
 }
 
 // The framed marks among the labels (lone texts that get masks), each once.
@@ -3097,7 +3052,9 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
         if (!otherFrame)
             continue;
-        together = together || FramesSideBySide(*frame, *otherFrame);
+        // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
+        // over the top run), even where one stands a little over the other.
+        together = together || LabelPlacer::RunTogether(*frame, *otherFrame, 0.0);
         for (const Quad& box : other->boxes)
             byFrames.Vacate(box);
         byFrames.Occupy(*otherFrame);
@@ -3224,7 +3181,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
                 // A mark's circle stays where the view put it, and no label stands on it.
                 placers.Of(id).Occupy(*q);
                 for (const MarkCircle& c : circles)
-                    if (Middle(*q).distanceTo(c.centre) < c.radius / 2.0)
+                    if (LabelPlacer::Middle(*q).distanceTo(c.centre) < c.radius / 2.0)
                         placers.Of(id).Occupy({ c.centre + AcGeVector3d(-c.radius, -c.radius, 0.0),
                             c.centre + AcGeVector3d(c.radius, -c.radius, 0.0), c.centre + AcGeVector3d(c.radius, c.radius, 0.0),
                             c.centre + AcGeVector3d(-c.radius, c.radius, 0.0) });

@@ -334,39 +334,36 @@ SheetSpace::Box CGLGZ_CapDraw::SizeTableBeside(const SheetSpace::Box& quantity, 
 void CGLGZ_CapDraw::SizeTableBesideQuantityTable()
 {
     for (const bool closedUp : { false, true })
-        if (const auto shifts = TablesSideBySide(closedUp)) {
-            for (const DetailShift& item : *shifts)
-                MoveIds(item.first, item.second);
+        if (const auto shift = TablesSideBySide(closedUp)) {
+            MoveIds(shift->first, shift->second);
             DropSheetsWithoutItems();
             return;
         }
 }
 
-std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::TablesSideBySide(bool closedUp) const
+std::optional<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::TablesSideBySide(bool closedUp) const
 {
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
     const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
     const auto size = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsSizeTable(item.name); });
     if (quantity == items.end() || size == items.end())
-        return std::vector<DetailShift> {};
+        return DetailShift {};
     const SheetSpace::Box& q = quantity->box;
     const SheetSpace::Box& z = size->box;
     const int s = space.SheetOf(q);
     // Already beside it: level with it, right of it, no further than it is drawn.
     constexpr double kTol = 0.5;
-    const double middles = (z.x0 + z.x1 - q.x0 - q.x1) / 2.0;
-    if (space.SheetOf(z) == s && std::abs(z.y1 - q.y1) < kTol && z.x0 >= q.x1 - kTol && middles < kSizeTableRight + kTol)
-        return std::vector<DetailShift> {};
-    const SheetSpace::Box beside = SizeTableBeside(q, z, closedUp);
-    const AcGeVector3d toBeside(beside.x0 - z.x0, beside.y0 - z.y0, 0.0);
+    const SheetSpace::Box drawn = SizeTableBeside(q, z, false);
+    if (space.SheetOf(z) == s && std::abs(z.y1 - q.y1) < kTol && z.x0 >= q.x1 - kTol && z.x0 < drawn.x0 + kTol)
+        return DetailShift {};
     // Into free room right of the quantity table.
-    SheetSpace others = space;
+    const SheetSpace::Box beside = SizeTableBeside(q, z, closedUp);
     for (const Loose& item : items)
         if (&item != &*size)
-            others.Take(item.box);
-    if (others.Fits(beside) && others.SheetOf(beside) == s)
-        return std::vector<DetailShift> { { size->ids, toBeside } };
+            space.Take(item.box);
+    if (space.Fits(beside) && space.SheetOf(beside) == s)
+        return DetailShift { size->ids, AcGeVector3d(beside.x0 - z.x0, beside.y0 - z.y0, 0.0) };
     // Nowhere else: a sheet's details keep the order of their marks the packing gave them, and
     // re-set round the pair they read out of it.
     return std::nullopt;

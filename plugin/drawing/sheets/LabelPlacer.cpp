@@ -32,17 +32,6 @@ struct EdgeNormals {
     size_t count = 0;
 };
 
-std::pair<double, double> Span(const LabelPlacer::Quad& q, const AcGeVector3d& n)
-{
-    double lo = std::numeric_limits<double>::max();
-    double hi = -lo;
-    for (const AcGePoint3d& c : q) {
-        const double d = c.x * n.x + c.y * n.y;
-        lo = std::min(lo, d), hi = std::max(hi, d);
-    }
-    return { lo, hi };
-}
-
 struct Interval {
     double lo, hi;
 };
@@ -58,8 +47,8 @@ std::optional<Interval> BlockedShifts(
     const EdgeNormals otherNormals(b);
     for (const EdgeNormals* normals : { &ownNormals, &otherNormals })
         for (const AcGeVector3d& n : *normals) {
-            const auto [a0, a1] = Span(a, n);
-            const auto [b0, b1] = Span(b, n);
+            const auto [a0, a1] = LabelPlacer::Span(a, n);
+            const auto [b0, b1] = LabelPlacer::Span(b, n);
             const double k = d.x * n.x + d.y * n.y;
             if (std::fabs(k) < 1e-12) {
                 if (std::min(a1, b1) - std::max(a0, b0) <= -gap)
@@ -79,11 +68,6 @@ std::optional<Interval> BlockedShifts(
     return blocked;
 }
 
-AcGePoint3d MiddleOf(const LabelPlacer::Quad& q)
-{
-    return AcGePoint3d((q[0].x + q[1].x + q[2].x + q[3].x) / 4.0, (q[0].y + q[1].y + q[2].y + q[3].y) / 4.0, 0.0);
-}
-
 // The shifts of a text along d that set it across its own line or, under it, closer than a
 // third of its height: a text set under its line keeps the room from it a text over its line
 // keeps (touching, the line strikes through it); over it, it may stand close by. Slid along its
@@ -96,7 +80,7 @@ std::optional<Interval> OwnLineShifts(const LabelPlacer::Quad& box, const LabelP
     if (!across || std::fabs(d.x * up.x + d.y * up.y) < 1e-9)
         return across;
     const std::optional<Interval> near = BlockedShifts(box, line, d, height / 3.0 + LabelPlacer::kRoundingMargin);
-    const AcGeVector3d offset = MiddleOf(box) - MiddleOf(line);
+    const AcGeVector3d offset = LabelPlacer::Middle(box) - LabelPlacer::Middle(line);
     const auto under = [&](double t) { return (offset + d * t).dotProduct(up) < 0.0; };
     if (under(near->lo))
         across->lo = near->lo;
@@ -167,9 +151,22 @@ LabelPlacer::Quad LabelPlacer::Shifted(const Quad& box, const AcGeVector3d& by)
     return moved;
 }
 
+std::pair<double, double> LabelPlacer::Span(const Quad& box, const AcGeVector3d& direction)
+{
+    double lo = std::numeric_limits<double>::max();
+    double hi = -lo;
+    for (const AcGePoint3d& c : box) {
+        const double d = c.x * direction.x + c.y * direction.y;
+        lo = std::min(lo, d), hi = std::max(hi, d);
+    }
+    return { lo, hi };
+}
+
+AcGePoint3d LabelPlacer::Middle(const Quad& box) { return box[0] + (box[2] - box[0]) / 2.0; }
+
 double LabelPlacer::Clearance(const Quad& box) { return std::max(kGap, box[0].distanceTo(box[3]) / 3.0); }
 
-bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
+bool LabelPlacer::RunTogether(const Quad& a, const Quad& b, double leastLevel)
 {
     const AcGeVector3d da = a[1] - a[0], db = b[1] - b[0];
     if (da.length() < 1e-9 || db.length() < 1e-9)
@@ -181,7 +178,8 @@ bool LabelPlacer::RunTogether(const Quad& a, const Quad& b)
     const double height = std::min(a[0].distanceTo(a[3]), b[0].distanceTo(b[3]));
     const auto [an0, an1] = Span(a, n);
     const auto [bn0, bn1] = Span(b, n);
-    if (std::min(an1, bn1) - std::max(an0, bn0) < height / 2.0)
+    const double level = std::min(an1, bn1) - std::max(an0, bn0);
+    if (level <= 0.0 || level < leastLevel * height)
         return false;
     const auto [ad0, ad1] = Span(a, d);
     const auto [bd0, bd1] = Span(b, d);

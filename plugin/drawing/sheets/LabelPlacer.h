@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class LabelPlacer {
@@ -63,10 +64,16 @@ public:
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
+    // The least and the most of a box's corners along the unit direction.
+    static std::pair<double, double> Span(const Quad& box, const AcGeVector3d& direction);
+    // The middle of a box: halfway along its diagonal.
+    static AcGePoint3d Middle(const Quad& box);
     // How far a text keeps from the others: a third of its height, kGap at the least.
     static double Clearance(const Quad& box);
-    // Whether two texts read along one line closer than the smaller one's clearance.
-    static bool RunTogether(const Quad& a, const Quad& b);
+    // Whether two texts read along one line closer than the smaller one's clearance: level with
+    // each other across the line by some of it and at least the given part of the smaller one's
+    // height.
+    static bool RunTogether(const Quad& a, const Quad& b, double leastLevel = 0.5);
     // Whether two texts read the same way stand one over the other (side by side across their
     // line, sharing some of their length) closer than the smaller one's clearance: a number
     // written just under another reads with it.

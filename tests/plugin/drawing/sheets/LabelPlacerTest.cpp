@@ -115,6 +115,28 @@ TEST(LabelPlacer, TextsOnOneLineKeepAThirdOfTheirHeightApart)
     EXPECT_FALSE(tiny.Covers({ Rect(1.7, 0, 2.5, 0.9) }));
 }
 
+// Framed marks side by side read as one box when level over any part of their height; texts
+// only when level over half of it. Frames one over the other, edge on edge, are two rows.
+TEST(LabelPlacer, TextsRunTogetherLevelByTheLeastPartOfTheirHeight)
+{
+    struct Case {
+        const char* name;
+        Quad next;
+        double leastLevel;
+        bool together;
+    };
+    const Quad mark = Rect(0, 0, 6, 3);
+    const Case cases[] = {
+        { "level by half its height", Rect(6.5, 1.5, 10, 4.5), 0.5, true },
+        { "level by a third, as texts", Rect(6.5, 2, 10, 5), 0.5, false },
+        { "level by a third, as frames", Rect(6.5, 2, 10, 5), 0.0, true },
+        { "edge on edge, as frames", Rect(6.5, 3, 10, 6), 0.0, false },
+        { "level but a height apart, as frames", Rect(9, 0, 12, 3), 0.0, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelPlacer::RunTogether(mark, c.next, c.leastLevel), c.together) << c.name;
+}
+
 // A text standing across another (a hook's "14" upright beside a level "4.8") keeps the same
 // third of the smaller one's height from it: touching, the two read as one text ("14 4.8").
 TEST(LabelPlacer, TextsOfTwoDirectionsKeepAThirdOfTheirHeightApart)
