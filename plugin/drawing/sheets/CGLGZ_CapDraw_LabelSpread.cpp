@@ -1587,21 +1587,14 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
     return best;
 }
 
-// A bar mark goes along the piece of its bar it was written by (the nearest piece along its
-// reading direction, within two of its heights; with keeps, the straight run that piece lies in
-// and, on a dip, the next level runs) to the nearest place clear of the texts and lines:
-// on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
-// half heights either way (among the diagonals, whose marks stand side by side across them),
-// passing by the places the caller keeps it from (keeps false for the mark there and its piece);
-// whether it found one.
-bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines,
-    const std::function<bool(const Label&, const Segment&)>& keeps = nullptr)
+// The piece of the bars a bar mark was written by: the nearest along its reading direction, within
+// two of its heights; none where no piece is.
+const Segment* ItsPiece(const Label& label, const std::vector<Segment>& bars)
 {
     const Quad& q = label.boxes.front();
     const AcGePoint3d c = LabelPlacer::Middle(q);
-    const double height = q[0].distanceTo(q[3]);
     const Segment* bar = nullptr;
-    double nearest = 2.0 * height;
+    double nearest = 2.0 * q[0].distanceTo(q[3]);
     for (const Segment& s : bars) {
         const AcGeVector3d along = s.b - s.a;
         if (along.length() < 1e-9
@@ -1615,6 +1608,23 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
             bar = &s;
         }
     }
+    return bar;
+}
+
+// A bar mark goes along the piece of its bar it was written by (the nearest piece along its
+// reading direction, within two of its heights; with keeps, the straight run that piece lies in
+// and, on a dip, the next level runs) to the nearest place clear of the texts and lines:
+// on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
+// half heights either way (among the diagonals, whose marks stand side by side across them),
+// passing by the places the caller keeps it from (keeps false for the mark there and its piece);
+// whether it found one.
+bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines,
+    const std::function<bool(const Label&, const Segment&)>& keeps = nullptr)
+{
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d c = LabelPlacer::Middle(q);
+    const double height = q[0].distanceTo(q[3]);
+    const Segment* bar = ItsPiece(label, bars);
     if (bar == nullptr)
         return false;
     const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
@@ -1873,13 +1883,171 @@ bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector
     return placed || (!onlyClear && (MakeWay(placer, label) || AlongItsBar(placer, label, bars, true)));
 }
 
+// The ends of a skeleton detail's level pieces cut at its cage's end (a half drawing's middle):
+// where a piece ends at the cage's left or right end and no piece bends away from it there (at a
+// whole cage's ends the bars turn up or down).
+std::vector<AcGePoint3d> CutEnds(const SheetSpace::Box& cage, const std::vector<Segment>& bars)
+{
+    std::vector<AcGePoint3d> ends;
+    for (const Segment& s : bars) {
+        if (std::fabs(s.b.y - s.a.y) > kJoined)
+            continue;
+        for (const AcGePoint3d& end : { s.a, s.b }) {
+            const bool atAnEnd = std::fabs(end.x - cage.x0) < kSameLine || std::fabs(end.x - cage.x1) < kSameLine;
+            if (atAnEnd && end.y >= cage.y0 - kSameLine && end.y <= cage.y1 + kSameLine
+                && std::none_of(bars.begin(), bars.end(), [&](const Segment& t) {
+                       return (t.a.distanceTo(end) < kJoined && std::fabs(t.b.y - end.y) > kJoined)
+                           || (t.b.distanceTo(end) < kJoined && std::fabs(t.a.y - end.y) > kJoined);
+                   }))
+                ends.push_back(end);
+        }
+    }
+    return ends;
+}
+
+// Where the drawing wrote a bar mark's text: its anchor as drawn, by the bar it marks.
+std::optional<AcGePoint3d> DrawnAnchor(const Label& label)
+{
+    AcDbText* text = nullptr;
+    if (label.moved.empty() || label.drawn.empty()
+        || acdbOpenObject(text, label.moved.front(), AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const AcGePoint3d now = text->alignmentPoint();
+    text->close();
+    return now - (LabelPlacer::Middle(label.boxes.front()) - LabelPlacer::Middle(label.drawn.front()));
+}
+
+// The cut end of the bar a mark of a half drawing's cage was written by: the cut end nearest the
+// anchor it was drawn at, within a third of its height of it across and its length and height
+// along; none for a mark written elsewhere.
+std::optional<AcGePoint3d> ItsCutEnd(const Label& label, const std::vector<AcGePoint3d>& ends)
+{
+    const std::optional<AcGePoint3d> anchor = DrawnAnchor(label);
+    if (!anchor)
+        return std::nullopt;
+    const Quad& q = label.drawn.front();
+    const double height = q[0].distanceTo(q[3]);
+    std::optional<AcGePoint3d> nearest;
+    for (const AcGePoint3d& end : ends)
+        if (std::fabs(end.x - anchor->x) <= Length(q) + height && std::fabs(end.y - anchor->y) < height / 3.0
+            && (!nearest || std::fabs(end.y - anchor->y) < std::fabs(nearest->y - anchor->y)))
+            nearest = end;
+    return nearest;
+}
+
+// Whether a bar mark stands away from its bar's cut end: out past the cut further than its own
+// height and clearance, or, in the cage, more than kMarkApart of its heights over or under the
+// bar, where it reads by no bar ("N9" stacked over "N4" 8.4 over its bar).
+bool AwayFromItsCutEnd(const Label& label, const AcGePoint3d& end, bool pastOnly)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const double beside = height + LabelPlacer::Clearance(q);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const bool right = std::fabs(end.x - label.cage->x1) < kSameLine;
+    const bool past = right ? own.x0 > end.x + beside : own.x1 < end.x - beside;
+    return past || (!pastOnly && std::fabs(LabelPlacer::Middle(q).y - end.y) > kMarkApart * height);
+}
+
+// The shift that sets a bar mark beside its bar's cut end, level with the bar (the bar runs into
+// its middle), its clearance past the cut, or out from there by up to its height where that is
+// clear of the texts, the lines and the other marks' reaches.
+std::optional<AcGeVector3d> BesideItsCutEnd(const LabelPlacer& placer, const Label& label, const AcGePoint3d& end)
+{
+    const Quad& q = label.boxes.front();
+    const double clearance = LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const bool right = std::fabs(end.x - label.cage->x1) < kSameLine;
+    const AcGeVector3d to(right ? end.x + clearance - own.x0 : end.x - clearance - own.x1,
+        end.y - (own.y0 + own.y1) / 2.0, 0.0);
+    const AcGeVector3d out(right ? 1.0 : -1.0, 0.0, 0.0);
+    Label trial = label;
+    Shift(trial, to);
+    if (const auto shift = placer.FreeShift(trial.boxes, out, 0.0, q[0].distanceTo(q[3]), label.owner))
+        return to + out * *shift;
+    return std::nullopt;
+}
+
+// A half drawing's marks written at the cut by the bars cut there ("N4 N9", their bars 0.6 apart
+// in the bottom stack) that the passes before left away from their bars, one past the cut out
+// beyond the centre line's name, one stacked over the other well over its bar, go beside their
+// bars' cut ends where a place there is clear: those past the cut first, then those over or under.
+void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+{
+    for (const bool pastOnly : { true, false })
+        for (Label& label : labels) {
+            if (!label.cage || label.boxes.empty() || label.drawn.empty())
+                continue;
+            const std::optional<AcGePoint3d> end = ItsCutEnd(label, CutEnds(*label.cage, bars));
+            if (!end || !AwayFromItsCutEnd(label, *end, pastOnly))
+                continue;
+            LabelPlacer& placer = placers.Of(label);
+            for (const Quad& box : label.boxes)
+                placer.Vacate(box);
+            LabelPlacer apart = placer;
+            for (const Quad& reach : MarkReaches(label, labels))
+                apart.Occupy(reach);
+            if (const auto by = BesideItsCutEnd(apart, label, *end)) {
+                Move(label, *by);
+                Shift(label, *by);
+            }
+            for (const Quad& box : label.boxes)
+                placer.Occupy(box);
+        }
+}
+
+// A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
+// left on the line of a row's texts: "248/2 N2") goes, level as it is written, beside a sloped
+// piece its run turns into at an end (the bottom plate's slope up to the L part), on either side,
+// to the nearest place there clear of the texts, the lines and the bars, where it reads apart from
+// the other marks and its twins (another span's "N2" by the same slope); not in a cage small for
+// its marks (1:100, 1:150), where the room by the slope is the other marks'. Whether it found one.
+bool BesideItsSlopedEnds(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const Segment* bar = ItsPiece(label, bars);
+    if (bar == nullptr || SmallFor(*label.cage, label))
+        return false;
+    const auto apart = [&](const Label& trial, const Segment&) {
+        return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+    };
+    const Segment run = StraightRun(*bar, bars);
+    const Quad& q = label.boxes.front();
+    const double width = Length(q), height = q[0].distanceTo(q[3]);
+    std::optional<AcGeVector3d> best;
+    for (const Segment& next : NextPieces(run, bars)) {
+        const AcGeVector3d along = next.b - next.a;
+        const bool joined = next.a.distanceTo(run.a) < kJoined || next.b.distanceTo(run.a) < kJoined
+            || next.a.distanceTo(run.b) < kJoined || next.b.distanceTo(run.b) < kJoined;
+        if (!joined || along.length() < 1e-9 || std::fabs(along.x) < kFootAcross * along.length()
+            || std::fabs(along.y) < kFootAcross * along.length())
+            continue;
+        const AcGeVector3d d = along / along.length();
+        // The middle of a level box clear of the piece: half its reach across the piece and its
+        // clearance off it.
+        const double off = (width * std::fabs(d.y) + height * std::fabs(d.x)) / 2.0 + LabelPlacer::Clearance(q)
+            + LabelPlacer::kRoundingMargin;
+        // A later slope's place is taken only where it is nearer by more than the coordinates'
+        // noise, so that a drawing set laid out elsewhere first reads the same.
+        if (const auto by = ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false);
+            by && (!best || by->length() < best->length() - 1e-6))
+            best = by;
+    }
+    if (best) {
+        Move(label, *best);
+        Shift(label, *best);
+    }
+    return best.has_value();
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
 // the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
 // place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
 // texts. Then the marks left in their cages make way along their bars (below).
-void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+void BringMarksBackIntoTheirCages(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
 {
     std::vector<Quad> reaches;
     for (const Label& label : labels)
@@ -1947,6 +2115,14 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
     for (Label& label : labels)
         if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
             placeApart(label, true, true, rowLines, back(true));
+    // One still there, under a stack of bars with no room over or under it, goes beside a sloped
+    // end piece of its bar where a place there is clear; only once the items stand on their
+    // sheets: the way along a slope is long, and before that a second drawing set in the same
+    // drawing, its items laid out otherwise, found other places there.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); onSheets && !rowLines.empty())
+            placeApart(label, true, true, rowLines,
+                [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
     // piece of its bar to a clear place, if there is one; one that reads with another mark on its
     // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
@@ -1989,6 +2165,7 @@ void BringMarksBackIntoTheirCages(std::vector<Label>& labels, ItemPlacers& place
                 if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
                     mark.boxes = nearby.boxes;
             });
+    SetMarksBesideTheCut(labels, placers, bars);
     // The marks written past the cage's ends, by the bars ending there, are never the cage's
     // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
     // a whole abutment's cage, a third of their height apart) goes along or off its line where it
@@ -3306,7 +3483,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     PutRowsInOrder(labels, placers);
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
-    BringMarksBackIntoTheirCages(labels, placers, segments);
+    BringMarksBackIntoTheirCages(labels, placers, segments, !withinItems);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,

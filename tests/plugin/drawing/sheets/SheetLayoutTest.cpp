@@ -2122,30 +2122,24 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // 8 to 6, ...); the bottom-plate marks (N2) left here run under a stack of bars and chords, or
 // under the other marks' places over it, with no gap between them a mark's height and clearance
 // deep. A mark on its bar's dip going by the next level runs of its bar too left one more of the
-// mode-0 abutments' marks a place in the cage (4 to 3). Allowances only go down.
+// mode-0 abutments' marks a place in the cage (4 to 3). Where the bottom plate turns up a slope at
+// its end, its mark goes level beside the slope at 1:50 (the sample's, the square cap's and the L
+// cap's and their variants' to 0; one N2 of the skewed, five-support and unequal-ends samples
+// finds no place there). Allowances only go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
-    { "sample", 4 },
-    { "square-two-columns", 1 },
     { "abutment", 1 },
-    { "l-section", 1 },
-    { "sample-whole", 4 },
     { "abutment-whole", 2 },
     { "abutment-mode0", 3 },
     { "square-whole", 1 },
-    { "l-section-whole", 1 },
-    { "square-skew15-mode0", 2 },
-    { "sample-skew45", 4 },
-    { "sample-skew0-mode1", 1 },
+    { "sample-skew45", 1 },
     { "abutment-skew45-mode0", 3 },
     { "abutment-skew0", 1 },
-    { "sample-nine-sections", 4 },
     { "abutment-nine-sections-mode0", 3 },
     { "abutment-nine-sections-whole", 2 },
-    { "sample-5-supports", 4 },
+    { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 3 },
-    { "sample-no-strengthening", 4 },
     { "abutment-no-strengthening-mode0", 3 },
-    { "sample-unequal-ends", 6 },
+    { "sample-unequal-ends", 1 },
     { "l-cap-4-supports-skew20-whole-mode1", 6 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
     { "sample-scale100", 11 },
@@ -2347,6 +2341,97 @@ TEST_F(SheetLayout, TheMarkOfAVsDipStandsClearOfTheWelds)
     }
 }
 
+// A half drawing's skeleton detail cuts the bottom stack's bars at the cap's middle, where the
+// marks of the bars cut there are written, their bars 0.6 apart ("N4", "N9"). "N9", bar 9 (350
+// long on the square cap, 340 on the L cap, drawn half at 1:50), finds no place by its bar in the
+// cage: it stands beside its bar's cut end, level with the bar, no further past the cut than its
+// height; not stacked over "N4" 8.4 over its bar (square cap), nor out beyond the centre line's
+// name (L cap).
+TEST_F(SheetLayout, AMarkWithNoPlaceInTheCageStandsBesideItsBarsCutEnd)
+{
+    const std::pair<const char*, double> cases[] = { { "square-two-columns", 35.0 }, { "l-section", 34.0 } };
+    for (const auto& [name, drawnLength] : cases) {
+        SCOPED_TRACE(name);
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
+        int marks = 0;
+        for (const DrawnItems::Item& item : SkeletonDetails(*c)) {
+            double cut = -1e300;
+            std::vector<std::pair<AcGePoint3d, AcGePoint3d>> level;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
+                    for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                        AcGePoint3d a, b;
+                        pl->getPointAt(i, a);
+                        pl->getPointAt(i + 1, b);
+                        cut = std::max({ cut, a.x, b.x });
+                        if (std::fabs(a.y - b.y) < 1e-6)
+                            level.emplace_back(a, b);
+                    }
+            const auto bar = std::find_if(level.begin(), level.end(), [&](const auto& piece) {
+                return std::fabs(std::max(piece.first.x, piece.second.x) - cut) < 1e-6
+                    && std::fabs(piece.first.distanceTo(piece.second) - drawnLength) < 0.05;
+            });
+            ASSERT_NE(bar, level.end());
+            for (const TextBox& t : ItemTexts(item)) {
+                if (t.text != L"N9")
+                    continue;
+                ++marks;
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                EXPECT_TRUE(y0 < bar->first.y && y1 > bar->first.y) << "N9 from " << y0 << " to " << y1 << ", its bar at "
+                                                                    << bar->first.y;
+                EXPECT_TRUE(x0 >= cut && x0 <= cut + t.Height()) << "N9 from " << x0 << ", the cut at " << cut;
+            }
+        }
+        EXPECT_EQ(marks, 1);
+    }
+}
+
+// The L cap's bottom plate bar (N2) runs under the bottom stack and turns up a slope to the L part
+// at its other end. Its mark, written under the stack at the cut, stood on the line of the row's
+// texts there ("248/2 N2"): over the stack there is 1.8 of room where it needs 3.1, under it 1.25
+// where 4.2. It stands level beside the slope instead, within its height of it and clear of it.
+TEST_F(SheetLayout, APlateBarsMarkWithNoRoomByTheStackStandsBesideItsSlope)
+{
+    const Corpus* c = CorpusNamed("l-section");
+    ASSERT_NE(c, nullptr);
+    int marks = 0;
+    for (const DrawnItems::Item& item : SkeletonDetails(*c)) {
+        // The bottom plate bar: the bar with the lowest level piece; its slope.
+        double lowest = 1e300;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> slope;
+        for (const AcDbObjectId& id : item.ids)
+            if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋") {
+                std::vector<std::pair<AcGePoint3d, AcGePoint3d>> pieces;
+                double low = 1e300;
+                for (unsigned int i = 0; i + 1 < pl->numVerts(); ++i) {
+                    AcGePoint3d a, b;
+                    pl->getPointAt(i, a);
+                    pl->getPointAt(i + 1, b);
+                    if (std::fabs(a.y - b.y) < 1e-6)
+                        low = std::min(low, a.y);
+                    else if (std::fabs(a.x - b.x) > 1e-6)
+                        pieces.emplace_back(a, b);
+                }
+                if (low < lowest - 1e-6 && !pieces.empty()) {
+                    lowest = low;
+                    slope = pieces;
+                }
+            }
+        ASSERT_EQ(slope.size(), 1u);
+        for (const TextBox& t : ItemTexts(item)) {
+            if (t.text != L"N2")
+                continue;
+            ++marks;
+            const double apart = QuadToSegment(t.corners, slope.front().first, slope.front().second);
+            EXPECT_TRUE(apart >= kClearance * t.Height() - 0.005 && apart <= t.Height())
+                << "N2 at " << t.Middle().x << "," << t.Middle().y << " " << apart << " from its slope";
+        }
+    }
+    EXPECT_EQ(marks, 1);
+}
+
 // A skeleton detail's bar mark written past its cage's ends reads by the bars ending there: it
 // stands beside the cage, within its own height and a third more of the cage's ends, top and
 // bottom. Further out it reads by nothing of the cage (the whole abutment's left-end "N7",
@@ -2454,6 +2539,43 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
                     }
         }
         ExpectAllowed(twins, kTwinMarksSideBySide, c.name, lines);
+    }
+}
+
+// Two bar marks of a skeleton detail closer than a third of the lower one's height, whichever way
+// each is written, read as one label: a level mark by the end of a slanted one ("N4" under "N12"'s
+// end, "N4" beside the slanted "N7" at a V's foot) keeps that much from it, box to box. Counted per
+// drawing against the allowances below, which only go down: the crowded cages of many supports
+// and of the coarser scales.
+const std::map<std::string, int> kMarksTight = {
+    { "abutment-9-supports-mode0", 1 },
+    { "sample-scale100", 12 },
+    { "abutment-whole-scale100", 11 },
+    { "sample-scale150", 6 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int tight = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
+            std::vector<TextBox> marks;
+            for (const TextBox& t : ItemTexts(item))
+                if (IsBarMark(t.text))
+                    marks.push_back(t);
+            for (size_t i = 0; i < marks.size(); ++i)
+                for (size_t j = i + 1; j < marks.size(); ++j)
+                    if (BoxesApart(marks[i].corners, marks[j].corners)
+                        < kClearance * std::min(marks[i].Height(), marks[j].Height()) - 0.005) {
+                        ++tight;
+                        lines << Narrow(marks[i].text) << " at " << marks[i].Middle().x << "," << marks[i].Middle().y
+                              << " and " << Narrow(marks[j].text) << " at " << marks[j].Middle().x << ","
+                              << marks[j].Middle().y << "\n";
+                    }
+        }
+        ExpectAllowed(tight, kMarksTight, c.name, lines);
     }
 }
 
