@@ -180,6 +180,8 @@ public:
     // its items, where they find it, side by side, and read beside the views and the skeleton
     // details.
     void TablesOntoFirstSheet();
+    // The bar details of sheet s; every other item taken from the space.
+    std::vector<Loose> DetailsOfSheet(int s, SheetSpace& space) const;
     // The bar details of sheet s, begun well down it, risen together to its top where nothing
     // stands over them.
     void DetailsUpToSheetTop(int s);

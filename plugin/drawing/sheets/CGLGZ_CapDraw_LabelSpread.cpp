@@ -1542,6 +1542,24 @@ bool RisesAt(const AcGePoint3d& end, const std::vector<Segment>& bars)
     });
 }
 
+// The nearer of the best place so far and another: the other taken only where it is nearer by
+// more than the coordinates' noise.
+void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVector3d>& by)
+{
+    if (by && (!best || by->length() < best->length() - 1e-6))
+        best = by;
+}
+
+// A label moved by a shift, where there is one; whether it moved.
+bool MovedBy(Label& label, const std::optional<AcGeVector3d>& by)
+{
+    if (by) {
+        Move(label, *by);
+        Shift(label, *by);
+    }
+    return by.has_value();
+}
+
 // The least shift that takes a bar mark to a place by a piece of its bar read along d, clear of
 // the texts and lines: across the piece to each of the steps (the mark's middle that far across
 // it), or to the middle of a gap between the bars along it within their reach, then along it
@@ -1655,14 +1673,8 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     // coordinates: two places as near by the dip's runs either side went one way or the other
     // with where the drawing set stands.
     for (size_t k = 0; k < pieces.size(); ++k)
-        if (const auto by = ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0);
-            by && (!best || by->length() < best->length() - 1e-6))
-            best = by;
-    if (best) {
-        Move(label, *best);
-        Shift(label, *best);
-    }
-    return best.has_value();
+        KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
+    return MovedBy(label, best);
 }
 
 // The height a bar mark drawn in its cage stays within: that of the cage and of the mark as
@@ -2029,15 +2041,9 @@ bool BesideItsSlopedEnds(
             + LabelPlacer::kRoundingMargin;
         // A later slope's place is taken only where it is nearer by more than the coordinates'
         // noise, so that a drawing set laid out elsewhere first reads the same.
-        if (const auto by = ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false);
-            by && (!best || by->length() < best->length() - 1e-6))
-            best = by;
+        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false));
     }
-    if (best) {
-        Move(label, *best);
-        Shift(label, *best);
-    }
-    return best.has_value();
+    return MovedBy(label, best);
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads

@@ -375,12 +375,8 @@ void CGLGZ_CapDraw::TablesOntoFirstSheet()
     }
 }
 
-void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
+std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::DetailsOfSheet(int s, SheetSpace& space) const
 {
-    // The bar details of a sheet begun a quarter of its height or more down rise together, as
-    // they stand to one another, to its top where nothing else of the sheet stands over them (the
-    // room a table gave up to the first sheet); a narrower band over them stays as it is.
-    SheetSpace space = SheetsWithTitleTables();
     std::vector<Loose> details;
     for (const Loose& item : CollectItems(space)) {
         if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
@@ -388,6 +384,16 @@ void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
         else
             space.Take(item.box);
     }
+    return details;
+}
+
+void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
+{
+    // The bar details of a sheet begun a quarter of its height or more down rise together, as
+    // they stand to one another, to its top where nothing else of the sheet stands over them (the
+    // room a table gave up to the first sheet); a narrower band over them stays as it is.
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> details = DetailsOfSheet(s, space);
     if (details.empty())
         return;
     double top = details.front().box.y1;
@@ -413,13 +419,7 @@ void CGLGZ_CapDraw::DetailsToSheetLeft(int s)
     // origin) where nothing else of the sheet stands beside them: the room a table gave up to the
     // first sheet.
     SheetSpace space = SheetsWithTitleTables();
-    std::vector<Loose> details;
-    for (const Loose& item : CollectItems(space)) {
-        if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
-            details.push_back(item);
-        else
-            space.Take(item.box);
-    }
+    const std::vector<Loose> details = DetailsOfSheet(s, space);
     if (details.empty())
         return;
     double left = details.front().box.x0;
