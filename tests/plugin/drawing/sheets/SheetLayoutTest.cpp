@@ -3777,16 +3777,27 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
 // Ⅱ–Ⅱ's key row read as that section's, a table's rules 2.5 beside Ⅴ–Ⅴ's key row as that row's.
 TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
 {
-    // How far under the border the details begin: where the packing began them (at 1:150 raised
-    // to the top of the sheet; at 1:100 18 under the border, where a new sheet's rows start).
-    const std::vector<std::pair<const char*, double>> designs
-        = { { "sample-scale150", 10.0 }, { "sample-scale100", 20.0 }, { "abutment-whole-scale100", 20.0 } };
-    for (const auto& [design, detailsUnder] : designs) {
+    // How far under the border the details begin: where the packing began them (raised to the top
+    // of the sheet; the sample at 1:100 18 under the border, where a new sheet's rows start), and
+    // where the tables stood in the sheet's upper right (the sample at 1:100) the details there
+    // too; the whole abutment's table left a strip on the left (see the next test).
+    struct Design {
+        const char* name;
+        double detailsUnder;
+        bool tablesStoodRight;
+    };
+    const Design designs[] = {
+        { "sample-scale150", 10.0, false },
+        { "sample-scale100", 20.0, true },
+        { "abutment-whole-scale100", 10.0, false },
+    };
+    for (const auto& [design, detailsUnder, tablesStoodRight] : designs) {
         SCOPED_TRACE(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
         const std::vector<Frame> frames = Frames();
         ASSERT_EQ(frames.size(), 2u);
         double detailsTop = -1e300;
+        double rightTop = -1e300;
         std::vector<Box> tables;
         std::vector<std::pair<std::wstring, Box>> firstSheet;
         for (const DrawnItems::Item& item : items) {
@@ -3805,10 +3816,15 @@ TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
             if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
                 EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
                 detailsTop = std::max(detailsTop, box.y1);
+                if (box.x0 > (frames[1].inner.x0 + frames[1].inner.x1) / 2.0)
+                    rightTop = std::max(rightTop, box.y1);
             }
         }
         // The rows stand where the packing began them, not under the room the tables left.
         EXPECT_LT(frames[1].inner.y1 - detailsTop, detailsUnder);
+        if (tablesStoodRight) {
+            EXPECT_LT(frames[1].inner.y1 - rightTop, detailsUnder);
+        }
         ASSERT_FALSE(tables.empty());
         int sectionsOver = 0;
         for (const Box& table : tables)
