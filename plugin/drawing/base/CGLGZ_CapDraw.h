@@ -182,6 +182,10 @@ public:
     void TablesOntoFirstSheet();
     // The bar details of sheet s; every other item taken from the space.
     std::vector<Loose> DetailsOfSheet(int s, SheetSpace& space) const;
+    // A sheet's bar details moved together by a shift where each one's way there is clear of the
+    // space's items and each stays within the sheet's area; else none moves.
+    void MoveDetailsTogether(
+        const std::vector<Loose>& details, const SheetSpace& space, const SheetSpace::Box& area, const AcGeVector3d& by);
     // The bar details of sheet s, begun well down it, risen together to its top where nothing
     // stands over them.
     void DetailsUpToSheetTop(int s);

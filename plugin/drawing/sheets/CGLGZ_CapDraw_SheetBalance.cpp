@@ -387,6 +387,23 @@ std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::DetailsOfSheet(int s, SheetSpac
     return details;
 }
 
+void CGLGZ_CapDraw::MoveDetailsTogether(
+    const std::vector<Loose>& details, const SheetSpace& space, const SheetSpace::Box& area, const AcGeVector3d& by)
+{
+    // Each detail's way clear of the other items, a gap kept on every side but the one it leaves.
+    constexpr double kGap = SheetSpace::kGap;
+    if (std::any_of(details.begin(), details.end(), [&](const Loose& d) {
+            const SheetSpace::Box moved = d.box.Shifted(by.x, by.y);
+            const SheetSpace::Box path = d.box.Joined(moved);
+            return !moved.Inside(area, SheetSpace::kMargin)
+                || !space.Clear({ path.x0 - (by.x > 0.0 ? 0.0 : kGap), path.y0 - (by.y > 0.0 ? 0.0 : kGap),
+                    path.x1 + (by.x < 0.0 ? 0.0 : kGap), path.y1 + (by.y < 0.0 ? 0.0 : kGap) });
+        }))
+        return;
+    for (const Loose& detail : details)
+        MoveIds(detail.ids, by);
+}
+
 void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
 {
     // The bar details of a sheet begun a quarter of its height or more down rise together, as
@@ -401,15 +418,8 @@ void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
         top = std::max(top, detail.box.y1);
     const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
     const double rise = area.y1 - SheetSpace::kMargin - top;
-    if (rise < kEmptyTopBand * area.Height() || std::any_of(details.begin(), details.end(), [&](const Loose& d) {
-            const SheetSpace::Box up = d.box.Shifted(0.0, rise);
-            const SheetSpace::Box path = d.box.Joined(up);
-            return !up.Inside(area, SheetSpace::kMargin)
-                || !space.Clear({ path.x0 - SheetSpace::kGap, path.y0, path.x1 + SheetSpace::kGap, path.y1 + SheetSpace::kGap });
-        }))
-        return;
-    for (const Loose& detail : details)
-        MoveIds(detail.ids, AcGeVector3d(0.0, rise, 0.0));
+    if (rise >= kEmptyTopBand * area.Height())
+        MoveDetailsTogether(details, space, area, AcGeVector3d(0.0, rise, 0.0));
 }
 
 void CGLGZ_CapDraw::DetailsToSheetLeft(int s)
@@ -427,15 +437,8 @@ void CGLGZ_CapDraw::DetailsToSheetLeft(int s)
         left = std::min(left, detail.box.x0);
     const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
     const double shift = m_ptsSheetOrigins[s].x - left;
-    if (-shift < kEmptyLeftBand * area.Width() || std::any_of(details.begin(), details.end(), [&](const Loose& d) {
-            const SheetSpace::Box moved = d.box.Shifted(shift, 0.0);
-            const SheetSpace::Box path = d.box.Joined(moved);
-            return !moved.Inside(area, SheetSpace::kMargin)
-                || !space.Clear({ path.x0 - SheetSpace::kGap, path.y0 - SheetSpace::kGap, path.x1, path.y1 + SheetSpace::kGap });
-        }))
-        return;
-    for (const Loose& detail : details)
-        MoveIds(detail.ids, AcGeVector3d(shift, 0.0, 0.0));
+    if (-shift >= kEmptyLeftBand * area.Width())
+        MoveDetailsTogether(details, space, area, AcGeVector3d(shift, 0.0, 0.0));
 }
 
 void CGLGZ_CapDraw::EmptyLastSheet()
