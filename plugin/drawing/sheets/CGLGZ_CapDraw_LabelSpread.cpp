@@ -1261,6 +1261,16 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
+// A label moved by a shift, where there is one; whether it moved.
+bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by)
+{
+    if (by) {
+        Move(label, *by);
+        Shift(label, *by);
+    }
+    return by.has_value();
+}
+
 // The label moved the least distance along its line within its room (a text of the plan's rows
 // between its neighbours, or past them) that clears the texts placed, if any does.
 bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNeighbours = true)
@@ -1550,16 +1560,6 @@ void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVecto
         best = by;
 }
 
-// A label moved by a shift, where there is one; whether it moved.
-bool MovedBy(Label& label, const std::optional<AcGeVector3d>& by)
-{
-    if (by) {
-        Move(label, *by);
-        Shift(label, *by);
-    }
-    return by.has_value();
-}
-
 // The least shift that takes a bar mark to a place by a piece of its bar read along d, clear of
 // the texts and lines: across the piece to each of the steps (the mark's middle that far across
 // it), or to the middle of a gap between the bars along it within their reach, then along it
@@ -1674,7 +1674,7 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     // with where the drawing set stands.
     for (size_t k = 0; k < pieces.size(); ++k)
         KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
-    return MovedBy(label, best);
+    return MoveBy(label, best);
 }
 
 // The height a bar mark drawn in its cage stays within: that of the cage and of the mark as
@@ -1999,10 +1999,7 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
             LabelPlacer apart = placer;
             for (const Quad& reach : MarkReaches(label, labels))
                 apart.Occupy(reach);
-            if (const auto by = BesideItsCutEnd(apart, label, *end)) {
-                Move(label, *by);
-                Shift(label, *by);
-            }
+            MoveBy(label, BesideItsCutEnd(apart, label, *end));
             for (const Quad& box : label.boxes)
                 placer.Occupy(box);
         }
@@ -2013,13 +2010,13 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
 // piece its run turns into at an end (the bottom plate's slope up to the L part), on either side,
 // to the nearest place there clear of the texts, the lines and the bars, where it reads apart from
 // the other marks and its twins (another span's "N2" by the same slope); not in a cage small for
-// its marks (1:100, 1:150), where the room by the slope is the other marks'. Whether it found one.
-bool BesideItsSlopedEnds(
+// its marks (1:100, 1:150), where the room by the slope is the other marks'.
+void BesideItsSlopedEnds(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
     const Segment* bar = ItsPiece(label, bars);
     if (bar == nullptr || SmallFor(*label.cage, label))
-        return false;
+        return;
     const auto apart = [&](const Label& trial, const Segment&) {
         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
     };
@@ -2043,7 +2040,7 @@ bool BesideItsSlopedEnds(
         // noise, so that a drawing set laid out elsewhere first reads the same.
         KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false));
     }
-    return MovedBy(label, best);
+    MoveBy(label, best);
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
@@ -2126,7 +2123,8 @@ void BringMarksBackIntoTheirCages(
     // sheets: the way along a slope is long, and before that a second drawing set in the same
     // drawing, its items laid out otherwise, found other places there.
     for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); onSheets && !rowLines.empty())
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            !rowLines.empty())
             placeApart(label, true, true, rowLines,
                 [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
@@ -3055,9 +3053,9 @@ std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbO
     return marks;
 }
 
-// The elevation's marked bars, each as its pieces: its polylines on the bar layer. Its stirrups
-// and side bars' rows, drawn as lines, make the grid every mark of the elevation stands on under
-// its mask; they carry circles, not marks.
+// The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
+// outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
+// elevation stands on under its mask; they carry circles, not marks.
 struct MarkedBars {
     std::vector<std::vector<Segment>> bars;
     std::vector<Segment> outline;
@@ -3151,7 +3149,7 @@ bool AcrossTheOutline(const AcGePoint3d& from, const AcGePoint3d& to, const std:
 // outline: stepped off with those not kept clear of, at 1:100 an "N5" stood on the next diagonal,
 // which it then read as marking, and an "N1" on the outline. No leader is drawn: the mark stands
 // by its bar. Whether it found a place.
-bool StepOffItsLine(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked)
+bool StepFrameOffByItsBar(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked)
 {
     const std::vector<Segment>* own = OwnBar(text, marked);
     if (own == nullptr)
@@ -3180,9 +3178,7 @@ bool StepOffItsLine(const LabelPlacer& byFrames, Label& byFrame, const Quad& tex
             if (!ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
                 || AcrossTheOutline(LabelPlacer::Middle(text), LabelPlacer::Middle(text) + by, marked.outline))
                 continue;
-            Move(byFrame, by);
-            Shift(byFrame, by);
-            return true;
+            return MoveBy(byFrame, by);
         }
     return false;
 }
@@ -3190,7 +3186,7 @@ bool StepOffItsLine(const LabelPlacer& byFrames, Label& byFrame, const Quad& tex
 // One framed mark on a line with another closer than a third of their height frame to frame
 // goes the least way along its line that keeps its frame that far from the other marks' frames
 // and clear of the other texts and the lines, where one does; else it steps off its line (see
-// StepOffItsLine).
+// StepFrameOffByItsBar).
 void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
 {
     const std::optional<Quad> frame = FrameOf(mark);
@@ -3220,7 +3216,7 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
-    if (!SlideAlong(byFrames, byFrame) && !StepOffItsLine(byFrames, byFrame, mark.boxes.front(), marked))
+    if (!SlideAlong(byFrames, byFrame) && !StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked))
         return;
     for (const Quad& box : mark.boxes)
         placer.Vacate(box);
