@@ -337,7 +337,7 @@ void CGLGZ_CapDraw::AddSegmentLabels(CHLGZ_SteelCode& record)
         { 1, b, 0, kQuarterTurn, true },
         { 3, b, 1, kQuarterTurn, all != 0 },
     };
-    // 3. The legs' lengths (segments 1-2 and 3-4) apart.
+    // The labels drawn; then the legs' lengths (segments 1-2 and 3-4) kept apart.
     const AcGeVector3d leg = (v[2] - v[1]).normal();
     const AcGeVector3d across(-leg.y, leg.x, 0.0);
     const double width = (MidPoint(v[3], v[4]) - MidPoint(v[1], v[2])).dotProduct(across);

@@ -458,6 +458,31 @@ TEST_F(DrawingTextsTest, StirrupLegLengthsStandByTheirOwnLegsApart)
             EXPECT_LT(left.hi, 0.0);
         }
     }
+    // Drawn the other way round, from its top right corner, the lengths are written outside
+    // their legs already and stay as written, however narrow the stirrup.
+    const double w = 3.0;
+    const AcGePoint2d corners[] = { { w, 30 }, { 0, 30 }, { 0, 0 }, { w, 0 }, { w, 30 } };
+    auto* pl = new AcDbPolyline();
+    for (unsigned int i = 0; i < 5; ++i)
+        pl->addVertexAt(i, corners[i]);
+    AcDbObjectId id;
+    ASSERT_TRUE(AppendToModelSpace(pl, id));
+    pl->close();
+    CHLGZ_SteelCode record;
+    record.aEntityIds.append(id);
+    draw.AddSegmentLabels(record);
+    std::vector<std::pair<double, AcDb::TextVertMode>> legs;
+    for (int i = 1; i < record.aEntityIds.length(); ++i) {
+        ReadBack<AcDbText> text(record.aEntityIds[i]);
+        ASSERT_TRUE(text);
+        if (std::abs(text->rotation()) > kTol)
+            legs.emplace_back(text->alignmentPoint().x, text->verticalMode());
+    }
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_NEAR(legs[0].first, -0.25, kTol);
+    EXPECT_EQ(legs[0].second, AcDb::kTextBottom);
+    EXPECT_NEAR(legs[1].first, w + 0.25, kTol);
+    EXPECT_EQ(legs[1].second, AcDb::kTextTop);
 }
 
 TEST_F(DrawingTextsTest, TableTextsAreCentredInTheirStyleWithTheDefaultHeightWhenNoneIsGiven)

@@ -2123,9 +2123,10 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // under the other marks' places over it, with no gap between them a mark's height and clearance
 // deep. A mark on its bar's dip going by the next level runs of its bar too left one more of the
 // mode-0 abutments' marks a place in the cage (4 to 3). Where the bottom plate turns up a slope at
-// its end, its mark goes level beside the slope at 1:50 (the sample's, the square cap's and the L
-// cap's and their variants' to 0; one N2 of the skewed, five-support and unequal-ends samples
-// finds no place there). Allowances only go down.
+// its end, its mark goes level beside the slope at 1:50 (the sample's, the half square cap's and
+// the L cap's and their variants' to 0; one N2 of the skewed, five-support and unequal-ends samples
+// finds no place there, nor the whole square cap's N2 on its middle row's line). Allowances only
+// go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "abutment", 1 },
     { "abutment-whole", 2 },
