@@ -457,6 +457,29 @@ protected:
         return details;
     }
 
+    // The pairs of one skeleton detail's bar marks that meet a condition, counted over a design's
+    // skeleton details and each listed.
+    int SkeletonMarkPairs(
+        const Corpus& c, const std::function<bool(const TextBox&, const TextBox&)>& meets, std::ostringstream& lines)
+    {
+        int pairs = 0;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
+            std::vector<TextBox> marks;
+            for (const TextBox& t : ItemTexts(item))
+                if (IsBarMark(t.text))
+                    marks.push_back(t);
+            for (size_t i = 0; i < marks.size(); ++i)
+                for (size_t j = i + 1; j < marks.size(); ++j)
+                    if (meets(marks[i], marks[j])) {
+                        ++pairs;
+                        lines << Narrow(marks[i].text) << " at " << marks[i].Middle().x << "," << marks[i].Middle().y
+                              << " and " << Narrow(marks[j].text) << " at " << marks[j].Middle().x << ","
+                              << marks[j].Middle().y << "\n";
+                    }
+        }
+        return pairs;
+    }
+
     // A count of faults no more than the design's allowance in the table (none when it has no
     // entry), with the faults listed when it is more.
     static void ExpectAllowed(int count, const std::map<std::string, int>& allowances, const std::string& name,
@@ -2522,23 +2545,10 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
-        int twins = 0;
         std::ostringstream lines;
-        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
-            std::vector<TextBox> marks;
-            for (const TextBox& t : ItemTexts(item))
-                if (IsBarMark(t.text))
-                    marks.push_back(t);
-            for (size_t i = 0; i < marks.size(); ++i)
-                for (size_t j = i + 1; j < marks.size(); ++j)
-                    if (marks[i].text == marks[j].text
-                        && BoxesApart(marks[i].corners, marks[j].corners)
-                            < 2.0 * std::min(marks[i].Height(), marks[j].Height())) {
-                        ++twins;
-                        lines << Narrow(marks[i].text) << " at " << marks[i].Middle().x << "," << marks[i].Middle().y
-                              << " and " << marks[j].Middle().x << "," << marks[j].Middle().y << "\n";
-                    }
-        }
+        const int twins = SkeletonMarkPairs(c, [](const TextBox& a, const TextBox& b) {
+            return a.text == b.text && BoxesApart(a.corners, b.corners) < 2.0 * std::min(a.Height(), b.Height());
+        }, lines);
         ExpectAllowed(twins, kTwinMarksSideBySide, c.name, lines);
     }
 }
@@ -2559,23 +2569,10 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
-        int tight = 0;
         std::ostringstream lines;
-        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
-            std::vector<TextBox> marks;
-            for (const TextBox& t : ItemTexts(item))
-                if (IsBarMark(t.text))
-                    marks.push_back(t);
-            for (size_t i = 0; i < marks.size(); ++i)
-                for (size_t j = i + 1; j < marks.size(); ++j)
-                    if (BoxesApart(marks[i].corners, marks[j].corners)
-                        < kClearance * std::min(marks[i].Height(), marks[j].Height()) - 0.005) {
-                        ++tight;
-                        lines << Narrow(marks[i].text) << " at " << marks[i].Middle().x << "," << marks[i].Middle().y
-                              << " and " << Narrow(marks[j].text) << " at " << marks[j].Middle().x << ","
-                              << marks[j].Middle().y << "\n";
-                    }
-        }
+        const int tight = SkeletonMarkPairs(c, [](const TextBox& a, const TextBox& b) {
+            return BoxesApart(a.corners, b.corners) < kClearance * std::min(a.Height(), b.Height()) - 0.005;
+        }, lines);
         ExpectAllowed(tight, kMarksTight, c.name, lines);
     }
 }
