@@ -1980,6 +1980,22 @@ std::optional<AcGeVector3d> BesideItsCutEnd(const LabelPlacer& placer, const Lab
     return std::nullopt;
 }
 
+// A mark placed with its own place vacated and the other marks' reaches kept clear of, its new
+// place then taken.
+void PlaceClearOfMarks(Label& label, const std::vector<Label>& labels, ItemPlacers& placers,
+    const std::function<void(const LabelPlacer&, Label&)>& place)
+{
+    LabelPlacer& placer = placers.Of(label);
+    for (const Quad& box : label.boxes)
+        placer.Vacate(box);
+    LabelPlacer apart = placer;
+    for (const Quad& reach : MarkReaches(label, labels))
+        apart.Occupy(reach);
+    place(apart, label);
+    for (const Quad& box : label.boxes)
+        placer.Occupy(box);
+}
+
 // A half drawing's marks written at the cut by the bars cut there ("N4 N9", their bars 0.6 apart
 // in the bottom stack) that the passes before left away from their bars, one past the cut out
 // beyond the centre line's name, one stacked over the other well over its bar, go beside their
@@ -1993,15 +2009,8 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
             const std::optional<AcGePoint3d> end = ItsCutEnd(label, CutEnds(*label.cage, bars));
             if (!end || !AwayFromItsCutEnd(label, *end, pastOnly))
                 continue;
-            LabelPlacer& placer = placers.Of(label);
-            for (const Quad& box : label.boxes)
-                placer.Vacate(box);
-            LabelPlacer apart = placer;
-            for (const Quad& reach : MarkReaches(label, labels))
-                apart.Occupy(reach);
-            MoveBy(label, BesideItsCutEnd(apart, label, *end));
-            for (const Quad& box : label.boxes)
-                placer.Occupy(box);
+            PlaceClearOfMarks(label, labels, placers,
+                [&](const LabelPlacer& apart, Label& mark) { MoveBy(mark, BesideItsCutEnd(apart, mark, *end)); });
         }
 }
 
@@ -2183,19 +2192,13 @@ void BringMarksBackIntoTheirCages(
         if (!label.pastCage || label.boxes.empty()
             || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
             continue;
-        LabelPlacer& placer = placers.Of(label);
-        for (const Quad& box : label.boxes)
-            placer.Vacate(box);
-        LabelPlacer apart = placer;
-        for (const Quad& reach : MarkReaches(label, labels))
-            apart.Occupy(reach);
-        label.room = SmallFor(*label.pastCage, label) ? ByTheEnds(label) : BesideTheCage(label);
-        if (!MakeWay(apart, label) && ReadsWithAnotherMark(label, labels, true, 1.0)) {
-            label.room.reset();
-            MakeWay(apart, label);
-        }
-        for (const Quad& box : label.boxes)
-            placer.Occupy(box);
+        PlaceClearOfMarks(label, labels, placers, [&](const LabelPlacer& apart, Label& mark) {
+            mark.room = SmallFor(*mark.pastCage, mark) ? ByTheEnds(mark) : BesideTheCage(mark);
+            if (!MakeWay(apart, mark) && ReadsWithAnotherMark(mark, labels, true, 1.0)) {
+                mark.room.reset();
+                MakeWay(apart, mark);
+            }
+        });
     }
 }
 

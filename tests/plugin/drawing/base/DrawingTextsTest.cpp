@@ -12,6 +12,7 @@
 #include "MavUtils.h"
 #include "RebarRules.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -408,20 +409,24 @@ TEST_F(DrawingTextsTest, StirrupLegLengthsStandByTheirOwnLegsApart)
         { 4.5, 1, true },
         { 4.2, 1, false },
     };
-    for (const Case& c : cases) {
-        // Drawn as a stirrup detail: from its top left corner to the right, down and back.
-        const double w = c.width;
-        const AcGePoint2d corners[] = { { 0, 30 }, { w, 30 }, { w, 0 }, { 0, 0 }, { 0, 30 } };
+    // A stirrup detail's shape, its legs' lengths written: one record.
+    const auto labelled = [&](const std::array<AcGePoint2d, 5>& corners, int suppress) {
         auto* pl = new AcDbPolyline();
         for (unsigned int i = 0; i < 5; ++i)
             pl->addVertexAt(i, corners[i]);
         AcDbObjectId id;
-        ASSERT_TRUE(AppendToModelSpace(pl, id));
+        EXPECT_TRUE(AppendToModelSpace(pl, id));
         pl->close();
         CHLGZ_SteelCode record;
         record.aEntityIds.append(id);
-        record.nFurther3 = c.suppress;
+        record.nFurther3 = suppress;
         draw.AddSegmentLabels(record);
+        return record;
+    };
+    for (const Case& c : cases) {
+        // Drawn as a stirrup detail: from its top left corner to the right, down and back.
+        const double w = c.width;
+        const CHLGZ_SteelCode record = labelled({ { { 0, 30 }, { w, 30 }, { w, 0 }, { 0, 0 }, { 0, 30 } } }, c.suppress);
         // The legs' texts (the right leg's, segment 1-2, first): anchor, alignment and box across.
         struct Leg {
             double anchor;
@@ -461,16 +466,7 @@ TEST_F(DrawingTextsTest, StirrupLegLengthsStandByTheirOwnLegsApart)
     // Drawn the other way round, from its top right corner, the lengths are written outside
     // their legs already and stay as written, however narrow the stirrup.
     const double w = 3.0;
-    const AcGePoint2d corners[] = { { w, 30 }, { 0, 30 }, { 0, 0 }, { w, 0 }, { w, 30 } };
-    auto* pl = new AcDbPolyline();
-    for (unsigned int i = 0; i < 5; ++i)
-        pl->addVertexAt(i, corners[i]);
-    AcDbObjectId id;
-    ASSERT_TRUE(AppendToModelSpace(pl, id));
-    pl->close();
-    CHLGZ_SteelCode record;
-    record.aEntityIds.append(id);
-    draw.AddSegmentLabels(record);
+    const CHLGZ_SteelCode record = labelled({ { { w, 30 }, { 0, 30 }, { 0, 0 }, { w, 0 }, { w, 30 } } }, 0);
     std::vector<std::pair<double, AcDb::TextVertMode>> legs;
     for (int i = 1; i < record.aEntityIds.length(); ++i) {
         ReadBack<AcDbText> text(record.aEntityIds[i]);
