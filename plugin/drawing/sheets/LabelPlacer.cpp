@@ -281,11 +281,7 @@ bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner, bool along
 
 bool LabelPlacer::Overlaps(const std::vector<Quad>& boxes) const
 {
-    for (const Quad& box : boxes)
-        for (const Quad& placed : m_occupied)
-            if (Overlap(box, placed))
-                return true;
-    return false;
+    return AnyPlaced(boxes, [](const Quad& box, const Quad& placed) { return Overlap(box, placed); });
 }
 
 bool LabelPlacer::Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const
@@ -317,9 +313,14 @@ std::optional<int> LabelPlacer::VacateLine(const AcGePoint3d& a, const AcGePoint
 
 bool LabelPlacer::Stacks(const std::vector<Quad>& boxes) const
 {
+    return AnyPlaced(boxes, Stacked);
+}
+
+bool LabelPlacer::AnyPlaced(const std::vector<Quad>& boxes, const std::function<bool(const Quad&, const Quad&)>& meets) const
+{
     for (const Quad& box : boxes)
         for (const Quad& placed : m_occupied)
-            if (Stacked(box, placed))
+            if (meets(box, placed))
                 return true;
     return false;
 }

@@ -7,6 +7,7 @@
 #include "AcGeVector3d.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -83,6 +84,8 @@ public:
     static bool Crowd(const Quad& a, const Quad& b);
 
 private:
+    // Whether a box of the given ones meets a placed box by the test.
+    bool AnyPlaced(const std::vector<Quad>& boxes, const std::function<bool(const Quad&, const Quad&)>& meets) const;
     struct Line {
         Quad quad;
         int owner;
