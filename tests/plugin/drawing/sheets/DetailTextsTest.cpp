@@ -28,6 +28,15 @@ namespace {
 // What a text keeps from a line it does not label: a third of its box.
 constexpr double kThird = 3.25 / 3.0;
 
+// The box of a text as drawn.
+AcDbExtents TextExtents(AcDbObjectId id)
+{
+    AcDbExtents e;
+    ReadBack<AcDbText> t(id);
+    t->getGeomExtents(e);
+    return e;
+}
+
 // The box of a dimension's text as its block draws it.
 AcDbExtents TextBoxOf(AcDbObjectId dimension)
 {
@@ -213,17 +222,11 @@ TEST_F(DetailTexts, ABarMarkPastASmallCagesEndComesWithinItsWidthOfTheEnd)
         Line(L"04-钢筋", 0.0, c.height, 80.0, c.height);
         AcDbObjectId mark;
         draw->AddLabelText(mark, AcGePoint3d(92.0, 2.0, 0.0), L"N18", 0, 0.0, 0);
-        auto box = [](AcDbObjectId id) {
-            ReadBack<AcDbText> t(id);
-            AcDbExtents e;
-            t->getGeomExtents(e);
-            return e;
-        };
-        const AcDbExtents before = box(mark);
+        const AcDbExtents before = TextExtents(mark);
         const double width = before.maxPoint().x - before.minPoint().x;
         ASSERT_GT(before.minPoint().x, 80.0 + width);
         draw->SpreadLabels(1);
-        const AcDbExtents after = box(mark);
+        const AcDbExtents after = TextExtents(mark);
         EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
         if (c.moves)
             EXPECT_LE(after.maxPoint().x, 80.0 + width + 0.01);
@@ -641,19 +644,13 @@ TEST_F(DetailTexts, AHooksLengthKeepsOffTheRadiusLinesOfItsBend)
     draw->AddLabelText(hook, AcGePoint3d(0.0, -5.0, 0.0), L"14", 0, 0.0, 0);
     record.aEntityIds.append(hook);
     draw->m_steelCodes.Add(record);
-    auto box = [](AcDbObjectId id) {
-        ReadBack<AcDbText> t(id);
-        AcDbExtents e;
-        t->getGeomExtents(e);
-        return e;
-    };
-    const AcDbExtents radiusBefore = box(radius);
-    ASSERT_LT(box(hook).minPoint().x, 0.0);
+    const AcDbExtents radiusBefore = TextExtents(radius);
+    ASSERT_LT(TextExtents(hook).minPoint().x, 0.0);
     draw->SpreadLabels(1);
-    const AcDbExtents after = box(hook);
+    const AcDbExtents after = TextExtents(hook);
     EXPECT_TRUE(after.minPoint().x >= 2.5 / 3.0 - 0.01 || after.maxPoint().x <= -2.5 / 3.0 + 0.01)
         << after.minPoint().x << " to " << after.maxPoint().x;
-    EXPECT_TRUE(box(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
+    EXPECT_TRUE(TextExtents(radius).minPoint().isEqualTo(radiusBefore.minPoint()));
 }
 
 // A hooked bar detail at 1:100: 12.5 m long, its straight part drawn 4000 mm (40 units, x -20
@@ -728,22 +725,16 @@ TEST_F(DetailTexts, ALengthWithNoRoomOnItsPieceStandsAStepOffItRatherThanPastIts
     draw->AddLabelText(hook, AcGePoint3d(1.0, -1.0, 0.0), L"0~8.8", 0, 0.0, 0);
     draw->AddLabelText(other, AcGePoint3d(22.0, -1.0, 0.0), L"L7", 0, 0.0, 0);
     draw->AddLabelText(range, AcGePoint3d(12.0, -1.0, 0.0), L"247.6~253.8", 0, 0.0, 0);
-    auto box = [](AcDbObjectId id) {
-        ReadBack<AcDbText> t(id);
-        AcDbExtents e;
-        t->getGeomExtents(e);
-        return e;
-    };
-    const AcDbExtents before = box(range);
+    const AcDbExtents before = TextExtents(range);
     ASSERT_GT(before.maxPoint().x - before.minPoint().x + 2.5 / 3.0, 12.0);
     draw->SpreadLabels(1);
-    const AcDbExtents after = box(range);
+    const AcDbExtents after = TextExtents(range);
     const double middle = (after.minPoint().x + after.maxPoint().x) / 2.0;
     EXPECT_GE(middle, 0.0);
     EXPECT_LE(middle, 24.0);
     EXPECT_GE(BoxToSegment(after, AcGePoint3d(12.0, -20.0, 0.0), AcGePoint3d(12.0, 20.0, 0.0)), 2.5 / 3.0 - 0.01);
     for (const AcDbObjectId id : { hook, other }) {
-        const AcDbExtents text = box(id);
+        const AcDbExtents text = TextExtents(id);
         const bool apart = after.minPoint().x > text.maxPoint().x || after.maxPoint().x < text.minPoint().x
             || after.minPoint().y > text.maxPoint().y || after.maxPoint().y < text.minPoint().y;
         EXPECT_TRUE(apart);
@@ -1047,18 +1038,12 @@ TEST_F(DetailTexts, TwoTextsOneOverTheOtherStandAThirdOfTheirHeightApart)
     draw->m_drawnItems.BeginItem(L"平面");
     AcDbObjectId over, under;
     draw->AddLabelText(over, AcGePoint3d(20.0, 10.0, 0.0), L"19X10", 0, 0.0, 0);
-    auto box = [](AcDbObjectId id) {
-        ReadBack<AcDbText> t(id);
-        AcDbExtents e;
-        t->getGeomExtents(e);
-        return e;
-    };
-    const AcDbExtents o = box(over);
+    const AcDbExtents o = TextExtents(over);
     draw->AddLabelText(under, AcGePoint3d(20.0, o.minPoint().y - 0.05, 0.0), L"9.4", 1, 0.0, 0);
-    const AcDbExtents u = box(under);
+    const AcDbExtents u = TextExtents(under);
     ASSERT_NEAR(o.minPoint().y - u.maxPoint().y, 0.3, 0.2);
     draw->SpreadLabels(1);
-    const AcDbExtents oAfter = box(over), uAfter = box(under);
+    const AcDbExtents oAfter = TextExtents(over), uAfter = TextExtents(under);
     EXPECT_GE(oAfter.minPoint().y - uAfter.maxPoint().y, 2.5 / 3.0 - 1e-3);
     EXPECT_NEAR(oAfter.minPoint().x, o.minPoint().x, 1e-9);
     EXPECT_NEAR(uAfter.minPoint().x, u.minPoint().x, 1e-9);
