@@ -70,10 +70,11 @@ struct LegText {
 };
 
 // The legs' lengths between the legs, where they stand closer than a third of their height to
-// each other (a lone one to the other leg), each go out across its own leg, as far from it as
-// written. Between legs narrower than their texts the two lengths ran together as one number (at
-// 1:150 a 47.3 wide stirrup's "154.8154.8"), and a text moved off the other stood across the
-// other leg, read as that leg's.
+// each other (a lone one to the other leg), each go out across its own leg, written as the label
+// on that side is. Written inside as the labels' rule has them, between legs narrower than their
+// texts the two lengths ran together into one wrong number (at 1:150 a 47.3 wide stirrup's
+// "154.8154.8", a length no leg has), and a text moved off the other stood across the other leg,
+// read as that leg's.
 void SetLegTextsApart(std::vector<LegText>& texts, double width, double height)
 {
     double room = width;
