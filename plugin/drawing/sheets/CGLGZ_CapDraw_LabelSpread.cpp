@@ -3007,6 +3007,86 @@ bool TradePlaces(ItemPlacers& placers, Label& earlier, Label& later)
     return clear;
 }
 
+// The levels the texts of a label's row stand on (the bottoms of their boxes), each once, its
+// own first, the others nearest first: a skeleton detail's crowded row has a second level over
+// its first.
+std::vector<double> LevelsOfItsRow(const Label& label)
+{
+    const Label* first = &label;
+    while (first->before != nullptr)
+        first = first->before;
+    const double own = ExtentsOf(label.boxes).y0;
+    std::vector<double> levels { own };
+    for (const Label* l = first; l != nullptr; l = l->after) {
+        if (l->boxes.empty() || OffItsLine(*l))
+            continue;
+        const double y = ExtentsOf(l->boxes).y0;
+        if (std::none_of(levels.begin(), levels.end(), [&](double level) { return std::fabs(level - y) < kSameLine; }))
+            levels.push_back(y);
+    }
+    std::sort(levels.begin() + 1, levels.end(),
+        [&](double a, double b) { return std::fabs(a - own) < std::fabs(b - own); });
+    return levels;
+}
+
+// Whether a row's text stands past a neighbour of its own in the row.
+bool PastANeighbour(const Label& label)
+{
+    const double middle = MiddleAlongX(label);
+    return (label.before != nullptr && MiddleAlongX(*label.before) > middle + kSamePlaceInRow)
+        || (label.after != nullptr && MiddleAlongX(*label.after) < middle - kSamePlaceInRow);
+}
+
+// The shift that sets a skeleton detail's row text, gone off its piece past a neighbour, over its
+// piece between its neighbours, on one of its row's levels, clear of every text and line and
+// nearest the middle of its piece; none where no such place is clear. (Moved one by one, a
+// crowded row's "2X60", whose piece a centre line halves, went past "X1 30" to the row's start;
+// the trade would set it on the centre line or "X1", while the row's second level has room for
+// it beside the centre line, over its piece.)
+std::optional<AcGeVector3d> AmongItsNeighbours(const LabelPlacer& placer, const Label& label)
+{
+    ChainText t;
+    if (!ReadChainText(label.dimension, t))
+        return std::nullopt;
+    const double middle = MiddleAlongX(label);
+    double low = std::min(t.from, t.to), high = std::max(t.from, t.to);
+    if (label.before != nullptr)
+        low = std::max(low, MiddleAlongX(*label.before) + kSamePlaceInRow);
+    if (label.after != nullptr)
+        high = std::min(high, MiddleAlongX(*label.after) - kSamePlaceInRow);
+    if (low >= high)
+        return std::nullopt;
+    const double at = (std::min(t.from, t.to) + std::max(t.from, t.to)) / 2.0;
+    const double to = std::clamp(at, low, high);
+    std::optional<AcGeVector3d> best;
+    for (const double level : LevelsOfItsRow(label)) {
+        const AcGeVector3d by(to - middle, level - ExtentsOf(label.boxes).y0, 0.0);
+        Label moved = label;
+        Shift(moved, by);
+        const auto [least, most] = Room(moved, AcGeVector3d::kXAxis, low - to, high - to, false);
+        const auto shift
+            = placer.FreeShift(moved.boxes, AcGeVector3d::kXAxis, least, most, label.owner, !label.clearAlongDrawnLines);
+        if (shift && (!best || std::fabs(by.x + *shift - (at - middle)) < std::fabs(best->x - (at - middle)) - 1e-6))
+            best = by + AcGeVector3d(*shift, 0.0, 0.0);
+    }
+    return best;
+}
+
+// A skeleton detail's row text still past a neighbour, off its piece, once the trades are done,
+// goes over its piece between its neighbours where a place there is clear.
+void SetAmongItsNeighbours(ItemPlacers& placers, Label& label)
+{
+    if (label.keptInOrder || label.boxes.empty() || OffItsLine(label) || FromItsPiece(label) <= 0.0
+        || !PastANeighbour(label))
+        return;
+    LabelPlacer& placer = placers.Of(label);
+    for (const Quad& box : label.boxes)
+        placer.Vacate(box);
+    MoveBy(label, AmongItsNeighbours(placer, label));
+    for (const Quad& box : label.boxes)
+        placer.Occupy(box);
+}
+
 // The texts of the skeleton details' and the plan's rows read in the order of their pieces:
 // moved one by one to clear what they stood on, a row's crowded texts, set in order, passed one
 // another ("2X60 X1 30" over the pieces "X1 30 2X60" at 1:100). Each pair of neighbours standing
@@ -3489,6 +3569,13 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, segments, !withinItems);
+    // A skeleton detail's row text still past a neighbour, off its piece, goes over its piece
+    // between its neighbours where a place clear of the marks settled there is; only once the
+    // items stand on their sheets, after the marks came back into their cages from beside it as
+    // before (moved before that, it left a mark at 1:100 out past the cage's end: "N1").
+    if (!withinItems)
+        for (Label& label : labels)
+            SetAmongItsNeighbours(placers, label);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,

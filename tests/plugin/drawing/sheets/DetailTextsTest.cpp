@@ -973,6 +973,52 @@ TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
     }
 }
 
+// A skeleton detail's row over a bar at y 0: "X1" measuring 0 to 12 (written at x 10), "2X60"
+// 12 to 24, halved by an upright centre line at x 18, "30" 24 to 30 (written at x 26), and "10"
+// 30 to 31 written on the row's second level, a level higher. "2X60" stands past "X1" at the
+// row's start (x -6), as the label pass's moves one by one left it in the crowded rows at 1:100
+// ("2X60 X1 30"). Its own level has no room for it over its piece beside the centre line, and a
+// trade with "X1" would set it on "X1"; it goes over its piece on the second level, clear of the
+// centre line, between "X1" and "30", and the row reads in order (once the items stand on
+// their sheets).
+TEST_F(DetailTexts, ARowsTextPastItsNeighbourGoesOverItsPieceOnTheRowsOtherLevel)
+{
+    draw->m_bHalfDrawing = 1;
+    draw->m_drawnItems.BeginItem(L"骨架大样A");
+    Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
+    Line(L"13-中心", 18.0, -2.0, 18.0, 16.0);
+    const struct {
+        double from, to;
+        const wchar_t* text;
+        double at, up;
+    } row[] = { { 0.0, 12.0, L"X1", 10.0, 0.0 }, { 12.0, 24.0, L"2X60", -6.0, 0.0 },
+        { 24.0, 30.0, L"30", 26.0, 0.0 }, { 30.0, 31.0, L"10", 30.5, 4.384 } };
+    std::vector<AcDbObjectId> ids;
+    for (const auto& r : row) {
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(r.from, 0.0, 0.0), AcGePoint3d(r.to, 0.0, 0.0), 0.0, 4.0, &id, r.text);
+        MoveDimensionText(id, r.at - (r.from + r.to) / 2.0, r.up, 0);
+        ids.push_back(id);
+    }
+    const AcDbExtents drawn = TextBoxOf(ids[1]);
+    ASSERT_GT(drawn.maxPoint().x - drawn.minPoint().x, 6.0 - 2.0 * kThird);
+    draw->SpreadLabels(1);
+    draw->SpreadLabels(0);
+    const AcDbExtents moved = TextBoxOf(ids[1]);
+    const double middle = (moved.minPoint().x + moved.maxPoint().x) / 2.0;
+    EXPECT_TRUE(middle > 12.0 && middle < 24.0) << middle;
+    EXPECT_TRUE(moved.maxPoint().x <= 18.0 - kThird + 1e-3 || moved.minPoint().x >= 18.0 + kThird - 1e-3)
+        << moved.minPoint().x << " " << moved.maxPoint().x;
+    EXPECT_NEAR(moved.minPoint().y, TextBoxOf(ids[3]).minPoint().y, 1e-6);
+    double previous = -HUGE_VAL;
+    for (const AcDbObjectId& id : ids) {
+        const AcDbExtents box = TextBoxOf(id);
+        const double m = (box.minPoint().x + box.maxPoint().x) / 2.0;
+        EXPECT_GT(m, previous);
+        previous = m;
+    }
+}
+
 // The plan's end chain: "6.6" measuring a piece 1 long at the row's start (0 to 1), written over
 // it, and "19X10" measuring 1 to 40, written past the row's start left of "6.6", as the label pass's
 // moves left them at 1:100 where callouts stood over the long piece; both a little higher over
