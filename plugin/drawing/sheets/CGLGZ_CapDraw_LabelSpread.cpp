@@ -3072,8 +3072,65 @@ std::optional<AcGeVector3d> AmongItsNeighbours(const LabelPlacer& placer, const 
     return best;
 }
 
+// The range of shifts along x that keep a row's text at its piece and past the neighbour beyond
+// it, that way along the row (-1 towards the row's start, 1 towards its end): its middle over
+// its piece, or for the row's first or last text its box reaching its piece.
+std::pair<double, double> AtItsPiece(const Label& label, int way)
+{
+    ChainText t;
+    if (!ReadChainText(label.dimension, t))
+        return { 0.0, 0.0 };
+    const SheetSpace::Box box = ExtentsOf(label.boxes);
+    const double middle = (box.x0 + box.x1) / 2.0;
+    const Label* beyond = way < 0 ? label.before : label.after;
+    if (way < 0) {
+        const double least = beyond == nullptr ? std::min(t.from, t.to) - box.x1 : std::min(t.from, t.to) - middle;
+        return { beyond == nullptr ? least : std::max(least, MiddleAlongX(*beyond) + kSamePlaceInRow - middle), 0.0 };
+    }
+    const double most = beyond == nullptr ? std::max(t.from, t.to) - box.x0 : std::max(t.from, t.to) - middle;
+    return { 0.0, beyond == nullptr ? most : std::min(most, MiddleAlongX(*beyond) - kSamePlaceInRow - middle) };
+}
+
+// A row's text that finds no place among its neighbours finds one with a neighbour on its level
+// pushed along the row away from it, that neighbour staying at its piece and clear of every text
+// and line ("X1", a little out past the row's start, leaves "2X30" of five supports room over
+// its piece beside the centre line halving it). Whether the two moved.
+bool AmongItsNeighboursPushingOne(LabelPlacer& placer, Label& label, Label& neighbour, int way)
+{
+    for (const Quad& box : neighbour.boxes)
+        placer.Vacate(box);
+    std::optional<AcGeVector3d> by = AmongItsNeighbours(placer, label);
+    std::optional<double> push;
+    if (by) {
+        Label moved = label;
+        Shift(moved, *by);
+        const SheetSpace::Box a = ExtentsOf(moved.boxes), b = ExtentsOf(neighbour.boxes);
+        const double apart = std::max(LabelPlacer::Clearance(moved.boxes.front()),
+                                 LabelPlacer::Clearance(neighbour.boxes.front()))
+            + LabelPlacer::kRoundingMargin;
+        const double need = way < 0 ? a.x0 - apart - b.x1 : a.x1 + apart - b.x0;
+        const auto [least, most] = AtItsPiece(neighbour, way);
+        if (std::fabs(a.y0 - b.y0) < kSameLine && (way < 0 ? need < 0.0 : need > 0.0)) {
+            for (const Quad& box : moved.boxes)
+                placer.Occupy(box);
+            push = placer.FreeShift(neighbour.boxes, AcGeVector3d::kXAxis, way < 0 ? least : need,
+                way < 0 ? need : most, neighbour.owner, !neighbour.clearAlongDrawnLines);
+            for (const Quad& box : moved.boxes)
+                placer.Vacate(box);
+        }
+    }
+    if (push) {
+        MoveBy(neighbour, AcGeVector3d(*push, 0.0, 0.0));
+        MoveBy(label, by);
+    }
+    for (const Quad& box : neighbour.boxes)
+        placer.Occupy(box);
+    return push.has_value();
+}
+
 // A skeleton detail's row text still past a neighbour, off its piece, once the trades are done,
-// goes over its piece between its neighbours where a place there is clear.
+// goes over its piece between its neighbours where a place there is clear, else where one is
+// with a neighbour pushed aside.
 void SetAmongItsNeighbours(ItemPlacers& placers, Label& label)
 {
     if (label.keptInOrder || label.boxes.empty() || OffItsLine(label) || FromItsPiece(label) <= 0.0
@@ -3082,7 +3139,9 @@ void SetAmongItsNeighbours(ItemPlacers& placers, Label& label)
     LabelPlacer& placer = placers.Of(label);
     for (const Quad& box : label.boxes)
         placer.Vacate(box);
-    MoveBy(label, AmongItsNeighbours(placer, label));
+    if (!MoveBy(label, AmongItsNeighbours(placer, label)))
+        (label.before != nullptr && AmongItsNeighboursPushingOne(placer, label, *label.before, -1))
+            || (label.after != nullptr && AmongItsNeighboursPushingOne(placer, label, *label.after, 1));
     for (const Quad& box : label.boxes)
         placer.Occupy(box);
 }

@@ -1019,6 +1019,50 @@ TEST_F(DetailTexts, ARowsTextPastItsNeighbourGoesOverItsPieceOnTheRowsOtherLevel
     }
 }
 
+// A skeleton detail's row of one level over a bar at y 0: "X1" measuring 0 to 7 (written at
+// x 3.5), "2X30" 7 to 19, halved by an upright centre line at x 13, "15" 19 to 22 (written at
+// x 20.5); "2X30" stands past "X1" at the row's start (x -8), as the label pass left the five
+// supports' "2X30". Beside the centre line over its piece each half is a little narrower than
+// "2X30" with its gaps; "X1" goes a little way out past the row's start, still at its piece,
+// and "2X30" stands between it and the centre line, the three apart and in order.
+TEST_F(DetailTexts, ARowsTextPastItsNeighbourFindsRoomOverItsPieceWithTheNeighbourPushedAside)
+{
+    draw->m_bHalfDrawing = 1;
+    draw->m_drawnItems.BeginItem(L"骨架大样A");
+    Line(L"04-钢筋", 0.0, 0.0, 30.0, 0.0);
+    Line(L"13-中心", 13.0, -2.0, 13.0, 12.0);
+    const struct {
+        double from, to;
+        const wchar_t* text;
+        double at;
+    } row[] = { { 0.0, 7.0, L"X1", 3.5 }, { 7.0, 19.0, L"2X30", -8.0 }, { 19.0, 22.0, L"15", 20.5 } };
+    std::vector<AcDbObjectId> ids;
+    std::vector<AcDbExtents> drawn;
+    for (const auto& r : row) {
+        AcDbObjectId id;
+        draw->DrawDimension(AcGePoint3d(r.from, 0.0, 0.0), AcGePoint3d(r.to, 0.0, 0.0), 0.0, 4.0, &id, r.text);
+        MoveDimensionText(id, r.at - (r.from + r.to) / 2.0, 0.0, 0);
+        ids.push_back(id);
+        drawn.push_back(TextBoxOf(id));
+    }
+    const double width = drawn[1].maxPoint().x - drawn[1].minPoint().x;
+    ASSERT_GT(width + 2.0 * kThird, 13.0 - drawn[0].maxPoint().x);
+    ASSERT_GT(width + 2.0 * kThird, drawn[2].minPoint().x - 13.0);
+    draw->SpreadLabels(1);
+    draw->SpreadLabels(0);
+    const AcDbExtents first = TextBoxOf(ids[0]), moved = TextBoxOf(ids[1]), last = TextBoxOf(ids[2]);
+    const double middle = (moved.minPoint().x + moved.maxPoint().x) / 2.0;
+    EXPECT_TRUE(middle > 7.0 && middle < 19.0) << middle;
+    EXPECT_LE(moved.maxPoint().x, 13.0 - kThird + 1e-3);
+    EXPECT_GE(moved.minPoint().x - first.maxPoint().x, kThird - 1e-3);
+    EXPECT_LT(first.maxPoint().x, drawn[0].maxPoint().x);
+    EXPECT_GT(first.maxPoint().x, 0.0);
+    EXPECT_NEAR(last.minPoint().x, drawn[2].minPoint().x, 1e-9);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_NEAR(TextBoxOf(ids[i]).minPoint().y, drawn[i].minPoint().y, 1e-9) << i;
+    }
+}
+
 // The plan's end chain: "6.6" measuring a piece 1 long at the row's start (0 to 1), written over
 // it, and "19X10" measuring 1 to 40, written past the row's start left of "6.6", as the label pass's
 // moves left them at 1:100 where callouts stood over the long piece; both a little higher over

@@ -1979,15 +1979,18 @@ TEST_F(SheetLayout, TheSectionsChainsReadInTheOrderOfTheirPieces)
 // over its piece between its neighbours, on its own level or the row's other one, where a place
 // there is clear of the texts and lines: the "2X60"s of skeleton A and B at 1:100, whose pieces
 // the centre lines halve, stand on the second level over them, clear of the centre lines
-// (sample-scale100 3 -> 0).
+// (sample-scale100 3 -> 0). Where its piece has room for it only with a neighbour on its level
+// pushed a little along the row away from it, at its piece still and clear, the neighbour goes:
+// "X1" a little out past the row's start, "2X30" of five supports between it and the centre
+// line (sample-5-supports 1 -> 0).
 // What is left are the skeleton rows' pairs a trade would set on
 // a text or a line, or off its piece: "2X60" past "X1 30", "X2" past "2X60" at 1:150 (a piece
 // the centre line halves, each half narrower than the text on either level), the "10" that passes its wide neighbour "110" under the cage at
 // 1:150, the whole abutment's narrowed row over the cage at 1:100 ("10 30 25 14 34 2 12
-// 2X13.5"), the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports, and "2X30"
-// past "X1" of five supports. Allowances only go down.
+// 2X13.5") and the width-narrowed "1.9" beside "2X46.9" and "46.9" of nine supports.
+// Allowances only go down.
 const std::map<std::string, int> kRowsOutOfOrder = {
-    { "sample-5-supports", 1 },
+    { "sample-5-supports", 0 },
     { "abutment-9-supports-mode0", 5 },
     { "sample-scale100", 0 },
     { "abutment-whole-scale100", 16 },
