@@ -3110,11 +3110,13 @@ bool AmongItsNeighboursPushingOne(LabelPlacer& placer, Label& label, Label& neig
             + LabelPlacer::kRoundingMargin;
         const double need = way < 0 ? a.x0 - apart - b.x1 : a.x1 + apart - b.x0;
         const auto [least, most] = AtItsPiece(neighbour, way);
+        const auto [low, high]
+            = Room(neighbour, AcGeVector3d::kXAxis, way < 0 ? least : need, way < 0 ? need : most, false);
         if (std::fabs(a.y0 - b.y0) < kSameLine && (way < 0 ? need < 0.0 : need > 0.0)) {
             for (const Quad& box : moved.boxes)
                 placer.Occupy(box);
-            push = placer.FreeShift(neighbour.boxes, AcGeVector3d::kXAxis, way < 0 ? least : need,
-                way < 0 ? need : most, neighbour.owner, !neighbour.clearAlongDrawnLines);
+            push = placer.FreeShift(
+                neighbour.boxes, AcGeVector3d::kXAxis, low, high, neighbour.owner, !neighbour.clearAlongDrawnLines);
             for (const Quad& box : moved.boxes)
                 placer.Vacate(box);
         }
