@@ -155,7 +155,7 @@ public:
     // A new sheet with its notes for an item that finds no room; its index.
     int OpenSettlingSheet(SheetSpace& space);
     // The room in which an item looks for its free place: for a table, the column sections'
-    // boxes taken wide, so that it keeps clear of their texts.
+    // boxes taken wide, so that it keeps clear of their texts; for a section, the tables'.
     SheetSpace RoomFor(const Loose& item, const SheetSpace& space) const;
     // A series (the column sections, the skeleton details) that goes on to a later sheet takes
     // the free room after its last one on the sheet where it starts, one after another.

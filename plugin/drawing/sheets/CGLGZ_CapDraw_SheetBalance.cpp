@@ -42,7 +42,7 @@ void CGLGZ_CapDraw::SeriesOntoSheetsBefore()
                 space.Take(items[i].box);
         const Loose& item = items[mover];
         const int sheet = space.SheetOf(previous);
-        const auto place = space.FindPlace(item.box, sheet, previous);
+        const auto place = RoomFor(item, space).FindPlace(item.box, sheet, previous);
         if (place && space.SheetOf(item.box.MovedTo(place->first, place->second)) == sheet) {
             MoveIds(item.ids, AcGeVector3d(place->first - item.box.x0, place->second - item.box.y0, 0.0));
             continue;
@@ -77,7 +77,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::SeriesCloseUp(
     std::vector<AcGeVector3d> shifts;
     for (const size_t i : series) {
         const SheetSpace::Box& box = items[i].box;
-        const auto place = space.FindPlace(box, s, previous);
+        const auto place = RoomFor(items[i], space).FindPlace(box, s, previous);
         if (!place || space.SheetOf(box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - box.x0, place->second - box.y0, 0.0);

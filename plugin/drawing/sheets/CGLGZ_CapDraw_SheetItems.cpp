@@ -28,9 +28,9 @@ constexpr double kTitleTableTop = 25.0;
 // The items drawn as one series, each named by the series and its number or letter.
 const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 
-// A table set in free room keeps this much clear of a column section, more than the gap any two
-// items keep: a quantity table's title 2.75 under a section's key row read as that section's,
-// and a table's rules 2.5 beside a section's key row as that row's.
+// A table and a column section set in free room keep this much clear of one another, more than the
+// gap any two items keep: a quantity table's title 2.75 under a section's key row read as that
+// section's, and a table's rules 2.5 beside a section's key row as that row's.
 constexpr double kTableClearOfSections = 10.0;
 
 } // namespace
@@ -366,12 +366,15 @@ int CGLGZ_CapDraw::OpenSettlingSheet(SheetSpace& space)
 
 SheetSpace CGLGZ_CapDraw::RoomFor(const Loose& item, const SheetSpace& space) const
 {
-    if (!IsTable(item.name))
+    auto isSection = [](const CString& name) { return SeriesOf(name) == kSeries[0]; };
+    const bool table = IsTable(item.name);
+    if (!table && !isSection(item.name))
         return space;
+    // A table keeps clear of the sections, a section of the tables.
     SheetSpace room = space;
     SheetSpace drawn = SheetsWithTitleTables();
     for (const Loose& other : CollectItems(drawn))
-        if (SeriesOf(other.name) == kSeries[0])
+        if (table ? isSection(other.name) : IsTable(other.name))
             room.Take(other.box.Grown(kTableClearOfSections - SheetSpace::kGap));
     return room;
 }
