@@ -154,6 +154,9 @@ public:
     std::vector<Loose> CollectItems(SheetSpace& space) const;
     // A new sheet with its notes for an item that finds no room; its index.
     int OpenSettlingSheet(SheetSpace& space);
+    // The room in which an item looks for its free place: for a table, the column sections'
+    // boxes taken wide, so that it keeps clear of their texts; for a section, the tables'.
+    SheetSpace RoomFor(const Loose& item, const SheetSpace& space) const;
     // A series (the column sections, the skeleton details) that goes on to a later sheet takes
     // the free room after its last one on the sheet where it starts, one after another.
     void SeriesOntoSheetsBefore();
@@ -176,22 +179,6 @@ public:
     // in the room the other items leave; the items' boxes follow and the shifts are returned.
     std::vector<std::pair<AcDbObjectIdArray, AcGeVector3d>> SeriesClosedUpOnSheet(
         const SheetSpace& bare, std::vector<Loose>& staying, int k) const;
-    // The tables of the later sheets move up together into the first sheet's free room, clear of
-    // its items, where they find it, side by side, and read beside the views and the skeleton
-    // details.
-    void TablesOntoFirstSheet();
-    // The bar details of sheet s; every other item taken from the space.
-    std::vector<Loose> DetailsOfSheet(int s, SheetSpace& space) const;
-    // A sheet's bar details moved together by a shift where each one's way there is clear of the
-    // space's items and each stays within the sheet's area; else none moves.
-    void MoveDetailsTogether(
-        const std::vector<Loose>& details, const SheetSpace& space, const SheetSpace::Box& area, const AcGeVector3d& by);
-    // The bar details of sheet s, begun well down it, risen together to its top where nothing
-    // stands over them.
-    void DetailsUpToSheetTop(int s);
-    // The bar details of sheet s, begun well right of its left side, moved together to where the
-    // packing starts its rows where nothing stands beside them.
-    void DetailsToSheetLeft(int s);
     // A last sheet whose items all find room on the sheets before it gives them up and goes.
     void EmptyLastSheet();
     // The first mostly empty sheet after the first, while a later sheet holds items (or, for the

@@ -18,15 +18,6 @@ constexpr double kMostlyEmptyUnder = 0.5;
 // The room kept round an item moved off the last sheet, where its own labels and its new
 // neighbours' may still make way.
 constexpr double kEmptiedSheetRoom = 10.0;
-// A sheet whose items start this share of its height down reads as begun half way.
-constexpr double kEmptyTopBand = 0.25;
-// A sheet whose items start this share of its width from its left side leaves a blank strip
-// there about as wide as a quantity table.
-constexpr double kEmptyLeftBand = 0.2;
-// A table moved onto the first sheet keeps this much clear of each item there, more than the
-// gap any two items keep: its title 2.75 under a section's key row read as that section's, and
-// its rules 2.5 beside a section's key row as that row's.
-constexpr double kClearOfItems = 10.0;
 
 double BoxArea(const SheetSpace::Box& box) { return box.Width() * box.Height(); }
 
@@ -51,7 +42,7 @@ void CGLGZ_CapDraw::SeriesOntoSheetsBefore()
                 space.Take(items[i].box);
         const Loose& item = items[mover];
         const int sheet = space.SheetOf(previous);
-        const auto place = space.FindPlace(item.box, sheet, previous);
+        const auto place = RoomFor(item, space).FindPlace(item.box, sheet, previous);
         if (place && space.SheetOf(item.box.MovedTo(place->first, place->second)) == sheet) {
             MoveIds(item.ids, AcGeVector3d(place->first - item.box.x0, place->second - item.box.y0, 0.0));
             continue;
@@ -86,7 +77,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::SeriesCloseUp(
     std::vector<AcGeVector3d> shifts;
     for (const size_t i : series) {
         const SheetSpace::Box& box = items[i].box;
-        const auto place = space.FindPlace(box, s, previous);
+        const auto place = RoomFor(items[i], space).FindPlace(box, s, previous);
         if (!place || space.SheetOf(box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - box.x0, place->second - box.y0, 0.0);
@@ -222,10 +213,11 @@ CGLGZ_CapDraw::FlowEnd CGLGZ_CapDraw::FlowItems(SheetSpace space, const std::vec
             if (place && space.SheetOf(item.box.MovedTo(place->first, place->second)) != sheet)
                 place.reset();
         }
+        const SheetSpace room = RoomFor(item, space);
         if (!place)
-            place = space.FindPlace(item.box, k, previous);
+            place = room.FindPlace(item.box, k, previous);
         if (!place)
-            place = space.FindPlace(item.box, space.SheetCount() - 1);
+            place = room.FindPlace(item.box, space.SheetCount() - 1);
         if (!place && move)
             place = space.FindPlace(item.box, OpenSettlingSheet(space));
         if (!place) {
@@ -329,118 +321,6 @@ void CGLGZ_CapDraw::OrderForReading(const SheetSpace& space, std::vector<Loose>&
     std::stable_sort(details, items.end(), MarkBefore);
 }
 
-void CGLGZ_CapDraw::TablesOntoFirstSheet()
-{
-    SheetSpace space = SheetsWithTitleTables();
-    if (space.SheetCount() < 2)
-        return;
-    const std::vector<Loose> items = CollectItems(space);
-    std::vector<const Loose*> tables;
-    for (const Loose& item : items) {
-        const int sheet = space.SheetOf(item.box);
-        if (sheet > 0 && IsTable(item.name))
-            tables.push_back(&item);
-        else if (sheet > 0)
-            space.Take(item.box);
-        else
-            space.Take(item.box.Grown(kClearOfItems - SheetSpace::kGap));
-    }
-    // The tables of the later sheets move together to where they first find room on the first
-    // sheet, clear of its items, or stay where they stood (a table already on the first sheet
-    // stays where it is): at 1:150 the sample's views covered a quarter of its first sheet while
-    // the second held the tables and every detail; at 1:100 its first sheet's lower right stood
-    // blank while the second was full. The quantity table otherwise closes the details on the
-    // last sheet; here it stands beside the views, as a half drawing's first sheet holds it, and
-    // the details begin the next sheet.
-    if (tables.empty())
-        return;
-    // The size table stands beside the quantity table as that draws it, or closed up to it.
-    for (const bool closedUp : { false, true }) {
-        std::vector<SheetSpace::Box> boxes;
-        for (const Loose* table : tables)
-            boxes.push_back(table->box);
-        if (tables.size() == 2) {
-            const size_t q = IsQuantityTable(tables[0]->name) ? 0 : 1;
-            boxes[1 - q] = SizeTableBeside(boxes[q], boxes[1 - q], closedUp);
-        }
-        const SheetSpace::Box both = boxes.front().Joined(boxes.back());
-        const auto place = space.FindPlace(both, 0);
-        if (!place || space.SheetOf(both.MovedTo(place->first, place->second)) != 0)
-            continue;
-        for (size_t i = 0; i < tables.size(); ++i)
-            MoveIds(tables[i]->ids,
-                AcGeVector3d(place->first - both.x0 + boxes[i].x0 - tables[i]->box.x0,
-                    place->second - both.y0 + boxes[i].y0 - tables[i]->box.y0, 0.0));
-        return;
-    }
-}
-
-std::vector<CGLGZ_CapDraw::Loose> CGLGZ_CapDraw::DetailsOfSheet(int s, SheetSpace& space) const
-{
-    std::vector<Loose> details;
-    for (const Loose& item : CollectItems(space)) {
-        if (DetailMarkOf(item.name) && space.SheetOf(item.box) == s)
-            details.push_back(item);
-        else
-            space.Take(item.box);
-    }
-    return details;
-}
-
-void CGLGZ_CapDraw::MoveDetailsTogether(
-    const std::vector<Loose>& details, const SheetSpace& space, const SheetSpace::Box& area, const AcGeVector3d& by)
-{
-    // Each detail's way clear of the other items, a gap kept on every side but the one it leaves.
-    constexpr double kGap = SheetSpace::kGap;
-    if (std::any_of(details.begin(), details.end(), [&](const Loose& d) {
-            const SheetSpace::Box moved = d.box.Shifted(by.x, by.y);
-            const SheetSpace::Box path = d.box.Joined(moved);
-            return !moved.Inside(area, SheetSpace::kMargin)
-                || !space.Clear({ path.x0 - (by.x > 0.0 ? 0.0 : kGap), path.y0 - (by.y > 0.0 ? 0.0 : kGap),
-                    path.x1 + (by.x < 0.0 ? 0.0 : kGap), path.y1 + (by.y < 0.0 ? 0.0 : kGap) });
-        }))
-        return;
-    for (const Loose& detail : details)
-        MoveIds(detail.ids, by);
-}
-
-void CGLGZ_CapDraw::DetailsUpToSheetTop(int s)
-{
-    // The bar details of a sheet begun a quarter of its height or more down rise together, as
-    // they stand to one another, to its top where nothing else of the sheet stands over them (the
-    // room a table gave up to the first sheet); a narrower band over them stays as it is.
-    SheetSpace space = SheetsWithTitleTables();
-    const std::vector<Loose> details = DetailsOfSheet(s, space);
-    if (details.empty())
-        return;
-    double top = details.front().box.y1;
-    for (const Loose& detail : details)
-        top = std::max(top, detail.box.y1);
-    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
-    const double rise = area.y1 - SheetSpace::kMargin - top;
-    if (rise >= kEmptyTopBand * area.Height())
-        MoveDetailsTogether(details, space, area, AcGeVector3d(0.0, rise, 0.0));
-}
-
-void CGLGZ_CapDraw::DetailsToSheetLeft(int s)
-{
-    // The bar details of a sheet begun a fifth of its width or more from its left side move
-    // together, as they stand to one another, to where the packing starts its rows (the sheet's
-    // origin) where nothing else of the sheet stands beside them: the room a table gave up to the
-    // first sheet.
-    SheetSpace space = SheetsWithTitleTables();
-    const std::vector<Loose> details = DetailsOfSheet(s, space);
-    if (details.empty())
-        return;
-    double left = details.front().box.x0;
-    for (const Loose& detail : details)
-        left = std::min(left, detail.box.x0);
-    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
-    const double shift = m_ptsSheetOrigins[s].x - left;
-    if (-shift >= kEmptyLeftBand * area.Width())
-        MoveDetailsTogether(details, space, area, AcGeVector3d(shift, 0.0, 0.0));
-}
-
 void CGLGZ_CapDraw::EmptyLastSheet()
 {
     SheetSpace space = SheetsWithTitleTables();
@@ -485,7 +365,8 @@ void CGLGZ_CapDraw::EmptyLastSheet()
             auto before = [&](const std::optional<std::pair<double, double>>& place) {
                 return place && free.SheetOf(wide.MovedTo(place->first, place->second)) < last;
             };
-            auto place = detail && previous ? free.FindPlace(wide, free.SheetOf(*previous), previous) : free.FindPlace(wide, 0);
+            const SheetSpace room = RoomFor(item, free);
+            auto place = detail && previous ? room.FindPlace(wide, room.SheetOf(*previous), previous) : room.FindPlace(wide, 0);
             if (!before(place) && detail && previous)
                 place = free.FindPlace(wide, free.SheetOf(*previous));
             if (!before(place))

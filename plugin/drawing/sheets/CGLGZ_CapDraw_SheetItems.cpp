@@ -28,6 +28,11 @@ constexpr double kTitleTableTop = 25.0;
 // The items drawn as one series, each named by the series and its number or letter.
 const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 
+// A table and a column section set in free room keep this much clear of one another, more than the
+// gap any two items keep: a quantity table's title 2.75 under a section's key row read as that
+// section's, and a table's rules 2.5 beside a section's key row as that row's.
+constexpr double kTableClearOfSections = 10.0;
+
 } // namespace
 
 bool CGLGZ_CapDraw::IsNotes(const CString& name) { return name.GetLength() > 0 && name[0] == L'注'; }
@@ -137,14 +142,9 @@ void CGLGZ_CapDraw::SettleItems()
     MergeSparseSheets();
     SeriesOntoSheetsBefore();
     BalanceSheets();
-    TablesOntoFirstSheet();
     EmptyLastSheet();
     SetDetailsInMarkOrder();
     SizeTableBesideQuantityTable();
-    for (int s = 1; s < m_ptsSheetOrigins.length(); ++s) {
-        DetailsUpToSheetTop(s);
-        DetailsToSheetLeft(s);
-    }
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()
@@ -330,9 +330,10 @@ void CGLGZ_CapDraw::PlaceMovedItems(SheetSpace& space, const std::vector<Loose>&
     for (const Loose& item : movers) {
         const int own = space.SheetOf(item.box);
         const bool followed = previous && !space.After(item.box, *previous) && (previousDetail || !DetailMarkOf(item.name));
-        auto place = space.FindPlace(item.box, own, followed ? previous : std::nullopt);
+        const SheetSpace room = RoomFor(item, space);
+        auto place = room.FindPlace(item.box, own, followed ? previous : std::nullopt);
         if (!place)
-            place = space.FindPlace(item.box, 0);
+            place = room.FindPlace(item.box, 0);
         const bool fitsASheet = item.box.Width() + 2.0 * SheetSpace::kMargin <= kInnerRight - kInnerLeft
             && item.box.Height() + 2.0 * SheetSpace::kMargin <= kInnerTop - kInnerBottom;
         if (!place && fitsASheet)
@@ -361,4 +362,19 @@ int CGLGZ_CapDraw::OpenSettlingSheet(SheetSpace& space)
     if (ExtentsOf(DrawNotesFrom(first), notes))
         space.Take(notes);
     return first;
+}
+
+SheetSpace CGLGZ_CapDraw::RoomFor(const Loose& item, const SheetSpace& space) const
+{
+    auto isSection = [](const CString& name) { return SeriesOf(name) == kSeries[0]; };
+    const bool table = IsTable(item.name);
+    if (!table && !isSection(item.name))
+        return space;
+    // A table keeps clear of the sections, a section of the tables.
+    SheetSpace room = space;
+    SheetSpace drawn = SheetsWithTitleTables();
+    for (const Loose& other : CollectItems(drawn))
+        if (table ? isSection(other.name) : IsTable(other.name))
+            room.Take(other.box.Grown(kTableClearOfSections - SheetSpace::kGap));
+    return room;
 }

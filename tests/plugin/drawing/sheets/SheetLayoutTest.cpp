@@ -3737,10 +3737,13 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // size table over the hung bars and sheet 3 the quantity table after the last details. The
 // other designs listed keep them apart likewise: no free room right of the quantity table holds
 // the size table (a sheet's details are not re-set round the pair: that broke their mark order on
-// sample-5-supports and sample-no-strengthening). The sample at 1:100 went off the list: the
-// free room of its first sheet, once the tables move there clear of its items, takes the pair.
+// sample-5-supports and sample-no-strengthening). The sample at 1:100 and 1:150 came back on the
+// list with the quantity table back on the last sheet after the details, where its layout draws
+// it (the pair had stood on the first sheet): that sheet's upper right holds the quantity table
+// and no room right of it.
 const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
-    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0" };
+    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0",
+    "sample-scale100", "sample-scale150" };
 
 // The boxes of the two tables, when the design draws both.
 std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
@@ -3775,95 +3778,62 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
     }
 }
 
-// A first sheet with room takes the tables of the later sheets, side by side, and the details
-// start at the next sheet's top: at 1:150 the sample's views and skeletons cover a quarter of its
-// first sheet, while the second sheet held the tables and every detail, which stood under the
-// room the tables left, the top third of the sheet empty; at 1:100 its first sheet's lower right
-// stood blank while the second was full; the whole abutment at 1:100 (no size table) likewise.
-// A table keeps 10 clear of every item of the first sheet: the quantity table's title 2.75 under
-// Ⅱ–Ⅱ's key row read as that section's, a table's rules 2.5 beside Ⅴ–Ⅴ's key row as that row's.
-TEST_F(SheetLayout, AFirstSheetWithRoomTakesTheTables)
+// The quantity table stands where its layout draws it: after the last bar details, on the last
+// sheet, where the views are laid out whole (the sample at 1:100 and 1:150, the whole abutment at
+// 1:100, though their first sheets stand half blank under the views), and beside the views on the
+// first sheet where they are laid out as halves. A table set in free room keeps 10 clear of every
+// column section, and a section so set of every table: the unequal ends' size table stood 2.5
+// beside V–V's key row and read as that row's (a quantity table's title 2.75 under a section's
+// key row reads as that section's); the skewed abutment's sections in mode 0, closed up as a
+// series, stood 3.8 from the quantity table's rules, its callouts by the first column. Where both
+// keep the places their steps draw them (the sections 8.95 left of the table), they stay so.
+TEST_F(SheetLayout, TheQuantityTableStandsOnTheSheetItsLayoutGivesIt)
 {
-    // How far under the border the details begin: where the packing began them (raised to the top
-    // of the sheet; the sample at 1:100 18 under the border, where a new sheet's rows start), and
-    // where the tables stood in the sheet's upper right (the sample at 1:100) the details there
-    // too; the whole abutment's table left a strip on the left (see the next test).
-    struct Design {
-        const char* name;
-        double detailsUnder;
-        bool tablesStoodRight;
+    struct Case {
+        const char* design;
+        bool lastSheet;
+        double apart;
     };
-    const Design designs[] = {
-        { "sample-scale150", 10.0, false },
-        { "sample-scale100", 20.0, true },
-        { "abutment-whole-scale100", 10.0, false },
+    const Case cases[] = {
+        { "sample-scale100", true, 10.0 },
+        { "sample-scale150", true, 10.0 },
+        { "abutment-whole-scale100", true, 10.0 },
+        { "sample", true, 10.0 },
+        { "abutment", false, 10.0 },
+        { "sample-mode1", false, 10.0 },
+        { "sample-unequal-ends", true, 10.0 },
+        { "abutment-skew45-mode0", false, 8.95 },
     };
-    for (const auto& [design, detailsUnder, tablesStoodRight] : designs) {
+    for (const auto& [design, lastSheet, leastApart] : cases) {
         SCOPED_TRACE(design);
         const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
         const std::vector<Frame> frames = Frames();
-        ASSERT_EQ(frames.size(), 2u);
-        double detailsTop = -1e300;
-        double rightTop = -1e300;
-        std::vector<Box> tables;
-        std::vector<std::pair<std::wstring, Box>> firstSheet;
+        ASSERT_GE(frames.size(), 2u);
+        std::vector<std::pair<std::wstring, Box>> tables;
+        std::vector<std::pair<std::wstring, Box>> sections;
         for (const DrawnItems::Item& item : items) {
             Box box;
             for (const AcDbObjectId& id : item.ids)
                 box.add(Extents(id));
             const std::wstring name = item.name.GetString();
-            if (box.empty() || name.empty() || name == L"图框" || name.rfind(L"图标", 0) == 0 || name.rfind(L"注", 0) == 0)
-                continue;
-            if (name == L"数量表" || name == L"尺寸表") {
-                EXPECT_EQ(SheetOf(box, frames), 0u) << Narrow(name);
-                tables.push_back(box);
-            } else if (SheetOf(box, frames) == 0) {
-                firstSheet.emplace_back(name, box);
-            }
-            if (name.rfind(L"大样", 0) == 0 && name.size() > 2 && std::iswdigit(name[2])) {
-                EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
-                detailsTop = std::max(detailsTop, box.y1);
-                if (box.x0 > (frames[1].inner.x0 + frames[1].inner.x1) / 2.0)
-                    rightTop = std::max(rightTop, box.y1);
-            }
-        }
-        // The rows stand where the packing began them, not under the room the tables left.
-        EXPECT_LT(frames[1].inner.y1 - detailsTop, detailsUnder);
-        if (tablesStoodRight) {
-            EXPECT_LT(frames[1].inner.y1 - rightTop, detailsUnder);
+            if (name == L"数量表" || name == L"尺寸表")
+                tables.emplace_back(name, box);
+            else if (name.rfind(L"截面", 0) == 0)
+                sections.emplace_back(name, box);
         }
         ASSERT_FALSE(tables.empty());
-        int sectionsOver = 0;
-        for (const Box& table : tables)
-            for (const auto& [name, box] : firstSheet) {
-                const double apart = std::max({ box.x0 - table.x1, table.x0 - box.x1, box.y0 - table.y1, table.y0 - box.y1 });
-                EXPECT_GE(apart, 10.0 - 0.01) << Narrow(name);
-                sectionsOver += name.rfind(L"截面", 0) == 0 && box.x0 < table.x1 && table.x0 < box.x1 && box.y0 >= table.y1;
+        for (const auto& [table, box] : tables) {
+            if (table == L"数量表") {
+                EXPECT_EQ(SheetOf(box, frames), lastSheet ? frames.size() - 1 : 0u);
             }
-        EXPECT_GT(sectionsOver, 0);
+            for (const auto& [section, at] : sections) {
+                if (SheetOf(at, frames) != SheetOf(box, frames))
+                    continue;
+                const double apart = std::max({ at.x0 - box.x1, box.x0 - at.x1, at.y0 - box.y1, box.y0 - at.y1 });
+                EXPECT_GE(apart, leastApart - 0.01) << Narrow(table) << " by " << Narrow(section);
+            }
+        }
     }
-}
-
-// The bar details of a sheet the quantity table left for the first stand from where the packing
-// starts its rows (the sheet's origin, 5 in from the border): the whole abutment at 1:100 left a
-// blank strip 97 wide there, where the table stood.
-TEST_F(SheetLayout, DetailsMoveToTheSideATableLeft)
-{
-    const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed("abutment-whole-scale100"));
-    const std::vector<Frame> frames = Frames();
-    ASSERT_EQ(frames.size(), 2u);
-    double detailsLeft = 1e300;
-    for (const DrawnItems::Item& item : items) {
-        const std::wstring name = item.name.GetString();
-        if (name.rfind(L"大样", 0) != 0 || name.size() <= 2 || !std::iswdigit(name[2]))
-            continue;
-        Box box;
-        for (const AcDbObjectId& id : item.ids)
-            box.add(Extents(id));
-        EXPECT_EQ(SheetOf(box, frames), 1u) << Narrow(name);
-        detailsLeft = std::min(detailsLeft, box.x0);
-    }
-    EXPECT_NEAR(detailsLeft - frames[1].inner.x0, 5.0, 0.01);
 }
 
 // A series of column sections reads on where it starts: one that went on to a later sheet while
