@@ -3243,8 +3243,9 @@ bool OntoOtherBars(const Quad& frame, const AcGeVector3d& by, const MarkedBars& 
 // its neighbour on that side along by as much, so the two keep the room between them: the many
 // supports' "N8 N1 N3" under the top bars, N1 and N3 written 2 units apart at a span's middle,
 // with a diagonal's mark past N3 and over and under them the outline and the bent-up bars, have
-// room only as a row. The marks keep their order; both frames stay clear of the other frames,
-// texts and lines, of the outline and of the marked bars crossing their line, and each stays
+// room only as a row. The marks keep their order and go no further than a frame's height; both
+// frames stay clear of the other frames, texts and lines and of the outline, come onto no other
+// marked bar crossing their line that they did not stand on (see OntoOtherBars), and each stays
 // nearer its own bar than any other running along it. Whether they found a place.
 bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
     const std::vector<Label*>& marks, const MarkedBars& marked, int side)
