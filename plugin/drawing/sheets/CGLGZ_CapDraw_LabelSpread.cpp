@@ -3327,11 +3327,118 @@ bool StepFrameOffByItsBar(const LabelPlacer& byFrames, Label& byFrame, const Qua
     return false;
 }
 
+// Whether a framed mark's neighbour stands on its line on one side of it (the side along its
+// line, -1 or 1) closer than a frame's height: a mark pushed that way takes it along.
+bool InTheWay(const Quad& frame, const Quad& other, const AcGeVector3d& along, int side)
+{
+    const AcGeVector3d theirs = ReadingDirection(other);
+    if (std::fabs(along.x * theirs.y - along.y * theirs.x) > kRunsAlong)
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [a0, a1] = LabelPlacer::Span(frame, across);
+    const auto [b0, b1] = LabelPlacer::Span(other, across);
+    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
+        return false;
+    const auto [p0, p1] = LabelPlacer::Span(frame, along);
+    const auto [q0, q1] = LabelPlacer::Span(other, along);
+    const double gap = side > 0 ? q0 - p1 : p0 - q1;
+    return gap > -1e-9 && gap < frame[0].distanceTo(frame[3]);
+}
+
+// Whether a piece runs through (or into) a box: an end inside it, or across one of its sides.
+bool ThroughTheBox(const Segment& piece, const Quad& box)
+{
+    const AcGeVector3d along = ReadingDirection(box);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [p0, p1] = LabelPlacer::Span(box, along);
+    const auto [q0, q1] = LabelPlacer::Span(box, across);
+    const auto inside = [&](const AcGePoint3d& p) {
+        const double u = p.asVector().dotProduct(along), v = p.asVector().dotProduct(across);
+        return u >= p0 && u <= p1 && v >= q0 && v <= q1;
+    };
+    if (inside(piece.a) || inside(piece.b))
+        return true;
+    for (size_t i = 0; i < box.size(); ++i)
+        if (PiecesCross(piece, Segment { box[i], box[(i + 1) % box.size()] }))
+            return true;
+    return false;
+}
+
+// Whether a frame moved by a shift comes onto a piece of a marked bar other than the given ones
+// crossing its line that it did not stand on: under the top bars every mark's mask stands on
+// some bar's bend already, and keeps to those.
+bool OntoOtherBars(const Quad& frame, const AcGeVector3d& by, const MarkedBars& marked,
+    const std::array<const std::vector<Segment>*, 2>& own)
+{
+    const Quad moved = LabelPlacer::Shifted(frame, by);
+    for (const std::vector<Segment>& bar : marked.bars)
+        if (&bar != own[0] && &bar != own[1])
+            for (const Segment& piece : bar)
+                if (!RunsAlong(piece, frame) && ThroughTheBox(piece, moved) && !ThroughTheBox(piece, frame))
+                    return true;
+    return false;
+}
+
+// A framed mark with no room of its own, together with a mark on one side of it only, goes the
+// other way the least distance that keeps it a third of its height from that mark, and takes
+// its neighbour on that side along by as much, so the two keep the room between them: the many
+// supports' "N8 N1 N3" under the top bars, N1 and N3 written 2 units apart at a span's middle,
+// with a diagonal's mark past N3 and over and under them the outline and the bent-up bars, have
+// room only as a row. The marks keep their order and go no further than a frame's height; both
+// frames stay clear of the other frames, texts and lines and of the outline, come onto no other
+// marked bar crossing their line that they did not stand on (see OntoOtherBars), and each stays
+// nearer its own bar than any other running along it. Whether they found a place.
+bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
+    const std::vector<Label*>& marks, const MarkedBars& marked, int side)
+{
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr || side == 0)
+        return false;
+    const Quad& frame = byFrame.boxes.front();
+    Label* neighbour = nullptr;
+    std::optional<Quad> neighbourFrame;
+    for (Label* other : marks)
+        if (other->item == byFrame.item && other->moved != byFrame.moved)
+            if (const std::optional<Quad> f = FrameOf(*other); f && InTheWay(frame, *f, byFrame.direction, side)) {
+                if (neighbour != nullptr)
+                    return false;
+                neighbour = other, neighbourFrame = f;
+            }
+    if (neighbour == nullptr)
+        return false;
+    const std::vector<Segment>* itsOwn = OwnBar(neighbour->boxes.front(), marked);
+    if (itsOwn == nullptr)
+        return false;
+    LabelPlacer clear = byFrames;
+    clear.Vacate(*neighbourFrame);
+    for (const Segment& piece : marked.outline)
+        clear.OccupyLine(piece.a, piece.b, 0);
+    const double reach = frame[0].distanceTo(frame[3]);
+    const auto shift = clear.FreeShift({ frame, *neighbourFrame }, byFrame.direction, side < 0 ? -reach : 0.0,
+        side > 0 ? reach : 0.0, byFrame.owner);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = byFrame.direction * *shift;
+    const Quad& itsText = neighbour->boxes.front();
+    if (OntoOtherBars(frame, by, marked, { own, itsOwn }) || OntoOtherBars(*neighbourFrame, by, marked, { own, itsOwn })
+        || !ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
+        || !ReadsAsItsBars(LabelPlacer::Shifted(itsText, by), itsText, *itsOwn, marked))
+        return false;
+    for (const Quad& box : neighbour->boxes)
+        placer.Vacate(box);
+    MoveBy(*neighbour, by);
+    for (const Quad& box : neighbour->boxes)
+        placer.Occupy(box);
+    return MoveBy(byFrame, by);
+}
+
 // One framed mark on a line with another closer than a third of their height frame to frame
 // goes the least way along its line that keeps its frame that far from the other marks' frames
 // and clear of the other texts and the lines, where one does; else it steps off its line (see
-// StepFrameOffByItsBar).
-void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
+// StepFrameOffByItsBar). Pushing, once every mark has had its own way, it takes its neighbour
+// along instead (see PushWithItsNeighbour).
+void SpaceFramedMark(
+    Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked, bool pushing)
 {
     const std::optional<Quad> frame = FrameOf(mark);
     if (!frame)
@@ -3340,6 +3447,10 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
     bool together = false;
+    // Which way along its line the marks it stands together with are: -1 all before it, 1 all
+    // after it, 0 none or both ways.
+    int towards = 0;
+    bool bothWays = false;
     for (const Label* other : marks) {
         const std::optional<Quad> otherFrame
             = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
@@ -3347,7 +3458,13 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             continue;
         // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
         // over the top run), even where one stands a little over the other.
-        together = together || LabelPlacer::RunTogether(*frame, *otherFrame, 0.0);
+        if (LabelPlacer::RunTogether(*frame, *otherFrame, 0.0)) {
+            together = true;
+            const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(*frame);
+            const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
+            bothWays = bothWays || (towards != 0 && towards != side);
+            towards = side;
+        }
         for (const Quad& box : other->boxes)
             byFrames.Vacate(box);
         byFrames.Occupy(*otherFrame);
@@ -3360,7 +3477,10 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
-    if (!SlideAlong(byFrames, byFrame) && !StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked))
+    const bool moved = pushing
+        ? PushWithItsNeighbour(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards)
+        : SlideAlong(byFrames, byFrame) || StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked);
+    if (!moved)
         return;
     for (const Quad& box : mark.boxes)
         placer.Vacate(box);
@@ -3373,13 +3493,16 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
 // every label has its place, each mark too close to another frame to frame makes way (see
 // SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
 // their frames throughout moved other marks and the coarse scales' dimension texts to worse
-// places (the wider boxes took the places they had).
+// places (the wider boxes took the places they had). A mark still together with another once
+// each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
+// the whole sample went aside from an "N8" that then made way itself.
 void SpaceFramedMarks(
     std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
 {
     const std::vector<Label*> marks = FramedMarks(labels, framed);
-    for (Label* mark : marks)
-        SpaceFramedMark(*mark, marks, placers.Of(*mark), marked);
+    for (const bool pushing : { false, true })
+        for (Label* mark : marks)
+            SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, pushing);
 }
 
 } // namespace

@@ -1205,3 +1205,69 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
         }
     }
 }
+
+// The many supports' top bars: three polylines 0.69 apart (y 20, 19.31, 18.62) under the
+// outline's top at y 20.4, stirrups every 2 across them. "N8", "N1" and "N3" hang under their own
+// bars side by side, "N8" a third of their height and a little more from "N1", "N1" 0.56 from
+// "N3", with "150" close past "N3": no mark has room along its line, and stepped off one reads
+// as the next bar's or stands on the outline. "N1" goes left to a third of its height from "N3"
+// and takes "N8" along by as much, where "N8" has room (nothing beside it); with "180" close
+// beside "N8" neither moves.
+TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
+{
+    auto frame = [](AcDbObjectId id) {
+        ReadBack<AcDbText> t(id);
+        AcArray<AcGePoint3d> corners;
+        MavUtils::cornerPoint(t.operator->(), corners);
+        AcDbExtents e;
+        for (int i = 0; i < corners.length(); ++i)
+            e.addPoint(corners[i]);
+        return e;
+    };
+    auto gap = [](const AcDbExtents& a, const AcDbExtents& b) { return b.minPoint().x - a.maxPoint().x; };
+    for (const bool crowded : { false, true }) {
+        SCOPED_TRACE(crowded);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"立面");
+        MavUtils::selectLayer(L"04-钢筋");
+        for (const double y : { 20.0, 19.31, 18.62 }) {
+            auto* bar = new AcDbPolyline();
+            bar->addVertexAt(0, AcGePoint2d(0.0, y));
+            bar->addVertexAt(1, AcGePoint2d(80.0, y));
+            AcDbObjectId id;
+            ASSERT_TRUE(AppendToModelSpace(bar, id));
+            bar->close();
+        }
+        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+        AcDbObjectId n8, n1, n3, right, left;
+        draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
+        const AcDbExtents n1Before = frame(n1);
+        const double width = n1Before.maxPoint().x - n1Before.minPoint().x;
+        const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
+        draw->AddLabelText(n3, AcGePoint3d(40.0 + width + 0.56, 19.31, 0.0), L"N3", 1, 0.0, 1);
+        draw->AddLabelText(n8, AcGePoint3d(40.0 - width - 0.86, 18.62, 0.0), L"N8", 1, 0.0, 1);
+        // The lone texts' characters 0.9 and a little more from the frames.
+        draw->AddLabelText(right, AcGePoint3d(40.0 + 1.5 * width + 0.56 + 2.93, 19.31, 0.0), L"150", 1, 0.0, 0);
+        if (crowded)
+            draw->AddLabelText(left, AcGePoint3d(40.0 - 1.5 * width - 0.86 - 2.55, 18.62, 0.0), L"180", 1, 0.0, 0);
+        const AcDbExtents n8Before = frame(n8), n3Before = frame(n3);
+        ASSERT_LT(gap(n1Before, n3Before), height / 3.0);
+        ASSERT_GE(gap(n8Before, n1Before), height / 3.0);
+        draw->SpreadLabels(0);
+        const AcDbExtents a = frame(n8), b = frame(n1), c = frame(n3);
+        for (const auto& [after, before] : { std::pair(a, n8Before), std::pair(b, n1Before), std::pair(c, n3Before) })
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-6);
+        EXPECT_NEAR(c.minPoint().x, n3Before.minPoint().x, 1e-6);
+        if (crowded) {
+            EXPECT_NEAR(a.minPoint().x, n8Before.minPoint().x, 1e-6);
+            EXPECT_NEAR(b.minPoint().x, n1Before.minPoint().x, 1e-6);
+            continue;
+        }
+        EXPECT_GE(gap(b, c), height / 3.0 - 1e-6);
+        EXPECT_GE(gap(a, b), height / 3.0 - 1e-6);
+        EXPECT_NEAR(a.minPoint().x - n8Before.minPoint().x, b.minPoint().x - n1Before.minPoint().x, 1e-6);
+        EXPECT_LT(n1Before.minPoint().x - b.minPoint().x, height);
+    }
+}

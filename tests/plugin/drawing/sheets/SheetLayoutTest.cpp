@@ -2592,11 +2592,13 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 // per drawing against the allowances below, which only go down. A mark makes way along its line,
 // within twice its frame's height, and with no room there steps off it, clear of the elevation's
 // outline and of the marked bars but its own, nearer its own bar than any other along it
-// (sample-9-supports-mode1's "N7 N17" and "N10 N5" apart: 2 to 0, at 1:150 3 to 2). Where no such
-// place is (the many supports' "N1 N3" under the top bars, the bent-up bars' run and the diagonals'
-// marks under them; at 1:100 and 1:150 the elevation a third as long round marks of the same size)
-// the frames stay together.
-const std::map<std::string, int> kFramesTogether = { { "sample-5-supports", 4 }, { "abutment-9-supports-mode0", 4 },
+// (sample-9-supports-mode1's "N7 N17" and "N10 N5" apart: 2 to 0, at 1:150 3 to 2). A mark with
+// no such place pushes its neighbour on its other side along its line by as much as it needs
+// (sample-5-supports' "N8 N1 N3" under the top bars, between a diagonal's mark and the bent-up
+// bars: 4 to 0). Where no such place is (abutment-9-supports-mode0's "N6 N1 N3 N6", the
+// diagonals' marks beside the pair; at 1:100 and 1:150 the elevation a third as long round marks
+// of the same size) the frames stay together.
+const std::map<std::string, int> kFramesTogether = { { "abutment-9-supports-mode0", 4 },
     { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 }, { "sample-scale150", 2 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
