@@ -79,6 +79,9 @@ constexpr double kJoined = 1e-6;
 constexpr double kOffLineStep = 2.5;
 // How many half heights a bar mark kept in its cage may step across its bar's piece either way.
 constexpr int kAcrossSteps = 5;
+// How many half heights a bar mark going out beside its small cage's end may step over or under
+// where it was drawn.
+constexpr int kBesideTheEndSteps = 4;
 // How far apart along one line a bar mark and a dimension's text read as two, in text heights.
 constexpr double kMarkApart = 2.0;
 // A skeleton cage less tall than this many of its texts' heights is small for them (at 1:100 and
@@ -2052,6 +2055,47 @@ void BesideItsSlopedEnds(
     MoveBy(label, best);
 }
 
+// The room beside the ends of a bar mark's cage: no further past them than the mark's own extents
+// across and its clearance (a mark written slanting along a diagonal is wider across than its
+// length), nor over or under the cage further than its height and clearance.
+SheetSpace::Box BesideItsCagesEnds(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const SheetSpace::Box own = ExtentsOf(label.boxes), &cage = *label.cage;
+    const double past = own.x1 - own.x0 + LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    return { cage.x0 - past, cage.y0 - beside, cage.x1 + past, cage.y1 + beside };
+}
+
+// A bar mark drawn among the bars by an end of a cage small for it (1:100, 1:150), with no place
+// in the cage clear of the texts and lines, goes level out towards that end, over or under where
+// it was drawn by up to twice its height, to the nearest place beside the end clear of them, if
+// one is. Made way for along its slanting line it went out some widths past the end, where it
+// read by no bar (at 1:150 skeleton A's right "N5", B、C's right "N6"). Whether it found one.
+bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
+{
+    if (!SmallFor(*label.cage, label))
+        return false;
+    Label beside = label;
+    beside.room = BesideItsCagesEnds(label);
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGePoint3d middle = LabelPlacer::Middle(q);
+    const AcGeVector3d out(middle.x - label.cage->x0 > label.cage->x1 - middle.x ? 1.0 : -1.0, 0.0, 0.0);
+    std::optional<AcGeVector3d> best;
+    for (int k = -kBesideTheEndSteps; k <= kBesideTheEndSteps; ++k) {
+        Label trial = beside;
+        const AcGeVector3d across(0.0, k * height / 2.0, 0.0);
+        Shift(trial, across);
+        const auto [least, most] = WithinRoom(trial, out, 0.0, HUGE_VAL);
+        if (least > most)
+            continue;
+        if (const auto shift = placer.FreeShift(trial.boxes, out, least, most, label.owner))
+            KeepNearer(best, across + out * *shift);
+    }
+    return MoveBy(label, best);
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
@@ -2096,13 +2140,15 @@ void BringMarksBackIntoTheirCages(
             placer.Occupy(box);
     };
     // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
-    // too if only a clear place will do; where it finds none it stays where it was.
-    auto back = [&](bool onlyClear) {
-        return [&bars, onlyClear](const LabelPlacer& apart, Label& mark) {
+    // too if only a clear place will do (one come back from past the ends of a cage small for it
+    // may also stand beside the end it went out by); where it finds none it stays where it was.
+    auto back = [&](bool onlyClear, bool byTheEnds = false) {
+        return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
             const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
             Move(mark, by);
             Shift(mark, by);
-            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)) {
+            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
+                && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
                 // No place in the cage clear of the texts and lines: on a text or a bar it would
                 // read no better than where it was.
                 Move(mark, -by);
@@ -2119,7 +2165,7 @@ void BringMarksBackIntoTheirCages(
         const bool pastEnds = !beside && !OutOfItsCage(label);
         if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
+        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds, pastEnds));
     }
     // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
     // where a clear place is, however far from the row's numbers it stands; after the others,
