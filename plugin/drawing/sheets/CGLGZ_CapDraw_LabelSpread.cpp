@@ -2055,33 +2055,34 @@ void BesideItsSlopedEnds(
     MoveBy(label, best);
 }
 
-// The room beside the ends of a bar mark's cage: no further past them than the mark's own extents
-// across and its clearance (a mark written slanting along a diagonal is wider across than its
-// length), nor over or under the cage further than its height and clearance.
-SheetSpace::Box BesideItsCagesEnds(const Label& label)
+// The room beside an end of a bar mark's cage, the right one or the left: wholly past it, no
+// further than the mark's own extents across and its clearance (a mark written slanting along a
+// diagonal is wider across than its length), nor over or under the cage further than its height
+// and clearance.
+SheetSpace::Box BesideItsCagesEnd(const Label& label, bool right)
 {
     const Quad& q = label.boxes.front();
     const SheetSpace::Box own = ExtentsOf(label.boxes), &cage = *label.cage;
     const double past = own.x1 - own.x0 + LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
     const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-    return { cage.x0 - past, cage.y0 - beside, cage.x1 + past, cage.y1 + beside };
+    return { right ? cage.x1 : cage.x0 - past, cage.y0 - beside, right ? cage.x1 + past : cage.x0, cage.y1 + beside };
 }
 
 // A bar mark drawn among the bars by an end of a cage small for it (1:100, 1:150), with no place
-// in the cage clear of the texts and lines, goes level out towards that end, over or under where
-// it was drawn by up to twice its height, to the nearest place beside the end clear of them, if
-// one is. Made way for along its slanting line it went out some widths past the end, where it
-// read by no bar (at 1:150 skeleton A's right "N5", B、C's right "N6"). Whether it found one.
+// in the cage clear of the texts and lines, goes level out past that end, over or under where it
+// was drawn by up to twice its height, to the nearest place beside the end clear of them, if one
+// is. Made way for along its slanting line it went out some widths past the end, where it read by
+// no bar (at 1:150 skeleton A's right "N5", B、C's right "N6"). Whether it found one.
 bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
 {
     if (!SmallFor(*label.cage, label))
         return false;
-    Label beside = label;
-    beside.room = BesideItsCagesEnds(label);
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
-    const AcGePoint3d middle = LabelPlacer::Middle(q);
-    const AcGeVector3d out(middle.x - label.cage->x0 > label.cage->x1 - middle.x ? 1.0 : -1.0, 0.0, 0.0);
+    const bool right = LabelPlacer::Middle(q).x - label.cage->x0 > label.cage->x1 - LabelPlacer::Middle(q).x;
+    const AcGeVector3d out(right ? 1.0 : -1.0, 0.0, 0.0);
+    Label beside = label;
+    beside.room = BesideItsCagesEnd(label, right);
     std::optional<AcGeVector3d> best;
     for (int k = -kBesideTheEndSteps; k <= kBesideTheEndSteps; ++k) {
         Label trial = beside;
