@@ -2141,8 +2141,8 @@ void BringMarksBackIntoTheirCages(
             placer.Occupy(box);
     };
     // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
-    // too if only a clear place will do (one come back from past the ends of a cage small for it
-    // may also stand beside the end it went out by); where it finds none it stays where it was.
+    // too if only a clear place will do (one of a cage small for it may also stand beside the end
+    // nearer where it was drawn); where it finds none it stays where it was.
     auto back = [&](bool onlyClear, bool byTheEnds = false) {
         return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
             const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
@@ -2166,7 +2166,7 @@ void BringMarksBackIntoTheirCages(
         const bool pastEnds = !beside && !OutOfItsCage(label);
         if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds, pastEnds));
+        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
     }
     // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
     // where a clear place is, however far from the row's numbers it stands; after the others,
@@ -2225,6 +2225,13 @@ void BringMarksBackIntoTheirCages(
                 if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
                     mark.boxes = nearby.boxes;
             });
+    // A mark of a cage small for it still out past the cage's ends, with no place along its bar
+    // in the cage either, comes back beside the end where a place there is clear: after the moves
+    // along the bars, which bring one back by its own bar where they can (at 1:100 B、C's right
+    // "N18" by its sloped bar; beside the end it would read as the bar ending there).
+    for (Label& label : labels)
+        if (label.cage && PastItsEnds(label) && SmallFor(*label.cage, label))
+            placeApart(label, true, false, {}, back(true, true));
     SetMarksBesideTheCut(labels, placers, bars);
     // The marks written past the cage's ends, by the bars ending there, are never the cage's
     // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
