@@ -79,6 +79,9 @@ constexpr double kJoined = 1e-6;
 constexpr double kOffLineStep = 2.5;
 // How many half heights a bar mark kept in its cage may step across its bar's piece either way.
 constexpr int kAcrossSteps = 5;
+// How many half heights a bar mark going out beside its small cage's end may step over or under
+// where it was drawn.
+constexpr int kBesideTheEndSteps = 4;
 // How far apart along one line a bar mark and a dimension's text read as two, in text heights.
 constexpr double kMarkApart = 2.0;
 // A skeleton cage less tall than this many of its texts' heights is small for them (at 1:100 and
@@ -2052,6 +2055,48 @@ void BesideItsSlopedEnds(
     MoveBy(label, best);
 }
 
+// The room beside an end of a bar mark's cage, the right one or the left: wholly past it, no
+// further than the mark's own extents across and its clearance (a mark written slanting along a
+// diagonal is wider across than its length), nor over or under the cage further than its height
+// and clearance.
+SheetSpace::Box BesideItsCagesEnd(const Label& label, bool right)
+{
+    const Quad& q = label.boxes.front();
+    const SheetSpace::Box own = ExtentsOf(label.boxes), &cage = *label.cage;
+    const double past = own.x1 - own.x0 + LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    return { right ? cage.x1 : cage.x0 - past, cage.y0 - beside, right ? cage.x1 + past : cage.x0, cage.y1 + beside };
+}
+
+// A bar mark drawn among the bars by an end of a cage small for it (1:100, 1:150), with no place
+// in the cage clear of the texts and lines, goes level out past that end, over or under where it
+// was drawn by up to twice its height, to the nearest place beside the end clear of them, if one
+// is. Made way for along its slanting line it went out some widths past the end, where it read by
+// no bar (at 1:150 skeleton A's right "N5", B、C's right "N6"). Whether it found one.
+bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
+{
+    if (!SmallFor(*label.cage, label))
+        return false;
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const bool right = LabelPlacer::Middle(q).x - label.cage->x0 > label.cage->x1 - LabelPlacer::Middle(q).x;
+    const AcGeVector3d out(right ? 1.0 : -1.0, 0.0, 0.0);
+    Label beside = label;
+    beside.room = BesideItsCagesEnd(label, right);
+    std::optional<AcGeVector3d> best;
+    for (int k = -kBesideTheEndSteps; k <= kBesideTheEndSteps; ++k) {
+        Label trial = beside;
+        const AcGeVector3d across(0.0, k * height / 2.0, 0.0);
+        Shift(trial, across);
+        const auto [least, most] = WithinRoom(trial, out, 0.0, HUGE_VAL);
+        if (least > most)
+            continue;
+        if (const auto shift = placer.FreeShift(trial.boxes, out, least, most, label.owner))
+            KeepNearer(best, across + out * *shift);
+    }
+    return MoveBy(label, best);
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
@@ -2096,13 +2141,15 @@ void BringMarksBackIntoTheirCages(
             placer.Occupy(box);
     };
     // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
-    // too if only a clear place will do; where it finds none it stays where it was.
-    auto back = [&](bool onlyClear) {
-        return [&bars, onlyClear](const LabelPlacer& apart, Label& mark) {
+    // too if only a clear place will do (one of a cage small for it may also stand beside the end
+    // nearer where it was drawn); where it finds none it stays where it was.
+    auto back = [&](bool onlyClear, bool byTheEnds = false) {
+        return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
             const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
             Move(mark, by);
             Shift(mark, by);
-            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)) {
+            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
+                && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
                 // No place in the cage clear of the texts and lines: on a text or a bar it would
                 // read no better than where it was.
                 Move(mark, -by);
@@ -2178,6 +2225,13 @@ void BringMarksBackIntoTheirCages(
                 if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
                     mark.boxes = nearby.boxes;
             });
+    // A mark of a cage small for it still out past the cage's ends, with no place along its bar
+    // in the cage either, comes back beside the end where a place there is clear: after the moves
+    // along the bars, which bring one back by its own bar where they can (at 1:100 B、C's right
+    // "N18" by its sloped bar; beside the end it would read as the bar ending there).
+    for (Label& label : labels)
+        if (label.cage && PastItsEnds(label) && SmallFor(*label.cage, label))
+            placeApart(label, true, false, {}, back(true, true));
     SetMarksBesideTheCut(labels, placers, bars);
     // The marks written past the cage's ends, by the bars ending there, are never the cage's
     // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of

@@ -2480,10 +2480,12 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
     { "abutment-skew0", 1 },
     { "square-short", 1 },
     // A mark past the ends of a cage small for it comes within its width of the end where a place
-    // there is clear (sample-scale100 3 to 2: "N18" by the right end).
+    // there is clear (sample-scale100 3 to 2: "N18" by the right end). One drawn among the bars by
+    // the end that slid out along its slanting line comes back beside the end where a place there
+    // is clear (sample-scale150 6 to 4: A's right "N5", B、C's right "N6").
     { "sample-scale100", 2 },
     { "abutment-whole-scale100", 3 },
-    { "sample-scale150", 6 },
+    { "sample-scale150", 4 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsStandBesideItsCage)
