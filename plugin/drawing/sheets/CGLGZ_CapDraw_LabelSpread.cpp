@@ -1740,6 +1740,17 @@ bool PastItsEnds(const Label& label)
     return own.x1 > room.x1 + kSameLine || own.x0 < room.x0 - kSameLine;
 }
 
+// Whether a bar mark of a cage stands wholly out past one of the cage's ends, further than its own
+// extents across.
+bool FarPastItsEnds(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const double across = own.x1 - own.x0;
+    return own.x0 > label.cage->x1 + across || own.x1 < label.cage->x0 - across;
+}
+
 // A dimension's text as far as a bar mark on its line would read with it: its box, and twice its
 // height (or the heights given) before and after it along its line ("N2 107" under a cage reads
 // as one label).
@@ -2225,12 +2236,14 @@ void BringMarksBackIntoTheirCages(
                 if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
                     mark.boxes = nearby.boxes;
             });
-    // A mark of a cage small for it still out past the cage's ends, with no place along its bar
-    // in the cage either, comes back beside the end where a place there is clear: after the moves
-    // along the bars, which bring one back by its own bar where they can (at 1:100 B、C's right
-    // "N18" by its sloped bar; beside the end it would read as the bar ending there).
+    // A mark of a cage small for it still out past the cage's ends further than its own extents
+    // across, with no place along its bar in the cage either, comes back beside the end where a
+    // place there is clear: after the moves along the bars, which bring one back by its own bar
+    // where they can (at 1:100 B、C's right "N18" by its sloped bar; beside the end it would read as
+    // the bar ending there). One nearer, under or over a corner by its sloped bars' ends, reads by
+    // them and stays.
     for (Label& label : labels)
-        if (label.cage && PastItsEnds(label) && SmallFor(*label.cage, label))
+        if (label.cage && SmallFor(*label.cage, label) && FarPastItsEnds(label))
             placeApart(label, true, false, {}, back(true, true));
     SetMarksBesideTheCut(labels, placers, bars);
     // The marks written past the cage's ends, by the bars ending there, are never the cage's
