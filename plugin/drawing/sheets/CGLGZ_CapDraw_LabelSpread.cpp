@@ -3285,15 +3285,12 @@ MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage
     return marked;
 }
 
-// A piece and a text whose directions differ by less than about a degree run along each other.
-constexpr double kRunsAlong = 0.02;
-
 // A bar's piece running along a text.
 bool RunsAlong(const Segment& piece, const Quad& box)
 {
     const AcGeVector3d along = ReadingDirection(box);
     const AcGeVector3d d = piece.b - piece.a;
-    return d.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) < kRunsAlong * d.length();
+    return d.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) < LabelPlacer::kParallel * d.length();
 }
 
 // How far a text stands from the nearest piece of a bar running along it, measured from the
@@ -3341,7 +3338,9 @@ bool PiecesCross(const Segment& p, const Segment& q)
     };
     const double p0 = side(p.a, p.b, q.a), p1 = side(p.a, p.b, q.b);
     const double q0 = side(q.a, q.b, p.a), q1 = side(q.a, q.b, p.b);
-    return p0 * p1 <= 0.0 && q0 * q1 <= 0.0 && !(p0 == 0.0 && p1 == 0.0);
+    // Pieces on one straight line (both ends of q within rounding of p's line) do not cross.
+    const double onLine = kJoined * (p.b - p.a).length();
+    return p0 * p1 <= 0.0 && q0 * q1 <= 0.0 && !(std::fabs(p0) <= onLine && std::fabs(p1) <= onLine);
 }
 
 // Whether a mark moved from one place to another went across the outline: out of the cap, or
@@ -3399,7 +3398,7 @@ bool StepFrameOffByItsBar(const LabelPlacer& byFrames, Label& byFrame, const Qua
 bool InTheWay(const Quad& frame, const Quad& other, const AcGeVector3d& along, int side)
 {
     const AcGeVector3d theirs = ReadingDirection(other);
-    if (std::fabs(along.x * theirs.y - along.y * theirs.x) > kRunsAlong)
+    if (std::fabs(along.x * theirs.y - along.y * theirs.x) > LabelPlacer::kParallel)
         return false;
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const auto [a0, a1] = LabelPlacer::Span(frame, across);

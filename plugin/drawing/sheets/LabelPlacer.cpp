@@ -7,8 +7,6 @@
 
 namespace {
 
-// Two texts whose baselines differ by less than about a degree read along one line.
-constexpr double kParallel = 0.02;
 // How close a text may stand along a drawn line.
 constexpr double kAlongGap = 0.01;
 
@@ -113,7 +111,7 @@ bool Parallel(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line)
 {
     const AcGeVector3d a = box[1] - box[0], b = line[1] - line[0];
     return a.length() > 1e-9 && b.length() > 1e-9
-        && std::fabs(a.x * b.y - a.y * b.x) < kParallel * a.length() * b.length();
+        && std::fabs(a.x * b.y - a.y * b.x) < LabelPlacer::kParallel * a.length() * b.length();
 }
 
 // Two lines (as their two-point boxes) along one straight line: the next dimension of a chain.
@@ -172,7 +170,7 @@ bool LabelPlacer::RunTogether(const Quad& a, const Quad& b, double leastLevel)
     if (da.length() < 1e-9 || db.length() < 1e-9)
         return false;
     const AcGeVector3d d = da / da.length();
-    if (std::fabs(d.x * db.y - d.y * db.x) > kParallel * db.length())
+    if (std::fabs(d.x * db.y - d.y * db.x) > LabelPlacer::kParallel * db.length())
         return false;
     const AcGeVector3d n(-d.y, d.x, 0.0);
     const double height = std::min(a[0].distanceTo(a[3]), b[0].distanceTo(b[3]));

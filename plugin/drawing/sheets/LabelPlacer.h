@@ -21,6 +21,9 @@ public:
     static constexpr double kGap = 0.6;
     // What a text moved clear of another keeps beyond its clearance.
     static constexpr double kRoundingMargin = 0.001;
+    // Directions whose cross product is under this (per unit of their lengths) run along each
+    // other: within about a degree.
+    static constexpr double kParallel = 0.02;
 
     void Occupy(const Quad& box) { m_occupied.push_back(box); }
     // The owner of a text that may stand by any line.
