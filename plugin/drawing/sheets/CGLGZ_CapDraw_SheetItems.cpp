@@ -137,14 +137,40 @@ void CGLGZ_CapDraw::SettleItems()
         return;
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
+    const std::optional<AcGeVector3d> tableDrawn = QuantityTableDrawnPlace();
     const std::vector<Loose> movers = KeepItemsInPlace(space, items);
     PlaceMovedItems(space, movers);
     MergeSparseSheets();
     SeriesOntoSheetsBefore();
     BalanceSheets();
     EmptyLastSheet();
-    SetDetailsInMarkOrder();
+    TablesAtTheirPlacesWithDetailsRound(tableDrawn);
     SizeTableBesideQuantityTable();
+}
+
+void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn)
+{
+    // The tables take their places over the last sheet's details, which are then set round
+    // them; where a detail still stands on a table (the details found no rows round the pair and
+    // kept where they stood), every item goes back and the details are set round the tables
+    // where they were.
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> before = CollectItems(space);
+    QuantityTableAtItsPlace(tableDrawn);
+    SizeTableLeftOfQuantityTable();
+    SetDetailsInMarkOrder();
+    SheetSpace now = SheetsWithTitleTables();
+    const std::vector<Loose> after = CollectItems(now);
+    const bool onATable = std::any_of(after.begin(), after.end(), [&](const Loose& detail) {
+        return DetailMarkOf(detail.name) && std::any_of(after.begin(), after.end(), [&](const Loose& table) {
+            return IsTable(table.name) && detail.box.Overlaps(table.box, 0.0);
+        });
+    });
+    if (!onATable || before.size() != after.size())
+        return;
+    for (size_t i = 0; i < before.size(); ++i)
+        MoveIds(after[i].ids, AcGeVector3d(before[i].box.x0 - after[i].box.x0, before[i].box.y0 - after[i].box.y0, 0.0));
+    SetDetailsInMarkOrder();
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()
