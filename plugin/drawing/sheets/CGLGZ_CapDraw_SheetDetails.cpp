@@ -26,6 +26,8 @@ constexpr double kTablesApart = 10.0;
 // The quantity table drawn on a sheet of its own after the details: its middle this far left of
 // the frame's right side (half its width and 5).
 constexpr double kQuantityTableFromRight = 47.0 + 5.0;
+// The rows of details on a sheet the layout opens start this far under the frame's height.
+constexpr double kRowsUnderTop = 3.0;
 
 // Where a table's title is written: the point of its first text, the title.
 std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
@@ -139,10 +141,13 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
         return carried.empty() ? DetailsSetHere(space, sheets, s, run, run.size(), inPlace, refused) : std::nullopt;
     // The run starts where the sheet's own first detail stood (the ones carried over stood on
     // the sheet before), or at the sheet's top left. A later sheet of the whole views' layout
-    // holds its details in rows from its top (where the settling had left the first one under
-    // free room, the rows ran on from there and piled at the sheet's bottom).
-    const bool fromSheetTop = own.empty() || (s > 0 && m_bHalfPlan == 0);
-    const SheetSpace::Box start = fromSheetTop ? SheetStart(s) : own.front().box;
+    // holds its details, first of all, in rows from its top, 3 under the frame's height over its
+    // origin, as the layout opens it (where the settling had left the first one under free room,
+    // the rows ran on from there and piled at the sheet's bottom).
+    const SheetSpace::Box start = own.empty() ? SheetStart(s) : own.front().box;
+    SheetSpace::Box top = SheetStart(s);
+    top.y0 = top.y1 = std::min(top.y1, m_ptsSheetOrigins[s].y + m_frame.m_dHeight - kRowsUnderTop);
+    const bool fromTop = s > 0 && m_bHalfPlan == 0;
     // The last ones of the run may go on before the next sheet's own details where their marks
     // all read before those, as long as the quantity table keeps to the sheet of the last
     // detail; never onto a sheet the set does not have.
@@ -162,10 +167,13 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
     using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
+    const Flow inRowsFromTop = [&](const std::vector<Loose>& details) {
+        return fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
+    };
     const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
     const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
     const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
-    for (const Flow* flow : { &inRows, &anywhere, &tight }) {
+    for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
         if (auto shifts = (*flow)(run))
             return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {

@@ -32,6 +32,8 @@ const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 // gap any two items keep: a quantity table's title 2.75 under a section's key row read as that
 // section's, and a table's rules 2.5 beside a section's key row as that row's.
 constexpr double kTableClearOfSections = 10.0;
+// The clear gap a run of details keeps between two of them.
+constexpr double kRunGap = 5.0;
 
 } // namespace
 
@@ -151,26 +153,53 @@ void CGLGZ_CapDraw::SettleItems()
 void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn)
 {
     // The tables take their places over the last sheet's details, which are then set round
-    // them; where a detail still stands on a table (the details found no rows round the pair and
-    // kept where they stood), every item goes back and the details are set round the tables
-    // where they were.
+    // them, where the details still stand as clear of one another and of the tables as they do
+    // set round the tables where the settling put them (the sample at 1:50 had the size table
+    // beside the quantity table crowd its last sheet's details to the gap of any two items).
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> before = CollectItems(space);
-    QuantityTableAtItsPlace(tableDrawn);
-    SizeTableLeftOfQuantityTable();
+    auto tablesPlaced = [&] {
+        QuantityTableAtItsPlace(tableDrawn);
+        SizeTableLeftOfQuantityTable();
+        SetDetailsInMarkOrder();
+    };
+    tablesPlaced();
+    const std::pair<int, int> placed = CrowdedDetails();
+    ItemsBack(before);
     SetDetailsInMarkOrder();
-    SheetSpace now = SheetsWithTitleTables();
-    const std::vector<Loose> after = CollectItems(now);
-    const bool onATable = std::any_of(after.begin(), after.end(), [&](const Loose& detail) {
-        return DetailMarkOf(detail.name) && std::any_of(after.begin(), after.end(), [&](const Loose& table) {
-            return IsTable(table.name) && detail.box.Overlaps(table.box, 0.0);
-        });
-    });
-    if (!onATable || before.size() != after.size())
+    if (placed > CrowdedDetails())
         return;
-    for (size_t i = 0; i < before.size(); ++i)
-        MoveIds(after[i].ids, AcGeVector3d(before[i].box.x0 - after[i].box.x0, before[i].box.y0 - after[i].box.y0, 0.0));
-    SetDetailsInMarkOrder();
+    ItemsBack(before);
+    tablesPlaced();
+}
+
+std::pair<int, int> CGLGZ_CapDraw::CrowdedDetails() const
+{
+    // The details standing on a table, then the pairs of details of a sheet less than the clear
+    // gap of a run apart.
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> items = CollectItems(space);
+    std::pair<int, int> crowded { 0, 0 };
+    for (const Loose& detail : items) {
+        if (!DetailMarkOf(detail.name))
+            continue;
+        for (const Loose& other : items) {
+            if (IsTable(other.name) && detail.box.Overlaps(other.box, 0.0))
+                ++crowded.first;
+            if (&other < &detail && DetailMarkOf(other.name) && space.SheetOf(other.box) == space.SheetOf(detail.box)
+                && detail.box.Overlaps(other.box, kRunGap))
+                ++crowded.second;
+        }
+    }
+    return crowded;
+}
+
+void CGLGZ_CapDraw::ItemsBack(const std::vector<Loose>& before)
+{
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> now = CollectItems(space);
+    for (size_t i = 0; i < before.size() && i < now.size(); ++i)
+        MoveIds(now[i].ids, AcGeVector3d(before[i].box.x0 - now[i].box.x0, before[i].box.y0 - now[i].box.y0, 0.0));
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()
