@@ -265,9 +265,9 @@ public:
     // set round them in the order of their marks; where that crowds the details more, the
     // tables stay where the settling put them and the details are set round them there.
     void TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn);
-    // The details standing on a table, and the pairs of details of a sheet nearer than the
-    // clear gap a run keeps.
-    std::pair<int, int> CrowdedDetails() const;
+    // The details standing on a table, the pairs of details of a sheet out of mark order, and
+    // the pairs of details of a sheet nearer than the clear gap a run keeps.
+    std::tuple<int, int, int> CrowdedDetails() const;
     // Every item moved back to where it stood (the items as collected then).
     void ItemsBack(const std::vector<Loose>& before);
     // Where the quantity table was drawn on a sheet, from that sheet's origin; none where it was

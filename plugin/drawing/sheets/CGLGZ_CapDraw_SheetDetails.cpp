@@ -167,8 +167,16 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
     using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
-    const Flow inRowsFromTop = [&](const std::vector<Loose>& details) {
-        return fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
+    // From the top only where every detail then reads after the lower marks.
+    const Flow inRowsFromTop = [&](const std::vector<Loose>& details) -> std::optional<std::vector<AcGeVector3d>> {
+        auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
+        for (size_t i = 0; shifts && i < details.size(); ++i)
+            for (size_t j = i + 1; j < details.size(); ++j)
+                if (MarkBefore(details[i], details[j])
+                    && space.After(details[i].box.Shifted((*shifts)[i].x, (*shifts)[i].y),
+                        details[j].box.Shifted((*shifts)[j].x, (*shifts)[j].y)))
+                    return std::nullopt;
+        return shifts;
     };
     const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
     const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };

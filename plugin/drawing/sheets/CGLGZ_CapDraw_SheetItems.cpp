@@ -153,9 +153,10 @@ void CGLGZ_CapDraw::SettleItems()
 void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn)
 {
     // The tables take their places over the last sheet's details, which are then set round
-    // them, where the details still stand as clear of one another and of the tables as they do
-    // set round the tables where the settling put them (the sample at 1:50 had the size table
-    // beside the quantity table crowd its last sheet's details to the gap of any two items).
+    // them, where the details still stand as clear of the tables, in as good a reading order and
+    // as clear of one another as they do set round the tables where the settling put them (the
+    // sample at 1:50 had the size table beside the quantity table crowd its last sheet's details
+    // to the gap of any two items).
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> before = CollectItems(space);
     auto tablesPlaced = [&] {
@@ -164,7 +165,7 @@ void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGe
         SetDetailsInMarkOrder();
     };
     tablesPlaced();
-    const std::pair<int, int> placed = CrowdedDetails();
+    const std::tuple<int, int, int> placed = CrowdedDetails();
     ItemsBack(before);
     SetDetailsInMarkOrder();
     if (placed > CrowdedDetails())
@@ -173,22 +174,28 @@ void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGe
     tablesPlaced();
 }
 
-std::pair<int, int> CGLGZ_CapDraw::CrowdedDetails() const
+std::tuple<int, int, int> CGLGZ_CapDraw::CrowdedDetails() const
 {
-    // The details standing on a table, then the pairs of details of a sheet less than the clear
-    // gap of a run apart.
+    // The details standing on a table, the pairs of details of a sheet where the higher mark
+    // reads first (over the lower one, or left of it with its top no lower), and the pairs of
+    // details of a sheet less than the clear gap of a run apart.
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
-    std::pair<int, int> crowded { 0, 0 };
+    std::tuple<int, int, int> crowded { 0, 0, 0 };
     for (const Loose& detail : items) {
-        if (!DetailMarkOf(detail.name))
+        const auto mark = DetailMarkOf(detail.name);
+        if (!mark)
             continue;
         for (const Loose& other : items) {
             if (IsTable(other.name) && detail.box.Overlaps(other.box, 0.0))
-                ++crowded.first;
-            if (&other < &detail && DetailMarkOf(other.name) && space.SheetOf(other.box) == space.SheetOf(detail.box)
-                && detail.box.Overlaps(other.box, kRunGap))
-                ++crowded.second;
+                ++std::get<0>(crowded);
+            const auto otherMark = DetailMarkOf(other.name);
+            if (!otherMark || space.SheetOf(other.box) != space.SheetOf(detail.box))
+                continue;
+            if (*mark < *otherMark && space.After(detail.box, other.box))
+                ++std::get<1>(crowded);
+            if (&other < &detail && detail.box.Overlaps(other.box, kRunGap))
+                ++std::get<2>(crowded);
         }
     }
     return crowded;
