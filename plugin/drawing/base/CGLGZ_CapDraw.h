@@ -254,17 +254,39 @@ public:
     // given apart; none where one leaves sheet s.
     std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
         SheetSpace space, const std::vector<Loose>& details, int s, double gap) const;
+    // Where the size table stands beside the quantity table: as the quantity table draws it (its
+    // middle 144 right of the quantity table's), closed up to it on its right, or closed up on
+    // its left.
+    enum class TableSide { Drawn, ClosedUp, Left };
     // The size table, set apart from the quantity table, comes back beside it into free room
-    // right of it.
+    // right of it, or else left of it.
     void SizeTableBesideQuantityTable();
-    // The shift that sets the size table beside the quantity table, title level with title, its
-    // middle 144 right of the quantity table's, or closed up to it (one of no ids where either
-    // table is missing or the size table stands beside it already); none where no free room right
-    // of the quantity table holds it.
-    std::optional<DetailShift> TablesSideBySide(bool closedUp) const;
-    // The size table's box beside the quantity table's: level with it, its middle 144 right of
-    // the quantity table's, or closed up to it.
-    static SheetSpace::Box SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, bool closedUp);
+    // The quantity table back at its drawn place and the size table beside it, the details
+    // set round them in the order of their marks; where that crowds the details more, the
+    // tables stay where the settling put them and the details are set round them there.
+    void TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn);
+    // The details standing on a table, the pairs of details of a sheet out of mark order, and
+    // the pairs of details of a sheet nearer than the clear gap a run keeps.
+    std::tuple<int, int, int> CrowdedDetails() const;
+    // Every item moved back to where it stood (the items as collected then).
+    void ItemsBack(const std::vector<Loose>& before);
+    // Where the quantity table was drawn on a sheet, from that sheet's origin; none where it was
+    // drawn off the sheets (beside the last one) or not at all.
+    std::optional<AcGeVector3d> QuantityTableDrawnPlace() const;
+    // In the whole views' layout the quantity table on the last sheet goes back to the place it
+    // was drawn at on its sheet, now on the last sheet, where only that sheet's details (set
+    // round it after) stand in the way.
+    void QuantityTableAtItsPlace(const std::optional<AcGeVector3d>& drawn);
+    // Where the quantity table stands at its sheet's right side, the size table goes on its left
+    // before that sheet's details are set round them.
+    void SizeTableLeftOfQuantityTable();
+    // The shift that sets the size table beside the quantity table on the side given, title
+    // level with title (one of no ids where either table is missing or the size table stands
+    // beside it already); none where no free room there holds it. Over details, the details of
+    // the quantity table's sheet do not count as taking room.
+    std::optional<DetailShift> TablesSideBySide(TableSide side, bool overDetails) const;
+    // The size table's box beside the quantity table's on the side given, level with it.
+    static SheetSpace::Box SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, TableSide side);
     static bool IsNotes(const CString& name);
     static bool IsQuantityTable(const CString& name);
     static bool IsSizeTable(const CString& name);
@@ -748,6 +770,8 @@ public:
     int m_nClosingMarks = 0;
 
 protected:
+    // How far the quantity table's foot lies under its title's point.
+    double QuantityTableDepth() const;
     // The quantity table's header height (the rows follow 2.5 under it) and what stands beside
     // the table.
     virtual double QuantityTableHeader() const { return 9.0; }

@@ -2,6 +2,7 @@
 // the order of their marks, a kind after the kind before it, each a clear gap from the next, a
 // crowded sheet's last ones going on to the next sheet.
 #include "CGLGZ_CapDraw.h"
+#include "AcDbText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,22 @@ constexpr double kDetailGap = 5.0;
 // room from the quantity table, still level with it.
 constexpr double kSizeTableRight = 144.0;
 constexpr double kTablesApart = 10.0;
+// The quantity table drawn on a sheet of its own after the details: its middle this far left of
+// the frame's right side (half its width and 5).
+constexpr double kQuantityTableFromRight = 47.0 + 5.0;
+// The rows of details on a sheet the layout opens start this far under the frame's height.
+constexpr double kRowsUnderTop = 3.0;
+
+// Where a table's title is written: the point of its first text, the title.
+std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
+{
+    AcDbText* text = nullptr;
+    if (ids.isEmpty() || acdbOpenObject(text, ids[0], AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const AcGePoint3d point = text->alignmentPoint();
+    text->close();
+    return point;
+}
 
 } // namespace
 
@@ -123,8 +140,14 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     if (sheets.leftovers[static_cast<size_t>(s)] || (carried.empty() && run.size() < 2))
         return carried.empty() ? DetailsSetHere(space, sheets, s, run, run.size(), inPlace, refused) : std::nullopt;
     // The run starts where the sheet's own first detail stood (the ones carried over stood on
-    // the sheet before), or at the sheet's top left.
+    // the sheet before), or at the sheet's top left. A later sheet of the whole views' layout
+    // holds its details, first of all, in rows from its top, 3 under the frame's height over its
+    // origin, as the layout opens it (where the settling had left the first one under free room,
+    // the rows ran on from there and piled at the sheet's bottom).
     const SheetSpace::Box start = own.empty() ? SheetStart(s) : own.front().box;
+    SheetSpace::Box top = SheetStart(s);
+    top.y0 = top.y1 = std::min(top.y1, m_ptsSheetOrigins[s].y + m_frame.m_dHeight - kRowsUnderTop);
+    const bool fromTop = s > 0 && m_bHalfPlan == 0;
     // The last ones of the run may go on before the next sheet's own details where their marks
     // all read before those, as long as the quantity table keeps to the sheet of the last
     // detail; never onto a sheet the set does not have.
@@ -144,10 +167,21 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
     using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
+    // From the top only where every detail then reads after the lower marks.
+    const Flow inRowsFromTop = [&](const std::vector<Loose>& details) -> std::optional<std::vector<AcGeVector3d>> {
+        auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
+        for (size_t i = 0; shifts && i < details.size(); ++i)
+            for (size_t j = i + 1; j < details.size(); ++j)
+                if (MarkBefore(details[i], details[j])
+                    && space.After(details[i].box.Shifted((*shifts)[i].x, (*shifts)[i].y),
+                        details[j].box.Shifted((*shifts)[j].x, (*shifts)[j].y)))
+                    return std::nullopt;
+        return shifts;
+    };
     const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
     const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
     const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
-    for (const Flow* flow : { &inRows, &anywhere, &tight }) {
+    for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
         if (auto shifts = (*flow)(run))
             return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {
@@ -322,23 +356,96 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
     return shifts;
 }
 
-SheetSpace::Box CGLGZ_CapDraw::SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, bool closedUp)
+SheetSpace::Box CGLGZ_CapDraw::SizeTableBeside(const SheetSpace::Box& quantity, const SheetSpace::Box& size, TableSide side)
 {
-    const double apart = closedUp ? (quantity.Width() + size.Width()) / 2.0 + kTablesApart : kSizeTableRight;
+    if (side == TableSide::Left)
+        return size.MovedTo(quantity.x0 - kTablesApart - size.Width(), quantity.y1 - size.Height());
+    const double apart = side == TableSide::ClosedUp ? (quantity.Width() + size.Width()) / 2.0 + kTablesApart : kSizeTableRight;
     return size.MovedTo((quantity.x0 + quantity.x1) / 2.0 + apart - size.Width() / 2.0, quantity.y1 - size.Height());
 }
 
 void CGLGZ_CapDraw::SizeTableBesideQuantityTable()
 {
-    for (const bool closedUp : { false, true })
-        if (const auto shift = TablesSideBySide(closedUp)) {
+    for (const TableSide side : { TableSide::Drawn, TableSide::ClosedUp, TableSide::Left })
+        if (const auto shift = TablesSideBySide(side, false)) {
             MoveIds(shift->first, shift->second);
             DropSheetsWithoutItems();
             return;
         }
 }
 
-std::optional<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::TablesSideBySide(bool closedUp) const
+std::optional<AcGeVector3d> CGLGZ_CapDraw::QuantityTableDrawnPlace() const
+{
+    // Where the table was drawn on a sheet (not beside the last one), from that sheet's origin.
+    SheetSpace space = SheetsWithTitleTables();
+    for (const Loose& item : CollectItems(space)) {
+        if (!IsQuantityTable(item.name))
+            continue;
+        const AcGePoint3d& origin = m_ptsSheetOrigins[space.SheetOf(item.box)];
+        if (!item.box.Inside(SheetArea(origin), 0.0))
+            return std::nullopt;
+        return AcGeVector3d(item.box.x0 - origin.x, item.box.y0 - origin.y, 0.0);
+    }
+    return std::nullopt;
+}
+
+void CGLGZ_CapDraw::QuantityTableAtItsPlace(const std::optional<AcGeVector3d>& drawn)
+{
+    // After the rows of details the quantity table stands at the right of the last sheet where
+    // the layout drew it on a sheet: when the sheets are evened out and the last one is merged
+    // into the one before, it goes to the same place on the sheet that is now last, the details
+    // there set round it after. (It had flowed on with the details and taken that sheet's top
+    // left, before detail 1.)
+    if (m_bHalfPlan != 0 || !drawn)
+        return;
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> items = CollectItems(space);
+    const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
+    const int last = space.SheetCount() - 1;
+    if (quantity == items.end() || space.SheetOf(quantity->box) != last)
+        return;
+    const AcGePoint3d& origin = m_ptsSheetOrigins[last];
+    const SheetSpace::Box& q = quantity->box;
+    for (const Loose& item : items)
+        if (&item != &*quantity && !IsSizeTable(item.name) && !(DetailMarkOf(item.name) && space.SheetOf(item.box) == last))
+            space.Take(item.box);
+    const SheetSpace room = RoomFor(*quantity, space);
+    // Where the notes of the merged sheet now stand in the way, the top right where the table
+    // is drawn on a sheet of its own: its middle 47 + 5 left of the frame's right side, its
+    // title's foot the layout margin under the frame's top.
+    std::vector<SheetSpace::Box> places { q.MovedTo(origin.x + drawn->x, origin.y + drawn->y) };
+    if (const auto title = TitlePointOf(quantity->ids))
+        places.push_back(q.Shifted(origin.x + m_frame.m_dWidth - kQuantityTableFromRight - title->x,
+            origin.y + m_frame.m_dHeight - m_dLayoutMargin - title->y));
+    for (const SheetSpace::Box& place : places) {
+        if (room.Fits(place) && space.SheetOf(place) == last) {
+            MoveIds(quantity->ids, AcGeVector3d(place.x0 - q.x0, place.y0 - q.y0, 0.0));
+            return;
+        }
+    }
+}
+
+void CGLGZ_CapDraw::SizeTableLeftOfQuantityTable()
+{
+    // The quantity table drawn at its sheet's right side leaves no room right of it for the size
+    // table it draws there: the size table stands on its left, level with it, before the details
+    // of that sheet are set in their rows round the pair (else it kept a free place in the middle
+    // of the sheet and the details ran under and beside it).
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> items = CollectItems(space);
+    const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
+    const auto size = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsSizeTable(item.name); });
+    if (quantity == items.end() || size == items.end())
+        return;
+    const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[space.SheetOf(quantity->box)]);
+    for (const TableSide side : { TableSide::Drawn, TableSide::ClosedUp })
+        if (SizeTableBeside(quantity->box, size->box, side).Inside(area, SheetSpace::kMargin))
+            return;
+    if (const auto shift = TablesSideBySide(TableSide::Left, true))
+        MoveIds(shift->first, shift->second);
+}
+
+std::optional<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::TablesSideBySide(TableSide side, bool overDetails) const
 {
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
@@ -349,15 +456,19 @@ std::optional<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::TablesSideBySide(bool c
     const SheetSpace::Box& q = quantity->box;
     const SheetSpace::Box& z = size->box;
     const int s = space.SheetOf(q);
-    // Already beside it: level with it, right of it, no further than it is drawn.
+    // Already beside it: level with it, right of it, no further than it is drawn, or closed up
+    // on its left.
     constexpr double kTol = 0.5;
-    const SheetSpace::Box drawn = SizeTableBeside(q, z, false);
-    if (space.SheetOf(z) == s && std::abs(z.y1 - q.y1) < kTol && z.x0 >= q.x1 - kTol && z.x0 < drawn.x0 + kTol)
+    const SheetSpace::Box drawn = SizeTableBeside(q, z, TableSide::Drawn);
+    const SheetSpace::Box left = SizeTableBeside(q, z, TableSide::Left);
+    if (space.SheetOf(z) == s && std::abs(z.y1 - q.y1) < kTol
+        && ((z.x0 >= q.x1 - kTol && z.x0 < drawn.x0 + kTol) || std::abs(z.x0 - left.x0) < kTol))
         return DetailShift {};
-    // Into free room right of the quantity table.
-    const SheetSpace::Box beside = SizeTableBeside(q, z, closedUp);
+    // Into free room beside the quantity table; the details of its sheet, about to be set round
+    // the pair, give way where asked.
+    const SheetSpace::Box beside = SizeTableBeside(q, z, side);
     for (const Loose& item : items)
-        if (&item != &*size)
+        if (&item != &*size && !(overDetails && DetailMarkOf(item.name) && space.SheetOf(item.box) == s))
             space.Take(item.box);
     if (space.Fits(beside) && space.SheetOf(beside) == s)
         return DetailShift { size->ids, AcGeVector3d(beside.x0 - z.x0, beside.y0 - z.y0, 0.0) };

@@ -32,6 +32,8 @@ const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 // gap any two items keep: a quantity table's title 2.75 under a section's key row read as that
 // section's, and a table's rules 2.5 beside a section's key row as that row's.
 constexpr double kTableClearOfSections = 10.0;
+// The clear gap a run of details keeps between two of them.
+constexpr double kRunGap = 5.0;
 
 } // namespace
 
@@ -137,14 +139,74 @@ void CGLGZ_CapDraw::SettleItems()
         return;
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
+    const std::optional<AcGeVector3d> tableDrawn = QuantityTableDrawnPlace();
     const std::vector<Loose> movers = KeepItemsInPlace(space, items);
     PlaceMovedItems(space, movers);
     MergeSparseSheets();
     SeriesOntoSheetsBefore();
     BalanceSheets();
     EmptyLastSheet();
-    SetDetailsInMarkOrder();
+    TablesAtTheirPlacesWithDetailsRound(tableDrawn);
     SizeTableBesideQuantityTable();
+}
+
+void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn)
+{
+    // The tables take their places over the last sheet's details, which are then set round
+    // them, where the details still stand as clear of the tables, in as good a reading order and
+    // as clear of one another as they do set round the tables where the settling put them (the
+    // sample at 1:50 had the size table beside the quantity table crowd its last sheet's details
+    // to the gap of any two items).
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> before = CollectItems(space);
+    auto tablesPlaced = [&] {
+        QuantityTableAtItsPlace(tableDrawn);
+        SizeTableLeftOfQuantityTable();
+        SetDetailsInMarkOrder();
+    };
+    tablesPlaced();
+    const std::tuple<int, int, int> placed = CrowdedDetails();
+    ItemsBack(before);
+    SetDetailsInMarkOrder();
+    if (placed > CrowdedDetails())
+        return;
+    ItemsBack(before);
+    tablesPlaced();
+}
+
+std::tuple<int, int, int> CGLGZ_CapDraw::CrowdedDetails() const
+{
+    // The details standing on a table, the pairs of details of a sheet where the higher mark
+    // reads first (over the lower one, or left of it with its top no lower), and the pairs of
+    // details of a sheet less than the clear gap of a run apart.
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> items = CollectItems(space);
+    std::tuple<int, int, int> crowded { 0, 0, 0 };
+    for (const Loose& detail : items) {
+        const auto mark = DetailMarkOf(detail.name);
+        if (!mark)
+            continue;
+        for (const Loose& other : items) {
+            if (IsTable(other.name) && detail.box.Overlaps(other.box, 0.0))
+                ++std::get<0>(crowded);
+            const auto otherMark = DetailMarkOf(other.name);
+            if (!otherMark || space.SheetOf(other.box) != space.SheetOf(detail.box))
+                continue;
+            if (*mark < *otherMark && space.After(detail.box, other.box))
+                ++std::get<1>(crowded);
+            if (&other < &detail && detail.box.Overlaps(other.box, kRunGap))
+                ++std::get<2>(crowded);
+        }
+    }
+    return crowded;
+}
+
+void CGLGZ_CapDraw::ItemsBack(const std::vector<Loose>& before)
+{
+    SheetSpace space = SheetsWithTitleTables();
+    const std::vector<Loose> now = CollectItems(space);
+    for (size_t i = 0; i < before.size() && i < now.size(); ++i)
+        MoveIds(now[i].ids, AcGeVector3d(before[i].box.x0 - now[i].box.x0, before[i].box.y0 - now[i].box.y0, 0.0));
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()

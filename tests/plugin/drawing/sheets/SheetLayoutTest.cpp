@@ -3744,10 +3744,12 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // sample-5-supports and sample-no-strengthening). The sample at 1:100 and 1:150 came back on the
 // list with the quantity table back on the last sheet after the details, where its layout draws
 // it (the pair had stood on the first sheet): that sheet's upper right holds the quantity table
-// and no room right of it.
+// and no room right of it. Where the quantity table stands at its sheet's right side, the size
+// table stands level with it on its left, 10 apart, the details set round the pair (the sample at
+// 1:150; the long sample, its quantity table back at the top right of its last sheet).
 const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
     "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0",
-    "sample-scale100", "sample-scale150" };
+    "sample-scale100" };
 
 // The boxes of the two tables, when the design draws both.
 std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
@@ -3777,8 +3779,9 @@ TEST_F(SheetLayout, TheSizeTableStandsBesideTheQuantityTable)
         const auto& [quantity, size] = *tables;
         EXPECT_EQ(SheetOf(quantity, frames), SheetOf(size, frames));
         EXPECT_NEAR(size.y1, quantity.y1, 0.5);
-        EXPECT_GE(size.x0, quantity.x1);
-        EXPECT_LE((size.x0 + size.x1 - quantity.x0 - quantity.x1) / 2.0, 144.0 + 0.5);
+        const bool right = size.x0 >= quantity.x1 && (size.x0 + size.x1 - quantity.x0 - quantity.x1) / 2.0 <= 144.0 + 0.5;
+        const bool left = size.x1 <= quantity.x0 && quantity.x0 - size.x1 <= 10.0 + 0.5;
+        EXPECT_TRUE(right || left) << "size " << size.x0 << ".." << size.x1 << ", quantity " << quantity.x0 << ".." << quantity.x1;
     }
 }
 
@@ -3837,6 +3840,64 @@ TEST_F(SheetLayout, TheQuantityTableStandsOnTheSheetItsLayoutGivesIt)
                 EXPECT_GE(apart, leastApart - 0.01) << Narrow(table) << " by " << Narrow(section);
             }
         }
+    }
+}
+
+// Where the views are laid out whole, the last sheet reads as the layout sets it after the
+// details: the quantity table at its top right, its title's point 47 + 5 left of the frame's
+// right side (380 wide from the sheet's origin, 20 right of the frame block's point) and the
+// layout margin 4 under its top (277 high); the size table level with it on its left, where
+// no room is left on its right; the details in rows from the sheet's top, the lowest mark first
+// (the sample at 1:150 had its size table in the middle of the sheet and its details piled at
+// the bottom left under a blank upper left; the whole abutment at 1:100, its last sheet merged
+// into the one before, had its quantity table at the top left, before detail 1).
+TEST_F(SheetLayout, TheLastSheetOfTheWholeViewsHoldsTheTablesTopRightAndTheDetailsFromTheTop)
+{
+    for (const char* design : { "sample-scale150", "abutment-whole-scale100" }) {
+        SCOPED_TRACE(design);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(*CorpusNamed(design));
+        const std::vector<Frame> frames = Frames();
+        ASSERT_EQ(frames.size(), 2u);
+        const Frame& last = frames.back();
+        const double px = last.inner.x0 - 15.0;
+        const double py = last.inner.y0 + 5.0;
+        std::optional<Box> quantity;
+        std::optional<Box> size;
+        for (const DrawnItems::Item& item : items) {
+            Box box;
+            for (const AcDbObjectId& id : item.ids)
+                box.add(Extents(id));
+            if (item.name == L"数量表") {
+                quantity = box;
+                ReadBack<AcDbText> title(item.ids[0]);
+                ASSERT_TRUE(title);
+                EXPECT_NEAR(title->alignmentPoint().x, px + 20.0 + 380.0 - 47.0 - 5.0, 0.01);
+                EXPECT_NEAR(title->alignmentPoint().y, py + 277.0 - 4.0, 0.01);
+            } else if (item.name == L"尺寸表") {
+                size = box;
+            }
+        }
+        ASSERT_TRUE(quantity);
+        if (size) {
+            EXPECT_EQ(SheetOf(*size, frames), frames.size() - 1);
+            EXPECT_NEAR(size->y1, quantity->y1, 0.5);
+            EXPECT_LE(size->x1, quantity->x0);
+            EXPECT_LE(quantity->x0 - size->x1, 10.5);
+        }
+        const std::vector<Detail> details = Details(items, frames);
+        std::optional<Detail> first;
+        double top = -1e300;
+        for (const Detail& d : details) {
+            if (d.sheet != frames.size() - 1)
+                continue;
+            top = std::max(top, d.box.y1);
+            if (!first || d.mark < first->mark)
+                first = d;
+        }
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->box.y1, top, 0.01) << Narrow(first->name);
+        EXPECT_GE(top, py + 277.0 - 3.0 - 10.0);
+        EXPECT_LE(first->box.x0, last.inner.x0 + 10.0);
     }
 }
 
