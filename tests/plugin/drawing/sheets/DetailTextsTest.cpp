@@ -37,6 +37,18 @@ AcDbExtents TextExtents(AcDbObjectId id)
     return e;
 }
 
+// The frame of a framed mark as drawn: its mask's corners.
+AcDbExtents FrameExtents(AcDbObjectId id)
+{
+    ReadBack<AcDbText> t(id);
+    AcArray<AcGePoint3d> corners;
+    MavUtils::cornerPoint(t.operator->(), corners);
+    AcDbExtents e;
+    for (int i = 0; i < corners.length(); ++i)
+        e.addPoint(corners[i]);
+    return e;
+}
+
 // The box of a dimension's text as its block draws it.
 AcDbExtents TextBoxOf(AcDbObjectId dimension)
 {
@@ -1151,15 +1163,6 @@ TEST_F(DetailTexts, TwoTextsOneOverTheOtherStandAThirdOfTheirHeightApart)
 // bars and outline not kept clear of, a mark went over the next bar or onto the outline).
 TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
 {
-    auto frame = [](AcDbObjectId id) {
-        ReadBack<AcDbText> t(id);
-        AcArray<AcGePoint3d> corners;
-        MavUtils::cornerPoint(t.operator->(), corners);
-        AcDbExtents e;
-        for (int i = 0; i < corners.length(); ++i)
-            e.addPoint(corners[i]);
-        return e;
-    };
     auto gap = [](const AcDbExtents& a, const AcDbExtents& b) {
         return std::max(b.minPoint().x - a.maxPoint().x, a.minPoint().x - b.maxPoint().x);
     };
@@ -1186,11 +1189,11 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
         draw->AddLabelText(n3, AcGePoint3d(43.38, 20.0, 0.0), L"N3", 1, 0.0, 1);
         draw->AddLabelText(left, AcGePoint3d(36.05, 20.0, 0.0), L"180", 1, 0.0, 0);
         draw->AddLabelText(right, AcGePoint3d(47.71, 20.0, 0.0), L"150", 1, 0.0, 0);
-        const AcDbExtents n1Before = frame(n1), n3Before = frame(n3);
+        const AcDbExtents n1Before = FrameExtents(n1), n3Before = FrameExtents(n3);
         const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
         ASSERT_LT(gap(n1Before, n3Before), height / 3.0);
         draw->SpreadLabels(0);
-        const AcDbExtents a = frame(n1), b = frame(n3);
+        const AcDbExtents a = FrameExtents(n1), b = FrameExtents(n3);
         if (under > 10.0) {
             EXPECT_NEAR(a.minPoint().y, n1Before.minPoint().y, 1e-6);
             EXPECT_NEAR(b.minPoint().y, n3Before.minPoint().y, 1e-6);
@@ -1215,15 +1218,6 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
 // beside "N8" neither moves.
 TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
 {
-    auto frame = [](AcDbObjectId id) {
-        ReadBack<AcDbText> t(id);
-        AcArray<AcGePoint3d> corners;
-        MavUtils::cornerPoint(t.operator->(), corners);
-        AcDbExtents e;
-        for (int i = 0; i < corners.length(); ++i)
-            e.addPoint(corners[i]);
-        return e;
-    };
     auto gap = [](const AcDbExtents& a, const AcDbExtents& b) { return b.minPoint().x - a.maxPoint().x; };
     for (const bool crowded : { false, true }) {
         SCOPED_TRACE(crowded);
@@ -1243,7 +1237,7 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
         Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
         AcDbObjectId n8, n1, n3, right, left;
         draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
-        const AcDbExtents n1Before = frame(n1);
+        const AcDbExtents n1Before = FrameExtents(n1);
         const double width = n1Before.maxPoint().x - n1Before.minPoint().x;
         const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
         draw->AddLabelText(n3, AcGePoint3d(40.0 + width + 0.56, 19.31, 0.0), L"N3", 1, 0.0, 1);
@@ -1252,11 +1246,11 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
         draw->AddLabelText(right, AcGePoint3d(40.0 + 1.5 * width + 0.56 + 2.93, 19.31, 0.0), L"150", 1, 0.0, 0);
         if (crowded)
             draw->AddLabelText(left, AcGePoint3d(40.0 - 1.5 * width - 0.86 - 2.55, 18.62, 0.0), L"180", 1, 0.0, 0);
-        const AcDbExtents n8Before = frame(n8), n3Before = frame(n3);
+        const AcDbExtents n8Before = FrameExtents(n8), n3Before = FrameExtents(n3);
         ASSERT_LT(gap(n1Before, n3Before), height / 3.0);
         ASSERT_GE(gap(n8Before, n1Before), height / 3.0);
         draw->SpreadLabels(0);
-        const AcDbExtents a = frame(n8), b = frame(n1), c = frame(n3);
+        const AcDbExtents a = FrameExtents(n8), b = FrameExtents(n1), c = FrameExtents(n3);
         for (const auto& [after, before] : { std::pair(a, n8Before), std::pair(b, n1Before), std::pair(c, n3Before) })
             EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-6);
         EXPECT_NEAR(c.minPoint().x, n3Before.minPoint().x, 1e-6);
