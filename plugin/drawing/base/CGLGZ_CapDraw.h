@@ -770,8 +770,6 @@ public:
     int m_nClosingMarks = 0;
 
 protected:
-    // How far the quantity table's foot lies under its title's point.
-    double QuantityTableDepth() const;
     // The quantity table's header height (the rows follow 2.5 under it) and what stands beside
     // the table.
     virtual double QuantityTableHeader() const { return 9.0; }

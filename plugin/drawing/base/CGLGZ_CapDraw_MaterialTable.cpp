@@ -123,11 +123,6 @@ double CGLGZ_CapDraw::UpstandVolume() const
     return width * g.dLHeight * length;
 }
 
-double CGLGZ_CapDraw::QuantityTableDepth() const
-{
-    return kTitleGap + QuantityTableHeader() + kRowHeight * static_cast<double>(m_steelCodes.GetSize() + 1);
-}
-
 void CGLGZ_CapDraw::DrawQuantityTable(const AcGePoint3d& point)
 {
     m_drawnItems.BeginItem(L"数量表");

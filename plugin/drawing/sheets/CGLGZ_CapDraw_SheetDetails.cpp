@@ -147,6 +147,9 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     const SheetSpace::Box start = own.empty() ? SheetStart(s) : own.front().box;
     SheetSpace::Box top = SheetStart(s);
     top.y0 = top.y1 = std::min(top.y1, m_ptsSheetOrigins[s].y + m_frame.m_dHeight - kRowsUnderTop);
+    // The rows keep a detail's gap in from the frame's line, as the packing's rows do (at 1:50 the
+    // sample's left column of details stood 1.5 from it, a "16" touching it).
+    top.x0 = top.x1 = top.x0 + kDetailGap;
     const bool fromTop = s > 0 && m_bHalfPlan == 0;
     // The last ones of the run may go on before the next sheet's own details where their marks
     // all read before those, as long as the quantity table keeps to the sheet of the last

@@ -153,10 +153,10 @@ void CGLGZ_CapDraw::SettleItems()
 void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn)
 {
     // The tables take their places over the last sheet's details, which are then set round
-    // them, where the details still stand as clear of the tables, in as good a reading order and
-    // as clear of one another as they do set round the tables where the settling put them (the
-    // sample at 1:50 had the size table beside the quantity table crowd its last sheet's details
-    // to the gap of any two items).
+    // them, where the details then stand no more crowded than set round the tables where the
+    // settling put them, the counts ranked in turn: details on a table first, then pairs out of
+    // mark order, then pairs nearer than a run's gap (the sample at 1:50 had the size table beside
+    // the quantity table crowd its last sheet's details to the gap of any two items).
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> before = CollectItems(space);
     auto tablesPlaced = [&] {

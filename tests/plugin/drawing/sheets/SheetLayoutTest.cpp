@@ -3741,15 +3741,13 @@ TEST_F(SheetLayout, ALastSheetWhoseItemsFitBeforeGoes)
 // size table over the hung bars and sheet 3 the quantity table after the last details. The
 // other designs listed keep them apart likewise: no free room right of the quantity table holds
 // the size table (a sheet's details are not re-set round the pair: that broke their mark order on
-// sample-5-supports and sample-no-strengthening). The sample at 1:100 and 1:150 came back on the
-// list with the quantity table back on the last sheet after the details, where its layout draws
-// it (the pair had stood on the first sheet): that sheet's upper right holds the quantity table
-// and no room right of it. Where the quantity table stands at its sheet's right side, the size
-// table stands level with it on its left, 10 apart, the details set round the pair (the sample at
-// 1:150; the long sample, its quantity table back at the top right of its last sheet).
+// sample-5-supports and sample-no-strengthening). Where the quantity table stands at its sheet's
+// right side (back on the last sheet after the details, where the whole views' layout draws it),
+// the size table stands level with it on its left, 10 apart, the details set round the pair (the
+// sample at 1:100 and 1:150; the long sample, its quantity table back at the top right of its
+// last sheet).
 const std::set<std::string> kTablesApart = { "sample", "sample-whole", "sample-skew45", "sample-nine-sections",
-    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0",
-    "sample-scale100" };
+    "sample-1-support", "sample-unequal-ends", "sample-5-supports", "sample-no-strengthening", "square-skew15-mode0" };
 
 // The boxes of the two tables, when the design draws both.
 std::optional<std::pair<Box, Box>> TableBoxes(const std::vector<DrawnItems::Item>& items, Box (*extents)(AcDbObjectId))
