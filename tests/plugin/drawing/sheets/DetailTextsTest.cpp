@@ -147,6 +147,27 @@ protected:
         Line(L"02-结构", 81.0, -1.0, 81.0, 21.0);
     }
 
+    // A piece of a chain along a bar at y 0, its line 4 over the bar: its text's middle written
+    // at x at, and up over where the chain set it.
+    struct RowPiece {
+        double from, to;
+        const wchar_t* text;
+        double at, up = 0.0;
+    };
+
+    // The chain's dimensions drawn piece by piece, each text moved where its piece has it.
+    std::vector<AcDbObjectId> Row(const std::vector<RowPiece>& pieces)
+    {
+        std::vector<AcDbObjectId> ids;
+        for (const RowPiece& r : pieces) {
+            AcDbObjectId id;
+            draw->DrawDimension(AcGePoint3d(r.from, 0.0, 0.0), AcGePoint3d(r.to, 0.0, 0.0), 0.0, 4.0, &id, r.text);
+            MoveDimensionText(id, r.at - (r.from + r.to) / 2.0, r.up, 0);
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
     std::unique_ptr<CGLGZ_EtDraw> draw;
 };
 
@@ -954,11 +975,9 @@ TEST_F(DetailTexts, TheTextsOfARowStandingTheOtherWayRoundTradePlaces)
         draw->m_bHalfDrawing = 1;
         draw->m_drawnItems.BeginItem(L"骨架大样A");
         Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-        AcDbObjectId first, second;
-        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(20.0, 0.0, 0.0), 0.0, 4.0, &first, L"2X60");
-        draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(50.0, 0.0, 0.0), 0.0, 4.0, &second, L"1");
-        MoveDimensionText(first, c.firstAt - 10.0, 0.0, 0);
-        MoveDimensionText(second, c.secondAt - 35.0, 0.0, 0);
+        const std::vector<AcDbObjectId> ids
+            = Row({ { 0.0, 20.0, L"2X60", c.firstAt }, { 20.0, 50.0, L"1", c.secondAt } });
+        const AcDbObjectId first = ids[0], second = ids[1];
         const AcDbExtents a = TextBoxOf(first);
         const AcDbExtents b = TextBoxOf(second);
         ASSERT_GT(a.maxPoint().x - a.minPoint().x, b.maxPoint().x - b.minPoint().x + 2.0 * kThird + 1.0);
@@ -999,19 +1018,8 @@ TEST_F(DetailTexts, ARowsTextPastItsNeighbourGoesOverItsPieceOnTheRowsOtherLevel
     draw->m_drawnItems.BeginItem(L"骨架大样A");
     Line(L"04-钢筋", 0.0, 0.0, 40.0, 0.0);
     Line(L"13-中心", 18.0, -2.0, 18.0, 16.0);
-    const struct {
-        double from, to;
-        const wchar_t* text;
-        double at, up;
-    } row[] = { { 0.0, 12.0, L"X1", 10.0, 0.0 }, { 12.0, 24.0, L"2X60", -6.0, 0.0 },
-        { 24.0, 30.0, L"30", 26.0, 0.0 }, { 30.0, 31.0, L"10", 30.5, 4.384 } };
-    std::vector<AcDbObjectId> ids;
-    for (const auto& r : row) {
-        AcDbObjectId id;
-        draw->DrawDimension(AcGePoint3d(r.from, 0.0, 0.0), AcGePoint3d(r.to, 0.0, 0.0), 0.0, 4.0, &id, r.text);
-        MoveDimensionText(id, r.at - (r.from + r.to) / 2.0, r.up, 0);
-        ids.push_back(id);
-    }
+    const std::vector<AcDbObjectId> ids = Row({ { 0.0, 12.0, L"X1", 10.0 }, { 12.0, 24.0, L"2X60", -6.0 },
+        { 24.0, 30.0, L"30", 26.0 }, { 30.0, 31.0, L"10", 30.5, 4.384 } });
     const AcDbExtents drawn = TextBoxOf(ids[1]);
     ASSERT_GT(drawn.maxPoint().x - drawn.minPoint().x, 6.0 - 2.0 * kThird);
     draw->SpreadLabels(1);
@@ -1043,20 +1051,11 @@ TEST_F(DetailTexts, ARowsTextPastItsNeighbourFindsRoomOverItsPieceWithTheNeighbo
     draw->m_drawnItems.BeginItem(L"骨架大样A");
     Line(L"04-钢筋", 0.0, 0.0, 30.0, 0.0);
     Line(L"13-中心", 13.0, -2.0, 13.0, 12.0);
-    const struct {
-        double from, to;
-        const wchar_t* text;
-        double at;
-    } row[] = { { 0.0, 7.0, L"X1", 3.5 }, { 7.0, 19.0, L"2X30", -8.0 }, { 19.0, 22.0, L"15", 20.5 } };
-    std::vector<AcDbObjectId> ids;
+    const std::vector<AcDbObjectId> ids
+        = Row({ { 0.0, 7.0, L"X1", 3.5 }, { 7.0, 19.0, L"2X30", -8.0 }, { 19.0, 22.0, L"15", 20.5 } });
     std::vector<AcDbExtents> drawn;
-    for (const auto& r : row) {
-        AcDbObjectId id;
-        draw->DrawDimension(AcGePoint3d(r.from, 0.0, 0.0), AcGePoint3d(r.to, 0.0, 0.0), 0.0, 4.0, &id, r.text);
-        MoveDimensionText(id, r.at - (r.from + r.to) / 2.0, 0.0, 0);
-        ids.push_back(id);
+    for (const AcDbObjectId& id : ids)
         drawn.push_back(TextBoxOf(id));
-    }
     const double width = drawn[1].maxPoint().x - drawn[1].minPoint().x;
     ASSERT_GT(width + 2.0 * kThird, 13.0 - drawn[0].maxPoint().x);
     ASSERT_GT(width + 2.0 * kThird, drawn[2].minPoint().x - 13.0);
@@ -1086,11 +1085,8 @@ TEST_F(DetailTexts, AShortEndPiecesTextTradesPlacesOutPastTheRowsEnd)
 {
     draw->m_bHalfDrawing = 1;
     draw->m_drawnItems.BeginItem(L"平面");
-    AcDbObjectId first, second;
-    draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(1.0, 0.0, 0.0), 0.0, 4.0, &first, L"6.6");
-    draw->DrawDimension(AcGePoint3d(1.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, 4.0, &second, L"19X10");
-    MoveDimensionText(second, -8.0 - 20.5, 2.0, 0);
-    MoveDimensionText(first, 0.0, 2.0, 0);
+    const std::vector<AcDbObjectId> ids = Row({ { 0.0, 1.0, L"6.6", 0.5, 2.0 }, { 1.0, 40.0, L"19X10", -8.0, 2.0 } });
+    const AcDbObjectId first = ids[0], second = ids[1];
     const AcDbExtents a = TextBoxOf(first);
     const AcDbExtents b = TextBoxOf(second);
     ASSERT_GE(a.minPoint().x - b.maxPoint().x, kThird);
@@ -1116,11 +1112,8 @@ TEST_F(DetailTexts, APlanChainsTextMovingOffALineStaysBetweenItsNeighbours)
     draw->m_drawnItems.BeginItem(L"平面");
     for (const double x : { 15.5, 18.0, 20.5 })
         Line(L"13-中心", x, -2.0, x, 12.0);
-    AcDbObjectId first, second;
-    draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(14.0, 0.0, 0.0), 0.0, 4.0, &first, L"5");
-    draw->DrawDimension(AcGePoint3d(14.0, 0.0, 0.0), AcGePoint3d(40.0, 0.0, 0.0), 0.0, 4.0, &second, L"1");
-    MoveDimensionText(first, 13.0 - 7.0, 0.0, 0);
-    MoveDimensionText(second, 15.5 - 27.0, 0.0, 0);
+    const std::vector<AcDbObjectId> ids = Row({ { 0.0, 14.0, L"5", 13.0 }, { 14.0, 40.0, L"1", 15.5 } });
+    const AcDbObjectId first = ids[0], second = ids[1];
     draw->SpreadLabels(1);
     const AcDbExtents a = TextBoxOf(first);
     const AcDbExtents b = TextBoxOf(second);
