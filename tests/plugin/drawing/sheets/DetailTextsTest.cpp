@@ -268,6 +268,57 @@ TEST_F(DetailTexts, ABarMarkPastASmallCagesEndComesWithinItsWidthOfTheEnd)
     }
 }
 
+// A skeleton detail's cage small for its marks (bars at y 0 and 6, 80 long, as at 1:150), stirrups
+// every 2 up to its end at x 80, and a lone text standing past the end on the level of "N18",
+// written among the stirrups by the end: with no clear place in the cage the mark makes way along
+// its line out past the end and past the text, a third of its height clear of each. Past "150" it
+// stands further out than its own width, where it reads by no bar: it comes back beside the end,
+// within its width and clearance of it, over or under the text by up to twice its height. Past "9"
+// it stands less than its width out and stays there, on its line.
+TEST_F(DetailTexts, ABarMarkOutPastASmallCagesEndFurtherThanItsWidthComesBackBesideIt)
+{
+    const struct {
+        const char* name;
+        const wchar_t* text;
+        double at;
+        bool comesBack;
+    } cases[] = { { "further out than its width", L"150", 84.0, true }, { "less far out", L"9", 82.0, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        Line(L"04-钢筋", 0.0, 6.0, 80.0, 6.0);
+        for (int k = 1; k <= 40; ++k)
+            Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 6.0);
+        AcDbObjectId text, mark;
+        draw->AddLabelText(text, AcGePoint3d(c.at, 2.0, 0.0), c.text, 0, 0.0, 0);
+        draw->AddLabelText(mark, AcGePoint3d(75.0, 2.0, 0.0), L"N18", 0, 0.0, 0);
+        const AcDbExtents before = TextExtents(mark), lone = TextExtents(text);
+        const double width = before.maxPoint().x - before.minPoint().x;
+        const double third = (before.maxPoint().y - before.minPoint().y) / 3.0;
+        ASSERT_GE(lone.minPoint().x, 80.0 + third);
+        ASSERT_NEAR(lone.minPoint().y, before.minPoint().y, 1e-9);
+        ASSERT_EQ(lone.maxPoint().x + third - 80.0 > width, c.comesBack);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextExtents(mark);
+        if (!c.comesBack) {
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+            EXPECT_GE(after.minPoint().x, lone.maxPoint().x + third - 1e-3);
+            EXPECT_LT(after.minPoint().x - 80.0, width);
+            continue;
+        }
+        EXPECT_GE(after.minPoint().x, 80.0 + third - 1e-3);
+        EXPECT_LE(after.maxPoint().x, 80.0 + width + third + 0.01);
+        EXPECT_LE(std::fabs(after.minPoint().y - before.minPoint().y), 6.0 * third + 1e-6);
+        const AcDbExtents stood = TextExtents(text);
+        EXPECT_GE(std::max({ stood.minPoint().y - after.maxPoint().y, after.minPoint().y - stood.maxPoint().y,
+                      stood.minPoint().x - after.maxPoint().x, after.minPoint().x - stood.maxPoint().x }),
+            third - 1e-3);
+    }
+}
+
 // Two rows of a skeleton detail's chains under a bar at y 0: the inner one's text "5.8" (its piece
 // 20 to 30) set down under its line at y -4, as a crowded row's second level stands, and the
 // outer row's "145.8" (0 to 40) over its line at y -12, straight under it and less than a box
