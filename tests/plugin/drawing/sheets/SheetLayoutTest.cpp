@@ -2282,7 +2282,7 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
 // whole straight run). Each pair counted once, against the allowances below, which only go down:
 // the crowded cages of many supports and of the coarser scales. The marks at the V's feet ("N4
 // N10", written on the welds there) read apart once N4 goes by the next level run of its bar
-// past its dip (the abutments 1 and 3 to 0).
+// past its dip (the abutments 1 and 3 to 0). sample-scale150 17 -> 12, measured.
 const std::map<std::string, int> kMarksInTheCageTogether = {
     { "sample", 1 },
     { "abutment", 0 },
@@ -2308,7 +2308,7 @@ const std::map<std::string, int> kMarksInTheCageTogether = {
     { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
     { "sample-scale100", 14 },
     { "abutment-whole-scale100", 16 },
-    { "sample-scale150", 17 },
+    { "sample-scale150", 12 },
 };
 
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksInItsCageReadApart)
