@@ -3350,8 +3350,8 @@ const Corpus kScheduleCorpus[] = {
 //   upper bent-up bar of the whole elevation whose ends differ from kind to kind in mirror image
 //   has one length in every bar: what its left end takes, its right end, cut away at the
 //   middle, gives back. The check sees the ranges of the end shown and not the end that trades
-//   with them, and counts the bar (abutment-9-supports-mode0: mark 5, and again against mark 1,
-//   under whose detail mark 5 hangs; abutment-long-whole-mode0: mark 5).
+//   with them, and counts the bar (abutment-9-supports-mode0: mark 5, no longer again against
+//   mark 1, under whose detail mark 5 hangs, 2 -> 1, measured; abutment-long-whole-mode0: mark 5).
 struct ScheduleAllowance {
     const char* name;
     std::array<int, kScheduleFaultKinds> known;
@@ -3386,7 +3386,7 @@ const ScheduleAllowance kScheduleAllowances[] = {
     { "sample-5-supports", { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-6-supports-whole", { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "sample-9-supports-mode1", { 0, 0, 0, 0, 0, 0, 0, 0 } },
-    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 2, 0, 0 } },
+    { "abutment-9-supports-mode0", { 0, 0, 0, 0, 0, 1, 0, 0 } },
     { "sample-no-strengthening", { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "abutment-no-strengthening-mode0", { 0, 0, 0, 0, 0, 0, 0, 0 } },
     { "strengthened-everywhere", { 0, 0, 0, 0, 0, 0, 0, 0 } },
