@@ -209,8 +209,8 @@ public:
     // and 4), a bent bar's end 2.5 from the next detail's start as one bent bar (its 10 and 11).
     static constexpr double kDetailGap = 5.0;
     // The bar details of each sheet set again on it in the order of their marks, a clear gap
-    // apart, where they all keep to their sheet so; else its last ones go on before the next
-    // sheet's own, where that takes no further sheet.
+    // apart and from the tables, where they all keep to their sheet so; else its last ones go on
+    // before the next sheet's own, where that takes no further sheet.
     void SetDetailsInMarkOrder();
     // The bar details of each sheet in the order of their marks, whether the sheet holds what its
     // details drew beside their bars, the sheet of the quantity table (-1 for none) and the

@@ -49,7 +49,10 @@ void CGLGZ_CapDraw::SetDetailsInMarkOrder()
             sheets.details[s].push_back(item);
             sheets.lastMark = sheets.lastMark ? std::max(*sheets.lastMark, *mark) : *mark;
         } else {
-            space.Take(item.box);
+            // A detail keeps a clear gap from a table as from another detail (at 1:100 the
+            // whole abutment's details 17 and 18 stood 2.5 under the quantity table's foot, their
+            // centre line names reading as its last row's).
+            space.Take(IsTable(item.name) ? item.box.Grown(kDetailGap - SheetSpace::kGap) : item.box);
         }
         // What the details drew that no bar of theirs holds stands with them where they were
         // set: the details of its sheet stay.
