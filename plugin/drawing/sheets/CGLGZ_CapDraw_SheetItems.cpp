@@ -167,8 +167,8 @@ void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(bool tableOnASheet)
     SizeTableLeftOfQuantityTable();
     SetDetailsInMarkOrder();
     const std::tuple<int, int, int> placed = CrowdedDetails();
-    SheetSpace placedSpace = SheetsWithTitleTables();
-    const std::vector<Loose> tablesPlaced = CollectItems(placedSpace);
+    SheetSpace now = SheetsWithTitleTables();
+    const std::vector<Loose> tablesPlaced = CollectItems(now);
     ItemsBack(before);
     SetDetailsInMarkOrder();
     if (placed <= CrowdedDetails())
