@@ -204,9 +204,13 @@ public:
     // A box of no size at the top left of sheet k.
     SheetSpace::Box SheetStart(int k) const;
     void DropSheetsWithoutItems();
+    // The clear gap a run of details keeps between two of them. Two details closer than this read
+    // as one picture: two collinear bars 2.5 apart read as one bar (a half square cap's details 3
+    // and 4), a bent bar's end 2.5 from the next detail's start as one bent bar (its 10 and 11).
+    static constexpr double kDetailGap = 5.0;
     // The bar details of each sheet set again on it in the order of their marks, a clear gap
-    // apart, where they all keep to their sheet so; else its last ones go on before the next
-    // sheet's own, where that takes no further sheet.
+    // apart and from the tables, where they all keep to their sheet so; else its last ones go on
+    // before the next sheet's own, where that takes no further sheet.
     void SetDetailsInMarkOrder();
     // The bar details of each sheet in the order of their marks, whether the sheet holds what its
     // details drew beside their bars, the sheet of the quantity table (-1 for none) and the
@@ -264,19 +268,20 @@ public:
     // The quantity table back at its drawn place and the size table beside it, the details
     // set round them in the order of their marks; where that crowds the details more, the
     // tables stay where the settling put them and the details are set round them there.
-    void TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn);
+    void TablesAtTheirPlacesWithDetailsRound(bool tableOnASheet);
     // The details standing on a table, the pairs of details of a sheet out of mark order, and
     // the pairs of details of a sheet nearer than the clear gap a run keeps.
     std::tuple<int, int, int> CrowdedDetails() const;
-    // Every item moved back to where it stood (the items as collected then).
+    // Every item moved back to where it stood (the items as collected then, each found by its
+    // entities).
     void ItemsBack(const std::vector<Loose>& before);
-    // Where the quantity table was drawn on a sheet, from that sheet's origin; none where it was
-    // drawn off the sheets (beside the last one) or not at all.
-    std::optional<AcGeVector3d> QuantityTableDrawnPlace() const;
-    // In the whole views' layout the quantity table on the last sheet goes back to the place it
-    // was drawn at on its sheet, now on the last sheet, where only that sheet's details (set
+    // Whether the quantity table was drawn on a sheet; not where it was drawn off the sheets
+    // (beside the last one) or not at all.
+    bool QuantityTableDrawnOnASheet() const;
+    // In the whole views' layout the quantity table drawn on a sheet, now on the last sheet, goes
+    // back to the place the layout draws it at on a sheet, where only that sheet's details (set
     // round it after) stand in the way.
-    void QuantityTableAtItsPlace(const std::optional<AcGeVector3d>& drawn);
+    void QuantityTableAtItsPlace(bool drawnOnASheet);
     // Where the quantity table stands at its sheet's right side, the size table goes on its left
     // before that sheet's details are set round them.
     void SizeTableLeftOfQuantityTable();
@@ -292,6 +297,9 @@ public:
     static bool IsSizeTable(const CString& name);
     // The quantity table or the size table of the skeleton details.
     static bool IsTable(const CString& name);
+    // The table among the items that the test given names (the quantity table, the size table);
+    // none where the items hold none.
+    static const Loose* TableAmong(const std::vector<Loose>& items, bool (*isTable)(const CString&));
     // Whether a bar detail's mark comes before another's.
     static bool MarkBefore(const Loose& a, const Loose& b);
     // A bar detail's mark (number, primed) from its item's name; none for any other item.

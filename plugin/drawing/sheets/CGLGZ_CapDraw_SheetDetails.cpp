@@ -13,11 +13,6 @@
 
 namespace {
 
-// Two details closer than this read as one picture: two collinear bars 2.5 apart read as one
-// bar (a half square cap's details 3 and 4), a bent bar's end 2.5 from the next detail's start
-// as one bent bar (its 10 and 11).
-constexpr double kDetailGap = 5.0;
-
 // The quantity table draws the size table with its title 144 right of its own, level with it;
 // where that takes more room than the sheet has, the size table closes up to this much free
 // room from the quantity table, still level with it.
@@ -54,7 +49,10 @@ void CGLGZ_CapDraw::SetDetailsInMarkOrder()
             sheets.details[s].push_back(item);
             sheets.lastMark = sheets.lastMark ? std::max(*sheets.lastMark, *mark) : *mark;
         } else {
-            space.Take(item.box);
+            // A detail keeps a clear gap from a table as from another detail (at 1:100 the
+            // whole abutment's details 17 and 18 stood 2.5 under the quantity table's foot, their
+            // centre line names reading as its last row's).
+            space.Take(IsTable(item.name) ? item.box.Grown(kDetailGap - SheetSpace::kGap) : item.box);
         }
         // What the details drew that no bar of theirs holds stands with them where they were
         // set: the details of its sheet stay.
@@ -377,55 +375,43 @@ void CGLGZ_CapDraw::SizeTableBesideQuantityTable()
         }
 }
 
-std::optional<AcGeVector3d> CGLGZ_CapDraw::QuantityTableDrawnPlace() const
+bool CGLGZ_CapDraw::QuantityTableDrawnOnASheet() const
 {
-    // Where the table was drawn on a sheet (not beside the last one), from that sheet's origin.
     SheetSpace space = SheetsWithTitleTables();
-    for (const Loose& item : CollectItems(space)) {
-        if (!IsQuantityTable(item.name))
-            continue;
-        const AcGePoint3d& origin = m_ptsSheetOrigins[space.SheetOf(item.box)];
-        if (!item.box.Inside(SheetArea(origin), 0.0))
-            return std::nullopt;
-        return AcGeVector3d(item.box.x0 - origin.x, item.box.y0 - origin.y, 0.0);
-    }
-    return std::nullopt;
+    const std::vector<Loose> items = CollectItems(space);
+    const Loose* quantity = TableAmong(items, IsQuantityTable);
+    return quantity && quantity->box.Inside(SheetArea(m_ptsSheetOrigins[space.SheetOf(quantity->box)]), 0.0);
 }
 
-void CGLGZ_CapDraw::QuantityTableAtItsPlace(const std::optional<AcGeVector3d>& drawn)
+void CGLGZ_CapDraw::QuantityTableAtItsPlace(bool drawnOnASheet)
 {
     // After the rows of details the quantity table stands at the right of the last sheet where
     // the layout drew it on a sheet: when the sheets are evened out and the last one is merged
     // into the one before, it goes to the same place on the sheet that is now last, the details
     // there set round it after. (It had flowed on with the details and taken that sheet's top
     // left, before detail 1.)
-    if (m_bHalfPlan != 0 || !drawn)
+    if (m_bHalfPlan != 0 || !drawnOnASheet)
         return;
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
-    const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
+    const Loose* quantity = TableAmong(items, IsQuantityTable);
     const int last = space.SheetCount() - 1;
-    if (quantity == items.end() || space.SheetOf(quantity->box) != last)
+    if (!quantity || space.SheetOf(quantity->box) != last)
         return;
-    const AcGePoint3d& origin = m_ptsSheetOrigins[last];
-    const SheetSpace::Box& q = quantity->box;
+    const auto title = TitlePointOf(quantity->ids);
+    if (!title)
+        return;
     for (const Loose& item : items)
-        if (&item != &*quantity && !IsSizeTable(item.name) && !(DetailMarkOf(item.name) && space.SheetOf(item.box) == last))
+        if (&item != quantity && !IsSizeTable(item.name) && !(DetailMarkOf(item.name) && space.SheetOf(item.box) == last))
             space.Take(item.box);
-    const SheetSpace room = RoomFor(*quantity, space);
-    // Where the notes of the merged sheet now stand in the way, the top right where the table
-    // is drawn on a sheet of its own: its middle 47 + 5 left of the frame's right side, its
-    // title's foot the layout margin under the frame's top.
-    std::vector<SheetSpace::Box> places { q.MovedTo(origin.x + drawn->x, origin.y + drawn->y) };
-    if (const auto title = TitlePointOf(quantity->ids))
-        places.push_back(q.Shifted(origin.x + m_frame.m_dWidth - kQuantityTableFromRight - title->x,
-            origin.y + m_frame.m_dHeight - m_dLayoutMargin - title->y));
-    for (const SheetSpace::Box& place : places) {
-        if (room.Fits(place) && space.SheetOf(place) == last) {
-            MoveIds(quantity->ids, AcGeVector3d(place.x0 - q.x0, place.y0 - q.y0, 0.0));
-            return;
-        }
-    }
+    // The place the layout draws it at on a sheet: its middle 47 + 5 left of the frame's right
+    // side, its title's foot the layout margin under the frame's top.
+    const AcGePoint3d& origin = m_ptsSheetOrigins[last];
+    const AcGeVector3d shift(origin.x + m_frame.m_dWidth - kQuantityTableFromRight - title->x,
+        origin.y + m_frame.m_dHeight - m_dLayoutMargin - title->y, 0.0);
+    const SheetSpace::Box place = quantity->box.Shifted(shift.x, shift.y);
+    if (RoomFor(*quantity, space).Fits(place) && space.SheetOf(place) == last)
+        MoveIds(quantity->ids, shift);
 }
 
 void CGLGZ_CapDraw::SizeTableLeftOfQuantityTable()
@@ -436,9 +422,9 @@ void CGLGZ_CapDraw::SizeTableLeftOfQuantityTable()
     // of the sheet and the details ran under and beside it).
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
-    const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
-    const auto size = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsSizeTable(item.name); });
-    if (quantity == items.end() || size == items.end())
+    const Loose* quantity = TableAmong(items, IsQuantityTable);
+    const Loose* size = TableAmong(items, IsSizeTable);
+    if (!quantity || !size)
         return;
     const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[space.SheetOf(quantity->box)]);
     for (const TableSide side : { TableSide::Drawn, TableSide::ClosedUp })
@@ -452,9 +438,9 @@ std::optional<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::TablesSideBySide(TableS
 {
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
-    const auto quantity = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsQuantityTable(item.name); });
-    const auto size = std::find_if(items.begin(), items.end(), [](const Loose& item) { return IsSizeTable(item.name); });
-    if (quantity == items.end() || size == items.end())
+    const Loose* quantity = TableAmong(items, IsQuantityTable);
+    const Loose* size = TableAmong(items, IsSizeTable);
+    if (!quantity || !size)
         return DetailShift {};
     const SheetSpace::Box& q = quantity->box;
     const SheetSpace::Box& z = size->box;
@@ -471,7 +457,7 @@ std::optional<CGLGZ_CapDraw::DetailShift> CGLGZ_CapDraw::TablesSideBySide(TableS
     // the pair, give way where asked.
     const SheetSpace::Box beside = SizeTableBeside(q, z, side);
     for (const Loose& item : items)
-        if (&item != &*size && !(overDetails && DetailMarkOf(item.name) && space.SheetOf(item.box) == s))
+        if (&item != size && !(overDetails && DetailMarkOf(item.name) && space.SheetOf(item.box) == s))
             space.Take(item.box);
     if (space.Fits(beside) && space.SheetOf(beside) == s)
         return DetailShift { size->ids, AcGeVector3d(beside.x0 - z.x0, beside.y0 - z.y0, 0.0) };

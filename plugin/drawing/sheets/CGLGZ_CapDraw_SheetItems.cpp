@@ -32,8 +32,6 @@ const wchar_t* const kSeries[] = { L"截面", L"骨架大样" };
 // gap any two items keep: a quantity table's title 2.75 under a section's key row read as that
 // section's, and a table's rules 2.5 beside a section's key row as that row's.
 constexpr double kTableClearOfSections = 10.0;
-// The clear gap a run of details keeps between two of them.
-constexpr double kRunGap = 5.0;
 
 } // namespace
 
@@ -44,6 +42,12 @@ bool CGLGZ_CapDraw::IsQuantityTable(const CString& name) { return name == L"数�
 bool CGLGZ_CapDraw::IsSizeTable(const CString& name) { return name == L"尺寸表"; }
 
 bool CGLGZ_CapDraw::IsTable(const CString& name) { return IsQuantityTable(name) || IsSizeTable(name); }
+
+const CGLGZ_CapDraw::Loose* CGLGZ_CapDraw::TableAmong(const std::vector<Loose>& items, bool (*isTable)(const CString&))
+{
+    const auto table = std::find_if(items.begin(), items.end(), [&](const Loose& item) { return isTable(item.name); });
+    return table == items.end() ? nullptr : &*table;
+}
 
 bool CGLGZ_CapDraw::MarkBefore(const Loose& a, const Loose& b) { return *DetailMarkOf(a.name) < *DetailMarkOf(b.name); }
 
@@ -139,18 +143,18 @@ void CGLGZ_CapDraw::SettleItems()
         return;
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
-    const std::optional<AcGeVector3d> tableDrawn = QuantityTableDrawnPlace();
+    const bool tableOnASheet = QuantityTableDrawnOnASheet();
     const std::vector<Loose> movers = KeepItemsInPlace(space, items);
     PlaceMovedItems(space, movers);
     MergeSparseSheets();
     SeriesOntoSheetsBefore();
     BalanceSheets();
     EmptyLastSheet();
-    TablesAtTheirPlacesWithDetailsRound(tableDrawn);
+    TablesAtTheirPlacesWithDetailsRound(tableOnASheet);
     SizeTableBesideQuantityTable();
 }
 
-void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGeVector3d>& tableDrawn)
+void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(bool tableOnASheet)
 {
     // The tables take their places over the last sheet's details, which are then set round
     // them, where the details then stand no more crowded than set round the tables where the
@@ -159,19 +163,16 @@ void CGLGZ_CapDraw::TablesAtTheirPlacesWithDetailsRound(const std::optional<AcGe
     // the quantity table crowd its last sheet's details to the gap of any two items).
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> before = CollectItems(space);
-    auto tablesPlaced = [&] {
-        QuantityTableAtItsPlace(tableDrawn);
-        SizeTableLeftOfQuantityTable();
-        SetDetailsInMarkOrder();
-    };
-    tablesPlaced();
+    QuantityTableAtItsPlace(tableOnASheet);
+    SizeTableLeftOfQuantityTable();
+    SetDetailsInMarkOrder();
     const std::tuple<int, int, int> placed = CrowdedDetails();
+    SheetSpace now = SheetsWithTitleTables();
+    const std::vector<Loose> tablesPlaced = CollectItems(now);
     ItemsBack(before);
     SetDetailsInMarkOrder();
-    if (placed > CrowdedDetails())
-        return;
-    ItemsBack(before);
-    tablesPlaced();
+    if (placed <= CrowdedDetails())
+        ItemsBack(tablesPlaced);
 }
 
 std::tuple<int, int, int> CGLGZ_CapDraw::CrowdedDetails() const
@@ -194,7 +195,7 @@ std::tuple<int, int, int> CGLGZ_CapDraw::CrowdedDetails() const
                 continue;
             if (*mark < *otherMark && space.After(detail.box, other.box))
                 ++std::get<1>(crowded);
-            if (&other < &detail && detail.box.Overlaps(other.box, kRunGap))
+            if (&other < &detail && detail.box.Overlaps(other.box, kDetailGap))
                 ++std::get<2>(crowded);
         }
     }
@@ -204,9 +205,11 @@ std::tuple<int, int, int> CGLGZ_CapDraw::CrowdedDetails() const
 void CGLGZ_CapDraw::ItemsBack(const std::vector<Loose>& before)
 {
     SheetSpace space = SheetsWithTitleTables();
-    const std::vector<Loose> now = CollectItems(space);
-    for (size_t i = 0; i < before.size() && i < now.size(); ++i)
-        MoveIds(now[i].ids, AcGeVector3d(before[i].box.x0 - now[i].box.x0, before[i].box.y0 - now[i].box.y0, 0.0));
+    for (const Loose& item : CollectItems(space)) {
+        const auto was = std::find_if(before.begin(), before.end(), [&](const Loose& b) { return b.ids == item.ids; });
+        if (was != before.end())
+            MoveIds(item.ids, AcGeVector3d(was->box.x0 - item.box.x0, was->box.y0 - item.box.y0, 0.0));
+    }
 }
 
 void CGLGZ_CapDraw::MergeSparseSheets()

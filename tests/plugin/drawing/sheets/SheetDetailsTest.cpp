@@ -78,3 +78,21 @@ TEST_F(SheetDetails, AJoinedDetailThatFindsNoRoomIsNeverLeftUnderADetailCarriedO
         << "detail 9 (" << nine.x0 << ", " << nine.y0 << ")-(" << nine.x1 << ", " << nine.y1 << ") on detail 2 ("
         << two.x0 << ", " << two.y0 << ")-(" << two.x1 << ", " << two.y1 << ")";
 }
+
+// The items go back each to where it stood, found by its entities: with an item before them in
+// the list gone since, detail 2 goes back to its own place, not to that of detail 1.
+TEST_F(SheetDetails, ItemsGoBackEachToItsOwnPlaceThoughAnItemBeforeThemIsGone)
+{
+    draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
+    Item(L"大样1", { 0.0, 200.0, 50.0, 210.0 });
+    Item(L"大样2", { 100.0, 200.0, 150.0, 210.0 });
+    SheetSpace space = draw->SheetsWithTitleTables();
+    const std::vector<CGLGZ_CapDraw::Loose> before = draw->CollectItems(space);
+    ASSERT_EQ(before.size(), 2u);
+    draw->MoveIds(before[1].ids, AcGeVector3d(0.0, -100.0, 0.0));
+    draw->EraseIds(before[0].ids);
+    draw->ItemsBack(before);
+    const Rect two = Boxes().at(L"大样2");
+    EXPECT_NEAR(two.x0, 100.0, 1e-9);
+    EXPECT_NEAR(two.y0, 200.0, 1e-9);
+}

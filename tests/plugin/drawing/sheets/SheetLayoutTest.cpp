@@ -4025,16 +4025,23 @@ TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
 // the hung bars, beside the views): abutment-3-supports-skew30 38 -> 0, sample-mode1 28 -> 0,
 // sample-skew30-mode1 32 -> 0 (its skeleton detail, at the top of its sheet, going down for its
 // crowded row's second level, took it to 2 on its own).
+// A detail keeps the same clear gap from a table: the whole abutment at 1:100 had its details 17
+// and 18 2.5 under the quantity table's foot, reading as its last row's.
 TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 {
     constexpr double kClearGap = 5.0;
     const std::map<std::string, int> allowed {};
+    auto closer = [](const Box& a, const Box& b) {
+        return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > -kClearGap + Box::kTol
+            && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > -kClearGap + Box::kTol;
+    };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         const std::vector<Frame> frames = Frames();
         const std::vector<Detail> details = Details(items, frames);
         std::vector<Box> others;
+        std::vector<std::pair<std::wstring, Box>> tables;
         for (const DrawnItems::Item& item : items) {
             const std::wstring name = item.name.GetString();
             Box box;
@@ -4042,6 +4049,8 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
                 box.add(Extents(id));
             if (!box.empty() && !name.empty() && name != L"图框")
                 others.push_back(box);
+            if (!box.empty() && (name == L"数量表" || name == L"尺寸表"))
+                tables.emplace_back(name, box);
         }
         auto readsAfter = [](const Box& x, const Box& y) {
             return x.y1 <= y.y0 + Box::kTol || (x.x0 >= y.x1 - Box::kTol && x.y1 <= y.y1 + Box::kTol);
@@ -4052,11 +4061,14 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
         int faults = 0;
         std::ostringstream lines;
         for (const Detail& a : details)
+            for (const auto& [table, box] : tables)
+                if (closer(a.box, box))
+                    ++faults, lines << Narrow(a.name) << " closer than " << kClearGap << " to " << Narrow(table) << "\n";
+        for (const Detail& a : details)
             for (const Detail& b : details) {
                 if (a.sheet != b.sheet || !before(a, b))
                     continue;
-                if (std::min(a.box.x1, b.box.x1) - std::max(a.box.x0, b.box.x0) > -kClearGap + Box::kTol
-                    && std::min(a.box.y1, b.box.y1) - std::max(a.box.y0, b.box.y0) > -kClearGap + Box::kTol)
+                if (closer(a.box, b.box))
                     ++faults, lines << Narrow(a.name) << " and " << Narrow(b.name) << " closer than " << kClearGap << "\n";
                 if (a.diameter != b.diameter)
                     continue;
