@@ -21,7 +21,6 @@
 namespace {
 
 constexpr double kSame = 0.001;
-constexpr double kLabelGap = 0.25;
 constexpr double kLegLimit = 12.0;
 
 CString Length(double value) { return FormatSettled(value, -1); }

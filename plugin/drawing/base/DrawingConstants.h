@@ -22,6 +22,9 @@ inline constexpr double kOverDimensionText = 0.375 + kDimensionTextBox * 4.0 / 3
 // A row of dimensions of its own stands one text box and a third of the texts' height (and a
 // little over) beyond the one before.
 inline constexpr double kTextLevelStep = kDimensionTextBox + 1.0;
+// How far a label stands off the line it labels: the foot of its text (the head, for one hung
+// under its line) that far from the line.
+inline constexpr double kLabelGap = 0.25;
 // The radius of the dots of bars seen end-on.
 inline constexpr double kDotRadius = 0.3;
 // The names of the lengths that differ between the skeleton kinds of a group.

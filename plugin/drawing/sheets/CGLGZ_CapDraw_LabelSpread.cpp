@@ -2334,14 +2334,22 @@ std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
 // and plan's centre lines (their marks stand among the bars of their cages by drawing). A break
 // symbol keeps its size on the sheet while the bar it breaks is drawn shorter at a coarser
 // scale: at 1:100 a length written at the bar's middle stood across it ("1010~1250").
-// Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels.
-std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
-    const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
+// Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels,
+// and how close a text may stand along it: a bar detail's bar keeps its lengths off by the gap
+// they are written at (a length stepped across its piece stood with its characters on it), to
+// rounding; a text may touch any other line along it.
+struct DrawnPiece {
+    AcDbObjectId id;
+    Segment piece;
+    double alongGap;
+};
+std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
 {
-    std::vector<std::pair<AcDbObjectId, Segment>> drawn;
+    std::vector<DrawnPiece> drawn;
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
         const bool detail = IsDetail(item);
+        const bool barDetail = name.rfind(L"大样", 0) == 0;
         if (!detail && name != L"立面" && name != L"平面")
             continue;
         for (const AcDbObjectId& id : item.ids) {
@@ -2355,9 +2363,11 @@ std::vector<std::pair<AcDbObjectId, Segment>> DrawnLines(
             } else if ((detail && (OnLayer(e, L"04-钢筋") || IsBreakSymbol(e))) || OnLayer(e, L"13-中心")) {
                 AddLinePieces(e, pieces);
             }
+            const double alongGap = barDetail && OnLayer(e, L"04-钢筋") ? kLabelGap - LabelPlacer::kRoundingMargin
+                                                                      : LabelPlacer::kAlongGap;
             e->close();
             for (const Segment& piece : pieces)
-                drawn.emplace_back(id, piece);
+                drawn.push_back({ id, piece, alongGap });
         }
     }
     return drawn;
@@ -3744,8 +3754,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // out from its own line where it cannot slide along clear of it. A label standing across
     // another text closer than their clearance (touching, the two read as one number) moves here
     // too, where the place it finds keeps clear of the drawn lines as well.
-    for (const auto& [id, piece] : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
-        placers.Of(id).OccupyDrawnLine(piece.a, piece.b);
+    for (const DrawnPiece& drawn : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
+        placers.Of(drawn.id).OccupyDrawnLine(drawn.piece.a, drawn.piece.b, drawn.alongGap);
     const std::set<AcDbObjectId> views = ViewIds(items);
     for (Label& label : labels)
         label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;

@@ -7,9 +7,6 @@
 
 namespace {
 
-// How close a text may stand along a drawn line.
-constexpr double kAlongGap = 0.01;
-
 // The unit normals of a box's edges (those of opposite edges twice), without the edges too
 // short to have one.
 struct EdgeNormals {
@@ -214,14 +211,15 @@ void LabelPlacer::OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int own
     m_lines.push_back({ { a, b, b, a }, owner });
 }
 
-void LabelPlacer::OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b)
+void LabelPlacer::OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b, double alongGap)
 {
-    m_drawnLines.push_back({ a, b, b, a });
+    m_drawnLines.push_back({ { a, b, b, a }, alongGap });
 }
 
-double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clearance, bool alongDrawnLines)
+double LabelPlacer::DrawnLineGap(const Quad& box, const DrawnLine& drawn, double clearance, bool alongDrawnLines)
 {
-    // A text stands along a line beside it, over, under or on it; one whose height the line
+    const Quad& line = drawn.quad;
+    // A text stands along a line beside it, over or under it; one whose height the line
     // runs into short of its first character stands past the line's end, where the line runs
     // into it ("N2" flush with its bar's end reads as a bar running into it), and keeps its
     // clearance.
@@ -232,8 +230,7 @@ double LabelPlacer::DrawnLineGap(const Quad& box, const Quad& line, double clear
     const bool pastItsEnd = across > 0.0 && across < 1.0 && (std::max(from, to) <= 0.0 || std::min(from, to) >= 1.0);
     if (!alongDrawnLines || !Parallel(box, line) || pastItsEnd)
         return clearance;
-    // A line has no width: with no gap at all one along the middle of a box would not meet it.
-    return kAlongGap;
+    return drawn.alongGap;
 }
 
 LabelPlacer LabelPlacer::WithoutDrawnLines() const
@@ -270,8 +267,8 @@ bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner, bool along
         for (const Quad* line : lines)
             if (near(box, *line, Clearance(box)))
                 return true;
-        for (const Quad& line : m_drawnLines)
-            if (owner != kTextsOnly && near(box, line, DrawnLineGap(box, line, Clearance(box), alongDrawnLines)))
+        for (const DrawnLine& line : m_drawnLines)
+            if (owner != kTextsOnly && near(box, line.quad, DrawnLineGap(box, line, Clearance(box), alongDrawnLines)))
                 return true;
     }
     return false;
@@ -355,10 +352,10 @@ std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, con
         for (const Quad* line : lines)
             if (const auto i = BlockedShifts(box, *line, direction, clearance))
                 blocked.push_back(*i);
-        for (const Quad& line : m_drawnLines)
+        for (const DrawnLine& line : m_drawnLines)
             if (owner != kTextsOnly)
                 if (const auto i
-                    = BlockedShifts(box, line, direction, DrawnLineGap(box, line, clearance, alongDrawnLines)))
+                    = BlockedShifts(box, line.quad, direction, DrawnLineGap(box, line, clearance, alongDrawnLines)))
                     blocked.push_back(*i);
         // A text may stand close over its own line, never across it nor close under it.
         for (const Line& line : m_lines)

@@ -32,10 +32,13 @@ public:
     // A line the texts keep their clearance from, all but those of its owner (0: no label), who
     // may also stand on any line running on from one of its own.
     void OccupyLine(const AcGePoint3d& a, const AcGePoint3d& b, int owner);
+    // How close a text may stand along a line: a line has no width, and with no gap at all one
+    // along the middle of a box would not meet it.
+    static constexpr double kAlongGap = 0.01;
     // A line of the drawing itself (a detail's bar, weld or centre line): a text may stand
-    // close along it, as a bar's length does, but keeps its clearance from it otherwise and
-    // never lies across it.
-    void OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b);
+    // along it as close as the gap given (a bar detail's bar keeps its lengths off by the gap
+    // they are written at), but keeps its clearance from it otherwise and never lies across it.
+    void OccupyDrawnLine(const AcGePoint3d& a, const AcGePoint3d& b, double alongGap = kAlongGap);
     // Whether any of the boxes, the owner's, comes within its clearance of a line not the
     // owner's or of a drawn line. Boxes that may not stand along a drawn line (a dimension's text
     // by a centre line, which it does not label) keep their clearance from one along them too.
@@ -95,11 +98,15 @@ private:
     };
     // The lines the owner's texts keep clear of.
     std::vector<const Quad*> ForeignLines(int owner) const;
-    // The gap a box keeps from a drawn line: none along it (where it may stand along one), its
-    // clearance across it.
-    static double DrawnLineGap(const Quad& box, const Quad& line, double clearance, bool alongDrawnLines);
+    struct DrawnLine {
+        Quad quad;
+        double alongGap;
+    };
+    // The gap a box keeps from a drawn line: the line's own along it (where it may stand along
+    // one), its clearance across it.
+    static double DrawnLineGap(const Quad& box, const DrawnLine& line, double clearance, bool alongDrawnLines);
 
     std::vector<Quad> m_occupied;
     std::vector<Line> m_lines;
-    std::vector<Quad> m_drawnLines;
+    std::vector<DrawnLine> m_drawnLines;
 };

@@ -203,6 +203,31 @@ TEST(LabelPlacer, TextsStandAlongADetailsBarsButNotAcrossThem)
     EXPECT_NEAR(*shift, 2.0 + 2.5 / 3.0 + LabelPlacer::kRoundingMargin, 1e-9) << "past the rising bar";
 }
 
+// A bar detail's bar keeps the lengths along it off by the gap a length is written at (0.25),
+// over it or under it; a length stepped across its bar stops at that gap, not on the bar.
+TEST(LabelPlacer, ABarKeepsTheTextsAlongItOffByItsGap)
+{
+    LabelPlacer placer;
+    placer.OccupyDrawnLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0), 0.25);
+    struct Case {
+        double bottom;
+        bool near;
+        const char* what;
+    };
+    const Case cases[] = {
+        { 0.3, false, "0.3 over it" },
+        { 0.2, true, "0.2 over it" },
+        { 0.01, true, "its foot on it" },
+        { -2.8, false, "its head 0.3 under it" },
+        { -2.6, true, "its head 0.1 under it" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placer.NearLine({ Rect(3, c.bottom, 9, c.bottom + 2.5) }, 0), c.near) << c.what;
+    const std::optional<double> shift = placer.FreeShift({ Rect(3, -2.6, 9, -0.1) }, AcGeVector3d(0, 1, 0), -5, 5);
+    ASSERT_TRUE(shift.has_value());
+    EXPECT_NEAR(*shift, -0.15, 1e-9) << "down to the gap under the bar";
+}
+
 } // namespace
 
 // A mark standing in line with a bar past its end reads as the bar running into it ("N2" flush

@@ -4216,6 +4216,52 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
     }
 }
 
+// A bar detail's length stands off its bar as a label stands off the line it labels, 0.25 from
+// it (its foot over its piece, or its head under it, where it stepped across), and no piece of
+// its bar comes closer: the label pass had let a length stand along a bar's line touching it, and
+// at 1:100 and 1:150 stepped the lengths on the rising arms of the sample's V's out of the V onto
+// their arms ("106.1", "162.6"; on nine supports "40.7", "41.1"), the line through the heads of
+// their digits; a hooked end's "14" stood 0.1 under its bar's run.
+TEST_F(SheetLayout, EveryLengthOfABarDetailStandsOffItsBar)
+{
+    constexpr double kGap = 0.25;
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int on = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            const std::wstring name = item.name.GetString();
+            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+                continue;
+            std::vector<DrawnLine> bar;
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            for (const AcDbObjectId& id : item.ids) {
+                std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+                if (ReadBack<AcDbEntity> e(id); e && layerOf(id) == L"04-钢筋" && e->getGeCurves(curves, false)) {
+                    for (const auto& curve : curves)
+                        AddCurve(*curve, "bar", 0, bar);
+                } else if (ReadBack<AcDbText> t(id); t) {
+                    CollectTexts(id, 0, texts, strokes);
+                }
+            }
+            for (const TextBox& t : texts) {
+                if (!IsLengthLabel(t.text))
+                    continue;
+                double nearest = 1e300;
+                for (const DrawnLine& piece : bar)
+                    nearest = std::min(nearest, QuadToSegment(t.corners, piece.a, piece.b));
+                if (nearest < kGap - Box::kTol) {
+                    ++on;
+                    lines << Narrow(name) << ": " << Narrow(t.text) << " at " << t.Middle().x << "," << t.Middle().y
+                          << " " << nearest << " from its bar\n";
+                }
+            }
+        }
+        EXPECT_EQ(on, 0) << lines.str();
+    }
+}
+
 // The whole abutment's chain under its skeleton's cage is crowded at both ends, where it sets
 // every second text on a second level: a text stepped out from the middle to clear the one
 // inside it on the other level left the chain's end pieces ("1", "7.5") beyond the line's ends.
