@@ -3462,7 +3462,7 @@ bool SlideFrameNoNearer(const LabelPlacer& byFrames, Label& byFrame, const Quad&
         clear.OccupyLine(piece.a, piece.b, 0);
     const Quad& frame = byFrame.boxes.front();
     const auto [least, most] = Room(byFrame, byFrame.direction, byFrame.least, byFrame.most);
-    const auto shift = clear.NoNearerShift(frame, byFrame.direction, least, most, byFrame.owner, together);
+    const auto shift = clear.NoNearerShift({ frame }, byFrame.direction, least, most, byFrame.owner, together);
     if (!shift)
         return false;
     const AcGeVector3d by = byFrame.direction * *shift;
@@ -3478,11 +3478,13 @@ bool SlideFrameNoNearer(const LabelPlacer& byFrames, Label& byFrame, const Quad&
 // supports' "N8 N1 N3" under the top bars, N1 and N3 written 2 units apart at a span's middle,
 // with a diagonal's mark past N3 and over and under them the outline and the bent-up bars, have
 // room only as a row. The marks keep their order and go no further than a frame's height; both
-// frames stay clear of the other frames, texts and lines and of the outline, come onto no other
-// marked bar crossing their line that they did not stand on (see OntoOtherBars), and each stays
-// nearer its own bar than any other running along it. Whether they found a place.
+// frames stay clear of the other frames, texts and lines and of the outline (or, standing close
+// to them already, come no nearer to them: the sample's "N5 N6 N17" at 1:100 up the left end's
+// bent-up bar under the outline), come onto no other marked bar crossing their line that they
+// did not stand on (see OntoOtherBars), and each stays nearer its own bar than any other running
+// along it. Whether they found a place.
 bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
-    const std::vector<Label*>& marks, const MarkedBars& marked, int side)
+    const std::vector<Label*>& marks, const MarkedBars& marked, int side, const std::vector<Quad>& together)
 {
     const std::vector<Segment>* own = OwnBar(text, marked);
     if (own == nullptr || side == 0)
@@ -3507,8 +3509,13 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     for (const Segment& piece : marked.outline)
         clear.OccupyLine(piece.a, piece.b, 0);
     const double reach = frame[0].distanceTo(frame[3]);
-    const auto shift = clear.FreeShift({ frame, *neighbourFrame }, byFrame.direction, side < 0 ? -reach : 0.0,
-        side > 0 ? reach : 0.0, byFrame.owner);
+    const double least = side < 0 ? -reach : 0.0, most = side > 0 ? reach : 0.0;
+    std::optional<double> shift
+        = clear.FreeShift({ frame, *neighbourFrame }, byFrame.direction, least, most, byFrame.owner);
+    // Hemmed in where they stand, the two go no nearer to what they stand close to.
+    if (!shift)
+        shift = clear.NoNearerShift(
+            { frame, *neighbourFrame }, byFrame.direction, least, most, byFrame.owner, together);
     if (!shift)
         return false;
     const AcGeVector3d by = byFrame.direction * *shift;
@@ -3571,7 +3578,8 @@ void SpaceFramedMark(
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
     const bool moved = pushing
-        ? PushWithItsNeighbour(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards)
+        ? PushWithItsNeighbour(
+            placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together)
         : SlideAlong(byFrames, byFrame) || StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked)
             || SlideFrameNoNearer(byFrames, byFrame, mark.boxes.front(), marked, together);
     if (!moved)

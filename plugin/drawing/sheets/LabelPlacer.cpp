@@ -425,8 +425,8 @@ std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, con
     return SmallestFree(BlockedStretches(boxes, direction, owner, alongDrawnLines, full), least, most);
 }
 
-std::optional<double> LabelPlacer::NoNearerShift(const Quad& box, const AcGeVector3d& direction, double least,
-    double most, int owner, const std::vector<Quad>& apart) const
+std::optional<double> LabelPlacer::NoNearerShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
+    double least, double most, int owner, const std::vector<Quad>& apart) const
 {
     const GapOf noNearer = [&](const Quad& own, const Quad& placed, double clearance, bool line) {
         if (std::find(apart.begin(), apart.end(), placed) != apart.end())
@@ -436,5 +436,5 @@ std::optional<double> LabelPlacer::NoNearerShift(const Quad& box, const AcGeVect
             return Gap { clearance, true };
         return Gap { std::min(clearance, now) };
     };
-    return SmallestFree(BlockedStretches({ box }, direction, owner, true, noNearer), least, most);
+    return SmallestFree(BlockedStretches(boxes, direction, owner, true, noNearer), least, most);
 }

@@ -65,13 +65,13 @@ public:
     std::optional<double> FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
         double most, int owner = 0, bool alongDrawnLines = true) const;
 
-    // As FreeShift for one box, which need only come no nearer to the boxes and lines it stands
-    // nearer than its clearance to already (a framed mark among the crowded marks of a coarse
-    // elevation may slide along the outline it stands under) and may stay across a line it
-    // stands across, but keeps its clearance from those given apart (the texts it reads as one
+    // As FreeShift for boxes which need only come no nearer to the boxes and lines they stand
+    // nearer than their clearance to already (a framed mark among the crowded marks of a coarse
+    // elevation may slide along the outline it stands under) and may stay across a line they
+    // stand across, but keep their clearance from those given apart (the texts they read as one
     // with).
-    std::optional<double> NoNearerShift(const Quad& box, const AcGeVector3d& direction, double least, double most,
-        int owner, const std::vector<Quad>& apart) const;
+    std::optional<double> NoNearerShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
+        double most, int owner, const std::vector<Quad>& apart) const;
 
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);

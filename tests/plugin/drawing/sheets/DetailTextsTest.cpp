@@ -1215,12 +1215,16 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
 // "N3", with "150" close past "N3": no mark has room along its line, and stepped off one reads
 // as the next bar's or stands on the outline. "N1" goes left to a third of its height from "N3"
 // and takes "N8" along by as much, where "N8" has room (nothing beside it); with "180" close
-// beside "N8" neither moves.
+// beside "N8" neither moves. With the outline's top 0.4 over N1's frame, closer than a third of
+// its height, the two go along it all the same, no nearer to it.
 TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
 {
     auto gap = [](const AcDbExtents& a, const AcDbExtents& b) { return b.minPoint().x - a.maxPoint().x; };
-    for (const bool crowded : { false, true }) {
-        SCOPED_TRACE(crowded);
+    const struct {
+        bool crowded, underTheOutline;
+    } cases[] = { { false, false }, { true, false }, { false, true } };
+    for (const auto& [crowded, underTheOutline] : cases) {
+        SCOPED_TRACE(testing::Message() << crowded << underTheOutline);
         Fresh();
         draw->m_dWidthFactor = 0.7;
         draw->m_drawnItems.BeginItem(L"立面");
@@ -1233,11 +1237,12 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
             ASSERT_TRUE(AppendToModelSpace(bar, id));
             bar->close();
         }
-        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
-        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
         AcDbObjectId n8, n1, n3, right, left;
         draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
         const AcDbExtents n1Before = FrameExtents(n1);
+        const double top = underTheOutline ? n1Before.maxPoint().y + 0.4 : 21.0;
+        Line(L"02-结构", -1.0, top, 81.0, top);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
         const double width = n1Before.maxPoint().x - n1Before.minPoint().x;
         const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
         draw->AddLabelText(n3, AcGePoint3d(40.0 + width + 0.56, 19.31, 0.0), L"N3", 1, 0.0, 1);

@@ -219,7 +219,7 @@ TEST(LabelPlacer, AHemmedInBoxGoesNoNearerToWhatItStandsCloseTo)
         for (const Line& l : c.lines)
             placer.OccupyLine(l.a, l.b, 0);
         EXPECT_FALSE(placer.FreeShift({ mark }, AcGeVector3d(1, 0, 0), -3, 3).has_value());
-        const std::optional<double> shift = placer.NoNearerShift(mark, AcGeVector3d(1, 0, 0), -3, 3, 0, { apart });
+        const std::optional<double> shift = placer.NoNearerShift({ mark }, AcGeVector3d(1, 0, 0), -3, 3, 0, { apart });
         ASSERT_EQ(shift.has_value(), c.shift.has_value());
         if (shift) {
             EXPECT_NEAR(*shift, *c.shift, 1e-9);
