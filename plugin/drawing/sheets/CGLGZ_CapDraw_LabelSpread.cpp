@@ -3455,17 +3455,46 @@ bool OntoOtherBars(const Quad& frame, const AcGeVector3d& by, const MarkedBars& 
     return false;
 }
 
+// A framed mark that found no place clear of everything along its line or off it, hemmed in by
+// the crowded marks of a coarse elevation, goes the least way along its line that sets its frame
+// a third of its height from the frames it stands together with, coming no nearer to the other
+// frames, texts and lines and the outline than it stands (it may slide along the outline or a
+// mark on the next diagonal it stands close to), where it still reads as its own bar's mark and
+// comes onto no other marked bar crossing its line. Whether it found a place.
+bool SlideFrameNoNearer(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked,
+    const std::vector<Quad>& together)
+{
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr)
+        return false;
+    LabelPlacer clear = byFrames;
+    for (const Segment& piece : marked.outline)
+        clear.OccupyLine(piece.a, piece.b, 0);
+    const Quad& frame = byFrame.boxes.front();
+    const auto [least, most] = Room(byFrame, byFrame.direction, byFrame.least, byFrame.most);
+    const auto shift = clear.NoNearerShift({ frame }, byFrame.direction, least, most, byFrame.owner, together);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = byFrame.direction * *shift;
+    if (OntoOtherBars(frame, by, marked, { own, own })
+        || !ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked))
+        return false;
+    return MoveBy(byFrame, by);
+}
+
 // A framed mark with no room of its own, together with a mark on one side of it only, goes the
 // other way the least distance that keeps it a third of its height from that mark, and takes
 // its neighbour on that side along by as much, so the two keep the room between them: the many
 // supports' "N8 N1 N3" under the top bars, N1 and N3 written 2 units apart at a span's middle,
 // with a diagonal's mark past N3 and over and under them the outline and the bent-up bars, have
 // room only as a row. The marks keep their order and go no further than a frame's height; both
-// frames stay clear of the other frames, texts and lines and of the outline, come onto no other
-// marked bar crossing their line that they did not stand on (see OntoOtherBars), and each stays
-// nearer its own bar than any other running along it. Whether they found a place.
+// frames stay clear of the other frames, texts and lines and of the outline (or, standing close
+// to them already, come no nearer to them: the sample's "N5 N6 N17" at 1:100 up the left end's
+// bent-up bar under the outline), come onto no other marked bar crossing their line that they
+// did not stand on (see OntoOtherBars), and each stays nearer its own bar than any other running
+// along it. Whether they found a place.
 bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
-    const std::vector<Label*>& marks, const MarkedBars& marked, int side)
+    const std::vector<Label*>& marks, const MarkedBars& marked, int side, const std::vector<Quad>& together)
 {
     const std::vector<Segment>* own = OwnBar(text, marked);
     if (own == nullptr || side == 0)
@@ -3490,8 +3519,13 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     for (const Segment& piece : marked.outline)
         clear.OccupyLine(piece.a, piece.b, 0);
     const double reach = frame[0].distanceTo(frame[3]);
-    const auto shift = clear.FreeShift({ frame, *neighbourFrame }, byFrame.direction, side < 0 ? -reach : 0.0,
-        side > 0 ? reach : 0.0, byFrame.owner);
+    const double least = side < 0 ? -reach : 0.0, most = side > 0 ? reach : 0.0;
+    std::optional<double> shift
+        = clear.FreeShift({ frame, *neighbourFrame }, byFrame.direction, least, most, byFrame.owner);
+    // Hemmed in where they stand, the two go no nearer to what they stand close to.
+    if (!shift)
+        shift = clear.NoNearerShift(
+            { frame, *neighbourFrame }, byFrame.direction, least, most, byFrame.owner, together);
     if (!shift)
         return false;
     const AcGeVector3d by = byFrame.direction * *shift;
@@ -3522,7 +3556,7 @@ void SpaceFramedMark(
     LabelPlacer byFrames = placer;
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
-    bool together = false;
+    std::vector<Quad> together;
     // Which way along its line the marks it stands together with are: -1 all before it, 1 all
     // after it, 0 none or both ways.
     int towards = 0;
@@ -3535,7 +3569,7 @@ void SpaceFramedMark(
         // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
         // over the top run), even where one stands a little over the other.
         if (LabelPlacer::RunTogether(*frame, *otherFrame, 0.0)) {
-            together = true;
+            together.push_back(*otherFrame);
             const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(*frame);
             const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
             bothWays = bothWays || (towards != 0 && towards != side);
@@ -3545,7 +3579,7 @@ void SpaceFramedMark(
             byFrames.Vacate(box);
         byFrames.Occupy(*otherFrame);
     }
-    if (!together)
+    if (together.empty())
         return;
     // Its frame makes way among the frames, going no further than kFrameNudges heights.
     Label byFrame = mark;
@@ -3554,8 +3588,10 @@ void SpaceFramedMark(
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
     const bool moved = pushing
-        ? PushWithItsNeighbour(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards)
-        : SlideAlong(byFrames, byFrame) || StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked);
+        ? PushWithItsNeighbour(
+            placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together)
+        : SlideAlong(byFrames, byFrame) || StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked)
+            || SlideFrameNoNearer(byFrames, byFrame, mark.boxes.front(), marked, together);
     if (!moved)
         return;
     for (const Quad& box : mark.boxes)

@@ -338,43 +338,100 @@ bool LabelPlacer::Covers(const std::vector<Quad>& boxes) const
     return false;
 }
 
-std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
-    double least, double most, int owner, bool alongDrawnLines) const
+std::vector<std::pair<double, double>> LabelPlacer::BlockedStretches(const std::vector<Quad>& boxes,
+    const AcGeVector3d& direction, int owner, bool alongDrawnLines, const GapOf& gapOf) const
 {
-    std::vector<Interval> blocked;
+    std::vector<std::pair<double, double>> blocked;
+    auto add = [&](const std::optional<Interval>& i) {
+        if (i)
+            blocked.emplace_back(i->lo, i->hi);
+    };
+    // The shifts that bring the box within its gap of what is placed; those across a line it may
+    // stay across apart.
+    auto keep = [&](const Quad& box, const Quad& placed, const Gap& g) {
+        const std::optional<Interval> near = BlockedShifts(box, placed, direction, g.gap);
+        const std::optional<Interval> across
+            = g.mayStayAcross ? BlockedShifts(box, placed, direction, 0.0) : std::nullopt;
+        if (!near || !across)
+            return add(near);
+        add(Interval { near->lo, across->lo });
+        add(Interval { across->hi, near->hi });
+    };
     const std::vector<const Quad*> lines = ForeignLines(owner);
     for (const Quad& box : boxes) {
         // A shift to the very edge of a clearance would leave the text a rounding short of it.
         const double clearance = Clearance(box) + kRoundingMargin;
         for (const Quad& placed : m_occupied)
-            if (const auto i = BlockedShifts(box, placed, direction, clearance))
-                blocked.push_back(*i);
+            keep(box, placed, gapOf(box, placed, clearance, false));
         for (const Quad* line : lines)
-            if (const auto i = BlockedShifts(box, *line, direction, clearance))
-                blocked.push_back(*i);
+            keep(box, *line, gapOf(box, *line, clearance, true));
         for (const DrawnLine& line : m_drawnLines)
             if (owner != kTextsOnly)
-                if (const auto i
-                    = BlockedShifts(box, line.quad, direction, DrawnLineGap(box, line, clearance, alongDrawnLines)))
-                    blocked.push_back(*i);
+                keep(box, line.quad, gapOf(box, line.quad, DrawnLineGap(box, line, clearance, alongDrawnLines), true));
         // A text may stand close over its own line, never across it nor close under it.
         for (const Line& line : m_lines)
             if (owner > 0 && line.owner == owner && Parallel(box, line.quad))
-                if (const auto i = OwnLineShifts(box, line.quad, direction))
-                    blocked.push_back(*i);
+                add(OwnLineShifts(box, line.quad, direction));
     }
+    return blocked;
+}
+
+namespace {
+
+// The shift between least and most, the smallest in size, in none of the blocked stretches.
+std::optional<double> SmallestFree(const std::vector<std::pair<double, double>>& blocked, double least, double most)
+{
     // The shifts worth trying: none, the range's ends and the ends of every blocked stretch.
     std::vector<double> candidates { 0.0, least, most };
-    for (const Interval& i : blocked)
-        candidates.insert(candidates.end(), { i.lo, i.hi });
+    for (const auto& [lo, hi] : blocked)
+        candidates.insert(candidates.end(), { lo, hi });
     std::sort(candidates.begin(), candidates.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
     for (const double t : candidates) {
         if (t < least || t > most)
             continue;
         const bool free = std::none_of(
-            blocked.begin(), blocked.end(), [&](const Interval& i) { return t > i.lo + 1e-9 && t < i.hi - 1e-9; });
+            blocked.begin(), blocked.end(), [&](const auto& i) { return t > i.first + 1e-9 && t < i.second - 1e-9; });
         if (free)
             return t;
     }
     return std::nullopt;
+}
+
+// How far apart two boxes stand now, as the edge normals of either tell them apart (below 0
+// where they overlap).
+double Apart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
+{
+    double apart = -std::numeric_limits<double>::infinity();
+    const EdgeNormals ownNormals(a);
+    const EdgeNormals otherNormals(b);
+    for (const EdgeNormals* normals : { &ownNormals, &otherNormals })
+        for (const AcGeVector3d& n : *normals) {
+            const auto [a0, a1] = LabelPlacer::Span(a, n);
+            const auto [b0, b1] = LabelPlacer::Span(b, n);
+            apart = std::max({ apart, b0 - a1, a0 - b1 });
+        }
+    return apart;
+}
+
+} // namespace
+
+std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
+    double least, double most, int owner, bool alongDrawnLines) const
+{
+    const GapOf full = [](const Quad&, const Quad&, double clearance, bool) { return Gap { clearance }; };
+    return SmallestFree(BlockedStretches(boxes, direction, owner, alongDrawnLines, full), least, most);
+}
+
+std::optional<double> LabelPlacer::NoNearerShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
+    double least, double most, int owner, const std::vector<Quad>& apart) const
+{
+    const GapOf noNearer = [&](const Quad& own, const Quad& placed, double clearance, bool line) {
+        if (std::find(apart.begin(), apart.end(), placed) != apart.end())
+            return Gap { clearance };
+        const double now = Apart(own, placed);
+        if (line && now < 0.0)
+            return Gap { clearance, true };
+        return Gap { std::min(clearance, now) };
+    };
+    return SmallestFree(BlockedStretches(boxes, direction, owner, true, noNearer), least, most);
 }

@@ -68,6 +68,14 @@ public:
     std::optional<double> FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
         double most, int owner = 0, bool alongDrawnLines = true) const;
 
+    // As FreeShift for boxes which need only come no nearer to the boxes and lines they stand
+    // nearer than their clearance to already (a framed mark among the crowded marks of a coarse
+    // elevation may slide along the outline it stands under) and may stay across a line they
+    // stand across, but keep their clearance from those given apart (the texts they read as one
+    // with).
+    std::optional<double> NoNearerShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
+        double most, int owner, const std::vector<Quad>& apart) const;
+
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
@@ -90,6 +98,17 @@ public:
     static bool Crowd(const Quad& a, const Quad& b);
 
 private:
+    // The gap a box keeps from a placed box or line, given its clearance; one across a line may
+    // stay across it.
+    struct Gap {
+        double gap;
+        bool mayStayAcross = false;
+    };
+    using GapOf = std::function<Gap(const Quad& box, const Quad& placed, double clearance, bool line)>;
+    // The stretches of shifts along the direction that bring one of the boxes within its gap of
+    // what is placed.
+    std::vector<std::pair<double, double>> BlockedStretches(const std::vector<Quad>& boxes,
+        const AcGeVector3d& direction, int owner, bool alongDrawnLines, const GapOf& gapOf) const;
     // Whether a box of the given ones meets a placed box by the test.
     bool AnyPlaced(const std::vector<Quad>& boxes, const std::function<bool(const Quad&, const Quad&)>& meets) const;
     struct Line {

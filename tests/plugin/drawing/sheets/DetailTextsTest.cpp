@@ -1259,12 +1259,16 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
 // "N3", with "150" close past "N3": no mark has room along its line, and stepped off one reads
 // as the next bar's or stands on the outline. "N1" goes left to a third of its height from "N3"
 // and takes "N8" along by as much, where "N8" has room (nothing beside it); with "180" close
-// beside "N8" neither moves.
+// beside "N8" neither moves. With the outline's top 0.4 over N1's frame, closer than a third of
+// its height, the two go along it all the same, no nearer to it.
 TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
 {
     auto gap = [](const AcDbExtents& a, const AcDbExtents& b) { return b.minPoint().x - a.maxPoint().x; };
-    for (const bool crowded : { false, true }) {
-        SCOPED_TRACE(crowded);
+    const struct {
+        bool crowded, underTheOutline;
+    } cases[] = { { false, false }, { true, false }, { false, true } };
+    for (const auto& [crowded, underTheOutline] : cases) {
+        SCOPED_TRACE(testing::Message() << crowded << underTheOutline);
         Fresh();
         draw->m_dWidthFactor = 0.7;
         draw->m_drawnItems.BeginItem(L"立面");
@@ -1277,11 +1281,12 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
             ASSERT_TRUE(AppendToModelSpace(bar, id));
             bar->close();
         }
-        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
-        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
         AcDbObjectId n8, n1, n3, right, left;
         draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
         const AcDbExtents n1Before = FrameExtents(n1);
+        const double top = underTheOutline ? n1Before.maxPoint().y + 0.4 : 21.0;
+        Line(L"02-结构", -1.0, top, 81.0, top);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
         const double width = n1Before.maxPoint().x - n1Before.minPoint().x;
         const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
         draw->AddLabelText(n3, AcGePoint3d(40.0 + width + 0.56, 19.31, 0.0), L"N3", 1, 0.0, 1);
@@ -1308,4 +1313,54 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
         EXPECT_NEAR(a.minPoint().x - n8Before.minPoint().x, b.minPoint().x - n1Before.minPoint().x, 1e-6);
         EXPECT_LT(n1Before.minPoint().x - b.minPoint().x, height);
     }
+}
+
+// The coarse elevation's top bars: "N1" and "N3" hang under a bar at y 20 side by side, their
+// frames 0.6 apart, under the outline's top 0.4 over them; a second bar at y 18 runs through
+// their frames. "N8" hangs 0.5 under N1 with the end of its frame under N1's, "N9" likewise
+// under N3 with the start of its frame: no mark has room along its line clear of them, and
+// stepped off one reads as the second bar's. N1, standing no nearer to N8 and to the outline
+// as it goes, goes left to a third of its height from N3; N3 stays.
+TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsCloseTo)
+{
+    draw->m_dWidthFactor = 0.7;
+    draw->m_drawnItems.BeginItem(L"立面");
+    MavUtils::selectLayer(L"04-钢筋");
+    for (const double y : { 20.0, 18.0 }) {
+        auto* bar = new AcDbPolyline();
+        bar->addVertexAt(0, AcGePoint2d(0.0, y));
+        bar->addVertexAt(1, AcGePoint2d(80.0, y));
+        AcDbObjectId id;
+        ASSERT_TRUE(AppendToModelSpace(bar, id));
+        bar->close();
+    }
+    AcDbObjectId n1, n3, n8, n9;
+    draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
+    const AcDbExtents n1Before = FrameExtents(n1);
+    const double width = n1Before.maxPoint().x - n1Before.minPoint().x;
+    const double height = n1Before.maxPoint().y - n1Before.minPoint().y;
+    const double characters = TextExtents(n1).maxPoint().x - TextExtents(n1).minPoint().x;
+    draw->AddLabelText(n3, AcGePoint3d(40.0 + width + 0.6, 20.0, 0.0), L"N3", 1, 0.0, 1);
+    const AcDbExtents n3Before = FrameExtents(n3);
+    const double under = 20.0 - height - 0.5;
+    const double n8At = n1Before.minPoint().x + 0.15 - width + characters / 2.0;
+    const double n9At = n3Before.maxPoint().x - 0.15 + characters / 2.0;
+    draw->AddLabelText(n8, AcGePoint3d(n8At, under, 0.0), L"N8", 1, 0.0, 1);
+    draw->AddLabelText(n9, AcGePoint3d(n9At, under, 0.0), L"N9", 1, 0.0, 1);
+    const double top = n1Before.maxPoint().y + 0.4;
+    Line(L"02-结构", -1.0, top, 81.0, top);
+    Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+    ASSERT_LT(n3Before.minPoint().x - n1Before.maxPoint().x, height / 3.0);
+    ASSERT_GT(FrameExtents(n8).maxPoint().x, n1Before.minPoint().x);
+    ASSERT_LT(FrameExtents(n9).minPoint().x, n3Before.maxPoint().x);
+    const AcDbExtents n8Before = FrameExtents(n8), n9Before = FrameExtents(n9);
+    draw->SpreadLabels(0);
+    const AcDbExtents a = FrameExtents(n1), b = FrameExtents(n3);
+    EXPECT_GE(b.minPoint().x - a.maxPoint().x, height / 3.0 - 1e-6);
+    EXPECT_LT(n1Before.minPoint().x - a.minPoint().x, height / 3.0);
+    for (const auto& [id, before] : { std::pair(n1, n1Before), std::pair(n3, n3Before), std::pair(n8, n8Before),
+             std::pair(n9, n9Before) })
+        EXPECT_NEAR(FrameExtents(id).minPoint().y, before.minPoint().y, 1e-6);
+    for (const auto& [id, before] : { std::pair(n3, n3Before), std::pair(n8, n8Before), std::pair(n9, n9Before) })
+        EXPECT_NEAR(FrameExtents(id).minPoint().x, before.minPoint().x, 1e-6);
 }

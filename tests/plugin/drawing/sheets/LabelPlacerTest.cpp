@@ -186,6 +186,47 @@ TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
     EXPECT_FALSE(placer.NearLine({ text }, LabelPlacer::kTextsOnly));
 }
 
+// A framed mark 4 long and 2 high with another 0.3 past its right end (apart from it by the
+// gap), hemmed in: it need come no nearer to the boxes and lines it stands nearer than the gap
+// to already, and may stay across a line through it; it keeps the gap from what it stands clear of.
+TEST(LabelPlacer, AHemmedInBoxGoesNoNearerToWhatItStandsCloseTo)
+{
+    const Quad mark = Rect(0, 0, 4, 2), apart = Rect(4.3, 0, 8, 2);
+    const double clear = kGap - 0.3;
+    struct Line {
+        AcGePoint3d a, b;
+    };
+    const Line over { AcGePoint3d(-20, 2.3, 0), AcGePoint3d(20, 2.3, 0) };
+    const struct {
+        const char* name;
+        std::vector<Quad> placed;
+        std::vector<Line> lines;
+        std::optional<double> shift;
+    } cases[] = {
+        { "under a line 0.3 over it: along it", {}, { over }, -clear },
+        { "over a text 0.3 under it: along it", { Rect(-5, -2.3, 5, -0.3) }, {}, -clear },
+        { "a text 0.5 before it holds it", { Rect(-2.5, 0, -0.5, 2) }, { over }, std::nullopt },
+        { "a line through it stays through it", {}, { over, { AcGePoint3d(1, -5, 0), AcGePoint3d(1, 5, 0) } }, -clear },
+        { "a line it leaves it keeps the gap from", {}, { over, { AcGePoint3d(3.9, -5, 0), AcGePoint3d(3.9, 5, 0) } },
+            -(0.1 + kGap) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LabelPlacer placer;
+        placer.Occupy(apart);
+        for (const Quad& q : c.placed)
+            placer.Occupy(q);
+        for (const Line& l : c.lines)
+            placer.OccupyLine(l.a, l.b, 0);
+        EXPECT_FALSE(placer.FreeShift({ mark }, AcGeVector3d(1, 0, 0), -3, 3).has_value());
+        const std::optional<double> shift = placer.NoNearerShift({ mark }, AcGeVector3d(1, 0, 0), -3, 3, 0, { apart });
+        ASSERT_EQ(shift.has_value(), c.shift.has_value());
+        if (shift) {
+            EXPECT_NEAR(*shift, *c.shift, 1e-9);
+        }
+    }
+}
+
 // A detail's own lines: a bar's length may stand close along its bar, not across it; a bar
 // running up to a text keeps the text's clearance; the least shift clears the bar across it.
 TEST(LabelPlacer, TextsStandAlongADetailsBarsButNotAcrossThem)

@@ -2597,11 +2597,15 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 // (sample-9-supports-mode1's "N7 N17" and "N10 N5" apart: 2 to 0, at 1:150 3 to 2). A mark with
 // no such place pushes its neighbour on its other side along its line by as much as it needs
 // (sample-5-supports' "N8 N1 N3" under the top bars, between a diagonal's mark and the bent-up
-// bars: 4 to 0). Where no such place is (abutment-9-supports-mode0's "N6 N1 N3 N6", the
-// diagonals' marks beside the pair; at 1:100 and 1:150 the elevation a third as long round marks
-// of the same size) the frames stay together.
+// bars: 4 to 0). A mark hemmed in by the marks on the next diagonals and by the outline, with no
+// place clear of them, goes along its line as far as it needs, alone or with its neighbour,
+// coming no nearer to any of them than it stood (sample-scale100's "N11 N6" down the bent-up
+// bars of both spans apart, and "N6" with "N17" up the left end's: 5 -> 2).
+// Where no such place is (abutment-9-supports-mode0's "N6 N1 N3 N6", the diagonals' marks beside
+// the pair; at 1:100 and 1:150 the elevation a third as long round marks of the same size) the
+// frames stay together.
 const std::map<std::string, int> kFramesTogether = { { "abutment-9-supports-mode0", 4 },
-    { "sample-scale100", 5 }, { "abutment-whole-scale100", 4 }, { "sample-scale150", 2 } };
+    { "sample-scale100", 2 }, { "abutment-whole-scale100", 4 }, { "sample-scale150", 2 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
 std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
