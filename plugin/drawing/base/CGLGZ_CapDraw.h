@@ -297,7 +297,7 @@ public:
     static bool IsSizeTable(const CString& name);
     // The quantity table or the size table of the skeleton details.
     static bool IsTable(const CString& name);
-    // The table among the items that the test given names (the quantity table, the size table);
+    // The table among the items that the given test names (the quantity table, the size table);
     // none where the items hold none.
     static const Loose* TableAmong(const std::vector<Loose>& items, bool (*isTable)(const CString&));
     // Whether a bar detail's mark comes before another's.
