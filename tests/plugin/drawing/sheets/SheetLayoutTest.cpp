@@ -47,6 +47,12 @@
 
 namespace {
 
+// A bar detail's item: "大样" and its bar's number.
+bool IsBarDetail(const std::wstring& name)
+{
+    return name.rfind(L"大样", 0) == 0 && name.size() >= 3 && std::iswdigit(name[2]);
+}
+
 struct Box {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     void add(const Box& b)
@@ -582,7 +588,7 @@ protected:
         std::vector<Detail> details;
         for (const DrawnItems::Item& item : items) {
             const std::wstring name = item.name.GetString();
-            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+            if (!IsBarDetail(name))
                 continue;
             Detail d { name, std::stoi(name.substr(2)), name.back() == L'\'', L"", {}, 0 };
             for (const AcDbObjectId& id : item.ids) {
@@ -4170,7 +4176,7 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsByItsBar)
         const std::vector<DrawnItems::Item> items = DrawCorpus(c);
         for (const DrawnItems::Item& item : items) {
             const std::wstring name = item.name.GetString();
-            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+            if (!IsBarDetail(name))
                 continue;
             std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bar, shelves;
             std::vector<AcGeCircArc3d> circles;
@@ -4235,7 +4241,7 @@ TEST_F(SheetLayout, EveryLengthOfABarDetailStandsOffItsBar)
         std::ostringstream lines;
         for (const DrawnItems::Item& item : DrawCorpus(c)) {
             const std::wstring name = item.name.GetString();
-            if (name.rfind(L"大样", 0) != 0 || name.size() < 3 || !std::iswdigit(name[2]))
+            if (!IsBarDetail(name))
                 continue;
             std::vector<DrawnLine> bar;
             std::vector<TextBox> texts;
