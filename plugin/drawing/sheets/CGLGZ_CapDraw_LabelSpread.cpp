@@ -3361,6 +3361,15 @@ bool AcrossTheOutline(const AcGePoint3d& from, const AcGePoint3d& to, const std:
     return std::any_of(outline.begin(), outline.end(), [&](const Segment& piece) { return PiecesCross(way, piece); });
 }
 
+// The framed marks' placer with the elevation's outline held as a line no frame may come near.
+LabelPlacer WithTheOutline(const LabelPlacer& byFrames, const MarkedBars& marked)
+{
+    LabelPlacer clear = byFrames;
+    for (const Segment& piece : marked.outline)
+        clear.OccupyLine(piece.a, piece.b, 0);
+    return clear;
+}
+
 // A framed mark with no room along its line steps off it, over or under it by half its frame's
 // height at a time, no further than a lone text steps off its line, and there goes the least way
 // along that keeps its frame clear of the other frames, texts and lines and now of the
@@ -3374,9 +3383,7 @@ bool StepFrameOffByItsBar(const LabelPlacer& byFrames, Label& byFrame, const Qua
     const std::vector<Segment>* own = OwnBar(text, marked);
     if (own == nullptr)
         return false;
-    LabelPlacer clear = byFrames;
-    for (const Segment& piece : marked.outline)
-        clear.OccupyLine(piece.a, piece.b, 0);
+    LabelPlacer clear = WithTheOutline(byFrames, marked);
     for (const std::vector<Segment>& bar : marked.bars)
         if (&bar != own)
             for (const Segment& piece : bar)
@@ -3467,9 +3474,7 @@ bool SlideFrameNoNearer(const LabelPlacer& byFrames, Label& byFrame, const Quad&
     const std::vector<Segment>* own = OwnBar(text, marked);
     if (own == nullptr)
         return false;
-    LabelPlacer clear = byFrames;
-    for (const Segment& piece : marked.outline)
-        clear.OccupyLine(piece.a, piece.b, 0);
+    LabelPlacer clear = WithTheOutline(byFrames, marked);
     const Quad& frame = byFrame.boxes.front();
     const auto [least, most] = Room(byFrame, byFrame.direction, byFrame.least, byFrame.most);
     const auto shift = clear.NoNearerShift({ frame }, byFrame.direction, least, most, byFrame.owner, together);
@@ -3514,10 +3519,8 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     const std::vector<Segment>* itsOwn = OwnBar(neighbour->boxes.front(), marked);
     if (itsOwn == nullptr)
         return false;
-    LabelPlacer clear = byFrames;
+    LabelPlacer clear = WithTheOutline(byFrames, marked);
     clear.Vacate(*neighbourFrame);
-    for (const Segment& piece : marked.outline)
-        clear.OccupyLine(piece.a, piece.b, 0);
     const double reach = frame[0].distanceTo(frame[3]);
     const double least = side < 0 ? -reach : 0.0, most = side > 0 ? reach : 0.0;
     std::optional<double> shift
