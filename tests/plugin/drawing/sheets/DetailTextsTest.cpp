@@ -126,6 +126,14 @@ protected:
         draw->SelectDimStyle(50.0);
     }
 
+    // A skeleton detail's cage: its bottom and top bars, 80 long, height apart.
+    void Cage(double height)
+    {
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
+        Line(L"04-钢筋", 0.0, height, 80.0, height);
+    }
+
     AcDbObjectId Line(const wchar_t* layer, double x0, double y0, double x1, double y1)
     {
         MavUtils::selectLayer(layer);
@@ -217,9 +225,7 @@ TEST_F(DetailTexts, AChainTextWiderThanItsPieceGoesOutPastTheExtensionLinesRunni
 // the cage, where they would read among the bars as no row's numbers: each keeps its row.
 TEST_F(DetailTexts, ACrowdedRowsTextsUnderASmallCageKeepToTheirRow)
 {
-    draw->m_drawnItems.BeginItem(L"骨架大样A");
-    Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-    Line(L"04-钢筋", 0.0, 6.0, 80.0, 6.0);
+    Cage(6.0);
     std::vector<AcDbObjectId> row;
     for (int k = 0; k < 20; ++k) {
         AcDbObjectId id;
@@ -250,9 +256,7 @@ TEST_F(DetailTexts, ABarMarkPastASmallCagesEndComesWithinItsWidthOfTheEnd)
         SCOPED_TRACE(c.name);
         Fresh();
         draw->m_dWidthFactor = 0.7;
-        draw->m_drawnItems.BeginItem(L"骨架大样A");
-        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-        Line(L"04-钢筋", 0.0, c.height, 80.0, c.height);
+        Cage(c.height);
         AcDbObjectId mark;
         draw->AddLabelText(mark, AcGePoint3d(92.0, 2.0, 0.0), L"N18", 0, 0.0, 0);
         const AcDbExtents before = TextExtents(mark);
@@ -287,9 +291,7 @@ TEST_F(DetailTexts, ABarMarkOutPastASmallCagesEndFurtherThanItsWidthComesBackBes
         SCOPED_TRACE(c.name);
         Fresh();
         draw->m_dWidthFactor = 0.7;
-        draw->m_drawnItems.BeginItem(L"骨架大样A");
-        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-        Line(L"04-钢筋", 0.0, 6.0, 80.0, 6.0);
+        Cage(6.0);
         for (int k = 1; k <= 40; ++k)
             Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 6.0);
         AcDbObjectId text, mark;
