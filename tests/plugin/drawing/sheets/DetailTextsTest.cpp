@@ -126,6 +126,20 @@ protected:
         draw->SelectDimStyle(50.0);
     }
 
+    // An elevation's level bars, 80 long, one at each height.
+    void LevelBars(std::initializer_list<double> heights)
+    {
+        MavUtils::selectLayer(L"04-钢筋");
+        for (const double y : heights) {
+            auto* bar = new AcDbPolyline();
+            bar->addVertexAt(0, AcGePoint2d(0.0, y));
+            bar->addVertexAt(1, AcGePoint2d(80.0, y));
+            AcDbObjectId id;
+            ASSERT_TRUE(AppendToModelSpace(bar, id));
+            bar->close();
+        }
+    }
+
     // A skeleton detail's cage: its bottom and top bars, 80 long, height apart.
     void Cage(double height)
     {
@@ -1217,15 +1231,7 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomAlongItsLineStepsOffItByItsOwnBar)
         Fresh();
         draw->m_dWidthFactor = 0.7;
         draw->m_drawnItems.BeginItem(L"立面");
-        MavUtils::selectLayer(L"04-钢筋");
-        for (const double y : { 20.0, under }) {
-            auto* bar = new AcDbPolyline();
-            bar->addVertexAt(0, AcGePoint2d(0.0, y));
-            bar->addVertexAt(1, AcGePoint2d(80.0, y));
-            AcDbObjectId id;
-            ASSERT_TRUE(AppendToModelSpace(bar, id));
-            bar->close();
-        }
+        ASSERT_NO_FATAL_FAILURE(LevelBars({ 20.0, under }));
         for (int k = 1; k < 40; ++k)
             Line(L"04-钢筋", 2.0 * k, 0.0, 2.0 * k, 20.0);
         Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
@@ -1274,15 +1280,7 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
         Fresh();
         draw->m_dWidthFactor = 0.7;
         draw->m_drawnItems.BeginItem(L"立面");
-        MavUtils::selectLayer(L"04-钢筋");
-        for (const double y : { 20.0, 19.31, 18.62 }) {
-            auto* bar = new AcDbPolyline();
-            bar->addVertexAt(0, AcGePoint2d(0.0, y));
-            bar->addVertexAt(1, AcGePoint2d(80.0, y));
-            AcDbObjectId id;
-            ASSERT_TRUE(AppendToModelSpace(bar, id));
-            bar->close();
-        }
+        ASSERT_NO_FATAL_FAILURE(LevelBars({ 20.0, 19.31, 18.62 }));
         AcDbObjectId n8, n1, n3, right, left;
         draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
         const AcDbExtents n1Before = FrameExtents(n1);
@@ -1327,15 +1325,7 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
 {
     draw->m_dWidthFactor = 0.7;
     draw->m_drawnItems.BeginItem(L"立面");
-    MavUtils::selectLayer(L"04-钢筋");
-    for (const double y : { 20.0, 18.0 }) {
-        auto* bar = new AcDbPolyline();
-        bar->addVertexAt(0, AcGePoint2d(0.0, y));
-        bar->addVertexAt(1, AcGePoint2d(80.0, y));
-        AcDbObjectId id;
-        ASSERT_TRUE(AppendToModelSpace(bar, id));
-        bar->close();
-    }
+    ASSERT_NO_FATAL_FAILURE(LevelBars({ 20.0, 18.0 }));
     AcDbObjectId n1, n3, n8, n9;
     draw->AddLabelText(n1, AcGePoint3d(40.0, 20.0, 0.0), L"N1", 1, 0.0, 1);
     const AcDbExtents n1Before = FrameExtents(n1);
