@@ -417,9 +417,10 @@ void CGLGZ_CapDraw::QuantityTableAtItsPlace(bool drawnOnASheet)
 void CGLGZ_CapDraw::SizeTableLeftOfQuantityTable()
 {
     // The quantity table drawn at its sheet's right side leaves no room right of it for the size
-    // table it draws there: the size table stands on its left, level with it, before the details
-    // of that sheet are set in their rows round the pair (else it kept a free place in the middle
-    // of the sheet and the details ran under and beside it).
+    // table it draws 144 to its right: set there, the size table would stand past the frame, off
+    // the printed sheet. It stands on its left instead, level with it, before the details of that
+    // sheet are set in their rows round the pair (else it kept a free place in the middle of the
+    // sheet and the details ran under and beside it).
     SheetSpace space = SheetsWithTitleTables();
     const std::vector<Loose> items = CollectItems(space);
     const Loose* quantity = TableAmong(items, IsQuantityTable);
