@@ -753,11 +753,23 @@ struct MarkCircle {
     double radius;
 };
 
+// Whether a text stands in a circle as its number: its middle by the circle's centre.
+bool NumberOf(const Quad& q, const MarkCircle& c)
+{
+    return LabelPlacer::Middle(q).distanceTo(c.centre) < c.radius / 2.0;
+}
+
 // A number in its circle keeps both where the view put them.
 bool InCircle(const Quad& q, const std::vector<MarkCircle>& circles)
 {
-    return std::any_of(circles.begin(), circles.end(),
-        [&](const MarkCircle& c) { return LabelPlacer::Middle(q).distanceTo(c.centre) < c.radius / 2.0; });
+    return std::any_of(circles.begin(), circles.end(), [&](const MarkCircle& c) { return NumberOf(q, c); });
+}
+
+// The square round a circle, which no label stands on.
+Quad CircleSquare(const MarkCircle& c)
+{
+    return { c.centre + AcGeVector3d(-c.radius, -c.radius, 0.0), c.centre + AcGeVector3d(c.radius, -c.radius, 0.0),
+        c.centre + AcGeVector3d(c.radius, c.radius, 0.0), c.centre + AcGeVector3d(-c.radius, c.radius, 0.0) };
 }
 
 // A title: style "BT" at the title height.
@@ -3604,6 +3616,20 @@ void SpaceFramedMark(
         placer.Occupy(box);
 }
 
+// The framed marks held where they stand as circles' numbers, their middles on bars' sections,
+// join the labels for the framed marks' spacing, the sections' squares free for them: at 1:100
+// the whole abutment's end "N6" on its side bars' sections stood together with "N11".
+void FreeMarksOnSections(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles)
+{
+    for (const Label& mark : onSections) {
+        for (const MarkCircle& c : circles)
+            if (NumberOf(mark.boxes.front(), c))
+                placers.Of(mark).Vacate(CircleSquare(c));
+        labels.push_back(mark);
+    }
+}
+
 // Framed marks side by side read apart by their frames, which stand past their characters: once
 // every label has its place, each mark too close to another frame to frame makes way (see
 // SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
@@ -3687,6 +3713,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             cells.insert(item.ids.begin(), item.ids.end());
     int owners = 0;
     std::vector<Label> labels;
+    std::vector<Label> onSections;
     std::vector<bool> grouped(m_labelGroups.size(), false);
     for (const AcDbObjectId& id : ids) {
         if (const auto g = groupOf.find(id); g != groupOf.end()) {
@@ -3713,10 +3740,16 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
                 // A mark's circle stays where the view put it, and no label stands on it.
                 placers.Of(id).Occupy(*q);
                 for (const MarkCircle& c : circles)
-                    if (LabelPlacer::Middle(*q).distanceTo(c.centre) < c.radius / 2.0)
-                        placers.Of(id).Occupy({ c.centre + AcGeVector3d(-c.radius, -c.radius, 0.0),
-                            c.centre + AcGeVector3d(c.radius, -c.radius, 0.0), c.centre + AcGeVector3d(c.radius, c.radius, 0.0),
-                            c.centre + AcGeVector3d(-c.radius, c.radius, 0.0) });
+                    if (NumberOf(*q, c))
+                        placers.Of(id).Occupy(CircleSquare(c));
+                // A framed mark whose middle falls on a bar's section (a dot of a circle) is no
+                // circle's number: its frame is its mask. It stands where it is until the
+                // framed marks are spaced, which it takes part in.
+                if (framed.count(id) != 0) {
+                    onSections.push_back(TextLabel(id, *q, TextString(e)));
+                    onSections.back().item = placers.ItemOf(id);
+                    KeepAlongSegment(onSections.back(), segments);
+                }
             } else {
                 labels.push_back(TextLabel(id, *q, TextString(e)));
                 labels.back().item = placers.ItemOf(id);
@@ -3880,8 +3913,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // The framed marks once the items stand on their sheets.
-    if (!withinItems)
+    if (!withinItems) {
+        FreeMarksOnSections(labels, placers, onSections, circles);
         SpaceFramedMarks(labels, placers, framed, ReadMarkedBars(items, cage));
+    }
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
         return;
