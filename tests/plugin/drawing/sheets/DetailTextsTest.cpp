@@ -1315,6 +1315,43 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
     }
 }
 
+// A framed mark "N6" hangs under a bar at y 20 with its middle on a bar's section (a circle 0.3
+// round) and "N11" beside it, their frames 0.62 apart. Framed, N6 is no circle's number: the two
+// go apart to a third of their height, on their line and in their order. Not framed, the text is
+// the circle's number and stays where it stands.
+TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
+{
+    for (const int framed : { 1, 0 }) {
+        SCOPED_TRACE(framed);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"立面");
+        ASSERT_NO_FATAL_FAILURE(LevelBars({ 20.0 }));
+        Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
+        Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
+        AcDbObjectId n6, n11;
+        draw->AddLabelText(n6, AcGePoint3d(40.0, 20.0, 0.0), L"N6", 1, 0.0, framed);
+        const AcDbExtents n6Before = FrameExtents(n6), characters = TextExtents(n6);
+        const double height = n6Before.maxPoint().y - n6Before.minPoint().y;
+        draw->AddLabelText(n11, AcGePoint3d(n6Before.maxPoint().x + 2.5, 20.0, 0.0), L"N11", 1, 0.0, 1);
+        const AcDbExtents n11Before = FrameExtents(n11);
+        ASSERT_LT(n11Before.minPoint().x - n6Before.maxPoint().x, height / 3.0);
+        MavUtils::selectLayer(L"04-钢筋");
+        draw->DrawCircle(characters.minPoint() + (characters.maxPoint() - characters.minPoint()) / 2.0, 0.3);
+        draw->SpreadLabels(0);
+        const AcDbExtents a = FrameExtents(n6), b = FrameExtents(n11);
+        EXPECT_NEAR(a.minPoint().y, n6Before.minPoint().y, 1e-6);
+        EXPECT_NEAR(b.minPoint().y, n11Before.minPoint().y, 1e-6);
+        if (!framed) {
+            EXPECT_NEAR(a.minPoint().x, n6Before.minPoint().x, 1e-6);
+            continue;
+        }
+        EXPECT_GE(b.minPoint().x - a.maxPoint().x, height / 3.0 - 1e-6);
+        EXPECT_LT(std::fabs(a.minPoint().x - n6Before.minPoint().x), height);
+        EXPECT_LT(std::fabs(b.minPoint().x - n11Before.minPoint().x), height);
+    }
+}
+
 // The coarse elevation's top bars: "N1" and "N3" hang under a bar at y 20 side by side, their
 // frames 0.6 apart, under the outline's top 0.4 over them; a second bar at y 18 runs through
 // their frames. "N8" hangs 0.5 under N1 with the end of its frame under N1's, "N9" likewise
