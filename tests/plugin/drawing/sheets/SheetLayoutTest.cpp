@@ -2606,12 +2606,14 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 // bars: 4 to 0). A mark hemmed in by the marks on the next diagonals and by the outline, with no
 // place clear of them, goes along its line as far as it needs, alone or with its neighbour,
 // coming no nearer to any of them than it stood (sample-scale100's "N11 N6" down the bent-up
-// bars of both spans apart, and "N6" with "N17" up the left end's: 5 -> 2).
+// bars of both spans apart, and "N6" with "N17" up the left end's: 5 -> 2). A framed mark whose
+// middle falls on a bar's section is no circle's number and is spaced with the others
+// (abutment-whole-scale100's right end "N11" goes up its bar apart from "N6": 4 -> 3).
 // Where no such place is (abutment-9-supports-mode0's "N6 N1 N3 N6", the diagonals' marks beside
 // the pair; at 1:100 and 1:150 the elevation a third as long round marks of the same size) the
 // frames stay together.
 const std::map<std::string, int> kFramesTogether = { { "abutment-9-supports-mode0", 4 },
-    { "sample-scale100", 2 }, { "abutment-whole-scale100", 4 }, { "sample-scale150", 2 } };
+    { "sample-scale100", 2 }, { "abutment-whole-scale100", 3 }, { "sample-scale150", 2 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
 std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
