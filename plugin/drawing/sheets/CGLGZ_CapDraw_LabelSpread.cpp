@@ -3619,8 +3619,8 @@ void SpaceFramedMark(
 // The framed marks held where they stand as circles' numbers, their middles on bars' sections,
 // join the labels for the framed marks' spacing, the sections' squares free for them: at 1:100
 // the whole abutment's end "N6" on its side bars' sections stood together with "N11".
-void FreeMarksOnSections(
-    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles)
+void FreeMarksOnSections(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Label>& onSections,
+    const std::vector<MarkCircle>& circles)
 {
     for (const Label& mark : onSections) {
         for (const MarkCircle& c : circles)
@@ -3742,9 +3742,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
                 for (const MarkCircle& c : circles)
                     if (NumberOf(*q, c))
                         placers.Of(id).Occupy(CircleSquare(c));
-                // A framed mark whose middle falls on a bar's section (a dot of a circle) is no
-                // circle's number: its frame is its mask. It stands where it is until the
-                // framed marks are spaced, which it takes part in.
+                // A framed mark whose middle falls on a bar's section (drawn as a circle) is no
+                // circle's number: its frame is its mask, not the circle. It stands where it is
+                // until the framed marks are spaced, and is spaced with them.
                 if (framed.count(id) != 0) {
                     onSections.push_back(TextLabel(id, *q, TextString(e)));
                     onSections.back().item = placers.ItemOf(id);
