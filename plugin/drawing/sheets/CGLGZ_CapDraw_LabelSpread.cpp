@@ -3617,17 +3617,15 @@ void SpaceFramedMark(
 }
 
 // The framed marks held where they stand as circles' numbers, their middles on bars' sections,
-// join the labels for the framed marks' spacing, the sections' squares free for them: at 1:100
+// free the sections' squares for the framed marks' spacing, which they take part in: at 1:100
 // the whole abutment's end "N6" on its side bars' sections stood together with "N11".
-void FreeMarksOnSections(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Label>& onSections,
-    const std::vector<MarkCircle>& circles)
+void FreeMarksOnSections(
+    ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles)
 {
-    for (const Label& mark : onSections) {
+    for (const Label& mark : onSections)
         for (const MarkCircle& c : circles)
             if (NumberOf(mark.boxes.front(), c))
                 placers.Of(mark).Vacate(CircleSquare(c));
-        labels.push_back(mark);
-    }
 }
 
 // Framed marks side by side read apart by their frames, which stand past their characters: once
@@ -3636,11 +3634,14 @@ void FreeMarksOnSections(std::vector<Label>& labels, ItemPlacers& placers, const
 // their frames throughout moved other marks and the coarse scales' dimension texts to worse
 // places (the wider boxes took the places they had). A mark still together with another once
 // each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
-// the whole sample went aside from an "N8" that then made way itself.
-void SpaceFramedMarks(
-    std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
+// the whole sample went aside from an "N8" that then made way itself. The marks on bars'
+// sections (see FreeMarksOnSections) are spaced with them.
+void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
+    const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
 {
-    const std::vector<Label*> marks = FramedMarks(labels, framed);
+    std::vector<Label*> marks = FramedMarks(labels, framed);
+    for (Label& mark : onSections)
+        marks.push_back(&mark);
     for (const bool pushing : { false, true })
         for (Label* mark : marks)
             SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, pushing);
@@ -3914,8 +3915,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         withinItems ? items : std::vector<DrawnItems::Item>(), ElevationCeiling(items, m_ptsSheetOrigins, withinItems ? RoomUnderTheElevation(items) : 0.0));
     // The framed marks once the items stand on their sheets.
     if (!withinItems) {
-        FreeMarksOnSections(labels, placers, onSections, circles);
-        SpaceFramedMarks(labels, placers, framed, ReadMarkedBars(items, cage));
+        FreeMarksOnSections(placers, onSections, circles);
+        SpaceFramedMarks(labels, onSections, placers, framed, ReadMarkedBars(items, cage));
     }
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (m_bHalfDrawing)
