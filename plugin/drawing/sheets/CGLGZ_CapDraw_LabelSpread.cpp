@@ -2108,6 +2108,26 @@ bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
     return MoveBy(label, best);
 }
 
+// A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
+// clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
+// 3.6 apart), goes to the other side of its bar, as far from it as it was written, into the cage:
+// it stands along its bar and the next one, as close to them as a text may stand along a drawn
+// line, by its bar's straight run, the nearest place there clear of the texts, the other lines and
+// the other marks' reaches, apart from its twins. Whether it found one.
+bool OverItsPlateBar(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const Segment* bar = ItsPiece(label, bars);
+    if (bar == nullptr)
+        return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const double side = (LabelPlacer::Middle(label.boxes.front()) - bar->a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    const auto apart = [&](const Label& trial, const Segment&) {
+        return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+    };
+    return MoveBy(label, ByPiece(placer, label, StraightRun(*bar, bars), d, { -side }, bars, true, apart, true));
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
@@ -2194,6 +2214,11 @@ void BringMarksBackIntoTheirCages(
             !rowLines.empty())
             placeApart(label, true, true, rowLines,
                 [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
+    // One still there goes over (under) its bar into the cage, standing along the bars there.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
+            placeApart(label, true, true, rowLines,
+                [&](const LabelPlacer& apart, Label& mark) { OverItsPlateBar(apart, mark, bars, labels); });
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
     // piece of its bar to a clear place, if there is one; one that reads with another mark on its
     // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
