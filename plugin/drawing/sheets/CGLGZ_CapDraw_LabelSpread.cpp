@@ -2108,6 +2108,19 @@ bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
     return MoveBy(label, best);
 }
 
+// Whether a bar mark stands on one of the lines of a row's texts given that is read as the mark
+// is and runs wholly under or over its cage: the line of a level row along the cage (a height's
+// text beside the cage, its line across the cage, or a slope's, reads apart from the mark).
+bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
+{
+    const AcGeVector3d along = ReadingDirection(mark.boxes.front());
+    return std::any_of(rowLines.begin(), rowLines.end(), [&](const Quad& line) {
+        const SheetSpace::Box extents = ExtentsOf({ line });
+        return ReadingDirection(line).dotProduct(along) > kSameDirection
+            && (extents.y1 <= mark.cage->y0 + kSameLine || extents.y0 >= mark.cage->y1 - kSameLine);
+    });
+}
+
 // A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
 // clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
 // 3.6 apart), goes to the other side of its bar, as far from it as it was written, into the cage:
@@ -2214,9 +2227,11 @@ void BringMarksBackIntoTheirCages(
             !rowLines.empty())
             placeApart(label, true, true, rowLines,
                 [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
-    // One still there goes over (under) its bar into the cage, standing along the bars there.
+    // One still there goes over (under) its bar into the cage, standing along the bars there; once
+    // the items stand on their sheets too, after the slopes have had their turn.
     for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            OnALevelRowsLine(label, rowLines))
             placeApart(label, true, true, rowLines,
                 [&](const LabelPlacer& apart, Label& mark) { OverItsPlateBar(apart, mark, bars, labels); });
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
