@@ -2125,8 +2125,9 @@ bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
 // clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
 // 3.6 apart), goes to the other side of its bar, as far from it as it was written, into the cage:
 // it stands along its bar and the next one, as close to them as a text may stand along a drawn
-// line, by its bar's straight run, the nearest place there clear of the texts, the other lines and
-// the other marks' reaches, apart from its twins. Whether it found one.
+// line, by its bar's straight run, the nearest place there clear of the texts, the other lines,
+// the ends of the pieces along it and the other marks' reaches, apart from its twins. Whether it
+// found one.
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
@@ -2138,7 +2139,15 @@ bool OverItsPlateBar(
     const auto apart = [&](const Label& trial, const Segment&) {
         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
     };
-    return MoveBy(label, ByPiece(placer, label, StraightRun(*bar, bars), d, { -side }, bars, true, apart, true));
+    // Off the ends of the pieces read along it: by the end of another bar's run beginning beside
+    // it, it would read as that bar's.
+    LabelPlacer offTheEnds = placer;
+    for (const Segment& s : bars)
+        if (const AcGeVector3d along = s.b - s.a;
+            along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
+            for (const AcGePoint3d& end : { s.a, s.b })
+                offTheEnds.Occupy({ end, end, end, end });
+    return MoveBy(label, ByPiece(offTheEnds, label, StraightRun(*bar, bars), d, { -side }, bars, true, apart, true));
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
