@@ -2123,11 +2123,11 @@ bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
 
 // A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
 // clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
-// 3.6 apart), goes to the other side of its bar, as far from it as it was written, into the cage:
-// it stands along its bar and the next one, as close to them as a text may stand along a drawn
-// line, by its bar's straight run, the nearest place there clear of the texts, the other lines,
-// the ends of the pieces along it and the other marks' reaches, apart from its twins. Whether it
-// found one.
+// 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
+// from it as it was written, into the cage: it stands along its bar and the next one, as close to
+// them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
+// clear of the texts, the other lines, the ends of the pieces along it and the other marks'
+// reaches, apart from its twins. Whether it found one.
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
@@ -2147,7 +2147,15 @@ bool OverItsPlateBar(
             along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
             for (const AcGePoint3d& end : { s.a, s.b })
                 offTheEnds.Occupy({ end, end, end, end });
-    return MoveBy(label, ByPiece(offTheEnds, label, StraightRun(*bar, bars), d, { -side }, bars, true, apart, true));
+    // Over its bar, or over the stack of bars along it there, as far from the stack's outer line as
+    // it was written from its bar.
+    const Segment run = StraightRun(*bar, bars);
+    const Quad& q = label.boxes.front();
+    std::vector<double> steps { -side };
+    for (const double line : AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3])))
+        if (line * side < 0.0)
+            steps.push_back(line - side);
+    return MoveBy(label, ByPiece(offTheEnds, label, run, d, steps, bars, true, apart, true));
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
