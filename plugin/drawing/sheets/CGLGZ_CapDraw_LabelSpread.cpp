@@ -2147,14 +2147,18 @@ bool OverItsPlateBar(
             along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
             for (const AcGePoint3d& end : { s.a, s.b })
                 offTheEnds.Occupy({ end, end, end, end });
-    // Over its bar, or over the stack of bars along it there, as far from the stack's outer line as
-    // it was written from its bar.
+    // Over its bar, or over the stack of bars along it there (each line nearer the one before than
+    // the mark's clearance), as far from the stack's outer line as it was written from its bar.
     const Segment run = StraightRun(*bar, bars);
     const Quad& q = label.boxes.front();
+    std::vector<double> lines = AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3]));
+    if (side > 0.0)
+        std::reverse(lines.begin(), lines.end());
     std::vector<double> steps { -side };
-    for (const double line : AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3])))
-        if (line * side < 0.0)
-            steps.push_back(line - side);
+    for (auto line = std::find(lines.begin(), lines.end(), 0.0); line + 1 != lines.end()
+         && std::fabs(*(line + 1) - *line) < LabelPlacer::Clearance(q);
+         ++line)
+        steps.push_back(*(line + 1) - side);
     return MoveBy(label, ByPiece(offTheEnds, label, run, d, steps, bars, true, apart, true));
 }
 
