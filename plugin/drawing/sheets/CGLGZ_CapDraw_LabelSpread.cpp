@@ -2121,6 +2121,35 @@ bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
     });
 }
 
+// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
+// bar's run beginning beside it would read as that bar's.
+LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
+{
+    LabelPlacer withEnds = placer;
+    for (const Segment& s : bars)
+        if (const AcGeVector3d along = s.b - s.a; along.length() > 1e-9
+            && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
+            for (const AcGePoint3d& end : { s.a, s.b })
+                withEnds.Occupy({ end, end, end, end });
+    return withEnds;
+}
+
+// Where across its bar's run a mark written side from it may stand on the other side: as far over
+// its bar, or over the stack of bars along it there (each line nearer the one before than the
+// mark's clearance) as far from the stack's outer line.
+std::vector<double> OverTheStack(const Label& label, const Segment& run, const std::vector<Segment>& bars, double side)
+{
+    const Quad& q = label.boxes.front();
+    std::vector<double> lines = AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3]));
+    if (side > 0.0)
+        std::reverse(lines.begin(), lines.end());
+    std::vector<double> steps { -side };
+    for (auto line = std::find(lines.begin(), lines.end(), 0.0);
+         line + 1 != lines.end() && std::fabs(*(line + 1) - *line) < LabelPlacer::Clearance(q); ++line)
+        steps.push_back(*(line + 1) - side);
+    return steps;
+}
+
 // A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
 // clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
 // 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
@@ -2139,27 +2168,10 @@ bool OverItsPlateBar(
     const auto apart = [&](const Label& trial, const Segment&) {
         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
     };
-    // Off the ends of the pieces read along it: by the end of another bar's run beginning beside
-    // it, it would read as that bar's.
-    LabelPlacer offTheEnds = placer;
-    for (const Segment& s : bars)
-        if (const AcGeVector3d along = s.b - s.a;
-            along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
-            for (const AcGePoint3d& end : { s.a, s.b })
-                offTheEnds.Occupy({ end, end, end, end });
-    // Over its bar, or over the stack of bars along it there (each line nearer the one before than
-    // the mark's clearance), as far from the stack's outer line as it was written from its bar.
     const Segment run = StraightRun(*bar, bars);
-    const Quad& q = label.boxes.front();
-    std::vector<double> lines = AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3]));
-    if (side > 0.0)
-        std::reverse(lines.begin(), lines.end());
-    std::vector<double> steps { -side };
-    for (auto line = std::find(lines.begin(), lines.end(), 0.0); line + 1 != lines.end()
-         && std::fabs(*(line + 1) - *line) < LabelPlacer::Clearance(q);
-         ++line)
-        steps.push_back(*(line + 1) - side);
-    return MoveBy(label, ByPiece(offTheEnds, label, run, d, steps, bars, true, apart, true));
+    return MoveBy(label,
+        ByPiece(WithPieceEnds(placer, bars, d), label, run, d, OverTheStack(label, run, bars, side), bars, true, apart,
+            true));
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
