@@ -2120,6 +2120,72 @@ bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
     return MoveBy(label, best);
 }
 
+// Whether a bar mark stands on one of the lines of a row's texts given that is read as the mark
+// is and runs wholly under or over its cage: the line of a level row along the cage (a height's
+// text beside the cage, its line across the cage, or a slope's, reads apart from the mark).
+bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
+{
+    const AcGeVector3d along = ReadingDirection(mark.boxes.front());
+    return std::any_of(rowLines.begin(), rowLines.end(), [&](const Quad& line) {
+        const SheetSpace::Box extents = ExtentsOf({ line });
+        return ReadingDirection(line).dotProduct(along) > kSameDirection
+            && (extents.y1 <= mark.cage->y0 + kSameLine || extents.y0 >= mark.cage->y1 - kSameLine);
+    });
+}
+
+// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
+// bar's run beginning beside it would read as that bar's.
+LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
+{
+    LabelPlacer withEnds = placer;
+    for (const Segment& s : bars)
+        if (const AcGeVector3d along = s.b - s.a; along.length() > 1e-9
+            && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
+            for (const AcGePoint3d& end : { s.a, s.b })
+                withEnds.Occupy({ end, end, end, end });
+    return withEnds;
+}
+
+// Where across its bar's run a mark written side from it may stand on the other side: as far over
+// its bar, or over the stack of bars along it there (each line nearer the one before than the
+// mark's clearance) as far from the stack's outer line.
+std::vector<double> OverTheStack(const Label& label, const Segment& run, const std::vector<Segment>& bars, double side)
+{
+    const Quad& q = label.boxes.front();
+    std::vector<double> lines = AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3]));
+    if (side > 0.0)
+        std::reverse(lines.begin(), lines.end());
+    std::vector<double> steps { -side };
+    for (auto line = std::find(lines.begin(), lines.end(), 0.0);
+         line + 1 != lines.end() && std::fabs(*(line + 1) - *line) < LabelPlacer::Clearance(q); ++line)
+        steps.push_back(*(line + 1) - side);
+    return steps;
+}
+
+// A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
+// clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
+// 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
+// from it as it was written, into the cage: it stands along its bar and the next one, as close to
+// them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
+// clear of the texts, the other lines, the ends of the pieces along it and the other marks'
+// reaches, apart from its twins. Whether it found one.
+bool OverItsPlateBar(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const Segment* bar = ItsPiece(label, bars);
+    if (bar == nullptr)
+        return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const double side = (LabelPlacer::Middle(label.boxes.front()) - bar->a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    const auto apart = [&](const Label& trial, const Segment&) {
+        return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+    };
+    const Segment run = StraightRun(*bar, bars);
+    return MoveBy(label,
+        ByPiece(WithPieceEnds(placer, bars, d), label, run, d, OverTheStack(label, run, bars, side), bars, true, apart,
+            true));
+}
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
@@ -2206,6 +2272,13 @@ void BringMarksBackIntoTheirCages(
             !rowLines.empty())
             placeApart(label, true, true, rowLines,
                 [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
+    // One still there goes over (under) its bar into the cage, standing along the bars there; once
+    // the items stand on their sheets too, after the slopes have had their turn.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            OnALevelRowsLine(label, rowLines))
+            placeApart(label, true, true, rowLines,
+                [&](const LabelPlacer& apart, Label& mark) { OverItsPlateBar(apart, mark, bars, labels); });
     // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
     // piece of its bar to a clear place, if there is one; one that reads with another mark on its
     // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the

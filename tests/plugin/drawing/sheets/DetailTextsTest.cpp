@@ -335,6 +335,49 @@ TEST_F(DetailTexts, ABarMarkOutPastASmallCagesEndFurtherThanItsWidthComesBackBes
     }
 }
 
+// A skeleton detail's cage 40 high, its bottom-plate bar drawn 0.6 thick (lines at y 0 and 0.6),
+// the level run of the next bar over it along the whole cage (lines 4.2 and 5.0 up) and a row
+// under the cage ("226" measuring 0 to 20, "107" 60 to 80, their line at y -4). "N2" written 1.25
+// under the plate bar at x 40 stands on the line of the row's texts, far from them along it, and
+// finds no place in the cage a third of its height clear of the bars: once the items stand on
+// their sheets it goes straight over its bar as far from it as it was written, between its bar
+// and the run, off the row's line. Where the run leaves less than its height over its bar (lines
+// 2.6 and 3.4 up) it stays where it was written.
+TEST_F(DetailTexts, APlateBarsMarkOnARowsLineGoesOverItsBarWhereTheBarsLeaveItsHeight)
+{
+    const struct {
+        const char* name;
+        double run;
+        bool moves;
+    } cases[] = { { "a gap of 3.6 over the bar", 4.2, true }, { "a gap of 2.0", 2.6, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        Cage(40.0);
+        Line(L"04-钢筋", 0.0, 0.6, 80.0, 0.6);
+        Line(L"04-钢筋", 0.0, c.run, 80.0, c.run);
+        Line(L"04-钢筋", 0.0, c.run + 0.8, 80.0, c.run + 0.8);
+        AcDbObjectId left, right, mark;
+        draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(20.0, 0.0, 0.0), 0.0, -4.0, &left, L"226");
+        draw->DrawDimension(AcGePoint3d(60.0, 0.0, 0.0), AcGePoint3d(80.0, 0.0, 0.0), 0.0, -4.0, &right, L"107");
+        draw->AddLabelText(mark, AcGePoint3d(40.0, -1.0, 0.0), L"N2", 1, 0.0, 0);
+        const AcDbExtents before = TextExtents(mark), row = TextBoxOf(left);
+        ASSERT_NEAR(before.maxPoint().y, -1.25, 0.01);
+        ASSERT_LT(before.minPoint().y, row.maxPoint().y);
+        draw->SpreadLabels(0);
+        const AcDbExtents after = TextExtents(mark);
+        EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+        if (!c.moves) {
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+            continue;
+        }
+        EXPECT_NEAR(after.minPoint().y - before.minPoint().y, 5.0, 0.01);
+        EXPECT_GT(after.minPoint().y, 0.6);
+        EXPECT_LT(after.maxPoint().y, 4.2);
+    }
+}
+
 // Two rows of a skeleton detail's chains under a bar at y 0: the inner one's text "5.8" (its piece
 // 20 to 30) set down under its line at y -4, as a crowded row's second level stands, and the
 // outer row's "145.8" (0 to 40) over its line at y -12, straight under it and less than a box

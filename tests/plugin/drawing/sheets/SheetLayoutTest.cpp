@@ -2157,30 +2157,25 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // far from them along the row ("248/2 N2" at a half drawing's cut, "226 N2"). Counted per drawing
 // against the allowances below: the label pass brings such a mark into its cage where a place is
 // clear of the bars, the texts and the other marks (sample-long 5 to 0, the L caps on four supports
-// 8 to 6, ...); the bottom-plate marks (N2) left here run under a stack of bars and chords, or
-// under the other marks' places over it, with no gap between them a mark's height and clearance
-// deep. A mark on its bar's dip going by the next level runs of its bar too left one more of the
-// mode-0 abutments' marks a place in the cage (4 to 3). Where the bottom plate turns up a slope at
-// its end, its mark goes level beside the slope at 1:50 (the sample's, the half square cap's and
-// the L cap's and their variants' to 0; one N2 of the skewed, five-support and unequal-ends samples
-// finds no place there, nor the whole square cap's N2 on its middle row's line). Allowances only
-// go down.
+// 8 to 6, ...). A mark on its bar's dip going by the next level runs of its bar too left one more
+// of the mode-0 abutments' marks a place in the cage (4 to 3). Where the bottom plate turns up a
+// slope at its end, its mark goes level beside the slope at 1:50 (the sample's, the half square
+// cap's and the L cap's and their variants' to 0). A bottom-plate mark (N2) still left here, under
+// a stack of bars and chords with no gap over it a mark's height and clearance deep, goes over its
+// bar (or the stack along it) into the cage, as far from it as it was written, standing along the
+// bars there and clear of the runs' ends (abutment 1, abutment-whole 2, abutment-mode0 3,
+// square-whole 1, abutment-skew45-mode0 3, abutment-skew0 1, abutment-nine-sections-mode0 3,
+// abutment-nine-sections-whole 2, sample-5-supports 1, abutment-no-strengthening-mode0 3,
+// sample-skew45 1 and sample-unequal-ends 1 to 0, the L caps 6 to 5). The nine supports' N2 find
+// the runs over their bar crowded with the other marks' places and the bars' ends. The L caps'
+// five left are no plate bars' marks: the primed top-plate mark (N1′) written over the L part the
+// detail does not draw, the two N7 by the tips of their bars rising through the first row over
+// the cage, and N19 and N20 written slanting under the first row under it. Allowances only go
+// down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
-    { "abutment", 1 },
-    { "abutment-whole", 2 },
-    { "abutment-mode0", 3 },
-    { "square-whole", 1 },
-    { "sample-skew45", 1 },
-    { "abutment-skew45-mode0", 3 },
-    { "abutment-skew0", 1 },
-    { "abutment-nine-sections-mode0", 3 },
-    { "abutment-nine-sections-whole", 2 },
-    { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 3 },
-    { "abutment-no-strengthening-mode0", 3 },
-    { "sample-unequal-ends", 1 },
-    { "l-cap-4-supports-skew20-whole-mode1", 6 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
+    { "l-cap-4-supports-skew20-whole-mode1", 5 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
     { "sample-scale100", 11 },
     { "abutment-whole-scale100", 5 },
     // At 1:150 the marks over the bottom chord set apart from one another once "2X140" keeps to
