@@ -1317,12 +1317,17 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
 
 // A framed mark "N6" hangs under a bar at y 20 with its middle on a bar's section (a circle 0.3
 // round) and "N11" beside it, their frames 0.62 apart. Framed, N6 is no circle's number: the two
-// go apart to a third of their height, on their line and in their order. Not framed, the text is
-// the circle's number and stays where it stands.
+// go apart to a third of their height, on their line and in their order, each less than its
+// height from where it stood; so too with N11 on a section of its own (its section's square no
+// wall for N6). Not framed, the text is the circle's number and stays where it stands.
 TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
 {
-    for (const int framed : { 1, 0 }) {
-        SCOPED_TRACE(framed);
+    const struct {
+        int framed;
+        bool n11OnASection;
+    } cases[] = { { 1, false }, { 0, false }, { 1, true } };
+    for (const auto& [framed, n11OnASection] : cases) {
+        SCOPED_TRACE(testing::Message() << framed << n11OnASection);
         Fresh();
         draw->m_dWidthFactor = 0.7;
         draw->m_drawnItems.BeginItem(L"立面");
@@ -1338,6 +1343,11 @@ TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
         ASSERT_LT(n11Before.minPoint().x - n6Before.maxPoint().x, height / 3.0);
         MavUtils::selectLayer(L"04-钢筋");
         draw->DrawCircle(characters.minPoint() + (characters.maxPoint() - characters.minPoint()) / 2.0, 0.3);
+        if (n11OnASection) {
+            const AcDbExtents n11Characters = TextExtents(n11);
+            draw->DrawCircle(
+                n11Characters.minPoint() + (n11Characters.maxPoint() - n11Characters.minPoint()) / 2.0, 0.3);
+        }
         draw->SpreadLabels(0);
         const AcDbExtents a = FrameExtents(n6), b = FrameExtents(n11);
         EXPECT_NEAR(a.minPoint().y, n6Before.minPoint().y, 1e-6);
