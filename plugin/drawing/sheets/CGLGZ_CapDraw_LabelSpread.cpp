@@ -3708,13 +3708,13 @@ void FreeMarksOnSections(
 // places (the wider boxes took the places they had). A mark still together with another once
 // each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
 // the whole sample went aside from an "N8" that then made way itself. The marks on bars'
-// sections (see FreeMarksOnSections) are spaced with them.
+// sections (see FreeMarksOnSections) are spaced with them, each once as well.
 void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
     const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
 {
     std::vector<Label*> marks = FramedMarks(labels, framed);
-    for (Label& mark : onSections)
-        marks.push_back(&mark);
+    const std::vector<Label*> onTheirSections = FramedMarks(onSections, framed);
+    marks.insert(marks.end(), onTheirSections.begin(), onTheirSections.end());
     for (const bool pushing : { false, true })
         for (Label* mark : marks)
             SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, pushing);

@@ -1360,20 +1360,28 @@ TEST_F(DetailTexts, AFramedMarkWithNoRoomOfItsOwnTakesItsNeighbourAlong)
 
 // A framed mark "N6" hangs under a bar at y 20 with its middle on a bar's section (a circle 0.3
 // round) and "N11" beside it, their frames 0.62 apart. Framed, N6 is no circle's number: the two
-// go apart to a third of their height, on their line and in their order. Not framed, the text is
-// the circle's number and stays where it stands.
+// go apart to a third of their height, on their line and in their order, each less than its
+// height from where it stood; so too with N11 on a section of its own (its section's square no
+// wall for N6), and with N6 written a second time on itself (the copy stays, no neighbour for
+// N6 to make way from). Not framed, the text is the circle's number and stays where it stands.
 TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
 {
-    for (const int framed : { 1, 0 }) {
-        SCOPED_TRACE(framed);
+    const struct {
+        int framed;
+        bool n11OnASection, n6Twice;
+    } cases[] = { { 1, false, false }, { 0, false, false }, { 1, true, false }, { 1, false, true } };
+    for (const auto& [framed, n11OnASection, n6Twice] : cases) {
+        SCOPED_TRACE(testing::Message() << framed << n11OnASection << n6Twice);
         Fresh();
         draw->m_dWidthFactor = 0.7;
         draw->m_drawnItems.BeginItem(L"立面");
         ASSERT_NO_FATAL_FAILURE(LevelBars({ 20.0 }));
         Line(L"02-结构", -1.0, 21.0, 81.0, 21.0);
         Line(L"02-结构", -1.0, -1.0, 81.0, -1.0);
-        AcDbObjectId n6, n11;
+        AcDbObjectId n6, n11, copy;
         draw->AddLabelText(n6, AcGePoint3d(40.0, 20.0, 0.0), L"N6", 1, 0.0, framed);
+        if (n6Twice)
+            draw->AddLabelText(copy, AcGePoint3d(40.0, 20.0, 0.0), L"N6", 1, 0.0, framed);
         const AcDbExtents n6Before = FrameExtents(n6), characters = TextExtents(n6);
         const double height = n6Before.maxPoint().y - n6Before.minPoint().y;
         draw->AddLabelText(n11, AcGePoint3d(n6Before.maxPoint().x + 2.5, 20.0, 0.0), L"N11", 1, 0.0, 1);
@@ -1381,6 +1389,11 @@ TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
         ASSERT_LT(n11Before.minPoint().x - n6Before.maxPoint().x, height / 3.0);
         MavUtils::selectLayer(L"04-钢筋");
         draw->DrawCircle(characters.minPoint() + (characters.maxPoint() - characters.minPoint()) / 2.0, 0.3);
+        if (n11OnASection) {
+            const AcDbExtents n11Characters = TextExtents(n11);
+            draw->DrawCircle(
+                n11Characters.minPoint() + (n11Characters.maxPoint() - n11Characters.minPoint()) / 2.0, 0.3);
+        }
         draw->SpreadLabels(0);
         const AcDbExtents a = FrameExtents(n6), b = FrameExtents(n11);
         EXPECT_NEAR(a.minPoint().y, n6Before.minPoint().y, 1e-6);
@@ -1392,6 +1405,9 @@ TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
         EXPECT_GE(b.minPoint().x - a.maxPoint().x, height / 3.0 - 1e-6);
         EXPECT_LT(std::fabs(a.minPoint().x - n6Before.minPoint().x), height);
         EXPECT_LT(std::fabs(b.minPoint().x - n11Before.minPoint().x), height);
+        if (n6Twice) {
+            EXPECT_NEAR(FrameExtents(copy).minPoint().x, n6Before.minPoint().x, 1e-6);
+        }
     }
 }
 
