@@ -2035,7 +2035,8 @@ struct MarksRun {
     Segment run;
     std::function<bool(const Label&, const Segment&)> apart;
 };
-std::optional<MarksRun> ItsRunApart(const Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+std::optional<MarksRun> ItsRunApart(
+    const Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
     const Segment* piece = ItsPiece(label, bars);
     if (piece == nullptr)
@@ -2205,7 +2206,7 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
 // from it as it was written, into the cage: it stands along its bar and the next one, as close to
 // them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
 // clear of the texts, the other lines, the ends of the pieces along it and the other marks'
-// reaches, apart from its twins. Whether it found one.
+// reaches, apart from its twins and from another run's end by it. Whether it found one.
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
