@@ -2040,6 +2040,24 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
         }
 }
 
+// A bar mark's piece, the straight run of its bar the piece lies in, and the test a place by it
+// passes: apart from its twins and from the other marks it would read with.
+struct MarksRun {
+    const Segment* piece;
+    Segment run;
+    std::function<bool(const Label&, const Segment&)> apart;
+};
+std::optional<MarksRun> ItsRunApart(
+    const Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const Segment* piece = ItsPiece(label, bars);
+    if (piece == nullptr)
+        return std::nullopt;
+    return MarksRun { piece, StraightRun(*piece, bars), [&labels](const Label& trial, const Segment&) {
+                         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+                     } };
+}
+
 // A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
 // left on the line of a row's texts: "248/2 N2") goes, level as it is written, beside a sloped
 // piece its run turns into at an end (the bottom plate's slope up to the L part), on either side,
@@ -2049,13 +2067,10 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
 void BesideItsSlopedEnds(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
-    const Segment* bar = ItsPiece(label, bars);
-    if (bar == nullptr || SmallFor(*label.cage, label))
+    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    if (!own || SmallFor(*label.cage, label))
         return;
-    const auto apart = [&](const Label& trial, const Segment&) {
-        return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
-    };
-    const Segment run = StraightRun(*bar, bars);
+    const Segment& run = own->run;
     const Quad& q = label.boxes.front();
     const double width = Length(q), height = q[0].distanceTo(q[3]);
     std::optional<AcGeVector3d> best;
@@ -2073,7 +2088,7 @@ void BesideItsSlopedEnds(
             + LabelPlacer::kRoundingMargin;
         // A later slope's place is taken only where it is nearer by more than the coordinates'
         // noise, so that a drawing set laid out elsewhere first reads the same.
-        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false));
+        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, own->apart, false));
     }
     MoveBy(label, best);
 }
@@ -2125,6 +2140,8 @@ bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
 // text beside the cage, its line across the cage, or a slope's, reads apart from the mark).
 bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
 {
+    if (rowLines.empty())
+        return false;
     const AcGeVector3d along = ReadingDirection(mark.boxes.front());
     return std::any_of(rowLines.begin(), rowLines.end(), [&](const Quad& line) {
         const SheetSpace::Box extents = ExtentsOf({ line });
@@ -2162,28 +2179,61 @@ std::vector<double> OverTheStack(const Label& label, const Segment& run, const s
     return steps;
 }
 
+// Whether the end of another bar's run read along d lies by a bar mark: within the mark's height
+// across it and within kMarkApart of its heights along it, where the mark reads as that bar's
+// ("N2" flush against the start of the run next to it read "N2 ——"). The ends on the mark's own
+// run are its own bar's.
+bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<Segment>& bars, const AcGeVector3d& d)
+{
+    const Quad& q = mark.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    double a0 = HUGE_VAL, a1 = -HUGE_VAL, c0 = HUGE_VAL, c1 = -HUGE_VAL;
+    for (const Quad& box : mark.boxes)
+        for (const AcGePoint3d& p : box) {
+            a0 = std::min(a0, (p - run.a).dotProduct(d));
+            a1 = std::max(a1, (p - run.a).dotProduct(d));
+            c0 = std::min(c0, (p - run.a).dotProduct(n));
+            c1 = std::max(c1, (p - run.a).dotProduct(n));
+        }
+    const double r0 = std::min(0.0, (run.b - run.a).dotProduct(d)), r1 = std::max(0.0, (run.b - run.a).dotProduct(d));
+    for (const Segment& s : bars) {
+        const AcGeVector3d along = s.b - s.a;
+        if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > LabelPlacer::kParallel * along.length())
+            continue;
+        for (const AcGePoint3d& end : { s.a, s.b }) {
+            const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
+            const bool onItsRun = std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
+            if (!onItsRun && std::max({ c0 - v, v - c1, 0.0 }) <= height
+                && std::max({ a0 - u, u - a1, 0.0 }) <= kMarkApart * height)
+                return true;
+        }
+    }
+    return false;
+}
+
 // A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
 // clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
 // 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
 // from it as it was written, into the cage: it stands along its bar and the next one, as close to
 // them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
 // clear of the texts, the other lines, the ends of the pieces along it and the other marks'
-// reaches, apart from its twins. Whether it found one.
+// reaches, apart from its twins and from another run's end by it. Whether it found one.
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
-    const Segment* bar = ItsPiece(label, bars);
-    if (bar == nullptr)
+    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    if (!own)
         return false;
-    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
-    const double side = (LabelPlacer::Middle(label.boxes.front()) - bar->a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
-    const auto apart = [&](const Label& trial, const Segment&) {
-        return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+    const Segment& bar = *own->piece;
+    const AcGeVector3d d = (bar.b - bar.a) / bar.a.distanceTo(bar.b);
+    const double side = (LabelPlacer::Middle(label.boxes.front()) - bar.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    const auto apart = [&](const Label& trial, const Segment& piece) {
+        return own->apart(trial, piece) && !ByAnotherRunsEnd(trial, own->run, bars, d);
     };
-    const Segment run = StraightRun(*bar, bars);
     return MoveBy(label,
-        ByPiece(WithPieceEnds(placer, bars, d), label, run, d, OverTheStack(label, run, bars, side), bars, true, apart,
-            true));
+        ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d, OverTheStack(label, own->run, bars, side), bars,
+            true, apart, true));
 }
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads

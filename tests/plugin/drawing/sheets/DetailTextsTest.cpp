@@ -337,19 +337,30 @@ TEST_F(DetailTexts, ABarMarkOutPastASmallCagesEndFurtherThanItsWidthComesBackBes
 
 // A skeleton detail's cage 40 high, its bottom-plate bar drawn 0.6 thick (lines at y 0 and 0.6),
 // the level run of the next bar over it along the whole cage (lines 4.2 and 5.0 up) and a row
-// under the cage ("226" measuring 0 to 20, "107" 60 to 80, their line at y -4). "N2" written 1.25
-// under the plate bar at x 40 stands on the line of the row's texts, far from them along it, and
-// finds no place in the cage a third of its height clear of the bars: once the items stand on
-// their sheets it goes straight over its bar as far from it as it was written, between its bar
-// and the run, off the row's line. Where the run leaves less than its height over its bar (lines
-// 2.6 and 3.4 up) it stays where it was written.
+// under the cage ("226" measuring 0 to 20, "107" 60 to 80, their line at y -4). "N2" (2.5 high)
+// written 1.25 under the plate bar at x 40 stands on the line of the row's texts, far from them
+// along it, and finds no place in the cage a third of its height clear of the bars: once the items
+// stand on their sheets it goes straight over its bar as far from it as it was written, between
+// its bar and the run, off the row's line. Where the run leaves less than its height over its bar
+// (lines 2.6 and 3.4 up) it stays where it was written. Where a stack of bars lies along its bar
+// (a bar drawn at 1.2 and 2.0, each line nearer the one before than a third of its height) it goes
+// over the stack instead. Where other runs at y 2.5 end 1.0 left and right of where it would
+// stand, it would read as theirs ("N2 ——"): it stays; 6.0 from it (over twice its height) it goes.
 TEST_F(DetailTexts, APlateBarsMarkOnARowsLineGoesOverItsBarWhereTheBarsLeaveItsHeight)
 {
     const struct {
         const char* name;
         double run;
-        bool moves;
-    } cases[] = { { "a gap of 3.6 over the bar", 4.2, true }, { "a gap of 2.0", 2.6, false } };
+        bool stack;
+        double endsApart;
+        double rises;
+    } cases[] = {
+        { "a gap of 3.6 over the bar", 4.2, false, 0.0, 5.0 },
+        { "a gap of 2.0", 2.6, false, 0.0, 0.0 },
+        { "a stack along the bar", 7.0, true, 0.0, 7.0 },
+        { "runs ending 1.0 from its place", 5.6, false, 1.0, 0.0 },
+        { "runs ending 6.0 from its place", 5.6, false, 6.0, 5.0 },
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -358,23 +369,30 @@ TEST_F(DetailTexts, APlateBarsMarkOnARowsLineGoesOverItsBarWhereTheBarsLeaveItsH
         Line(L"04-钢筋", 0.0, 0.6, 80.0, 0.6);
         Line(L"04-钢筋", 0.0, c.run, 80.0, c.run);
         Line(L"04-钢筋", 0.0, c.run + 0.8, 80.0, c.run + 0.8);
+        if (c.stack) {
+            Line(L"04-钢筋", 0.0, 1.2, 80.0, 1.2);
+            Line(L"04-钢筋", 0.0, 2.0, 80.0, 2.0);
+        }
         AcDbObjectId left, right, mark;
         draw->DrawDimension(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(20.0, 0.0, 0.0), 0.0, -4.0, &left, L"226");
         draw->DrawDimension(AcGePoint3d(60.0, 0.0, 0.0), AcGePoint3d(80.0, 0.0, 0.0), 0.0, -4.0, &right, L"107");
         draw->AddLabelText(mark, AcGePoint3d(40.0, -1.0, 0.0), L"N2", 1, 0.0, 0);
         const AcDbExtents before = TextExtents(mark), row = TextBoxOf(left);
         ASSERT_NEAR(before.maxPoint().y, -1.25, 0.01);
+        ASSERT_NEAR(before.minPoint().y, -3.75, 0.01);
         ASSERT_LT(before.minPoint().y, row.maxPoint().y);
+        if (c.endsApart > 0.0) {
+            Line(L"04-钢筋", 0.0, 2.5, before.minPoint().x - c.endsApart, 2.5);
+            Line(L"04-钢筋", before.maxPoint().x + c.endsApart, 2.5, 80.0, 2.5);
+        }
         draw->SpreadLabels(0);
         const AcDbExtents after = TextExtents(mark);
         EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
-        if (!c.moves) {
-            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
-            continue;
+        EXPECT_NEAR(after.minPoint().y - before.minPoint().y, c.rises, 0.01);
+        if (c.rises > 0.0) {
+            EXPECT_GT(after.minPoint().y, c.stack ? 2.0 : 0.6);
+            EXPECT_LT(after.maxPoint().y, c.run);
         }
-        EXPECT_NEAR(after.minPoint().y - before.minPoint().y, 5.0, 0.01);
-        EXPECT_GT(after.minPoint().y, 0.6);
-        EXPECT_LT(after.maxPoint().y, 4.2);
     }
 }
 

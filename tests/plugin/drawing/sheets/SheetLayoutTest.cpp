@@ -2163,19 +2163,29 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // cap's and the L cap's and their variants' to 0). A bottom-plate mark (N2) still left here, under
 // a stack of bars and chords with no gap over it a mark's height and clearance deep, goes over its
 // bar (or the stack along it) into the cage, as far from it as it was written, standing along the
-// bars there and clear of the runs' ends (abutment 1, abutment-whole 2, abutment-mode0 3,
-// square-whole 1, abutment-skew45-mode0 3, abutment-skew0 1, abutment-nine-sections-mode0 3,
-// abutment-nine-sections-whole 2, sample-5-supports 1, abutment-no-strengthening-mode0 3,
-// sample-skew45 1 and sample-unequal-ends 1 to 0, the L caps 6 to 5). The nine supports' N2 find
-// the runs over their bar crowded with the other marks' places and the bars' ends. The L caps'
-// five left are no plate bars' marks: the primed top-plate mark (N1′) written over the L part the
-// detail does not draw, the two N7 by the tips of their bars rising through the first row over
-// the cage, and N19 and N20 written slanting under the first row under it. Allowances only go
-// down.
+// bars there, clear of the runs' ends and twice its height along from another run's end, by which
+// it would read as that bar's mark ("N2 ——") (abutment 1, abutment-whole 2, abutment-skew0 1 and
+// abutment-nine-sections-whole 2 to 0). The marks counted below stay where they were written, no
+// place over their bars being that far from another run's end: the mode-0 abutments' two N2 and
+// the N10 by the first of them (with nine sections, skewed and with no strengthening too), the N2
+// of the whole square cap, of the skewed, five-support and unequal-ends samples and of the L caps;
+// the nine supports' N2 find the runs over their bar crowded with the other marks' places and the
+// bars' ends. The L caps' other five are no plate bars' marks: the primed top-plate mark (N1′)
+// stays as it has no bar drawn by it to go over, being written over the L part the detail does not
+// draw; the two N7 stand by the tips of their bars rising through the first row over the cage, and
+// N19 and N20 are written slanting under the first row under it. Allowances only go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
+    { "abutment-mode0", 3 },
+    { "square-whole", 1 },
+    { "sample-skew45", 1 },
+    { "abutment-skew45-mode0", 3 },
+    { "abutment-nine-sections-mode0", 3 },
+    { "sample-5-supports", 1 },
     { "abutment-9-supports-mode0", 3 },
-    { "l-cap-4-supports-skew20-whole-mode1", 5 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 5 },
+    { "abutment-no-strengthening-mode0", 3 },
+    { "sample-unequal-ends", 1 },
+    { "l-cap-4-supports-skew20-whole-mode1", 6 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 6 },
     { "sample-scale100", 11 },
     { "abutment-whole-scale100", 5 },
     // At 1:150 the marks over the bottom chord set apart from one another once "2X140" keeps to
