@@ -2,6 +2,7 @@
 // the order of their marks, a kind after the kind before it, each a clear gap from the next, a
 // crowded sheet's last ones going on to the next sheet.
 #include "CGLGZ_CapDraw.h"
+#include "AcDbServices.h"
 #include "AcDbText.h"
 
 #include <algorithm>

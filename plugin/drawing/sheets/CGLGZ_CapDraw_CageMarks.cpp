@@ -1,0 +1,931 @@
+// A skeleton detail's bar marks: along their bars, in their cages, beside the cut ends and
+// the ends of a small cage.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+
+#include "AcDbDimension.h"
+#include "AcDbServices.h"
+#include "AcDbText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace label_spread {
+
+namespace {
+
+// How many half heights a bar mark kept in its cage may step across its bar's piece either way.
+constexpr int kAcrossSteps = 5;
+
+// How many half heights a bar mark going out beside its small cage's end may step over or under
+// where it was drawn.
+constexpr int kBesideTheEndSteps = 4;
+
+// How far apart along one line a bar mark and a dimension's text read as two, in text heights.
+constexpr double kMarkApart = 2.0;
+
+// How far across a piece the bars' pieces parallel to it stand, within the reach either way,
+// sorted; the piece itself at 0.
+std::vector<double> AcrossLines(const Segment& piece, const std::vector<Segment>& bars, double reach)
+{
+    const AcGeVector3d d = (piece.b - piece.a) / piece.a.distanceTo(piece.b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double length = piece.a.distanceTo(piece.b);
+    std::vector<double> lines { 0.0 };
+    for (const Segment& s : bars) {
+        const AcGeVector3d sd = s.b - s.a;
+        const double across = (s.a - piece.a).dotProduct(n);
+        const double u0 = (s.a - piece.a).dotProduct(d), u1 = (s.b - piece.a).dotProduct(d);
+        if (sd.length() > 1e-9 && std::fabs(sd.dotProduct(n)) <= 0.02 * sd.length() && std::fabs(across) <= reach
+            && std::max(u0, u1) > 0.0 && std::min(u0, u1) < length)
+            lines.push_back(across);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The straight run of a bar a piece lies in: the piece and the pieces joined end to end to it in
+// line with it. A point of a bar's polyline in the middle of a straight stretch (a whole drawing's
+// top bars have one at the cap's middle) splits it into pieces that read as one bar: a mark goes
+// along the whole of it (the middle V's "N3" of a whole abutment, held right of that point, stood
+// beside "N9").
+Segment StraightRun(const Segment& piece, const std::vector<Segment>& bars)
+{
+    const AcGeVector3d d = (piece.b - piece.a).normal();
+    Segment run = piece;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Segment& s : bars) {
+            const AcGeVector3d along = s.b - s.a;
+            if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > 1e-6 * along.length())
+                continue;
+            for (const auto& [from, to] : { std::pair(s.a, s.b), std::pair(s.b, s.a) }) {
+                if (from.distanceTo(run.b) < kJoined && (to - run.b).dotProduct(d) > kJoined) {
+                    run.b = to;
+                    grown = true;
+                } else if (from.distanceTo(run.a) < kJoined && (to - run.a).dotProduct(d) < -kJoined) {
+                    run.a = to;
+                    grown = true;
+                }
+            }
+        }
+    }
+    return run;
+}
+
+// Whether a bar rises from an end of a piece: a piece of the bars joined there going up.
+bool RisesAt(const AcGePoint3d& end, const std::vector<Segment>& bars)
+{
+    return std::any_of(bars.begin(), bars.end(), [&](const Segment& s) {
+        return (s.a.distanceTo(end) < kJoined && s.b.y > end.y + kJoined)
+            || (s.b.distanceTo(end) < kJoined && s.a.y > end.y + kJoined);
+    });
+}
+
+// The nearer of the best place so far and another: the other taken only where it is nearer by
+// more than the coordinates' noise.
+void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVector3d>& by)
+{
+    if (by && (!best || by->length() < best->length() - 1e-6))
+        best = by;
+}
+
+// The least shift that takes a bar mark to a place by a piece of its bar read along d, clear of
+// the texts and lines: across the piece to each of the steps (the mark's middle that far across
+// it), or to the middle of a gap between the bars along it within their reach, then along it
+// while its middle stays by the piece; passing by the places the caller keeps it from, and, with
+// betweenBars, those out past its cage's outer bars.
+std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& label, Segment piece,
+    const AcGeVector3d& d, const std::vector<double>& steps, const std::vector<Segment>& bars, bool alongDrawnLines,
+    const std::function<bool(const Label&, const Segment&)>& keeps, bool betweenBars)
+{
+    if ((piece.b - piece.a).dotProduct(d) < 0.0)
+        std::swap(piece.a, piece.b);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const AcGePoint3d c = LabelPlacer::Middle(label.boxes.front());
+    const double here = (c - piece.a).dotProduct(n);
+    std::vector<double> offsets = steps;
+    // Clear of the bars along it, the middles of the gaps between them within that reach too,
+    // where it may stand clear of both when the steps miss it.
+    double reach = 0.0;
+    for (const double step : steps)
+        reach = std::max(reach, std::fabs(step));
+    const std::vector<double> lines = alongDrawnLines ? std::vector<double>() : AcrossLines(piece, bars, reach);
+    for (size_t k = 1; k < lines.size(); ++k)
+        offsets.push_back((lines[k - 1] + lines[k]) / 2.0);
+    std::optional<AcGeVector3d> best;
+    for (const double to : offsets) {
+        Label trial = label;
+        const AcGeVector3d across = n * (to - here);
+        Shift(trial, across);
+        const double u0 = (piece.a - (c + across)).dotProduct(d), u1 = (piece.b - (c + across)).dotProduct(d);
+        const auto [least, most] = Room(trial, d, std::min(u0, u1), std::max(u0, u1));
+        if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
+            const AcGeVector3d by = across + d * *shift;
+            Shift(trial, d * *shift);
+            if (keeps && !keeps(trial, piece))
+                continue;
+            if (const SheetSpace::Box own = ExtentsOf(trial.boxes);
+                betweenBars && label.cage && (own.y0 < label.cage->y0 || own.y1 > label.cage->y1))
+                continue;
+            if (!best || by.length() < best->length())
+                best = by;
+        }
+    }
+    return best;
+}
+
+// The piece of the bars a bar mark was written by: the nearest along its reading direction, within
+// two of its heights; none where no piece is.
+const Segment* ItsPiece(const Label& label, const std::vector<Segment>& bars)
+{
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d c = LabelPlacer::Middle(q);
+    const Segment* bar = nullptr;
+    double nearest = 2.0 * q[0].distanceTo(q[3]);
+    for (const Segment& s : bars) {
+        const AcGeVector3d along = s.b - s.a;
+        if (along.length() < 1e-9
+            || std::fabs(along.x * label.direction.y - along.y * label.direction.x) > 0.02 * along.length())
+            continue;
+        const AcGeVector3d d = along / along.length();
+        const double away = std::fabs((c - s.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0)));
+        const double u = (c - s.a).dotProduct(d);
+        if (away < nearest && u >= 0.0 && u <= along.length()) {
+            nearest = away;
+            bar = &s;
+        }
+    }
+    return bar;
+}
+
+// A bar mark goes along the piece of its bar it was written by (the nearest piece along its
+// reading direction, within two of its heights; with keeps, the straight run that piece lies in
+// and, on a dip, the next level runs) to the nearest place clear of the texts and lines:
+// on the side of the piece it was written on or the other, or beside it by up to kAcrossSteps
+// half heights either way (among the diagonals, whose marks stand side by side across them),
+// passing by the places the caller keeps it from (keeps false for the mark there and its piece);
+// whether it found one.
+bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool alongDrawnLines,
+    const std::function<bool(const Label&, const Segment&)>& keeps = nullptr)
+{
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d c = LabelPlacer::Middle(q);
+    const double height = q[0].distanceTo(q[3]);
+    const Segment* bar = ItsPiece(label, bars);
+    if (bar == nullptr)
+        return false;
+    const AcGeVector3d d = (bar->b - bar->a) / bar->a.distanceTo(bar->b);
+    const double side = (c - bar->a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    std::vector<double> steps { side, -side };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        steps.insert(steps.end(), { side + k * height / 2.0, side - k * height / 2.0 });
+    // A mark left in its cage on a bar, a weld or beside another mark (the caller keeps it from
+    // places) goes along the whole straight run of its bar (StraightRun). Elsewhere a mark keeps to
+    // the piece it was written by (let along whole runs in the other steps, at 1:150 the sample's
+    // marks came onto more marks). One written on its bar's dip, the level run at a V's foot that
+    // the bar rises from at both ends, where the welds and the other marks there leave it no place
+    // (the abutment's N4, half hidden under the welds beside N10), goes by the next level runs of
+    // its bar past the bends too, between the cage's outer bars; not in a cage small for its marks
+    // (1:100, 1:150), where those runs lie so close that it came onto extension lines and under the
+    // cage. Its bar is the nearest piece of the detail's bars, not known by its mark: where another
+    // bar dips beside it, the runs found are that bar's (the abutment's N4 and N7 run as a pair
+    // there, and a mark moved off another keeps near where it stood).
+    std::vector<Segment> pieces { keeps ? StraightRun(*bar, bars) : *bar };
+    const bool roomy = !label.cage || !SmallFor(*label.cage, label);
+    if (keeps && roomy && std::fabs(d.y) <= 0.02 && RisesAt(pieces.front().a, bars) && RisesAt(pieces.front().b, bars))
+        for (const Segment& next : NextPieces(pieces.front(), bars))
+            if (const AcGeVector3d along = next.b - next.a;
+                along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= 0.02 * along.length())
+                pieces.push_back(StraightRun(next, bars));
+    std::optional<AcGeVector3d> best;
+    // A later piece's place is taken only where it is nearer by more than the noise of the
+    // coordinates: two places as near by the dip's runs either side went one way or the other
+    // with where the drawing set stands.
+    for (size_t k = 0; k < pieces.size(); ++k)
+        KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
+    return MoveBy(label, best);
+}
+
+// The height a bar mark drawn in its cage stays within: that of the cage and of the mark as
+// drawn, and beyond the cage's outer bars no further than the mark's own height and clearance,
+// where it reads by the bar under or over it, short of the rows of dimensions along the cage.
+// Within its ends too, the same distance past them, where it reads by the bar before it.
+SheetSpace::Box CageRoom(const Label& label, bool withinEnds)
+{
+    const Quad& q = label.drawn.front();
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box drawn = ExtentsOf(label.drawn);
+    if (!withinEnds)
+        return { -HUGE_VAL, std::min(label.cage->y0, drawn.y0) - beside, HUGE_VAL,
+            std::max(label.cage->y1, drawn.y1) + beside };
+    return { std::min(label.cage->x0, drawn.x0) - beside, std::min(label.cage->y0, drawn.y0) - beside,
+        std::max(label.cage->x1, drawn.x1) + beside, std::max(label.cage->y1, drawn.y1) + beside };
+}
+
+// The room of a bar mark written past its cage's ends: beside the cage, no further from it than
+// the mark's own height and clearance, or than where it stands when it is moved (the passes
+// before may have set it further out). Out beyond that it reads by nothing of the cage (the
+// left-end "N7" of the whole abutment, moved off "N15" along its line, stood under the cage's
+// corner past the end of the height's extension line).
+SheetSpace::Box BesideTheCage(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { std::min(cage.x0 - beside, own.x0), std::min(cage.y0 - beside, own.y0),
+        std::max(cage.x1 + beside, own.x1), std::max(cage.y1 + beside, own.y1) };
+}
+
+// Whether a bar mark drawn in its cage went out over or under it among the rows of dimensions
+// along the cage.
+bool OutOfItsCage(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box room = CageRoom(label, false), own = ExtentsOf(label.boxes);
+    const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front());
+    return middle.x > label.cage->x0 && middle.x < label.cage->x1
+        && (own.y1 > room.y1 + kSameLine || own.y0 < room.y0 - kSameLine);
+}
+
+// Whether a bar mark of a cage was written under its bottom bar or over its top one.
+bool DrawnPastItsOuterBars(const Label& label)
+{
+    const SheetSpace::Box drawn = ExtentsOf(label.drawn);
+    return drawn.y1 < label.cage->y0 + kSameLine || drawn.y0 > label.cage->y1 - kSameLine;
+}
+
+// Whether a bar mark drawn in its cage went out past its ends, where it reads with the marks of
+// the bars ending there rather than by its own ("N4 N9" at a half drawing's cut).
+bool PastItsEnds(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box room = CageRoom(label, true), own = ExtentsOf(label.boxes);
+    return own.x1 > room.x1 + kSameLine || own.x0 < room.x0 - kSameLine;
+}
+
+// Whether a bar mark of a cage stands wholly out past one of the cage's ends, further than its own
+// extents across.
+bool FarPastItsEnds(const Label& label)
+{
+    if (!label.cage)
+        return false;
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const double across = own.x1 - own.x0;
+    return own.x0 > label.cage->x1 + across || own.x1 < label.cage->x0 - across;
+}
+
+// A dimension's text as far as a bar mark on its line would read with it: its box, and twice its
+// height (or the heights given) before and after it along its line ("N2 107" under a cage reads
+// as one label).
+Quad ReadingReach(const Quad& q, double heights = kMarkApart)
+{
+    const AcGeVector3d along = ReadingDirection(q) * (heights * q[0].distanceTo(q[3]));
+    return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
+}
+
+// The line of a dimension's text along the whole width of a cage: a plate bar's mark written on
+// it, under or over the cage, reads as one of the row's numbers however far apart they stand
+// ("248/2 N2" at a half drawing's cut, "226 N2").
+Quad RowLine(const Quad& q, const SheetSpace::Box& cage)
+{
+    const AcGeVector3d along = ReadingDirection(q) * (cage.x1 - cage.x0);
+    return { q[0] - along, q[1] + along, q[2] + along, q[3] - along };
+}
+
+// The lines of the dimensions' texts of a mark's item that a plate bar's mark written under or
+// over its cage stands on.
+std::vector<Quad> RowLinesUnder(const Label& mark, const std::vector<Label>& labels)
+{
+    std::vector<Quad> lines;
+    if (!mark.cage || !DrawnPastItsOuterBars(mark))
+        return lines;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull() && label.item == mark.item)
+            for (const Quad& box : label.boxes)
+                if (LabelPlacer::Overlap(RowLine(box, *mark.cage), mark.boxes.front()))
+                    lines.push_back(RowLine(box, *mark.cage));
+    return lines;
+}
+
+// Whether another label is a bar mark of a cage read the same way as the mark; with pastCages,
+// one written past the ends of the mark's cage too.
+bool MarkReadAlike(const Label& mark, const Label& other, bool pastCages)
+{
+    return &other != &mark && (other.cage || (pastCages && other.pastCage && other.item == mark.item))
+        && IsBarMark(other.text) && !other.boxes.empty()
+        && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(mark.boxes.front())) > kSameDirection;
+}
+
+// Whether a bar mark of a cage stands on one line with another mark of a cage (with pastCages,
+// or one past its cage's ends), nearer it than they read apart (or than the heights given).
+bool ReadsWithAnotherMark(
+    const Label& mark, const std::vector<Label>& labels, bool pastCages = false, double heights = kMarkApart)
+{
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
+        return MarkReadAlike(mark, other, pastCages)
+            && LabelPlacer::Overlap(ReadingReach(other.boxes.front(), heights), mark.boxes.front());
+    });
+}
+
+// How far along their lines the marks of the mark's cage and those past its ends, read the same
+// way, reach: where it would read with one of them.
+std::vector<Quad> MarkReaches(const Label& mark, const std::vector<Label>& labels)
+{
+    std::vector<Quad> reaches;
+    for (const Label& other : labels)
+        if (MarkReadAlike(mark, other, true))
+            for (const Quad& box : other.boxes)
+                reaches.push_back(ReadingReach(box));
+    return reaches;
+}
+
+} // namespace
+
+// How far a point stands from a piece.
+double DistanceTo(const AcGePoint3d& p, const Segment& s)
+{
+    const AcGeVector3d along = s.b - s.a;
+    const double length2 = along.dotProduct(along);
+    const double t = length2 < 1e-18 ? 0.0 : std::clamp((p - s.a).dotProduct(along) / length2, 0.0, 1.0);
+    return p.distanceTo(s.a + along * t);
+}
+
+namespace {
+
+// The extension lines of the dimensions among the labels: the lines across their texts.
+std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
+{
+    std::vector<Segment> lines;
+    for (const Label& label : labels) {
+        AcDbDimension* d = nullptr;
+        if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+            continue;
+        for (const auto& [a, b] : ReadDimensionBlock(d).lines)
+            if (a.distanceTo(b) > 1e-9 && std::fabs((b - a).normal().dotProduct(label.direction)) <= kFootAcross)
+                lines.push_back({ a, b });
+        d->close();
+    }
+    return lines;
+}
+
+// Whether a bar mark still reads by the piece of its bar it went along rather than by a
+// dimension: no dimension's extension line nearer its middle than that piece ("N3" against the
+// line of "170").
+bool ByItsPiece(const Label& mark, const Segment& piece, const std::vector<Segment>& extensionLines)
+{
+    const AcGePoint3d c = LabelPlacer::Middle(mark.boxes.front());
+    const double own = DistanceTo(c, piece);
+    return std::none_of(extensionLines.begin(), extensionLines.end(),
+        [&](const Segment& s) { return DistanceTo(c, s) < own; });
+}
+
+// Whether a bar mark moved off another stays near where it stood: within its length and three
+// times kMarkApart of its heights; further along its bar it reads with other marks (over the
+// next span's bars, past a span's middle).
+bool NearWhereItStood(const Label& moved, const Label& stood)
+{
+    const Quad& q = stood.boxes.front();
+    return LabelPlacer::Middle(moved.boxes.front()).distanceTo(LabelPlacer::Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
+}
+
+// Whether a bar mark stands within kMarkApart of its heights of another mark of the same text,
+// either way: the two read as one bar marked twice ("N5 N5").
+bool ByItsTwin(const Label& mark, const std::vector<Label>& labels)
+{
+    const Quad& q = mark.boxes.front();
+    const double apart = kMarkApart * q[0].distanceTo(q[3]);
+    const AcGeVector3d along = ReadingDirection(q) * apart;
+    const AcGeVector3d up = AcGeVector3d(-along.y, along.x, 0.0);
+    const Quad around { q[0] - along - up, q[1] + along - up, q[2] + along + up, q[3] - along + up };
+    return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
+        return other.moved != mark.moved && other.text == mark.text && other.cage && !other.boxes.empty()
+            && LabelPlacer::Overlap(around, other.boxes.front());
+    });
+}
+
+// Whether a bar mark's boxes lie within the height of its room.
+bool WithinItsRoom(const Label& label)
+{
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    return own.y0 >= label.room->y0 && own.y1 <= label.room->y1;
+}
+
+// The room of a bar mark between its cage's bars and ends, no further than kMarkApart of its
+// heights from where it stands.
+SheetSpace::Box NearbyInTheCage(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double reach = kMarkApart * q[0].distanceTo(q[3]);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& cage = *label.cage;
+    return { std::max(cage.x0, own.x0 - reach), std::max(cage.y0, own.y0 - reach), std::min(cage.x1, own.x1 + reach),
+        std::min(cage.y1, own.y1 + reach) };
+}
+
+// A bar mark made way for in its cage from where it stands: where it is, if it is clear there,
+// along or off its line, or along the piece of its bar; best clear of the drawn lines along it too
+// (off the bars' ends), else, unless only a clear place will do, as any label. Whether it found a
+// place.
+bool MakeWayInItsCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, bool onlyClear)
+{
+    const bool clear = WithinItsRoom(label) && !placer.Overlaps(label.boxes) && !placer.Covers(label.boxes)
+        && !placer.NearLine(label.boxes, label.owner);
+    label.clearAlongDrawnLines = true;
+    const bool placed = clear || SlideAlong(placer, label) || AlongItsBar(placer, label, bars, false);
+    label.clearAlongDrawnLines = false;
+    return placed || (!onlyClear && (MakeWay(placer, label) || AlongItsBar(placer, label, bars, true)));
+}
+
+// The ends of a skeleton detail's level pieces cut at its cage's end (a half drawing's middle):
+// where a piece ends at the cage's left or right end and no piece bends away from it there (at a
+// whole cage's ends the bars turn up or down).
+std::vector<AcGePoint3d> CutEnds(const SheetSpace::Box& cage, const std::vector<Segment>& bars)
+{
+    std::vector<AcGePoint3d> ends;
+    for (const Segment& s : bars) {
+        if (std::fabs(s.b.y - s.a.y) > kJoined)
+            continue;
+        for (const AcGePoint3d& end : { s.a, s.b }) {
+            const bool atAnEnd = std::fabs(end.x - cage.x0) < kSameLine || std::fabs(end.x - cage.x1) < kSameLine;
+            if (atAnEnd && end.y >= cage.y0 - kSameLine && end.y <= cage.y1 + kSameLine
+                && std::none_of(bars.begin(), bars.end(), [&](const Segment& t) {
+                       return (t.a.distanceTo(end) < kJoined && std::fabs(t.b.y - end.y) > kJoined)
+                           || (t.b.distanceTo(end) < kJoined && std::fabs(t.a.y - end.y) > kJoined);
+                   }))
+                ends.push_back(end);
+        }
+    }
+    return ends;
+}
+
+// Where the drawing wrote a bar mark's text: its anchor as drawn, by the bar it marks.
+std::optional<AcGePoint3d> DrawnAnchor(const Label& label)
+{
+    AcDbText* text = nullptr;
+    if (label.moved.empty() || label.drawn.empty()
+        || acdbOpenObject(text, label.moved.front(), AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const AcGePoint3d now = text->alignmentPoint();
+    text->close();
+    return now - (LabelPlacer::Middle(label.boxes.front()) - LabelPlacer::Middle(label.drawn.front()));
+}
+
+// The cut end of the bar a mark of a half drawing's cage was written by: the cut end nearest the
+// anchor it was drawn at, within a third of its height of it across and its length and height
+// along; none for a mark written elsewhere.
+std::optional<AcGePoint3d> ItsCutEnd(const Label& label, const std::vector<AcGePoint3d>& ends)
+{
+    const std::optional<AcGePoint3d> anchor = DrawnAnchor(label);
+    if (!anchor)
+        return std::nullopt;
+    const Quad& q = label.drawn.front();
+    const double height = q[0].distanceTo(q[3]);
+    std::optional<AcGePoint3d> nearest;
+    for (const AcGePoint3d& end : ends)
+        if (std::fabs(end.x - anchor->x) <= Length(q) + height && std::fabs(end.y - anchor->y) < height / 3.0
+            && (!nearest || std::fabs(end.y - anchor->y) < std::fabs(nearest->y - anchor->y)))
+            nearest = end;
+    return nearest;
+}
+
+// Whether a bar mark stands away from its bar's cut end: out past the cut further than its own
+// height and clearance, or, in the cage, more than kMarkApart of its heights over or under the
+// bar, where it reads by no bar ("N9" stacked over "N4" 8.4 over its bar).
+bool AwayFromItsCutEnd(const Label& label, const AcGePoint3d& end, bool pastOnly)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const double beside = height + LabelPlacer::Clearance(q);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const bool right = std::fabs(end.x - label.cage->x1) < kSameLine;
+    const bool past = right ? own.x0 > end.x + beside : own.x1 < end.x - beside;
+    return past || (!pastOnly && std::fabs(LabelPlacer::Middle(q).y - end.y) > kMarkApart * height);
+}
+
+// The shift that sets a bar mark beside its bar's cut end, level with the bar (the bar runs into
+// its middle), its clearance past the cut, or out from there by up to its height where that is
+// clear of the texts, the lines and the other marks' reaches.
+std::optional<AcGeVector3d> BesideItsCutEnd(const LabelPlacer& placer, const Label& label, const AcGePoint3d& end)
+{
+    const Quad& q = label.boxes.front();
+    const double clearance = LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const bool right = std::fabs(end.x - label.cage->x1) < kSameLine;
+    const AcGeVector3d to(right ? end.x + clearance - own.x0 : end.x - clearance - own.x1,
+        end.y - (own.y0 + own.y1) / 2.0, 0.0);
+    const AcGeVector3d out(right ? 1.0 : -1.0, 0.0, 0.0);
+    Label trial = label;
+    Shift(trial, to);
+    if (const auto shift = placer.FreeShift(trial.boxes, out, 0.0, q[0].distanceTo(q[3]), label.owner))
+        return to + out * *shift;
+    return std::nullopt;
+}
+
+// A mark placed with its own place vacated and the other marks' reaches kept clear of, its new
+// place then taken.
+void PlaceClearOfMarks(Label& label, const std::vector<Label>& labels, ItemPlacers& placers,
+    const std::function<void(const LabelPlacer&, Label&)>& place)
+{
+    LabelPlacer& placer = placers.Of(label);
+    for (const Quad& box : label.boxes)
+        placer.Vacate(box);
+    LabelPlacer apart = placer;
+    for (const Quad& reach : MarkReaches(label, labels))
+        apart.Occupy(reach);
+    place(apart, label);
+    for (const Quad& box : label.boxes)
+        placer.Occupy(box);
+}
+
+// A half drawing's marks written at the cut by the bars cut there ("N4 N9", their bars 0.6 apart
+// in the bottom stack) that the passes before left away from their bars, one past the cut out
+// beyond the centre line's name, one stacked over the other well over its bar, go beside their
+// bars' cut ends where a place there is clear: those past the cut first, then those over or under.
+void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+{
+    for (const bool pastOnly : { true, false })
+        for (Label& label : labels) {
+            if (!label.cage || label.boxes.empty() || label.drawn.empty())
+                continue;
+            const std::optional<AcGePoint3d> end = ItsCutEnd(label, CutEnds(*label.cage, bars));
+            if (!end || !AwayFromItsCutEnd(label, *end, pastOnly))
+                continue;
+            PlaceClearOfMarks(label, labels, placers,
+                [&](const LabelPlacer& apart, Label& mark) { MoveBy(mark, BesideItsCutEnd(apart, mark, *end)); });
+        }
+}
+
+// A bar mark's piece, the straight run of its bar the piece lies in, and the test a place by it
+// passes: apart from its twins and from the other marks it would read with.
+struct MarksRun {
+    const Segment* piece;
+    Segment run;
+    std::function<bool(const Label&, const Segment&)> apart;
+};
+
+std::optional<MarksRun> ItsRunApart(
+    const Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const Segment* piece = ItsPiece(label, bars);
+    if (piece == nullptr)
+        return std::nullopt;
+    return MarksRun { piece, StraightRun(*piece, bars), [&labels](const Label& trial, const Segment&) {
+                         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
+                     } };
+}
+
+// A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
+// left on the line of a row's texts: "248/2 N2") goes, level as it is written, beside a sloped
+// piece its run turns into at an end (the bottom plate's slope up to the L part), on either side,
+// to the nearest place there clear of the texts, the lines and the bars, where it reads apart from
+// the other marks and its twins (another span's "N2" by the same slope); not in a cage small for
+// its marks (1:100, 1:150), where the room by the slope is the other marks'.
+void BesideItsSlopedEnds(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    if (!own || SmallFor(*label.cage, label))
+        return;
+    const Segment& run = own->run;
+    const Quad& q = label.boxes.front();
+    const double width = Length(q), height = q[0].distanceTo(q[3]);
+    std::optional<AcGeVector3d> best;
+    for (const Segment& next : NextPieces(run, bars)) {
+        const AcGeVector3d along = next.b - next.a;
+        const bool joined = next.a.distanceTo(run.a) < kJoined || next.b.distanceTo(run.a) < kJoined
+            || next.a.distanceTo(run.b) < kJoined || next.b.distanceTo(run.b) < kJoined;
+        if (!joined || along.length() < 1e-9 || std::fabs(along.x) < kFootAcross * along.length()
+            || std::fabs(along.y) < kFootAcross * along.length())
+            continue;
+        const AcGeVector3d d = along / along.length();
+        // The middle of a level box clear of the piece: half its reach across the piece and its
+        // clearance off it.
+        const double off = (width * std::fabs(d.y) + height * std::fabs(d.x)) / 2.0 + LabelPlacer::Clearance(q)
+            + LabelPlacer::kRoundingMargin;
+        // A later slope's place is taken only where it is nearer by more than the coordinates'
+        // noise, so that a drawing set laid out elsewhere first reads the same.
+        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, own->apart, false));
+    }
+    MoveBy(label, best);
+}
+
+// The room beside an end of a bar mark's cage, the right one or the left: wholly past it, no
+// further than the mark's own extents across and its clearance (a mark written slanting along a
+// diagonal is wider across than its length), nor over or under the cage further than its height
+// and clearance.
+SheetSpace::Box BesideItsCagesEnd(const Label& label, bool right)
+{
+    const Quad& q = label.boxes.front();
+    const SheetSpace::Box own = ExtentsOf(label.boxes), &cage = *label.cage;
+    const double past = own.x1 - own.x0 + LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    return { right ? cage.x1 : cage.x0 - past, cage.y0 - beside, right ? cage.x1 + past : cage.x0, cage.y1 + beside };
+}
+
+// A bar mark drawn among the bars by an end of a cage small for it (1:100, 1:150), with no place
+// in the cage clear of the texts and lines, goes level out past that end, over or under where it
+// was drawn by up to twice its height, to the nearest place beside the end clear of them, if one
+// is. Made way for along its slanting line it went out some widths past the end, where it read by
+// no bar (at 1:150 skeleton A's right "N5", B、C's right "N6"). Whether it found one.
+bool BesideTheEndOfASmallCage(const LabelPlacer& placer, Label& label)
+{
+    if (!SmallFor(*label.cage, label))
+        return false;
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const bool right = LabelPlacer::Middle(q).x - label.cage->x0 > label.cage->x1 - LabelPlacer::Middle(q).x;
+    const AcGeVector3d out(right ? 1.0 : -1.0, 0.0, 0.0);
+    Label beside = label;
+    beside.room = BesideItsCagesEnd(label, right);
+    std::optional<AcGeVector3d> best;
+    for (int k = -kBesideTheEndSteps; k <= kBesideTheEndSteps; ++k) {
+        Label trial = beside;
+        const AcGeVector3d across(0.0, k * height / 2.0, 0.0);
+        Shift(trial, across);
+        const auto [least, most] = WithinRoom(trial, out, 0.0, HUGE_VAL);
+        if (least > most)
+            continue;
+        if (const auto shift = placer.FreeShift(trial.boxes, out, least, most, label.owner))
+            KeepNearer(best, across + out * *shift);
+    }
+    return MoveBy(label, best);
+}
+
+// Whether a bar mark stands on one of the lines of a row's texts given that is read as the mark
+// is and runs wholly under or over its cage: the line of a level row along the cage (a height's
+// text beside the cage, its line across the cage, or a slope's, reads apart from the mark).
+bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
+{
+    if (rowLines.empty())
+        return false;
+    const AcGeVector3d along = ReadingDirection(mark.boxes.front());
+    return std::any_of(rowLines.begin(), rowLines.end(), [&](const Quad& line) {
+        const SheetSpace::Box extents = ExtentsOf({ line });
+        return ReadingDirection(line).dotProduct(along) > kSameDirection
+            && (extents.y1 <= mark.cage->y0 + kSameLine || extents.y0 >= mark.cage->y1 - kSameLine);
+    });
+}
+
+// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
+// bar's run beginning beside it would read as that bar's.
+LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
+{
+    LabelPlacer withEnds = placer;
+    for (const Segment& s : bars)
+        if (const AcGeVector3d along = s.b - s.a; along.length() > 1e-9
+            && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
+            for (const AcGePoint3d& end : { s.a, s.b })
+                withEnds.Occupy({ end, end, end, end });
+    return withEnds;
+}
+
+// Where across its bar's run a mark written side from it may stand on the other side: as far over
+// its bar, or over the stack of bars along it there (each line nearer the one before than the
+// mark's clearance) as far from the stack's outer line.
+std::vector<double> OverTheStack(const Label& label, const Segment& run, const std::vector<Segment>& bars, double side)
+{
+    const Quad& q = label.boxes.front();
+    std::vector<double> lines = AcrossLines(run, bars, 2.0 * q[0].distanceTo(q[3]));
+    if (side > 0.0)
+        std::reverse(lines.begin(), lines.end());
+    std::vector<double> steps { -side };
+    for (auto line = std::find(lines.begin(), lines.end(), 0.0);
+         line + 1 != lines.end() && std::fabs(*(line + 1) - *line) < LabelPlacer::Clearance(q); ++line)
+        steps.push_back(*(line + 1) - side);
+    return steps;
+}
+
+// Whether the end of another bar's run read along d lies by a bar mark: within the mark's height
+// across it and within kMarkApart of its heights along it, where the mark reads as that bar's
+// ("N2" flush against the start of the run next to it read "N2 ——"). The ends on the mark's own
+// run are its own bar's.
+bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<Segment>& bars, const AcGeVector3d& d)
+{
+    const Quad& q = mark.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    double a0 = HUGE_VAL, a1 = -HUGE_VAL, c0 = HUGE_VAL, c1 = -HUGE_VAL;
+    for (const Quad& box : mark.boxes)
+        for (const AcGePoint3d& p : box) {
+            a0 = std::min(a0, (p - run.a).dotProduct(d));
+            a1 = std::max(a1, (p - run.a).dotProduct(d));
+            c0 = std::min(c0, (p - run.a).dotProduct(n));
+            c1 = std::max(c1, (p - run.a).dotProduct(n));
+        }
+    const double r0 = std::min(0.0, (run.b - run.a).dotProduct(d)), r1 = std::max(0.0, (run.b - run.a).dotProduct(d));
+    for (const Segment& s : bars) {
+        const AcGeVector3d along = s.b - s.a;
+        if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > LabelPlacer::kParallel * along.length())
+            continue;
+        for (const AcGePoint3d& end : { s.a, s.b }) {
+            const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
+            const bool onItsRun = std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
+            if (!onItsRun && std::max({ c0 - v, v - c1, 0.0 }) <= height
+                && std::max({ a0 - u, u - a1, 0.0 }) <= kMarkApart * height)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
+// clear of the bars either (the bottom plate's "N2" under the level run of the bar next over it,
+// 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
+// from it as it was written, into the cage: it stands along its bar and the next one, as close to
+// them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
+// clear of the texts, the other lines, the ends of the pieces along it and the other marks'
+// reaches, apart from its twins and from another run's end by it. Whether it found one.
+bool OverItsPlateBar(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    if (!own)
+        return false;
+    const Segment& bar = *own->piece;
+    const AcGeVector3d d = (bar.b - bar.a) / bar.a.distanceTo(bar.b);
+    const double side = (LabelPlacer::Middle(label.boxes.front()) - bar.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
+    const auto apart = [&](const Label& trial, const Segment& piece) {
+        return own->apart(trial, piece) && !ByAnotherRunsEnd(trial, own->run, bars, d);
+    };
+    return MoveBy(label,
+        ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d, OverTheStack(label, own->run, bars, side), bars,
+            true, apart, true));
+}
+
+} // namespace
+
+// A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
+// as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
+// line: it goes back where it was drawn and makes way within the cage's height instead, clear of
+// the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
+// place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
+// texts. Then the marks left in their cages make way along their bars (below).
+void BringMarksBackIntoTheirCages(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
+{
+    std::vector<Quad> reaches;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull())
+            for (const Quad& box : label.boxes)
+                reaches.push_back(ReadingReach(box));
+    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows, const std::vector<Quad>& rowLines,
+                          const std::function<void(const LabelPlacer&, Label&)>& place) {
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        LabelPlacer apart = placer;
+        for (const Quad& reach : reaches)
+            apart.Occupy(reach);
+        for (const Quad& line : rowLines)
+            apart.Occupy(line);
+        // A plate bar's marks of two spans, written under or over the cage, come back to one place
+        // read as one label ("N2 N2").
+        for (const Label& other : labels)
+            if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
+                for (const Quad& box : other.boxes)
+                    apart.Occupy(ReadingReach(box));
+        // One come back from past the cage's ends keeps apart from the marks on its line there as
+        // well ("N9 N4" at a half drawing's cut read as one).
+        for (const Label& other : labels)
+            if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
+                && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
+                    > kSameDirection)
+                for (const Quad& box : other.boxes)
+                    apart.Occupy(ReadingReach(box));
+        label.room = CageRoom(label, withinEnds);
+        place(apart, label);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    };
+    // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
+    // too if only a clear place will do (one of a cage small for it may also stand beside the end
+    // nearer where it was drawn); where it finds none it stays where it was.
+    auto back = [&](bool onlyClear, bool byTheEnds = false) {
+        return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
+            const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
+            Move(mark, by);
+            Shift(mark, by);
+            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
+                && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
+                // No place in the cage clear of the texts and lines: on a text or a bar it would
+                // read no better than where it was.
+                Move(mark, -by);
+                Shift(mark, -by);
+            }
+        };
+    };
+    for (Label& label : labels) {
+        const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
+            return LabelPlacer::Overlap(reach, label.boxes.front());
+        });
+        // Past its ends only, it comes back where a clear place is; on a bar or a weld it would
+        // read no better than out there.
+        const bool pastEnds = !beside && !OutOfItsCage(label);
+        if (pastEnds && !PastItsEnds(label))
+            continue;
+        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
+    }
+    // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
+    // where a clear place is, however far from the row's numbers it stands; after the others,
+    // which have no place but in their cage.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
+            placeApart(label, true, true, rowLines, back(true));
+    // One still there, under a stack of bars with no room over or under it, goes beside a sloped
+    // end piece of its bar where a place there is clear; only once the items stand on their
+    // sheets: the way along a slope is long, and before that a second drawing set in the same
+    // drawing, its items laid out otherwise, found other places there.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            !rowLines.empty())
+            placeApart(label, true, true, rowLines,
+                [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
+    // One still there goes over (under) its bar into the cage, standing along the bars there; once
+    // the items stand on their sheets too, after the slopes have had their turn.
+    for (Label& label : labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            OnALevelRowsLine(label, rowLines))
+            placeApart(label, true, true, rowLines,
+                [&](const LabelPlacer& apart, Label& mark) { OverItsPlateBar(apart, mark, bars, labels); });
+    // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
+    // piece of its bar to a clear place, if there is one; one that reads with another mark on its
+    // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
+    // cage's ends.
+    const std::vector<Segment> extensionLines = ExtensionLines(labels);
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label)) {
+            const bool withAnother = ReadsWithAnotherMark(label, labels);
+            placeApart(label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+                const bool onLine = apart.NearLine(mark.boxes, mark.owner);
+                // One moved off another mark keeps by its own piece, off its twins and near where
+                // it stood: beside another mark of its bar ("N5 N5" on one arm of a V), against a
+                // dimension's extension line or over the next span it reads no better than with
+                // the mark it left, and stays; one that also stands on a line still goes along
+                // its bar onto the bars, as any mark on a line does.
+                const Label stood = mark;
+                const auto keeps = [&](const Label& trial, const Segment& piece) {
+                    return !withAnother
+                        || (ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, labels)
+                            && NearWhereItStood(trial, stood));
+                };
+                if ((onLine || withAnother) && !AlongItsBar(apart, mark, bars, false, keeps) && onLine)
+                    AlongItsBar(apart, mark, bars, true);
+            });
+        }
+    // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
+    // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
+    // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
+    // along its bar to the nearest place clear of the texts and the dimensions' lines at least:
+    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and
+    // ends, and within kMarkApart of its heights of where it stood, beyond which it would mark
+    // another bar.
+    for (Label& label : labels)
+        if (label.cage && !OutOfItsCage(label) && !DrawnPastItsOuterBars(label))
+            placeApart(label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+                if (!placers.Of(mark).Overlaps(mark.boxes))
+                    return;
+                Label nearby = mark;
+                nearby.room = NearbyInTheCage(mark);
+                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
+                    mark.boxes = nearby.boxes;
+            });
+    // A mark of a cage small for it still out past the cage's ends further than its own extents
+    // across, with no place along its bar in the cage either, comes back beside the end where a
+    // place there is clear: after the moves along the bars, which bring one back by its own bar
+    // where they can (at 1:100 B、C's right "N18" by its sloped bar; beside the end it would read as
+    // the bar ending there). One nearer, under or over a corner by its sloped bars' ends, reads by
+    // them and stays.
+    for (Label& label : labels)
+        if (label.cage && SmallFor(*label.cage, label) && FarPastItsEnds(label))
+            placeApart(label, true, false, {}, back(true, true));
+    SetMarksBesideTheCut(labels, placers, bars);
+    // The marks written past the cage's ends, by the bars ending there, are never the cage's
+    // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
+    // a whole abutment's cage, a third of their height apart) goes along or off its line where it
+    // reads apart from the marks, beside the cage. Where no place there does, it stays, its
+    // clearance kept; one closer to a mark than its height, which reads as one label with it,
+    // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
+    // own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
+    // a mark has less room (ByTheEnds), and one standing further out comes into it where a place
+    // there is clear of the texts, the lines and the other marks' reaches.
+    for (Label& label : labels) {
+        if (!label.pastCage || label.boxes.empty()
+            || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
+            continue;
+        PlaceClearOfMarks(label, labels, placers, [&](const LabelPlacer& apart, Label& mark) {
+            mark.room = SmallFor(*mark.pastCage, mark) ? ByTheEnds(mark) : BesideTheCage(mark);
+            if (!MakeWay(apart, mark) && ReadsWithAnotherMark(mark, labels, true, 1.0)) {
+                mark.room.reset();
+                MakeWay(apart, mark);
+            }
+        });
+    }
+}
+
+} // namespace label_spread

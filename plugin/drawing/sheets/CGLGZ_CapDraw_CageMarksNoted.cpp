@@ -1,0 +1,246 @@
+// A skeleton detail's bar marks noted with their cages, and the room a label may slide in.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+#include "ChainText.h"
+
+#include "AcDbServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cwctype>
+#include <map>
+#include <vector>
+
+namespace label_spread {
+
+namespace {
+
+// A skeleton cage less tall than this many of its texts' heights is small for them (at 1:100 and
+// 1:150, not at 1:50).
+constexpr double kSmallCage = 8.0;
+
+} // namespace
+
+// A bar's number mark: "N" and the bar's number.
+bool IsBarMark(const std::wstring& text) { return text.size() > 1 && text[0] == L'N' && std::iswdigit(text[1]); }
+
+bool IsSkeletonDetail(const DrawnItems::Item& item)
+{
+    return std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0;
+}
+
+// The extents of a label's boxes.
+SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes)
+{
+    const AcGePoint3d& first = boxes.front()[0];
+    SheetSpace::Box extents { first.x, first.y, first.x, first.y };
+    for (const Quad& box : boxes)
+        for (const AcGePoint3d& corner : box)
+            extents = extents.Joined({ corner.x, corner.y, corner.x, corner.y });
+    return extents;
+}
+
+namespace {
+
+// The extents of each skeleton detail's bars, by the detail's item.
+std::map<int, SheetSpace::Box> CageExtents(const std::vector<DrawnItems::Item>& items)
+{
+    std::map<int, SheetSpace::Box> bars;
+    for (size_t k = 0; k < items.size(); ++k)
+        for (const AcDbObjectId& id : items[k].ids) {
+            AcDbEntity* e = nullptr;
+            if (!IsSkeletonDetail(items[k]) || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::vector<Segment> pieces;
+            AddBarSegments(e, pieces);
+            e->close();
+            for (const Segment& s : pieces) {
+                const SheetSpace::Box piece { std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::max(s.a.x, s.b.x),
+                    std::max(s.a.y, s.b.y) };
+                const auto [it, added] = bars.emplace(static_cast<int>(k), piece);
+                if (!added)
+                    it->second = it->second.Joined(piece);
+            }
+        }
+    return bars;
+}
+
+} // namespace
+
+// Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
+bool SmallFor(const SheetSpace::Box& cage, const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    return cage.Height() < kSmallCage * q[0].distanceTo(q[3]);
+}
+
+// The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
+// past its ends than the mark's own width, nor over or under it further than its height and
+// clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
+// cage's end).
+SheetSpace::Box ByTheEnds(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double width = Length(q);
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { cage.x0 - width, cage.y0 - beside, cage.x1 + width, cage.y1 + beside };
+}
+
+// Whether a bar mark written past the ends of a cage small for it stands further from them than
+// its room there reaches.
+bool PastTheEndsOfASmallCage(const Label& label)
+{
+    if (!SmallFor(*label.pastCage, label))
+        return false;
+    const SheetSpace::Box own = ExtentsOf(label.boxes), room = ByTheEnds(label);
+    return own.x0 < room.x0 - kSameLine || own.y0 < room.y0 - kSameLine || own.x1 > room.x1 + kSameLine
+        || own.y1 > room.y1 + kSameLine;
+}
+
+// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
+// cage's extents and where each mark was drawn. The texts of the detail's rows of dimensions
+// standing wholly over or under a cage small for them learn its extents too.
+void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    const ItemPlacers itemOf(items);
+    const std::map<int, SheetSpace::Box> bars = CageExtents(items);
+    for (Label& label : labels) {
+        if (label.dimension.isNull() || label.boxes.empty())
+            continue;
+        const auto cage = bars.find(itemOf.ItemOf(label.dimension));
+        const SheetSpace::Box own = ExtentsOf(label.boxes);
+        if (cage != bars.end() && cage->second.Height() < kSmallCage * own.Height()
+            && (own.y0 >= cage->second.y1 || own.y1 <= cage->second.y0))
+            label.rowsCage = cage->second;
+    }
+    for (Label& label : labels) {
+        if (!IsBarMark(label.text) || label.moved.empty() || label.boxes.empty())
+            continue;
+        const auto cage = bars.find(itemOf.ItemOf(label.moved.front()));
+        const Quad& q = label.boxes.front();
+        const AcGePoint3d middle = LabelPlacer::Middle(q);
+        // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
+        // much as one written between its bars: it stands among the rows' texts there.
+        const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+        // Past the ends, only a mark written at the cage's level is the cage's: one under or over
+        // it there (by a sloping end's bar) brought into the room by the ends went further out,
+        // that room reaching past the sloping end's corner (at 1:150 "N5" and "N17").
+        if (cage == bars.end() || middle.y < cage->second.y0 - beside || middle.y > cage->second.y1 + beside)
+            continue;
+        if (middle.x < cage->second.x0 || middle.x > cage->second.x1) {
+            label.pastCage = cage->second;
+            continue;
+        }
+        label.cage = cage->second;
+        label.drawn = label.boxes;
+    }
+}
+
+// The range of shifts along the unit direction, within least and most, that keep a bar mark's
+// boxes within its room.
+std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    if (!label.room || label.boxes.empty())
+        return { least, most };
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const SheetSpace::Box& room = *label.room;
+    auto limit = [&](double lo, double hi, double roomLo, double roomHi, double d) {
+        if (std::abs(d) < 1e-9) {
+            // Across the room's bounds no shift along this way brings it within them.
+            if (lo < roomLo - kSameLine || hi > roomHi + kSameLine)
+                least = HUGE_VAL, most = -HUGE_VAL;
+            return;
+        }
+        const double p = (roomLo - lo) / d, q = (roomHi - hi) / d;
+        least = std::max(least, std::min(p, q));
+        most = std::min(most, std::max(p, q));
+    };
+    limit(own.x0, own.x1, room.x0, room.x1, direction.x);
+    limit(own.y0, own.y1, room.y0, room.y1, direction.y);
+    return { least, most };
+}
+
+// The middle of a label's boxes along x.
+double MiddleAlongX(const Label& label)
+{
+    const SheetSpace::Box box = ExtentsOf(label.boxes);
+    return (box.x0 + box.x1) / 2.0;
+}
+
+namespace {
+
+// The range of shifts along the unit direction, within least and most, that keep a text of the
+// plan's rows between its neighbours in the row: its middle goes no further than theirs, so that
+// the row reads in the order of its pieces whichever of its texts moves. Moved one by one to
+// clear what they stood on, the end chains' texts passed one another (the plan's "19X10" past
+// "6.6" at 1:100 and 1:150, "10" past "10"), and traded back afterwards they stood off their
+// pieces or on a line. A text already past a neighbour goes no further past it. (A skeleton
+// detail's rows keep their moves as they were: held between their neighbours, their texts left
+// the bar marks among the rows fewer places at 1:150.)
+std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder)
+        return { least, most };
+    const double middle = MiddleAlongX(label);
+    const double low = label.before != nullptr ? std::min(middle, MiddleAlongX(*label.before)) : -HUGE_VAL;
+    const double high = label.after != nullptr ? std::max(middle, MiddleAlongX(*label.after)) : HUGE_VAL;
+    const double p = (low - middle) / direction.x, q = (high - middle) / direction.x;
+    return { std::max(least, std::min(p, q)), std::min(most, std::max(p, q)) };
+}
+
+} // namespace
+
+// The room a label has along the unit direction: off the other items, a bar mark within its
+// cage, a text of the plan's rows between its neighbours (unless it goes past them).
+std::pair<double, double> Room(
+    const Label& label, const AcGeVector3d& direction, double least, double most, bool betweenNeighbours)
+{
+    const auto [low, high] = OffOtherItems(label, direction, least, most);
+    const auto [within, withinHigh] = WithinRoom(label, direction, low, high);
+    if (!betweenNeighbours)
+        return { within, withinHigh };
+    return BetweenItsNeighbours(label, direction, within, withinHigh);
+}
+
+namespace {
+
+// Whether an item's dimensions are rows a checker reads in the order of their pieces: a
+// skeleton detail's and the plan's.
+bool HasRowsInOrder(const DrawnItems::Item& item)
+{
+    const std::wstring name = item.name.GetString();
+    return name.rfind(L"骨架大样", 0) == 0 || name.rfind(L"平面", 0) == 0;
+}
+
+} // namespace
+
+// Each text of the skeleton details' and the plan's rows of dimensions (those along x on one
+// line) learns its neighbours in the row, in the order of their pieces.
+void FindRowNeighbours(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    std::map<AcDbObjectId, size_t> itemOf;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (HasRowsInOrder(items[k]))
+            for (const AcDbObjectId& id : items[k].ids)
+                itemOf.emplace(id, k);
+    std::map<std::pair<size_t, long long>, std::vector<std::pair<double, Label*>>> rows;
+    for (Label& label : labels) {
+        const auto it = itemOf.find(label.dimension);
+        ChainText t;
+        if (label.dimension.isNull() || label.boxes.empty() || it == itemOf.end() || !ReadChainText(label.dimension, t))
+            continue;
+        rows[{ it->second, std::llround(t.line / kSameLine) }].emplace_back(t.from, &label);
+    }
+    for (auto& [key, row] : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const bool plan = std::wstring(items[key.first].name.GetString()).rfind(L"平面", 0) == 0;
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i].second->before = i > 0 ? row[i - 1].second : nullptr;
+            row[i].second->after = i + 1 < row.size() ? row[i + 1].second : nullptr;
+            row[i].second->keptInOrder = plan;
+        }
+    }
+}
+
+} // namespace label_spread

@@ -1,0 +1,290 @@
+// The drawn lines labels keep clear of, and dimension texts kept off extension lines and
+// facing texts.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+#include "DrawingConstants.h"
+
+#include "AcDbAlignedDimension.h"
+#include "AcDbBlockReference.h"
+#include "AcDbDimension.h"
+#include "AcDbLine.h"
+#include "AcDbPolyline.h"
+#include "AcDbRotatedDimension.h"
+#include "AcDbServices.h"
+#include "AcGeCurve3d.h"
+#include "AcGeLineSeg3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace label_spread {
+
+namespace {
+
+// A curve of the drawing as straight pieces: a line as it is, an arc (a hook's bend) by chords.
+void AddCurvePieces(const AcGeCurve3d& curve, std::vector<Segment>& out)
+{
+    if (const auto* line = dynamic_cast<const AcGeLineSeg3d*>(&curve)) {
+        out.push_back({ line->startPoint(), line->endPoint() });
+        return;
+    }
+    AcGePoint3dArray points;
+    curve.getSamplePoints(kArcChords + 1, points);
+    for (int i = 0; i + 1 < points.length(); ++i)
+        out.push_back({ points[i], points[i + 1] });
+}
+
+} // namespace
+
+// The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
+void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out)
+{
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if ((AcDbLine::cast(e) != nullptr || AcDbPolyline::cast(e) != nullptr) && e->getGeCurves(curves, false))
+        for (const auto& curve : curves)
+            AddCurvePieces(*curve, out);
+}
+
+namespace {
+
+// A weld block's outline: its first and last stroke and the lines joining their ends.
+void AddWeldOutline(const AcDbBlockReference* weld, std::vector<Segment>& out)
+{
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if (!weld->getGeCurves(curves, false) || curves.empty())
+        return;
+    const auto* first = dynamic_cast<const AcGeLineSeg3d*>(curves.front().get());
+    const auto* last = dynamic_cast<const AcGeLineSeg3d*>(curves.back().get());
+    if (first == nullptr || last == nullptr)
+        return;
+    const AcGePoint3d outline[4] = { first->startPoint(), last->startPoint(), last->endPoint(), first->endPoint() };
+    for (size_t i = 0; i < 4; ++i)
+        out.push_back({ outline[i], outline[(i + 1) % 4] });
+}
+
+// Whether a detail's entity is the break symbol of a bar drawn shortened: a polyline of the
+// structure layer (the titles' underlines there are lines).
+bool IsBreakSymbol(const AcDbEntity* e) { return AcDbPolyline::cast(e) != nullptr && OnLayer(e, L"02-结构"); }
+
+// Whether an item is a bar detail or a skeleton detail.
+bool IsDetail(const DrawnItems::Item& item)
+{
+    const std::wstring name = item.name.GetString();
+    return name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
+}
+
+} // namespace
+
+// The entities of the elevation and the plan, whose centre lines the labels keep off.
+std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
+{
+    std::set<AcDbObjectId> ids;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        if (name == L"立面" || name == L"平面")
+            ids.insert(item.ids.begin(), item.ids.end());
+    }
+    return ids;
+}
+
+std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])
+{
+    std::vector<DrawnPiece> drawn;
+    for (const DrawnItems::Item& item : items) {
+        const std::wstring name = item.name.GetString();
+        const bool detail = IsDetail(item);
+        const bool barDetail = name.rfind(L"大样", 0) == 0;
+        if (!detail && name != L"立面" && name != L"平面")
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            std::vector<Segment> pieces;
+            if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
+                if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
+                    AddWeldOutline(ref, pieces);
+            } else if ((detail && (OnLayer(e, L"04-钢筋") || IsBreakSymbol(e))) || OnLayer(e, L"13-中心")) {
+                AddLinePieces(e, pieces);
+            }
+            const double alongGap = barDetail && OnLayer(e, L"04-钢筋") ? kLabelGap - LabelPlacer::kRoundingMargin
+                                                                      : LabelPlacer::kAlongGap;
+            e->close();
+            for (const Segment& piece : pieces)
+                drawn.push_back({ id, piece, alongGap });
+        }
+    }
+    return drawn;
+}
+
+// The entities of the bar details and skeleton details.
+std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)
+{
+    std::set<AcDbObjectId> ids;
+    for (const DrawnItems::Item& item : items)
+        if (IsDetail(item))
+            ids.insert(item.ids.begin(), item.ids.end());
+    return ids;
+}
+
+namespace {
+
+// The points a dimension measures and a point of its line; none for a dimension of another kind.
+struct MeasuredPoints {
+    AcGePoint3d a;
+    AcGePoint3d b;
+    AcGePoint3d onLine;
+};
+
+std::optional<MeasuredPoints> PointsOf(const AcDbDimension* d)
+{
+    if (const AcDbAlignedDimension* aligned = AcDbAlignedDimension::cast(d))
+        return MeasuredPoints { aligned->xLine1Point(), aligned->xLine2Point(), aligned->dimLinePoint() };
+    if (const AcDbRotatedDimension* rotated = AcDbRotatedDimension::cast(d))
+        return MeasuredPoints { rotated->xLine1Point(), rotated->xLine2Point(), rotated->dimLinePoint() };
+    return std::nullopt;
+}
+
+std::optional<MeasuredPoints> PointsOf(AcDbObjectId id)
+{
+    AcDbDimension* d = nullptr;
+    if (id.isNull() || acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    d->close();
+    return points;
+}
+
+// Whether a dimension's text stands between its line and the points it measures, where its
+// extension lines run across the whole of it (a chain under a skeleton cage, its texts toward
+// the bars); beyond its line they stop short of it.
+bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
+{
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    if (!points)
+        return false;
+    const AcGeVector3d along = ReadingDirection(text);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const double line = (points->onLine - points->a).dotProduct(across);
+    const double middle = (LabelPlacer::Middle(text) - points->a).dotProduct(across);
+    return line * middle > 0.0 && std::fabs(middle) < std::fabs(line);
+}
+
+} // namespace
+
+// A dimension's text across one of its extension lines (those by the ends of a piece narrower
+// than the text, which the next dimensions of its chain share), standing between its line and
+// the points it measures, goes along its line the least way out past them, a third of its height
+// clear of them as well as of every text and line, beside the line by its piece's end as a
+// narrow piece's text is written. With no such place it stays.
+void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const DimensionBlock block = ReadDimensionBlock(d);
+    const bool between = BetweenLineAndPoints(d, label.boxes.front());
+    d->close();
+    if (!between)
+        return;
+    LabelPlacer extensions;
+    LabelPlacer withExtensions = placer;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
+            continue;
+        extensions.OccupyDrawnLine(a, b);
+        withExtensions.OccupyDrawnLine(a, b);
+    }
+    if (extensions.NearLine(label.boxes, 0))
+        SlideAlong(withExtensions, label);
+}
+
+// A view's dimension text that one of its own extension lines runs into (the line by the end of
+// a piece narrower than the text reaching past the dimension line into it: "14.9" with the line
+// by the first stirrup through its "9") goes along its line the least way that keeps it a third
+// of its height clear of them as well as of every text and line, beside the line as a narrow
+// piece's text is written. With no such place it stays.
+void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return;
+    const DimensionBlock block = ReadDimensionBlock(d);
+    d->close();
+    LabelPlacer text;
+    for (const Quad& box : label.boxes)
+        text.Occupy(box);
+    LabelPlacer withExtensions = placer;
+    bool runsIn = false;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
+            continue;
+        withExtensions.OccupyDrawnLine(a, b);
+        runsIn = runsIn || text.Crosses(a, b);
+    }
+    if (runsIn)
+        SlideAlong(withExtensions, label);
+}
+
+namespace {
+
+// Whether two dimensions' texts of one direction face each other with neither line between
+// them, one over the other along their lines (the second level of one row under its line, the
+// next row's text over its own): closer across than a text's box, they read as one number
+// written on two lines.
+bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, const MeasuredPoints& theirs)
+{
+    const Quad& p = label.boxes.front();
+    const Quad& q = other.boxes.front();
+    const AcGeVector3d along = ReadingDirection(p);
+    if (ReadingDirection(q).dotProduct(along) < kSameDirection)
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [p0, p1] = LabelPlacer::Span(p, along);
+    const auto [q0, q1] = LabelPlacer::Span(q, along);
+    if (std::min(p1, q1) <= std::max(p0, q0))
+        return false;
+    const double apart = (LabelPlacer::Middle(q) - LabelPlacer::Middle(p)).dotProduct(across);
+    const double ownSide = (LabelPlacer::Middle(p) - own.onLine).dotProduct(across);
+    const double theirSide = (LabelPlacer::Middle(q) - theirs.onLine).dotProduct(across);
+    if (apart * ownSide <= 0.0 || apart * theirSide >= 0.0)
+        return false;
+    const double height = p[0].distanceTo(p[3]);
+    return std::fabs(apart) - height < height;
+}
+
+} // namespace
+
+// A detail's dimension text facing another with no line between (see Facing) goes along its
+// line, the least way that clears the other by its clearance, when its piece is the longer of
+// the two (a short piece's text stays by its piece); with no such place it stays.
+void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    if (!own)
+        return;
+    const double length = own->a.distanceTo(own->b);
+    LabelPlacer facing = placer;
+    bool any = false;
+    for (const Label& other : labels) {
+        if (&other == &label || other.dimension.isNull() || other.boxes.empty() || other.item != label.item)
+            continue;
+        const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
+        if (!theirs || !Facing(label, *own, other, *theirs) || theirs->a.distanceTo(theirs->b) > length)
+            continue;
+        // The other text's box stretched across by a box's height either way.
+        const Quad& q = other.boxes.front();
+        const AcGeVector3d up = (q[3] - q[0]);
+        facing.Occupy({ q[0] - up, q[1] - up, q[2] + up, q[3] + up });
+        any = true;
+    }
+    if (any)
+        SlideAlong(facing, label);
+}
+
+} // namespace label_spread

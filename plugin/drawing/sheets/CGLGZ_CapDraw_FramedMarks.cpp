@@ -1,0 +1,403 @@
+// The elevation's framed marks set apart, each by its own bar.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+
+#include "AcDbPolyline.h"
+#include "AcDbServices.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace label_spread {
+
+namespace {
+
+// How far a framed mark goes along its line to stand apart from its neighbours' frames, in its
+// frame's heights: one pushed further along stood by no bar of its own.
+constexpr double kFrameNudges = 2.0;
+
+// A framed mark's frame where it stands now (its text moves with its label).
+std::optional<Quad> FrameOf(const Label& label)
+{
+    AcDbEntity* e = nullptr;
+    if (label.moved.size() != 1 || acdbOpenObject(e, label.moved.front(), AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<Quad> frame = FrameQuad(e);
+    e->close();
+    return frame;
+}
+
+// The framed marks among the labels (lone texts that get masks), each once.
+std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbObjectId>& framed)
+{
+    std::vector<Label*> marks;
+    for (auto it = labels.begin(); it != labels.end(); ++it)
+        if (it->moved.size() == 1 && it->dimension.isNull() && it->leader.isNull()
+            && framed.count(it->moved.front()) != 0 && !Repeats(*it, labels.cbegin(), it))
+            marks.push_back(&*it);
+    return marks;
+}
+
+} // namespace
+
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage)
+{
+    MarkedBars marked;
+    marked.outline = cage.outline;
+    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
+        if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
+            return;
+        marked.bars.emplace_back();
+        AddLinePieces(e, marked.bars.back());
+    });
+    return marked;
+}
+
+namespace {
+
+// A bar's piece running along a text.
+bool RunsAlong(const Segment& piece, const Quad& box)
+{
+    const AcGeVector3d along = ReadingDirection(box);
+    const AcGeVector3d d = piece.b - piece.a;
+    return d.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) < LabelPlacer::kParallel * d.length();
+}
+
+// How far a text stands from the nearest piece of a bar running along it, measured from the
+// middle of its baseline or of its top, whichever is nearer (a mark stands a quarter of a unit
+// over or under the point of its bar it is written at); none where no piece of the bar runs along it.
+double FromTheBar(const Quad& box, const std::vector<Segment>& bar)
+{
+    const AcGePoint3d foot = box[0] + (box[1] - box[0]) / 2.0;
+    const AcGePoint3d head = box[3] + (box[2] - box[3]) / 2.0;
+    double nearest = HUGE_VAL;
+    for (const Segment& piece : bar)
+        if (RunsAlong(piece, box))
+            nearest = std::min({ nearest, DistanceTo(foot, piece), DistanceTo(head, piece) });
+    return nearest;
+}
+
+// The bar a framed mark is written by: of the marked bars running along it, the nearest.
+const std::vector<Segment>* OwnBar(const Quad& box, const MarkedBars& marked)
+{
+    const std::vector<Segment>* own = nullptr;
+    double nearest = HUGE_VAL;
+    for (const std::vector<Segment>& bar : marked.bars)
+        if (const double away = FromTheBar(box, bar); away < nearest)
+            nearest = away, own = &bar;
+    return own;
+}
+
+// Whether a mark moved from where it stood reads as its own bar's: of the marked bars running
+// along it, its own is the nearest, and it stands no further from it than a lone text steps off
+// its line, or nearer than it stood.
+bool ReadsAsItsBars(const Quad& box, const Quad& stood, const std::vector<Segment>& own, const MarkedBars& marked)
+{
+    const double fromOwn = FromTheBar(box, own);
+    const double reach = kOffLineStep * box[0].distanceTo(box[3]);
+    return fromOwn < HUGE_VAL && (fromOwn <= reach || fromOwn <= FromTheBar(stood, own))
+        && std::none_of(marked.bars.begin(), marked.bars.end(),
+            [&](const std::vector<Segment>& bar) { return &bar != &own && FromTheBar(box, bar) <= fromOwn; });
+}
+
+// Whether two pieces cross (or touch) each other.
+bool PiecesCross(const Segment& p, const Segment& q)
+{
+    const auto side = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    const double p0 = side(p.a, p.b, q.a), p1 = side(p.a, p.b, q.b);
+    const double q0 = side(q.a, q.b, p.a), q1 = side(q.a, q.b, p.b);
+    // Pieces on one straight line (both ends of q within rounding of p's line) do not cross.
+    const double onLine = kJoined * (p.b - p.a).length();
+    return p0 * p1 <= 0.0 && q0 * q1 <= 0.0 && !(std::fabs(p0) <= onLine && std::fabs(p1) <= onLine);
+}
+
+// Whether a mark moved from one place to another went across the outline: out of the cap, or
+// into it from outside, it reads by nothing of its bar.
+bool AcrossTheOutline(const AcGePoint3d& from, const AcGePoint3d& to, const std::vector<Segment>& outline)
+{
+    const Segment way { from, to };
+    return std::any_of(outline.begin(), outline.end(), [&](const Segment& piece) { return PiecesCross(way, piece); });
+}
+
+// The framed marks' placer with the elevation's outline held as a line no frame may come near.
+LabelPlacer WithTheOutline(const LabelPlacer& byFrames, const MarkedBars& marked)
+{
+    LabelPlacer clear = byFrames;
+    for (const Segment& piece : marked.outline)
+        clear.OccupyLine(piece.a, piece.b, 0);
+    return clear;
+}
+
+// A framed mark with no room along its line steps off it, over or under it by half its frame's
+// height at a time, no further than a lone text steps off its line, and there goes the least way
+// along that keeps its frame clear of the other frames, texts and lines and now of the
+// elevation's outline and of every marked bar but its own too, where it still reads as its own
+// bar's mark (its bar nearer than any other running along it) and stays on its side of the
+// outline: stepped off with those not kept clear of, at 1:100 an "N5" stood on the next diagonal,
+// which it then read as marking, and an "N1" on the outline. No leader is drawn: the mark stands
+// by its bar. Whether it found a place.
+bool StepFrameOffByItsBar(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked)
+{
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr)
+        return false;
+    LabelPlacer clear = WithTheOutline(byFrames, marked);
+    for (const std::vector<Segment>& bar : marked.bars)
+        if (&bar != own)
+            for (const Segment& piece : bar)
+                clear.OccupyLine(piece.a, piece.b, 0);
+    const Quad& frame = byFrame.boxes.front();
+    const double height = frame[0].distanceTo(frame[3]);
+    const AcGeVector3d up = (frame[3] - frame[0]) / height;
+    const int steps = static_cast<int>(2.0 * kOffLineStep);
+    for (int k = 1; k <= steps; ++k)
+        for (const int side : { 1, -1 }) {
+            const AcGeVector3d off = up * (side * k * height / 2.0);
+            Label trial = byFrame;
+            Shift(trial, off);
+            const auto [least, most] = Room(trial, trial.direction, trial.least, trial.most);
+            const auto shift = clear.FreeShift(trial.boxes, trial.direction, least, most, trial.owner);
+            if (!shift)
+                continue;
+            const AcGeVector3d by = off + trial.direction * *shift;
+            if (!ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
+                || AcrossTheOutline(LabelPlacer::Middle(text), LabelPlacer::Middle(text) + by, marked.outline))
+                continue;
+            return MoveBy(byFrame, by);
+        }
+    return false;
+}
+
+// Whether a framed mark's neighbour stands on its line on one side of it (the side along its
+// line, -1 or 1) closer than a frame's height: a mark pushed that way takes it along.
+bool InTheWay(const Quad& frame, const Quad& other, const AcGeVector3d& along, int side)
+{
+    const AcGeVector3d theirs = ReadingDirection(other);
+    if (std::fabs(along.x * theirs.y - along.y * theirs.x) > LabelPlacer::kParallel)
+        return false;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [a0, a1] = LabelPlacer::Span(frame, across);
+    const auto [b0, b1] = LabelPlacer::Span(other, across);
+    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
+        return false;
+    const auto [p0, p1] = LabelPlacer::Span(frame, along);
+    const auto [q0, q1] = LabelPlacer::Span(other, along);
+    const double gap = side > 0 ? q0 - p1 : p0 - q1;
+    return gap > -1e-9 && gap < frame[0].distanceTo(frame[3]);
+}
+
+// Whether a piece runs through (or into) a box: an end inside it, or across one of its sides.
+bool ThroughTheBox(const Segment& piece, const Quad& box)
+{
+    const AcGeVector3d along = ReadingDirection(box);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [p0, p1] = LabelPlacer::Span(box, along);
+    const auto [q0, q1] = LabelPlacer::Span(box, across);
+    const auto inside = [&](const AcGePoint3d& p) {
+        const double u = p.asVector().dotProduct(along), v = p.asVector().dotProduct(across);
+        return u >= p0 && u <= p1 && v >= q0 && v <= q1;
+    };
+    if (inside(piece.a) || inside(piece.b))
+        return true;
+    for (size_t i = 0; i < box.size(); ++i)
+        if (PiecesCross(piece, Segment { box[i], box[(i + 1) % box.size()] }))
+            return true;
+    return false;
+}
+
+// Whether a frame moved by a shift comes onto a piece of a marked bar other than the given ones
+// crossing its line that it did not stand on: under the top bars every mark's mask stands on
+// some bar's bend already, and keeps to those.
+bool OntoOtherBars(const Quad& frame, const AcGeVector3d& by, const MarkedBars& marked,
+    const std::array<const std::vector<Segment>*, 2>& own)
+{
+    const Quad moved = LabelPlacer::Shifted(frame, by);
+    for (const std::vector<Segment>& bar : marked.bars)
+        if (&bar != own[0] && &bar != own[1])
+            for (const Segment& piece : bar)
+                if (!RunsAlong(piece, frame) && ThroughTheBox(piece, moved) && !ThroughTheBox(piece, frame))
+                    return true;
+    return false;
+}
+
+// A framed mark that found no place clear of everything along its line or off it, hemmed in by
+// the crowded marks of a coarse elevation, goes the least way along its line that sets its frame
+// a third of its height from the frames it stands together with, coming no nearer to the other
+// frames, texts and lines and the outline than it stands (it may slide along the outline or a
+// mark on the next diagonal it stands close to), where it still reads as its own bar's mark and
+// comes onto no other marked bar crossing its line. Whether it found a place.
+bool SlideFrameNoNearer(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked,
+    const std::vector<Quad>& together)
+{
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr)
+        return false;
+    LabelPlacer clear = WithTheOutline(byFrames, marked);
+    const Quad& frame = byFrame.boxes.front();
+    const auto [least, most] = Room(byFrame, byFrame.direction, byFrame.least, byFrame.most);
+    const auto shift = clear.NoNearerShift({ frame }, byFrame.direction, least, most, byFrame.owner, together);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = byFrame.direction * *shift;
+    if (OntoOtherBars(frame, by, marked, { own, own })
+        || !ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked))
+        return false;
+    return MoveBy(byFrame, by);
+}
+
+// A framed mark with no room of its own, together with a mark on one side of it only, goes the
+// other way the least distance that keeps it a third of its height from that mark, and takes
+// its neighbour on that side along by as much, so the two keep the room between them: the many
+// supports' "N8 N1 N3" under the top bars, N1 and N3 written 2 units apart at a span's middle,
+// with a diagonal's mark past N3 and over and under them the outline and the bent-up bars, have
+// room only as a row. The marks keep their order and go no further than a frame's height; both
+// frames stay clear of the other frames, texts and lines and of the outline (or, standing close
+// to them already, come no nearer to them: the sample's "N5 N6 N17" at 1:100 up the left end's
+// bent-up bar under the outline), come onto no other marked bar crossing their line that they
+// did not stand on (see OntoOtherBars), and each stays nearer its own bar than any other running
+// along it. Whether they found a place.
+bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
+    const std::vector<Label*>& marks, const MarkedBars& marked, int side, const std::vector<Quad>& together)
+{
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr || side == 0)
+        return false;
+    const Quad& frame = byFrame.boxes.front();
+    Label* neighbour = nullptr;
+    std::optional<Quad> neighbourFrame;
+    for (Label* other : marks)
+        if (other->item == byFrame.item && other->moved != byFrame.moved)
+            if (const std::optional<Quad> f = FrameOf(*other); f && InTheWay(frame, *f, byFrame.direction, side)) {
+                if (neighbour != nullptr)
+                    return false;
+                neighbour = other, neighbourFrame = f;
+            }
+    if (neighbour == nullptr)
+        return false;
+    const std::vector<Segment>* itsOwn = OwnBar(neighbour->boxes.front(), marked);
+    if (itsOwn == nullptr)
+        return false;
+    LabelPlacer clear = WithTheOutline(byFrames, marked);
+    clear.Vacate(*neighbourFrame);
+    const double reach = frame[0].distanceTo(frame[3]);
+    const double least = side < 0 ? -reach : 0.0, most = side > 0 ? reach : 0.0;
+    std::optional<double> shift
+        = clear.FreeShift({ frame, *neighbourFrame }, byFrame.direction, least, most, byFrame.owner);
+    // Hemmed in where they stand, the two go no nearer to what they stand close to.
+    if (!shift)
+        shift = clear.NoNearerShift(
+            { frame, *neighbourFrame }, byFrame.direction, least, most, byFrame.owner, together);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = byFrame.direction * *shift;
+    const Quad& itsText = neighbour->boxes.front();
+    if (OntoOtherBars(frame, by, marked, { own, itsOwn }) || OntoOtherBars(*neighbourFrame, by, marked, { own, itsOwn })
+        || !ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
+        || !ReadsAsItsBars(LabelPlacer::Shifted(itsText, by), itsText, *itsOwn, marked))
+        return false;
+    for (const Quad& box : neighbour->boxes)
+        placer.Vacate(box);
+    MoveBy(*neighbour, by);
+    for (const Quad& box : neighbour->boxes)
+        placer.Occupy(box);
+    return MoveBy(byFrame, by);
+}
+
+// One framed mark on a line with another closer than a third of their height frame to frame
+// goes the least way along its line that keeps its frame that far from the other marks' frames
+// and clear of the other texts and the lines, where one does; else it steps off its line (see
+// StepFrameOffByItsBar). Pushing, once every mark has had its own way, it takes its neighbour
+// along instead (see PushWithItsNeighbour).
+void SpaceFramedMark(
+    Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked, bool pushing)
+{
+    const std::optional<Quad> frame = FrameOf(mark);
+    if (!frame)
+        return;
+    LabelPlacer byFrames = placer;
+    for (const Quad& box : mark.boxes)
+        byFrames.Vacate(box);
+    std::vector<Quad> together;
+    // Which way along its line the marks it stands together with are: -1 all before it, 1 all
+    // after it, 0 none or both ways.
+    int towards = 0;
+    bool bothWays = false;
+    for (const Label* other : marks) {
+        const std::optional<Quad> otherFrame
+            = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
+        if (!otherFrame)
+            continue;
+        // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
+        // over the top run), even where one stands a little over the other.
+        if (LabelPlacer::RunTogether(*frame, *otherFrame, 0.0)) {
+            together.push_back(*otherFrame);
+            const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(*frame);
+            const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
+            bothWays = bothWays || (towards != 0 && towards != side);
+            towards = side;
+        }
+        for (const Quad& box : other->boxes)
+            byFrames.Vacate(box);
+        byFrames.Occupy(*otherFrame);
+    }
+    if (together.empty())
+        return;
+    // Its frame makes way among the frames, going no further than kFrameNudges heights.
+    Label byFrame = mark;
+    byFrame.boxes = { *frame };
+    const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
+    byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
+    byFrame.bound = false;
+    const bool moved = pushing
+        ? PushWithItsNeighbour(
+            placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together)
+        : SlideAlong(byFrames, byFrame) || StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked)
+            || SlideFrameNoNearer(byFrames, byFrame, mark.boxes.front(), marked, together);
+    if (!moved)
+        return;
+    for (const Quad& box : mark.boxes)
+        placer.Vacate(box);
+    Shift(mark, byFrame.boxes.front()[0] - (*frame)[0]);
+    for (const Quad& box : mark.boxes)
+        placer.Occupy(box);
+}
+
+} // namespace
+
+// The framed marks held where they stand as circles' numbers, their middles on bars' sections,
+// free the sections' squares for the framed marks' spacing, which they take part in: at 1:100
+// the whole abutment's end "N6" on its side bars' sections stood together with "N11".
+void FreeMarksOnSections(
+    ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles)
+{
+    for (const Label& mark : onSections)
+        for (const MarkCircle& c : circles)
+            if (NumberOf(mark.boxes.front(), c))
+                placers.Of(mark).Vacate(CircleSquare(c));
+}
+
+// Framed marks side by side read apart by their frames, which stand past their characters: once
+// every label has its place, each mark too close to another frame to frame makes way (see
+// SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
+// their frames throughout moved other marks and the coarse scales' dimension texts to worse
+// places (the wider boxes took the places they had). A mark still together with another once
+// each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
+// the whole sample went aside from an "N8" that then made way itself. The marks on bars'
+// sections (see FreeMarksOnSections) are spaced with them, each once as well.
+void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
+    const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
+{
+    std::vector<Label*> marks = FramedMarks(labels, framed);
+    const std::vector<Label*> onTheirSections = FramedMarks(onSections, framed);
+    marks.insert(marks.end(), onTheirSections.begin(), onTheirSections.end());
+    for (const bool pushing : { false, true })
+        for (Label* mark : marks)
+            SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, pushing);
+}
+
+} // namespace label_spread

@@ -1,0 +1,268 @@
+// The ways a label goes clear: along its line, onto the next piece of its bar, off its line.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+
+#include "AcDbLine.h"
+#include "AcDbServices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace label_spread {
+
+void Shift(Label& label, const AcGeVector3d& by)
+{
+    for (Quad& box : label.boxes)
+        box = LabelPlacer::Shifted(box, by);
+}
+
+// A label moved by a shift, where there is one; whether it moved.
+bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by)
+{
+    if (by) {
+        Move(label, *by);
+        Shift(label, *by);
+    }
+    return by.has_value();
+}
+
+namespace {
+
+// The label moved the least distance along its line within its room (a text of the plan's rows
+// between its neighbours, or past them) that clears the texts placed, if any does.
+bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNeighbours = true)
+{
+    const auto [least, most] = Room(label, label.direction, label.least, label.most, betweenNeighbours);
+    const auto shift
+        = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
+    if (shift) {
+        Move(label, label.direction * *shift);
+        Shift(label, label.direction * *shift);
+    }
+    return shift.has_value();
+}
+
+} // namespace
+
+// The label moved the least distance along its line that clears the texts placed, if any does;
+// a text of the plan's rows between its neighbours where it finds such a place there, else past
+// them (left on a text or line it would read worse than out of order).
+bool SlideAlong(const LabelPlacer& placer, Label& label)
+{
+    return SlideWithinItsRoom(placer, label) || (label.keptInOrder && SlideWithinItsRoom(placer, label, false));
+}
+
+namespace {
+
+// A callout that finds no room along its leader goes whole, its leader too, along the piece of
+// its bar the leader stands on, the least distance that clears the texts placed; whether it did.
+bool SlideAlongBar(const LabelPlacer& placer, Label& label)
+{
+    if (!label.foot)
+        return false;
+    const Slide& foot = *label.foot;
+    const auto [least, most] = OffOtherItems(label, foot.direction, foot.least, foot.most);
+    const auto shift = placer.FreeShift(label.boxes, foot.direction, least, most, label.owner);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = foot.direction * *shift;
+    for (const AcDbObjectId& id : label.moved)
+        Translate(id, by);
+    Translate(label.leader, by);
+    Shift(label, by);
+    label.foot = Slide { foot.direction, foot.least - *shift, foot.most - *shift };
+    return true;
+}
+
+// A callout that finds no room along its leader nor along the piece of its bar the leader stands
+// on goes whole to the nearest place on a piece of the same bar next to that one, its leader's
+// foot on the piece and across it; whether it did. Its leader, shelf and circle keep their size on
+// the sheet while the bends of its bar shrink with a coarser scale: at 1:100 one drawn in a bend
+// stood across the bar's other leg.
+bool StepOntoNextPiece(const LabelPlacer& placer, Label& label)
+{
+    AcDbLine* leader = nullptr;
+    if (!label.foot || label.nextPieces.empty() || acdbOpenObject(leader, label.leader, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const AcGePoint3d foot = leader->startPoint();
+    const AcGeVector3d rising = leader->endPoint() - foot;
+    leader->close();
+    std::optional<AcGeVector3d> best;
+    Slide bestFoot;
+    for (const Segment& s : label.nextPieces) {
+        const double length = s.a.distanceTo(s.b);
+        const AcGeVector3d d = (s.b - s.a) / length;
+        if (std::fabs(d.x * rising.y - d.y * rising.x) / rising.length() <= kFootAcross)
+            continue;
+        // From the point of the piece nearest the foot, the least way along it.
+        const double t = std::clamp((foot - s.a).dotProduct(d), 0.0, length);
+        const AcGeVector3d jump = (s.a + d * t) - foot;
+        Label trial = label;
+        Shift(trial, jump);
+        const auto [least, most] = OffOtherItems(trial, d, -t, length - t);
+        const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner);
+        if (!shift)
+            continue;
+        const AcGeVector3d by = jump + d * *shift;
+        if (!best || by.length() < best->length()) {
+            best = by;
+            bestFoot = Slide { d, -(t + *shift), length - t - *shift };
+        }
+    }
+    if (!best)
+        return false;
+    for (const AcDbObjectId& id : label.moved)
+        Translate(id, *best);
+    Translate(label.leader, *best);
+    Shift(label, *best);
+    label.foot = bestFoot;
+    return true;
+}
+
+} // namespace
+
+// A view's dimension text by a centre line it cannot slide along clear of steps out from its
+// own line, away from it, by up to a third of its box: that far off it still reads as its
+// dimension's. Whether it did.
+bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const auto [low, high] = OffOtherItems(label, up, 0.0, height / 3.0);
+    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner, false);
+    if (step) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+    return step.has_value();
+}
+
+namespace {
+
+// A lone text steps off its line, over or under it within its room and no further than the reach
+// either way, the least way that clears the texts placed; whether it found such a place.
+bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
+{
+    const Quad& q = label.boxes.front();
+    const AcGeVector3d up = (q[3] - q[0]) / q[0].distanceTo(q[3]);
+    const auto [low, high] = Room(label, up, -reach, reach);
+    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner);
+    if (step) {
+        Move(label, up * *step);
+        Shift(label, up * *step);
+    }
+    return step.has_value();
+}
+
+} // namespace
+
+// A lone text standing just over or under another text read the same way (as the skewed
+// stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
+// clearance the two read as one number written on two lines) steps across its line, away from
+// it, the least way that keeps their clearance,
+// and no further than that clearance, so that it still stands by what it labels. With no such
+// place it stays.
+void StepApartAcross(const LabelPlacer& placer, Label& label)
+{
+    StepOffItsLine(placer, label, LabelPlacer::Clearance(label.boxes.front()));
+}
+
+namespace {
+
+// A label of a bar's piece with no room on its line nor straight over or under it stands with its
+// middle by the piece, on its line or a step over or under it (its height and clearance, then
+// twice that), rather than past the piece's end: a bar drawn at a coarser scale is shorter round
+// a length of the same size, and beyond its end the length reads by nothing (at 1:100
+// "247.6~253.8", with no room on either side of the centre line across its piece, stood 12 from
+// its bar). Whether it found such a place.
+bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    const double step = height + LabelPlacer::Clearance(q);
+    // Its middle by the piece: as far along as half its length past where the whole of it stays.
+    const double half = Length(q) / 2.0;
+    for (const double k : { 0.0, 1.0, -1.0, 2.0, -2.0 }) {
+        Label trial = label;
+        const AcGeVector3d off = up * (k * step);
+        Shift(trial, off);
+        const auto [least, most] = Room(trial, label.direction, label.least - half, label.most + half);
+        if (const auto shift = placer.FreeShift(trial.boxes, label.direction, least, most, label.owner)) {
+            const AcGeVector3d by = off + label.direction * *shift;
+            Move(label, by);
+            Shift(label, by);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The label moved the least distance along its line that clears the texts placed (a text of the
+// plan's rows between its neighbours). Where its line has no room, a dimension's text stands
+// over or under its line (a text of the plan's rows, with no place between its neighbours, first
+// goes along past them: standing off its line would add a leader; a text of a skeleton detail's
+// row by a cage small for it stays on its line), a lone text steps off its line by little more
+// than its height (a label of a bar's piece, that finds no room there either, a step off its line
+// and along it, else along past the piece's end); a callout goes along the piece of its bar its
+// leader stands on, or on to the next pieces of that bar, or stays. Whether it moved.
+bool MakeWay(const LabelPlacer& placer, Label& label)
+{
+    if (SlideWithinItsRoom(placer, label))
+        return true;
+    if (!label.leader.isNull())
+        return SlideAlongBar(placer, label) || StepOntoNextPiece(placer, label);
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d up = (q[3] - q[0]) / height;
+    if (!label.dimension.isNull()) {
+        // A skeleton row's text keeps to its row: over or under its line it reads as the next
+        // row's, or among the bars as no row's (at 1:150 the middle "2X140" of a row under the cage,
+        // with no room between the "10"s beside it, rose over the bottom chord).
+        if (label.rowsCage)
+            return false;
+        // Standing off its line draws a leader back to it, a line more on the sheet: a text of
+        // the plan's rows with none yet goes past its neighbours first, as any other text does,
+        // and stands off its line only where it finds no place along it.
+        const bool hasLeader = OffItsLine(label);
+        if (label.keptInOrder && !hasLeader && SlideWithinItsRoom(placer, label, false))
+            return true;
+        const auto [low, high] = OffOtherItems(label, up, -kOffLineRise * height, kOffLineRise * height);
+        const auto rise = placer.FreeShift(label.boxes, up, low, high, label.owner);
+        if (rise) {
+            MoveOffLine(label, up * *rise);
+            Shift(label, up * *rise);
+        }
+        return rise.has_value() || (label.keptInOrder && hasLeader && SlideWithinItsRoom(placer, label, false));
+    }
+    if (StepOffItsLine(placer, label, kOffLineStep * height))
+        return true;
+    if (!label.bound)
+        return false;
+    if (StepOffAndAlong(placer, label))
+        return true;
+    // Past the end of its piece rather than on another text.
+    Label along = label;
+    along.bound = false;
+    along.least = -label.reach, along.most = label.reach;
+    const bool moved = MakeWay(placer, along);
+    label.boxes = along.boxes;
+    return moved;
+}
+
+// A label on a text or a line makes way; where no place keeps it clear of the lines too, it
+// stands at least off the texts (a text by a line still reads, two texts on each other do not).
+void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
+{
+    if (MakeWay(placer, label) || !placer.Overlaps(label.boxes))
+        return;
+    Label textsOnly = label;
+    textsOnly.owner = LabelPlacer::kTextsOnly;
+    MakeWay(placer, textsOnly);
+    label.boxes = textsOnly.boxes;
+}
+
+} // namespace label_spread

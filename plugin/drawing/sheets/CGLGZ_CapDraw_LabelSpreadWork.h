@@ -1,0 +1,482 @@
+// What the label pass's steps share: a label and the places taken, the constants the steps
+// keep, and the steps each file gives the others.
+#pragma once
+
+#include "CGLGZ_CapDraw.h"
+#include "DrawnItems.h"
+#include "LabelPlacer.h"
+#include "ShapePieces.h"
+#include "SheetSpace.h"
+
+#include "AcDbCircle.h"
+#include "AcDbDimension.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace label_spread {
+
+using Quad = LabelPlacer::Quad;
+
+// How far a lone text may go along its line: twice its length and a few label heights.
+constexpr double kTextReachLengths = 2.0;
+constexpr double kTextReachExtra = 8.0;
+
+// A title's underlines: the lower one this far under its box, both overhanging it this far.
+constexpr double kUnderlineDrop = 2.0;
+constexpr double kUnderlineOverhang = 1.0;
+
+// How far a dimension's text may stand off its line, over or under it, when its line has no
+// room (a title may stand close over the line), in text heights.
+constexpr double kOffLineRise = 4.0;
+
+// Dimension lines this close across are on one straight line.
+constexpr double kSameLine = 0.01;
+
+// Two labels whose reading directions differ by less than about a degree read the same way.
+constexpr double kSameDirection = 0.9998;
+
+// The chords an arc of a detail's bar is read by.
+constexpr int kArcChords = 8;
+
+// Two pieces whose ends lie this close are joined.
+constexpr double kJoined = 1e-6;
+
+// How far a lone text may step off its line when its line has no room, in text heights.
+constexpr double kOffLineStep = 2.5;
+
+// A piece that crosses a leader at a smaller angle's sine than this runs along it.
+constexpr double kFootAcross = 0.3;
+
+// The box of a single-line or multiline text; none for any other entity.
+std::optional<Quad> TextQuad(const AcDbEntity* e);
+
+// The box of a text that gets a mask: the mask's frame, which the sheet shows round it. It runs
+// from the text's position over the width the mask takes, past the end of the characters (a
+// quarter of a unit past "N1" at 2.5), so that marks set a third of their height apart by their
+// characters stand half a unit apart frame to frame and read as one box.
+std::optional<Quad> FrameQuad(const AcDbEntity* e);
+
+// The square round a circle, which moves with the number in it.
+Quad CircleQuad(const AcDbCircle* c);
+
+// The direction a text reads in: along its baseline.
+AcGeVector3d ReadingDirection(const Quad& q);
+
+// A way a label may go: a unit direction and the shifts along it, least to most.
+struct Slide {
+    AcGeVector3d direction;
+    double least = 0.0;
+    double most = 0.0;
+};
+
+// One thing that may move: its entities, the boxes of its texts (and circles), the line it
+// moves along and how far either way; a dimension moves its text only, a callout stretches
+// its leader.
+struct Label {
+    std::vector<AcDbObjectId> moved;
+    AcDbObjectId dimension;
+    AcDbObjectId leader;
+    std::vector<Quad> boxes;
+    // A lone text's string.
+    std::wstring text;
+    AcGeVector3d direction { 1.0, 0.0, 0.0 };
+    double least = 0.0;
+    double most = 0.0;
+    // A label kept along a bar's piece may, as a last resort, go as far as a lone text may.
+    bool bound = false;
+    double reach = 0.0;
+    // The key of its own lines in the placer (a dimension's lines, a callout's leader); 0 none.
+    int owner = 0;
+    // The item (view, detail, table) it belongs to; kNoItem for none.
+    int item = -1;
+    // Once the items stand apart on the sheets, the boxes of the other items: it stays off them,
+    // as its own item does.
+    const std::vector<SheetSpace::Box>* others = nullptr;
+    // A callout's leader standing on a piece of its bar: how far the whole callout may go along
+    // that piece, the leader's foot staying on it.
+    std::optional<Slide> foot;
+    // A dimension's text of a view: the centre lines it runs by label nothing, so it keeps its
+    // clearance from them along it too.
+    bool clearAlongDrawnLines = false;
+    // A bar mark drawn among the bars of a skeleton detail: the extents of the detail's bars and
+    // the mark's boxes as drawn; and the box it is kept within once it went out of the cage.
+    std::optional<SheetSpace::Box> cage;
+    std::vector<Quad> drawn;
+    std::optional<SheetSpace::Box> room;
+    // A bar mark drawn by a skeleton detail's bars past the cage's ends (by the bars ending there,
+    // outside its width): the cage's extents.
+    std::optional<SheetSpace::Box> pastCage;
+    // A dimension's text of a skeleton detail's rows over or under a cage small for it: the
+    // cage's extents (it keeps to its row, see MakeWay).
+    std::optional<SheetSpace::Box> rowsCage;
+    // The pieces of the bar next to the one a callout's leader stands on.
+    std::vector<ShapePiece> nextPieces;
+    // A text of a row of a skeleton detail's or the plan's dimensions: the texts of the pieces
+    // before and after its own along the row, which the row reads it between.
+    Label* before = nullptr;
+    Label* after = nullptr;
+    // A text of the plan's rows, which have room under their line, moved along its line stays
+    // between its neighbours; where it finds no clear place there, it goes past them
+    // (SlideAlong), and stands off its line only where that fails too (a leader more).
+    bool keptInOrder = false;
+};
+
+constexpr int kNoItem = -1;
+
+// The places taken, one set for each item an entity belongs to (all in one where the items are
+// not told apart).
+class ItemPlacers {
+public:
+    explicit ItemPlacers(const std::vector<DrawnItems::Item>& items)
+    {
+        for (size_t k = 0; k < items.size(); ++k)
+            for (const AcDbObjectId& id : items[k].ids)
+                m_itemOf.emplace(id, static_cast<int>(k));
+    }
+    int ItemOf(AcDbObjectId id) const
+    {
+        const auto it = m_itemOf.find(id);
+        return it != m_itemOf.end() ? it->second : kNoItem;
+    }
+    LabelPlacer& Of(AcDbObjectId id) { return m_placers[ItemOf(id)]; }
+    LabelPlacer& Of(const Label& label) { return m_placers[label.item]; }
+
+private:
+    std::map<AcDbObjectId, int> m_itemOf;
+    std::map<int, LabelPlacer> m_placers;
+};
+
+double Length(const Quad& q);
+
+std::wstring TextString(const AcDbEntity* e);
+
+Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text);
+
+// A straight piece of a bar, from a to b.
+using Segment = ShapePiece;
+
+bool OnLayer(const AcDbEntity* e, const wchar_t* name);
+
+// The straight pieces of the bars (lines and polylines of the bar layer).
+void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out);
+
+// A length written along a bar's piece stays by that piece: its middle no further along than
+// the piece reaches, the whole text within it where the piece is long enough to hold it.
+void KeepAlongSegment(Label& label, const std::vector<Segment>& segments);
+
+// A text written a second time on itself, in the same direction, reads as one; moved, it
+// would read as the label of something else. Two equal labels across each other (two bars of
+// one mark crossing) are two labels.
+bool Repeats(const Label& label, std::vector<Label>::const_iterator from, std::vector<Label>::const_iterator to);
+
+void Translate(AcDbObjectId id, const AcGeVector3d& by);
+
+// A dimension's text that found no room along its line stands out over or under it, a leader
+// back to the line showing whose it is.
+void MoveOffLine(const Label& label, const AcGeVector3d& by);
+
+// Whether a dimension's text stands off its line, a leader back to it, as MoveOffLine leaves
+// it; the drawing makes its dimensions with texts that move along their lines without one.
+bool OffItsLine(const Label& label);
+
+void Move(const Label& label, const AcGeVector3d& by);
+
+// What a dimension's block draws: the boxes of its texts and its lines, each line as its two ends.
+struct DimensionBlock {
+    std::vector<Quad> texts;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+};
+
+DimensionBlock ReadDimensionBlock(const AcDbDimension* d);
+
+// A placed callout's leader and shelf, which the texts after it keep clear of.
+void OccupyCalloutLines(LabelPlacer& placer, const Label& label);
+
+// A title's two underlines, drawn under its box and overhanging its ends.
+void OccupyUnderlines(LabelPlacer& placer, const Quad& title);
+
+// The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
+// keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
+// the end of its stroke.
+void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines,
+    std::vector<Label>& labels, int& owners);
+
+// The radius lines of a detail's bends: the lines from a bend's centre to its ends, one of them
+// with the radius ("R=...") written along it. They are the radius's own, and the other texts of
+// the detail keep their clearance from them (a hook's "14" stood on them, written at the bend's
+// centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
+void OccupyRadiusLines(ItemPlacers& placers,
+    const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines, std::vector<Label>& labels,
+    int& owners);
+
+// A dimension's line moved, its text with it.
+void MoveDimensionLine(AcDbObjectId id, const AcGeVector3d& by);
+
+// An outer row's dimension lines moved out, their texts with them.
+void MoveDimensionLine(const std::vector<AcDbObjectId>& ids, const AcGeVector3d& by);
+
+// Rows of dimensions stacked over one another keep the texts of each clear of the next row's
+// line: a row whose line runs along through or close over the texts of the row inside it moves
+// out, and the rows beyond it after it; a row that would come on more texts out there stays.
+void ClearDimensionRows(const std::vector<AcDbObjectId>& ids);
+
+// Where the number of a mark stands: a circle's centre, the circle's radius.
+struct MarkCircle {
+    AcGePoint3d centre;
+    double radius;
+};
+
+// Whether a text stands in a circle as its number: its middle by the circle's centre.
+bool NumberOf(const Quad& q, const MarkCircle& c);
+
+// A number in its circle keeps both where the view put them.
+bool InCircle(const Quad& q, const std::vector<MarkCircle>& circles);
+
+// The square round a circle, which no label stands on.
+Quad CircleSquare(const MarkCircle& c);
+
+// A title: style "BT" at the title height.
+bool IsTitle(const AcDbEntity* e, double titleHeight);
+
+// A title keeps its underlines, a table cell ("YB") its cell.
+bool IsFixedText(const AcDbEntity* e, double titleHeight);
+
+// What a level title covers: its box, and its two underlines under it, overhanging its ends.
+Quad TitleFootprint(const Quad& q);
+
+// A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
+// goes up, with its underlines and its scale, the least way that clears the lines and the texts
+// there (those of its own item, where the items are told apart), out to a few title heights, or
+// else aside; its view stays under it.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers);
+
+// The pieces joined end to end to a piece, up to kNextPieces from it either way.
+std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments);
+
+// The piece of a bar a callout's leader stands on, across the leader (a leader running along
+// its piece cannot take the callout off the piece's line): the whole callout may go along it as
+// far as the piece reaches.
+void FootAlongBar(Label& label, const std::vector<Segment>& segments);
+
+// A callout moves whole along its leader, out to a few leader lengths or back to a short one.
+Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObjectId lineId);
+
+// The boxes each item's labels keep off: those of the other items as they stand on the sheets.
+std::map<int, std::vector<SheetSpace::Box>> OtherItems(const std::vector<DrawnItems::Item>& items);
+
+void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
+    const std::map<int, std::vector<SheetSpace::Box>>& others);
+
+// The range of shifts along the unit direction, within least and most, that keep the label's
+// boxes off the other items' boxes it does not already stand on.
+std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most);
+
+// A bar's number mark: "N" and the bar's number.
+bool IsBarMark(const std::wstring& text);
+
+bool IsSkeletonDetail(const DrawnItems::Item& item);
+
+// The extents of a label's boxes.
+SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes);
+
+// Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
+bool SmallFor(const SheetSpace::Box& cage, const Label& label);
+
+// The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
+// past its ends than the mark's own width, nor over or under it further than its height and
+// clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
+// cage's end).
+SheetSpace::Box ByTheEnds(const Label& label);
+
+// Whether a bar mark written past the ends of a cage small for it stands further from them than
+// its room there reaches.
+bool PastTheEndsOfASmallCage(const Label& label);
+
+// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
+// cage's extents and where each mark was drawn. The texts of the detail's rows of dimensions
+// standing wholly over or under a cage small for them learn its extents too.
+void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items);
+
+// The range of shifts along the unit direction, within least and most, that keep a bar mark's
+// boxes within its room.
+std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& direction, double least, double most);
+
+// The middle of a label's boxes along x.
+double MiddleAlongX(const Label& label);
+
+// The room a label has along the unit direction: off the other items, a bar mark within its
+// cage, a text of the plan's rows between its neighbours (unless it goes past them).
+std::pair<double, double> Room(
+    const Label& label, const AcGeVector3d& direction, double least, double most, bool betweenNeighbours = true);
+
+// Each text of the skeleton details' and the plan's rows of dimensions (those along x on one
+// line) learns its neighbours in the row, in the order of their pieces.
+void FindRowNeighbours(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items);
+
+void Shift(Label& label, const AcGeVector3d& by);
+
+// A label moved by a shift, where there is one; whether it moved.
+bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by);
+
+// The label moved the least distance along its line that clears the texts placed, if any does;
+// a text of the plan's rows between its neighbours where it finds such a place there, else past
+// them (left on a text or line it would read worse than out of order).
+bool SlideAlong(const LabelPlacer& placer, Label& label);
+
+// A view's dimension text by a centre line it cannot slide along clear of steps out from its
+// own line, away from it, by up to a third of its box: that far off it still reads as its
+// dimension's. Whether it did.
+bool StepOutFromItsLine(const LabelPlacer& placer, Label& label);
+
+// A lone text standing just over or under another text read the same way (as the skewed
+// stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
+// clearance the two read as one number written on two lines) steps across its line, away from
+// it, the least way that keeps their clearance,
+// and no further than that clearance, so that it still stands by what it labels. With no such
+// place it stays.
+void StepApartAcross(const LabelPlacer& placer, Label& label);
+
+// The label moved the least distance along its line that clears the texts placed (a text of the
+// plan's rows between its neighbours). Where its line has no room, a dimension's text stands
+// over or under its line (a text of the plan's rows, with no place between its neighbours, first
+// goes along past them: standing off its line would add a leader; a text of a skeleton detail's
+// row by a cage small for it stays on its line), a lone text steps off its line by little more
+// than its height (a label of a bar's piece, that finds no room there either, a step off its line
+// and along it, else along past the piece's end); a callout goes along the piece of its bar its
+// leader stands on, or on to the next pieces of that bar, or stays. Whether it moved.
+bool MakeWay(const LabelPlacer& placer, Label& label);
+
+// A label on a text or a line makes way; where no place keeps it clear of the lines too, it
+// stands at least off the texts (a text by a line still reads, two texts on each other do not).
+void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label);
+
+// How far a point stands from a piece.
+double DistanceTo(const AcGePoint3d& p, const Segment& s);
+
+// A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
+// as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
+// line: it goes back where it was drawn and makes way within the cage's height instead, clear of
+// the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
+// place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
+// texts. Then the marks left in their cages make way along their bars (below).
+void BringMarksBackIntoTheirCages(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets);
+
+// The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
+void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out);
+
+// The entities of the elevation and the plan, whose centre lines the labels keep off.
+std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items);
+
+// What the labels must not lie across: the bars, centre lines and welds of the bar details and
+// skeleton details, the break symbols of the bar details drawn shortened, and the elevation's
+// and plan's centre lines (their marks stand among the bars of their cages by drawing). A break
+// symbol keeps its size on the sheet while the bar it breaks is drawn shorter at a coarser
+// scale: at 1:100 a length written at the bar's middle stood across it ("1010~1250").
+// Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels,
+// and how close a text may stand along it: a bar detail's bar keeps its lengths off by the gap
+// they are written at (a length stepped across its piece stood with its characters on it), to
+// rounding; a text may touch any other line along it.
+struct DrawnPiece {
+    AcDbObjectId id;
+    Segment piece;
+    double alongGap;
+};
+
+std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3]);
+
+// The entities of the bar details and skeleton details.
+std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
+
+// A dimension's text across one of its extension lines (those by the ends of a piece narrower
+// than the text, which the next dimensions of its chain share), standing between its line and
+// the points it measures, goes along its line the least way out past them, a third of its height
+// clear of them as well as of every text and line, beside the line by its piece's end as a
+// narrow piece's text is written. With no such place it stays.
+void KeepOffExtensionLines(const LabelPlacer& placer, Label& label);
+
+// A view's dimension text that one of its own extension lines runs into (the line by the end of
+// a piece narrower than the text reaching past the dimension line into it: "14.9" with the line
+// by the first stirrup through its "9") goes along its line the least way that keeps it a third
+// of its height clear of them as well as of every text and line, beside the line as a narrow
+// piece's text is written. With no such place it stays.
+void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label);
+
+// A detail's dimension text facing another with no line between (see Facing) goes along its
+// line, the least way that clears the other by its clearance, when its piece is the longer of
+// the two (a short piece's text stays by its piece); with no such place it stays.
+void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
+
+// The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
+// columns; of its bars alone; and of its concrete alone.
+struct Cage {
+    std::vector<Segment> lines;
+    std::vector<Segment> bars;
+    std::vector<Segment> outline;
+};
+
+// Every entity of the elevation, open for reading while the visit lasts.
+void VisitElevation(const std::vector<DrawnItems::Item>& items, const std::function<void(AcDbObjectId, AcDbEntity*)>& visit);
+
+// The concrete's outline leaves out the title's underline drawn on its layer: over a cap whose
+// title stands over a height's line, that line would read as the cap's top.
+Cage ReadCage(const std::vector<DrawnItems::Item>& items, double titleHeight);
+
+// How high the elevation's entities over its cap may go: no closer than the sheets' margin to the
+// inner border of the sheet it stands on, past it by the room its column has to drop (it drops
+// once the labels are placed), or to another item over it there (it keeps the place its sheet
+// gives it). Unbounded where it stands on no sheet.
+double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets, double room);
+
+// An end part's stirrup heights measure across the elevation's cage, where their texts stood on
+// its bars: each goes along its line, past the end of its dimension where need be, the least way
+// that keeps it clear of the cage and the outline as well as of every text and line; where the
+// bars leave it no such place, out past the outline, or else aside from its line out there, or
+// else, while the views are drawn apart, past the cap's top with the rows over it moved up to
+// make room; else it stays.
+void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage,
+    const std::vector<AcDbObjectId>& heights, const std::vector<DrawnItems::Item>& roomFrom, double ceiling);
+
+// A skeleton detail's row text still past a neighbour, off its piece, once the trades are done,
+// goes over its piece between its neighbours where a place there is clear, else where one is
+// with a neighbour pushed aside.
+void SetAmongItsNeighbours(ItemPlacers& placers, Label& label);
+
+// The texts of the skeleton details' and the plan's rows read in the order of their pieces:
+// moved one by one to clear what they stood on, a row's crowded texts, set in order, passed one
+// another ("2X60 X1 30" over the pieces "X1 30 2X60" at 1:100). Each pair of neighbours standing
+// the other way round trades places, until the row reads in order.
+void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers);
+
+// The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
+// outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
+// elevation stands on under its mask; they carry circles, not marks.
+struct MarkedBars {
+    std::vector<std::vector<Segment>> bars;
+    std::vector<Segment> outline;
+};
+
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage);
+
+// The framed marks held where they stand as circles' numbers, their middles on bars' sections,
+// free the sections' squares for the framed marks' spacing, which they take part in: at 1:100
+// the whole abutment's end "N6" on its side bars' sections stood together with "N11".
+void FreeMarksOnSections(
+    ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles);
+
+// Framed marks side by side read apart by their frames, which stand past their characters: once
+// every label has its place, each mark too close to another frame to frame makes way (see
+// SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
+// their frames throughout moved other marks and the coarse scales' dimension texts to worse
+// places (the wider boxes took the places they had). A mark still together with another once
+// each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
+// the whole sample went aside from an "N8" that then made way itself. The marks on bars'
+// sections (see FreeMarksOnSections) are spaced with them, each once as well.
+void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
+    const std::set<AcDbObjectId>& framed, const MarkedBars& marked);
+
+} // namespace label_spread

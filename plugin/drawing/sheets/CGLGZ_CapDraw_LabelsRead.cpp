@@ -1,0 +1,383 @@
+// Labels read from the drawing and moved: texts, frames and circles as boxes, dimension
+// blocks, callouts and the lines they hold.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+#include "DrawingConstants.h"
+#include "MavUtils.h"
+
+#include "AcDbArc.h"
+#include "AcDbBlockReference.h"
+#include "AcDbBlockTableRecord.h"
+#include "AcDbBlockTableRecordIterator.h"
+#include "AcDbCircle.h"
+#include "AcDbDimension.h"
+#include "AcDbExtents.h"
+#include "AcDbLine.h"
+#include "AcDbMText.h"
+#include "AcDbPolyline.h"
+#include "AcDbServices.h"
+#include "AcDbSolid.h"
+#include "AcDbText.h"
+#include "AcGeCurve3d.h"
+#include "AcGeLineSeg3d.h"
+#include "AcGeMatrix3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace label_spread {
+
+namespace {
+
+// The text placement of a dimension whose text stands off its line with a leader back to it.
+constexpr int kTextWithLeader = 1;
+
+} // namespace
+
+// The box of a single-line or multiline text; none for any other entity.
+std::optional<Quad> TextQuad(const AcDbEntity* e)
+{
+    if (AcDbText::cast(e) == nullptr && AcDbMText::cast(e) == nullptr)
+        return std::nullopt;
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if (!e->getGeCurves(curves, false) || curves.size() != 4)
+        return std::nullopt;
+    Quad q;
+    for (size_t i = 0; i < q.size(); ++i)
+        q[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
+    return q;
+}
+
+// The box of a text that gets a mask: the mask's frame, which the sheet shows round it. It runs
+// from the text's position over the width the mask takes, past the end of the characters (a
+// quarter of a unit past "N1" at 2.5), so that marks set a third of their height apart by their
+// characters stand half a unit apart frame to frame and read as one box.
+std::optional<Quad> FrameQuad(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    if (text == nullptr)
+        return TextQuad(e);
+    AcArray<AcGePoint3d> corners;
+    MavUtils::cornerPoint(text, corners);
+    if (corners.length() < 4)
+        return TextQuad(e);
+    return Quad { corners[0], corners[1], corners[2], corners[3] };
+}
+
+// The square round a circle, which moves with the number in it.
+Quad CircleQuad(const AcDbCircle* c)
+{
+    const AcGePoint3d o = c->center();
+    const double r = c->radius();
+    return { AcGePoint3d(o.x - r, o.y - r, 0.0), AcGePoint3d(o.x + r, o.y - r, 0.0), AcGePoint3d(o.x + r, o.y + r, 0.0),
+        AcGePoint3d(o.x - r, o.y + r, 0.0) };
+}
+
+// The direction a text reads in: along its baseline.
+AcGeVector3d ReadingDirection(const Quad& q)
+{
+    const AcGeVector3d d = q[1] - q[0];
+    return d.length() > 1e-9 ? d / d.length() : AcGeVector3d(1.0, 0.0, 0.0);
+}
+
+double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
+
+std::wstring TextString(const AcDbEntity* e)
+{
+    if (const AcDbText* t = AcDbText::cast(e))
+        return t->textStringConst();
+    return {};
+}
+
+Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
+{
+    const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
+    return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
+        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {} };
+}
+
+bool OnLayer(const AcDbEntity* e, const wchar_t* name)
+{
+    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
+    return layer != nullptr && std::wstring(layer.get()) == name;
+}
+
+// The straight pieces of the bars (lines and polylines of the bar layer).
+void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out)
+{
+    if (!OnLayer(e, L"04-钢筋"))
+        return;
+    if (const AcDbLine* line = AcDbLine::cast(e)) {
+        out.push_back({ line->startPoint(), line->endPoint() });
+    } else if (const AcDbPolyline* pl = AcDbPolyline::cast(e)) {
+        const std::vector<Segment> pieces = StraightPiecesOf(*pl);
+        out.insert(out.end(), pieces.begin(), pieces.end());
+    }
+}
+
+// A length written along a bar's piece stays by that piece: its middle no further along than
+// the piece reaches, the whole text within it where the piece is long enough to hold it.
+void KeepAlongSegment(Label& label, const std::vector<Segment>& segments)
+{
+    // A length reads as a number (whole, halved or a range); a bar's mark is not held to a piece.
+    if (label.text.empty() || (!std::iswdigit(label.text[0]) && label.text[0] != L'('))
+        return;
+    const Quad& q = label.boxes.front();
+    const AcGePoint3d c = LabelPlacer::Middle(q);
+    const AcGeVector3d d = label.direction;
+    const double length = Length(q);
+    const double height = q[0].distanceTo(q[3]);
+    const AcGeVector3d normal(-d.y, d.x, 0.0);
+    const Segment* best = nullptr;
+    double bestDistance = height;
+    for (const Segment& s : segments) {
+        const AcGeVector3d along = s.b - s.a;
+        if (std::fabs(along.x * d.y - along.y * d.x) > 0.02 * along.length())
+            continue;
+        const double away = std::fabs((c - s.a).dotProduct(normal));
+        const double u0 = (s.a - c).dotProduct(d);
+        const double u1 = (s.b - c).dotProduct(d);
+        if (away < bestDistance && std::min(u0, u1) <= 0.0 && std::max(u0, u1) >= 0.0) {
+            bestDistance = away;
+            best = &s;
+        }
+    }
+    if (best == nullptr)
+        return;
+    double lo = std::min((best->a - c).dotProduct(d), (best->b - c).dotProduct(d));
+    double hi = std::max((best->a - c).dotProduct(d), (best->b - c).dotProduct(d));
+    if (hi - lo >= length) {
+        lo += length / 2.0;
+        hi -= length / 2.0;
+    }
+    label.reach = label.most;
+    label.bound = true;
+    label.least = std::max(label.least, std::min(lo, 0.0));
+    label.most = std::min(label.most, std::max(hi, 0.0));
+}
+
+// A text written a second time on itself, in the same direction, reads as one; moved, it
+// would read as the label of something else. Two equal labels across each other (two bars of
+// one mark crossing) are two labels.
+bool Repeats(const Label& label, std::vector<Label>::const_iterator from, std::vector<Label>::const_iterator to)
+{
+    if (label.text.empty())
+        return false;
+    const Quad& q = label.boxes.front();
+    const double height = q[0].distanceTo(q[3]);
+    return std::any_of(from, to, [&](const Label& b) {
+        return b.text == label.text && LabelPlacer::Middle(b.boxes.front()).distanceTo(LabelPlacer::Middle(q)) < height / 2.0
+            && ReadingDirection(b.boxes.front()).dotProduct(ReadingDirection(q)) > kSameDirection;
+    });
+}
+
+void Translate(AcDbObjectId id, const AcGeVector3d& by)
+{
+    AcDbEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForWrite) != Acad::eOk)
+        return;
+    e->transformBy(AcGeMatrix3d::translation(by));
+    e->close();
+}
+
+// A dimension's text that found no room along its line stands out over or under it, a leader
+// back to the line showing whose it is.
+void MoveOffLine(const Label& label, const AcGeVector3d& by)
+{
+    AcDbDimension* dimension = nullptr;
+    if (acdbOpenObject(dimension, label.dimension, AcDb::kForWrite) != Acad::eOk)
+        return;
+    dimension->setDimtmove(kTextWithLeader);
+    dimension->setTextPosition(dimension->textPosition() + by);
+    dimension->close();
+}
+
+// Whether a dimension's text stands off its line, a leader back to it, as MoveOffLine leaves
+// it; the drawing makes its dimensions with texts that move along their lines without one.
+bool OffItsLine(const Label& label)
+{
+    AcDbDimension* dimension = nullptr;
+    if (label.dimension.isNull() || acdbOpenObject(dimension, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return false;
+    const bool off = dimension->dimtmove() == kTextWithLeader;
+    dimension->close();
+    return off;
+}
+
+void Move(const Label& label, const AcGeVector3d& by)
+{
+    for (const AcDbObjectId& id : label.moved)
+        Translate(id, by);
+    AcDbLine* leader = nullptr;
+    if (!label.leader.isNull() && acdbOpenObject(leader, label.leader, AcDb::kForWrite) == Acad::eOk) {
+        leader->setEndPoint(leader->endPoint() + by);
+        leader->close();
+    }
+    AcDbDimension* dimension = nullptr;
+    if (!label.dimension.isNull() && acdbOpenObject(dimension, label.dimension, AcDb::kForWrite) == Acad::eOk) {
+        dimension->setTextPosition(dimension->textPosition() + by);
+        dimension->close();
+    }
+}
+
+namespace {
+
+void AddArcChords(const AcDbArc& arc, std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines)
+{
+    double sweep = arc.endAngle() - arc.startAngle();
+    if (sweep < 0.0)
+        sweep += 2.0 * kPi;
+    auto at = [&](int k) {
+        const double a = arc.startAngle() + sweep * k / kArcChords;
+        return arc.center() + AcGeVector3d(std::cos(a), std::sin(a), 0.0) * arc.radius();
+    };
+    for (int k = 0; k < kArcChords; ++k)
+        lines.emplace_back(at(k), at(k + 1));
+}
+
+} // namespace
+
+DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
+{
+    DimensionBlock read;
+    AcDbBlockTableRecord* block = nullptr;
+    if (acdbOpenObject(block, d->dimBlockId(), AcDb::kForRead) != Acad::eOk)
+        return read;
+    bool angle = false;
+    std::vector<AcDbExtents> arrows;
+    for (AcDbBlockTableRecordIterator it(block, true, true); !it.done(); it.step()) {
+        AcDbEntity* e = nullptr;
+        if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const auto q = TextQuad(e))
+            read.texts.push_back(*q);
+        if (const AcDbLine* line = AcDbLine::cast(e))
+            read.lines.emplace_back(line->startPoint(), line->endPoint());
+        // An angle's arc, by its chords, and the arrows at its ends, by their boxes' edges: a
+        // text by the bend it measures (the radius written along its radius line) keeps off them.
+        if (const AcDbArc* arc = AcDbArc::cast(e)) {
+            AddArcChords(*arc, read.lines);
+            angle = true;
+        }
+        AcDbExtents box;
+        if ((AcDbBlockReference::cast(e) != nullptr || AcDbSolid::cast(e) != nullptr) && e->getGeomExtents(box) == Acad::eOk)
+            arrows.push_back(box);
+        e->close();
+    }
+    block->close();
+    for (const AcDbExtents& box : angle ? arrows : std::vector<AcDbExtents>()) {
+        const AcGePoint3d& lo = box.minPoint();
+        const AcGePoint3d& hi = box.maxPoint();
+        const AcGePoint3d corners[4] = { lo, At(hi.x, lo.y), hi, At(lo.x, hi.y) };
+        for (int k = 0; k < 4; ++k)
+            read.lines.emplace_back(corners[k], corners[(k + 1) % 4]);
+    }
+    return read;
+}
+
+// A placed callout's leader and shelf, which the texts after it keep clear of.
+void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
+{
+    std::vector<AcDbObjectId> ids = label.moved;
+    ids.push_back(label.leader);
+    for (const AcDbObjectId& id : ids) {
+        AcDbLine* line = nullptr;
+        if (id.isNull() || acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        placer.OccupyLine(line->startPoint(), line->endPoint(), label.owner);
+        line->close();
+    }
+}
+
+// A title's two underlines, drawn under its box and overhanging its ends.
+void OccupyUnderlines(LabelPlacer& placer, const Quad& title)
+{
+    for (const double drop : { kUnderlineDrop / 2.0, kUnderlineDrop }) {
+        placer.OccupyLine(title[0] + AcGeVector3d(-kUnderlineOverhang, -drop, 0.0),
+            title[1] + AcGeVector3d(kUnderlineOverhang, -drop, 0.0), 0);
+    }
+}
+
+namespace {
+
+// Whether a point lies by a text's box, within the text's height of it.
+bool ByBox(const Quad& box, const AcGePoint3d& p)
+{
+    const AcGeVector3d along = box[1] - box[0], across = box[3] - box[0];
+    const double length = along.length(), height = across.length();
+    if (length < 1e-9 || height < 1e-9)
+        return false;
+    const double u = (p - box[0]).dotProduct(along / length), v = (p - box[0]).dotProduct(across / height);
+    return u >= -height && u <= length + height && v >= -height && v <= 2.0 * height;
+}
+
+} // namespace
+
+// The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
+// keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
+// the end of its stroke.
+void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines,
+    std::vector<Label>& labels, int& owners)
+{
+    for (const auto& [id, line] : lines) {
+        const auto& [a, b] = line;
+        int owner = 0;
+        for (Label& label : labels) {
+            if (!label.dimension.isNull() || !label.leader.isNull() || label.item != placers.ItemOf(id))
+                continue;
+            const bool by = std::any_of(label.boxes.begin(), label.boxes.end(),
+                [&](const Quad& box) { return ByBox(box, a) || ByBox(box, b); });
+            if (!by)
+                continue;
+            if (label.owner == 0)
+                label.owner = ++owners;
+            owner = label.owner;
+            break;
+        }
+        placers.Of(id).OccupyLine(a, b, owner);
+    }
+}
+
+// The radius lines of a detail's bends: the lines from a bend's centre to its ends, one of them
+// with the radius ("R=...") written along it. They are the radius's own, and the other texts of
+// the detail keep their clearance from them (a hook's "14" stood on them, written at the bend's
+// centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
+void OccupyRadiusLines(ItemPlacers& placers,
+    const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines, std::vector<Label>& labels,
+    int& owners)
+{
+    std::vector<std::pair<AcGePoint3d, int>> centres;
+    for (const auto& [id, line] : lines) {
+        const auto& [a, b] = line;
+        const AcGeVector3d along = b - a;
+        if (along.length() < 1e-9)
+            continue;
+        for (Label& label : labels) {
+            if (label.text.rfind(L"R=", 0) != 0 || label.item != placers.ItemOf(id))
+                continue;
+            const Quad& q = label.boxes.front();
+            const double height = q[0].distanceTo(q[3]);
+            const AcGeVector3d d = along / along.length();
+            const AcGeVector3d off = LabelPlacer::Middle(q) - a;
+            const bool alongIt = std::fabs(label.direction.x * d.y - label.direction.y * d.x) < 0.02
+                && std::fabs(off.x * d.y - off.y * d.x) < height;
+            if (!alongIt)
+                continue;
+            if (label.owner == 0)
+                label.owner = ++owners;
+            centres.emplace_back(a, label.owner);
+            break;
+        }
+    }
+    for (const auto& [id, line] : lines)
+        for (const auto& [centre, owner] : centres)
+            if (line.first.distanceTo(centre) < 1e-6) {
+                placers.Of(id).OccupyLine(line.first, line.second, owner);
+                break;
+            }
+}
+
+} // namespace label_spread
