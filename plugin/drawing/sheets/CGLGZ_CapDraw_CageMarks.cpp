@@ -347,7 +347,6 @@ std::vector<Quad> MarkReaches(const Label& mark, const std::vector<Label>& label
 
 } // namespace
 
-// How far a point stands from a piece.
 double DistanceTo(const AcGePoint3d& p, const Segment& s)
 {
     const AcGeVector3d along = s.b - s.a;
@@ -760,12 +759,6 @@ bool OverItsPlateBar(
 
 } // namespace
 
-// A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
-// as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
-// line: it goes back where it was drawn and makes way within the cage's height instead, clear of
-// the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
-// place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
-// texts. Then the marks left in their cages make way along their bars (below).
 void BringMarksBackIntoTheirCages(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
 {

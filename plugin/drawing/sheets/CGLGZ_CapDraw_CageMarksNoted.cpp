@@ -1,6 +1,5 @@
 // A skeleton detail's bar marks noted with their cages, and the room a label may slide in.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
-#include "ChainText.h"
 
 #include "AcDbServices.h"
 
@@ -21,7 +20,6 @@ constexpr double kSmallCage = 8.0;
 
 } // namespace
 
-// A bar's number mark: "N" and the bar's number.
 bool IsBarMark(const std::wstring& text) { return text.size() > 1 && text[0] == L'N' && std::iswdigit(text[1]); }
 
 bool IsSkeletonDetail(const DrawnItems::Item& item)
@@ -29,7 +27,6 @@ bool IsSkeletonDetail(const DrawnItems::Item& item)
     return std::wstring(item.name.GetString()).rfind(L"骨架大样", 0) == 0;
 }
 
-// The extents of a label's boxes.
 SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes)
 {
     const AcGePoint3d& first = boxes.front()[0];
@@ -67,17 +64,12 @@ std::map<int, SheetSpace::Box> CageExtents(const std::vector<DrawnItems::Item>& 
 
 } // namespace
 
-// Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
 bool SmallFor(const SheetSpace::Box& cage, const Label& label)
 {
     const Quad& q = label.boxes.front();
     return cage.Height() < kSmallCage * q[0].distanceTo(q[3]);
 }
 
-// The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
-// past its ends than the mark's own width, nor over or under it further than its height and
-// clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
-// cage's end).
 SheetSpace::Box ByTheEnds(const Label& label)
 {
     const Quad& q = label.boxes.front();
@@ -87,8 +79,6 @@ SheetSpace::Box ByTheEnds(const Label& label)
     return { cage.x0 - width, cage.y0 - beside, cage.x1 + width, cage.y1 + beside };
 }
 
-// Whether a bar mark written past the ends of a cage small for it stands further from them than
-// its room there reaches.
 bool PastTheEndsOfASmallCage(const Label& label)
 {
     if (!SmallFor(*label.pastCage, label))
@@ -98,9 +88,6 @@ bool PastTheEndsOfASmallCage(const Label& label)
         || own.y1 > room.y1 + kSameLine;
 }
 
-// The bar marks drawn among the bars of a skeleton detail (their middle within its cage): the
-// cage's extents and where each mark was drawn. The texts of the detail's rows of dimensions
-// standing wholly over or under a cage small for them learn its extents too.
 void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
 {
     const ItemPlacers itemOf(items);
@@ -137,8 +124,6 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
     }
 }
 
-// The range of shifts along the unit direction, within least and most, that keep a bar mark's
-// boxes within its room.
 std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     if (!label.room || label.boxes.empty())
@@ -161,7 +146,6 @@ std::pair<double, double> WithinRoom(const Label& label, const AcGeVector3d& dir
     return { least, most };
 }
 
-// The middle of a label's boxes along x.
 double MiddleAlongX(const Label& label)
 {
     const SheetSpace::Box box = ExtentsOf(label.boxes);
@@ -191,8 +175,6 @@ std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVec
 
 } // namespace
 
-// The room a label has along the unit direction: off the other items, a bar mark within its
-// cage, a text of the plan's rows between its neighbours (unless it goes past them).
 std::pair<double, double> Room(
     const Label& label, const AcGeVector3d& direction, double least, double most, bool betweenNeighbours)
 {
@@ -201,46 +183,6 @@ std::pair<double, double> Room(
     if (!betweenNeighbours)
         return { within, withinHigh };
     return BetweenItsNeighbours(label, direction, within, withinHigh);
-}
-
-namespace {
-
-// Whether an item's dimensions are rows a checker reads in the order of their pieces: a
-// skeleton detail's and the plan's.
-bool HasRowsInOrder(const DrawnItems::Item& item)
-{
-    const std::wstring name = item.name.GetString();
-    return name.rfind(L"骨架大样", 0) == 0 || name.rfind(L"平面", 0) == 0;
-}
-
-} // namespace
-
-// Each text of the skeleton details' and the plan's rows of dimensions (those along x on one
-// line) learns its neighbours in the row, in the order of their pieces.
-void FindRowNeighbours(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
-{
-    std::map<AcDbObjectId, size_t> itemOf;
-    for (size_t k = 0; k < items.size(); ++k)
-        if (HasRowsInOrder(items[k]))
-            for (const AcDbObjectId& id : items[k].ids)
-                itemOf.emplace(id, k);
-    std::map<std::pair<size_t, long long>, std::vector<std::pair<double, Label*>>> rows;
-    for (Label& label : labels) {
-        const auto it = itemOf.find(label.dimension);
-        ChainText t;
-        if (label.dimension.isNull() || label.boxes.empty() || it == itemOf.end() || !ReadChainText(label.dimension, t))
-            continue;
-        rows[{ it->second, std::llround(t.line / kSameLine) }].emplace_back(t.from, &label);
-    }
-    for (auto& [key, row] : rows) {
-        std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        const bool plan = std::wstring(items[key.first].name.GetString()).rfind(L"平面", 0) == 0;
-        for (size_t i = 0; i < row.size(); ++i) {
-            row[i].second->before = i > 0 ? row[i - 1].second : nullptr;
-            row[i].second->after = i + 1 < row.size() ? row[i + 1].second : nullptr;
-            row[i].second->keptInOrder = plan;
-        }
-    }
 }
 
 } // namespace label_spread

@@ -57,7 +57,6 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
 
 } // namespace
 
-// The pieces joined end to end to a piece, up to kNextPieces from it either way.
 std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments)
 {
     std::vector<Segment> found { piece };
@@ -83,9 +82,6 @@ std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>
     return found;
 }
 
-// The piece of a bar a callout's leader stands on, across the leader (a leader running along
-// its piece cannot take the callout off the piece's line): the whole callout may go along it as
-// far as the piece reaches.
 void FootAlongBar(Label& label, const std::vector<Segment>& segments)
 {
     AcDbLine* leader = nullptr;
@@ -113,7 +109,6 @@ void FootAlongBar(Label& label, const std::vector<Segment>& segments)
     }
 }
 
-// A callout moves whole along its leader, out to a few leader lengths or back to a short one.
 Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObjectId lineId)
 {
     Label label;
@@ -147,7 +142,6 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObje
     return label;
 }
 
-// The boxes each item's labels keep off: those of the other items as they stand on the sheets.
 std::map<int, std::vector<SheetSpace::Box>> OtherItems(const std::vector<DrawnItems::Item>& items)
 {
     std::vector<std::optional<SheetSpace::Box>> boxes;
@@ -177,8 +171,6 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
     }
 }
 
-// The range of shifts along the unit direction, within least and most, that keep the label's
-// boxes off the other items' boxes it does not already stand on.
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     if (label.others == nullptr || label.boxes.empty())

@@ -26,9 +26,9 @@ constexpr double kRowMargin = 0.05;
 struct DimensionRow {
     std::vector<AcDbObjectId> ids;
     std::vector<Quad> texts;
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> line;
+    std::vector<EndPoints> line;
     // Every line of its blocks, the extension lines too.
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> strokes;
+    std::vector<EndPoints> strokes;
 };
 
 DimensionRow ReadDimensionRow(AcDbObjectId id)
@@ -154,7 +154,6 @@ double RowClearance(const DimensionRow& inner, const DimensionRow& outer, AcGeVe
 
 } // namespace
 
-// A dimension's line moved, its text with it.
 void MoveDimensionLine(AcDbObjectId id, const AcGeVector3d& by)
 {
     AcDbDimension* d = nullptr;
@@ -169,7 +168,6 @@ void MoveDimensionLine(AcDbObjectId id, const AcGeVector3d& by)
     d->close();
 }
 
-// An outer row's dimension lines moved out, their texts with them.
 void MoveDimensionLine(const std::vector<AcDbObjectId>& ids, const AcGeVector3d& by)
 {
     for (const AcDbObjectId& id : ids)
@@ -209,9 +207,6 @@ int TextsCrowded(const DimensionRow& row, const std::vector<Quad>& lone, const s
 
 } // namespace
 
-// Rows of dimensions stacked over one another keep the texts of each clear of the next row's
-// line: a row whose line runs along through or close over the texts of the row inside it moves
-// out, and the rows beyond it after it; a row that would come on more texts out there stays.
 void ClearDimensionRows(const std::vector<AcDbObjectId>& ids)
 {
     std::vector<AcDbObjectId> dimensions;

@@ -39,7 +39,6 @@ void AddCurvePieces(const AcGeCurve3d& curve, std::vector<Segment>& out)
 
 } // namespace
 
-// The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
 void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out)
 {
     std::vector<std::unique_ptr<AcGeCurve3d>> curves;
@@ -78,7 +77,6 @@ bool IsDetail(const DrawnItems::Item& item)
 
 } // namespace
 
-// The entities of the elevation and the plan, whose centre lines the labels keep off.
 std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
 {
     std::set<AcDbObjectId> ids;
@@ -120,7 +118,6 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
     return drawn;
 }
 
-// The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)
 {
     std::set<AcDbObjectId> ids;
@@ -175,11 +172,6 @@ bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
 
 } // namespace
 
-// A dimension's text across one of its extension lines (those by the ends of a piece narrower
-// than the text, which the next dimensions of its chain share), standing between its line and
-// the points it measures, goes along its line the least way out past them, a third of its height
-// clear of them as well as of every text and line, beside the line by its piece's end as a
-// narrow piece's text is written. With no such place it stays.
 void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
 {
     AcDbDimension* d = nullptr;
@@ -203,11 +195,6 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
         SlideAlong(withExtensions, label);
 }
 
-// A view's dimension text that one of its own extension lines runs into (the line by the end of
-// a piece narrower than the text reaching past the dimension line into it: "14.9" with the line
-// by the first stirrup through its "9") goes along its line the least way that keeps it a third
-// of its height clear of them as well as of every text and line, beside the line as a narrow
-// piece's text is written. With no such place it stays.
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
 {
     AcDbDimension* d = nullptr;
@@ -260,9 +247,6 @@ bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, c
 
 } // namespace
 
-// A detail's dimension text facing another with no line between (see Facing) goes along its
-// line, the least way that clears the other by its clearance, when its piece is the longer of
-// the two (a short piece's text stays by its piece); with no such place it stays.
 void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
 {
     const std::optional<MeasuredPoints> own = PointsOf(label.dimension);

@@ -369,9 +369,6 @@ void SpaceFramedMark(
 
 } // namespace
 
-// The framed marks held where they stand as circles' numbers, their middles on bars' sections,
-// free the sections' squares for the framed marks' spacing, which they take part in: at 1:100
-// the whole abutment's end "N6" on its side bars' sections stood together with "N11".
 void FreeMarksOnSections(
     ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles)
 {
@@ -381,14 +378,6 @@ void FreeMarksOnSections(
                 placers.Of(mark).Vacate(CircleSquare(c));
 }
 
-// Framed marks side by side read apart by their frames, which stand past their characters: once
-// every label has its place, each mark too close to another frame to frame makes way (see
-// SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
-// their frames throughout moved other marks and the coarse scales' dimension texts to worse
-// places (the wider boxes took the places they had). A mark still together with another once
-// each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
-// the whole sample went aside from an "N8" that then made way itself. The marks on bars'
-// sections (see FreeMarksOnSections) are spaced with them, each once as well.
 void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
     const std::set<AcDbObjectId>& framed, const MarkedBars& marked)
 {

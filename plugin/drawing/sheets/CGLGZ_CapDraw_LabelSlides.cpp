@@ -16,7 +16,6 @@ void Shift(Label& label, const AcGeVector3d& by)
         box = LabelPlacer::Shifted(box, by);
 }
 
-// A label moved by a shift, where there is one; whether it moved.
 bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by)
 {
     if (by) {
@@ -44,9 +43,6 @@ bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNei
 
 } // namespace
 
-// The label moved the least distance along its line that clears the texts placed, if any does;
-// a text of the plan's rows between its neighbours where it finds such a place there, else past
-// them (left on a text or line it would read worse than out of order).
 bool SlideAlong(const LabelPlacer& placer, Label& label)
 {
     return SlideWithinItsRoom(placer, label) || (label.keptInOrder && SlideWithinItsRoom(placer, label, false));
@@ -121,9 +117,6 @@ bool StepOntoNextPiece(const LabelPlacer& placer, Label& label)
 
 } // namespace
 
-// A view's dimension text by a centre line it cannot slide along clear of steps out from its
-// own line, away from it, by up to a third of its box: that far off it still reads as its
-// dimension's. Whether it did.
 bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
 {
     const Quad& q = label.boxes.front();
@@ -157,12 +150,6 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
 
 } // namespace
 
-// A lone text standing just over or under another text read the same way (as the skewed
-// stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
-// clearance the two read as one number written on two lines) steps across its line, away from
-// it, the least way that keeps their clearance,
-// and no further than that clearance, so that it still stands by what it labels. With no such
-// place it stays.
 void StepApartAcross(const LabelPlacer& placer, Label& label)
 {
     StepOffItsLine(placer, label, LabelPlacer::Clearance(label.boxes.front()));
@@ -201,14 +188,6 @@ bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
 
 } // namespace
 
-// The label moved the least distance along its line that clears the texts placed (a text of the
-// plan's rows between its neighbours). Where its line has no room, a dimension's text stands
-// over or under its line (a text of the plan's rows, with no place between its neighbours, first
-// goes along past them: standing off its line would add a leader; a text of a skeleton detail's
-// row by a cage small for it stays on its line), a lone text steps off its line by little more
-// than its height (a label of a bar's piece, that finds no room there either, a step off its line
-// and along it, else along past the piece's end); a callout goes along the piece of its bar its
-// leader stands on, or on to the next pieces of that bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label)
 {
     if (SlideWithinItsRoom(placer, label))
@@ -253,8 +232,6 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     return moved;
 }
 
-// A label on a text or a line makes way; where no place keeps it clear of the lines too, it
-// stands at least off the texts (a text by a line still reads, two texts on each other do not).
 void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label)
 {
     if (MakeWay(placer, label) || !placer.Overlaps(label.boxes))

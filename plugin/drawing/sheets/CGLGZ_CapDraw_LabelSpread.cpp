@@ -11,7 +11,6 @@
 #include "AcDbDatabase.h"
 #include "AcDbDimension.h"
 #include "AcDbHostApplicationServices.h"
-#include "AcDbLine.h"
 #include "AcDbServices.h"
 
 #include <algorithm>
@@ -21,11 +20,8 @@
 #include <set>
 #include <vector>
 
-
 namespace label_spread {
 namespace {
-
-using EndPoints = std::pair<AcGePoint3d, AcGePoint3d>;
 
 // The model space's entities a drawing drew from its first own handle on, in the order they
 // were drawn; nothing where the model space does not open.
@@ -44,151 +40,6 @@ std::optional<std::vector<AcDbObjectId>> OwnEntities(const AcDbHandle& firstOwn)
     }
     space->close();
     return ids;
-}
-
-// What the labels are read against: the circles of the views' marks, the bars' pieces, and the
-// lines of the marks and of the bar details.
-struct DrawnAround {
-    std::vector<MarkCircle> circles;
-    std::vector<Segment> segments;
-    std::vector<std::pair<AcDbObjectId, EndPoints>> markLines;
-    std::vector<std::pair<AcDbObjectId, EndPoints>> detailLines;
-};
-
-// The circles, pieces and lines among the entities outside the label groups; a bar detail's
-// lines (its centre lines) kept apart from the marks' lines.
-DrawnAround ReadDrawnAround(const std::vector<AcDbObjectId>& ids, const std::map<AcDbObjectId, size_t>& groupOf,
-    const std::set<AcDbObjectId>& details)
-{
-    DrawnAround drawn;
-    for (const AcDbObjectId& id : ids) {
-        AcDbEntity* e = nullptr;
-        if (groupOf.count(id) != 0 || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        if (const AcDbCircle* circle = AcDbCircle::cast(e))
-            drawn.circles.push_back({ circle->center(), circle->radius() });
-        else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
-            (details.count(id) == 0 ? drawn.markLines : drawn.detailLines)
-                .push_back({ id, { line->startPoint(), line->endPoint() } });
-        else
-            AddBarSegments(e, drawn.segments);
-        e->close();
-    }
-    return drawn;
-}
-
-// A mark's circle stays where the view put it, and no label stands on it.
-void OccupyMarkCircle(LabelPlacer& placer, const Quad& number, const std::vector<MarkCircle>& circles)
-{
-    placer.Occupy(number);
-    for (const MarkCircle& c : circles)
-        if (NumberOf(number, c))
-            placer.Occupy(CircleSquare(c));
-}
-
-// What the labels are told from: the callouts' groups, the texts that stay, the marks that get
-// masks, the title height and the section chains whose texts stand in the order of their pieces.
-struct LabelSources {
-    const std::vector<CGLGZ_CapDraw::LabelGroup>& groups;
-    const std::map<AcDbObjectId, size_t>& groupOf;
-    const std::set<AcDbObjectId>& cells;
-    const std::set<AcDbObjectId>& framed;
-    const std::set<AcDbObjectId>& orderedChains;
-    double titleHeight = 0.0;
-};
-
-// The labels read: those that may move, and the framed marks held where they stand on bars'
-// sections until the framed marks are spaced.
-struct ReadLabelsOf {
-    std::vector<Label> labels;
-    std::vector<Label> onSections;
-};
-
-// A lone text's label added, kept along the bar's piece it stands on.
-void AddTextLabel(std::vector<Label>& to, AcDbObjectId id, const AcDbEntity* e, const Quad& q, const ItemPlacers& placers,
-    const DrawnAround& drawn)
-{
-    to.push_back(TextLabel(id, q, TextString(e)));
-    to.back().item = placers.ItemOf(id);
-    KeepAlongSegment(to.back(), drawn.segments);
-}
-
-// A text read: a title, a cell or fixed text and a mark's number keep their places, any other
-// text is a label.
-void ReadText(AcDbObjectId id, const AcDbEntity* e, const Quad& q, const LabelSources& from, const DrawnAround& drawn,
-    ItemPlacers& placers, ReadLabelsOf& read)
-{
-    if (IsTitle(e, from.titleHeight)) {
-        placers.Of(id).Occupy(TitleFootprint(q));
-        OccupyUnderlines(placers.Of(id), q);
-    } else if (from.cells.count(id) != 0 || IsFixedText(e, from.titleHeight))
-        placers.Of(id).Occupy(q);
-    else if (InCircle(q, drawn.circles)) {
-        OccupyMarkCircle(placers.Of(id), q, drawn.circles);
-        // A framed mark whose middle falls on a bar's section (drawn as a circle) is no
-        // circle's number: its frame is its mask, not the circle. It stands where it is
-        // until the framed marks are spaced, and is spaced with them.
-        if (from.framed.count(id) != 0)
-            AddTextLabel(read.onSections, id, e, q, placers, drawn);
-    } else
-        AddTextLabel(read.labels, id, e, q, placers, drawn);
-}
-
-// A dimension read: its lines are its own, its text a label that moves along its line.
-void ReadDimension(AcDbObjectId id, const AcDbDimension* d, const LabelSources& from, ItemPlacers& placers,
-    std::vector<Label>& labels, int& owners)
-{
-    Label label;
-    label.dimension = id;
-    label.item = placers.ItemOf(id);
-    DimensionBlock block = ReadDimensionBlock(d);
-    label.boxes = std::move(block.texts);
-    label.owner = ++owners;
-    for (const auto& [a, b] : block.lines)
-        placers.Of(id).OccupyLine(a, b, label.owner);
-    if (from.orderedChains.count(id) != 0) {
-        // A section chain's text set in the order of its pieces stays there: moved one by
-        // one to clear what they stand on, its crowded texts passed one another.
-        for (const Quad& box : label.boxes)
-            placers.Of(id).Occupy(box);
-    } else if (!label.boxes.empty()) {
-        const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
-        label.direction = ReadingDirection(label.boxes.front());
-        label.least = -reach, label.most = reach;
-        labels.push_back(label);
-    }
-}
-
-// The labels that may move, in the order they were drawn (a callout once, at its first
-// entity); what stays taken in the placers.
-ReadLabelsOf ReadLabels(const std::vector<AcDbObjectId>& ids, const LabelSources& from, const DrawnAround& drawn,
-    ItemPlacers& placers, int& owners)
-{
-    ReadLabelsOf read;
-    std::vector<Label>& labels = read.labels;
-    std::vector<bool> grouped(from.groups.size(), false);
-    for (const AcDbObjectId& id : ids) {
-        if (const auto g = from.groupOf.find(id); g != from.groupOf.end()) {
-            if (!grouped[g->second]) {
-                const CGLGZ_CapDraw::LabelGroup& group = from.groups[g->second];
-                labels.push_back(CalloutLabel(group.ids, group.leader, group.line));
-                FootAlongBar(labels.back(), drawn.segments);
-                labels.back().owner = ++owners;
-                labels.back().item = placers.ItemOf(id);
-            }
-            grouped[g->second] = true;
-            continue;
-        }
-        AcDbEntity* e = nullptr;
-        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
-            continue;
-        if (const auto q = TextQuad(e))
-            ReadText(id, e, *q, from, drawn, placers, read);
-        else if (const AcDbDimension* d = AcDbDimension::cast(e))
-            ReadDimension(id, d, from, placers, labels, owners);
-        e->close();
-    }
-    return read;
 }
 
 // Each label in its turn clears those before it, or stays where it is.
@@ -230,10 +81,11 @@ void TryAgainAmongAll(std::vector<Label>& labels, ItemPlacers& placers)
     }
 }
 
-// A label across a drawn line or too close to one (or standing across another text closer
-// than their clearance) moves where it keeps clear of them as well as of every text and line,
-// if it finds such a place; a dimension's text only along its line, a view's stepping out from
-// its own line where it cannot slide along clear.
+// A label across a drawn line or too close to one moves where it keeps clear of them as well as
+// of every text and line, if it finds such a place; a dimension's text only along its line, a
+// view's stepping out from its own line where it cannot slide along clear. A label standing
+// across another text closer than their clearance (touching, the two read as one number) moves
+// here too, where the place it finds keeps clear of the drawn lines as well.
 void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (auto it = labels.begin(); it != labels.end(); ++it) {
@@ -275,9 +127,9 @@ void StepStackedTextsApart(std::vector<Label>& labels, ItemPlacers& placers, con
     }
 }
 
-// Each dimension text of the given items still on its line moved by the step, its own boxes
+// The step run on each dimension text of the given items still on its line, its own boxes
 // vacated meanwhile.
-void KeepDimensionTexts(std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& of,
+void OnEachDimensionTextOnItsLine(std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& of,
     const std::function<void(LabelPlacer&, Label&)>& step)
 {
     for (auto it = labels.begin(); it != labels.end(); ++it) {
@@ -295,10 +147,10 @@ void KeepDimensionTexts(std::vector<Label>& labels, ItemPlacers& placers, const 
 }
 
 // Whether a dimension's text may move by the vector: it comes near no line it was clear of.
-CGLGZ_CapDraw::TextMoveCheck NoNearerToItsLines(std::vector<Label>& labels, ItemPlacers& placers)
+CGLGZ_CapDraw::TextMoveCheck NoNearerToItsLines(const std::vector<Label>& labels, ItemPlacers& placers)
 {
-    std::map<AcDbObjectId, Label*> ofDimension;
-    for (Label& label : labels)
+    std::map<AcDbObjectId, const Label*> ofDimension;
+    for (const Label& label : labels)
         if (!label.dimension.isNull())
             ofDimension[label.dimension] = &label;
     return [ofDimension, &placers](AcDbObjectId id, const AcGeVector3d& by) {
@@ -321,10 +173,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
 {
     using namespace label_spread;
     // 1. The model space's entities this drawing drew, in the order they were drawn.
-    const std::optional<std::vector<AcDbObjectId>> own = OwnEntities(m_firstOwnHandle);
-    if (!own)
+    const std::optional<std::vector<AcDbObjectId>> entities = OwnEntities(m_firstOwnHandle);
+    if (!entities)
         return;
-    const std::vector<AcDbObjectId>& ids = *own;
+    const std::vector<AcDbObjectId>& ids = *entities;
     const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
     if (withinItems) {
         // Each item's rows of dimensions among its own texts.
@@ -359,7 +211,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         if (IsNotes(item.name))
             cells.insert(item.ids.begin(), item.ids.end());
     int owners = 0;
-    ReadLabelsOf read
+    LabelLists read
         = ReadLabels(ids, { m_labelGroups, groupOf, cells, framed, m_idsOrderedChains, m_dTitleHeight }, drawn, placers, owners);
     std::vector<Label>& labels = read.labels;
     OccupyMarkLines(placers, drawn.markLines, labels, owners);
@@ -379,8 +231,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // the plan), or too close to one, moves clear of them where it can; a dimension's text only
     // along its line, and not once it stands off it (its leader would cross the texts beside it).
     // A view's dimension text keeps its clearance from a centre line along it as well.
-    for (const DrawnPiece& piece : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
-        placers.Of(piece.id).OccupyDrawnLine(piece.piece.a, piece.piece.b, piece.alongGap);
+    for (const DrawnPiece& line : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
+        placers.Of(line.id).OccupyDrawnLine(line.piece.a, line.piece.b, line.alongGap);
     const std::set<AcDbObjectId> views = ViewIds(items);
     for (Label& label : labels)
         label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;
@@ -391,11 +243,11 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // facing another's text over it with no line between them goes along its line clear of it.
     // A view's dimension text that one of its own extension lines runs into goes along its line
     // clear of it.
-    KeepDimensionTexts(labels, placers, DetailIds(items), [&labels](LabelPlacer& placer, Label& label) {
+    OnEachDimensionTextOnItsLine(labels, placers, DetailIds(items), [&labels](LabelPlacer& placer, Label& label) {
         KeepOffExtensionLines(placer, label);
         KeepOffFacingTexts(placer, label, labels);
     });
-    KeepDimensionTexts(labels, placers, views, KeepOffOwnExtensionLines);
+    OnEachDimensionTextOnItsLine(labels, placers, views, KeepOffOwnExtensionLines);
     // The skeleton details' and the plan's rows read in the order of their pieces.
     PutRowsInOrder(labels, placers);
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage

@@ -20,10 +20,8 @@
 namespace label_spread {
 
 using Quad = LabelPlacer::Quad;
-
-// How far a lone text may go along its line: twice its length and a few label heights.
-constexpr double kTextReachLengths = 2.0;
-constexpr double kTextReachExtra = 8.0;
+// The two ends of a line.
+using EndPoints = std::pair<AcGePoint3d, AcGePoint3d>;
 
 // A title's underlines: the lower one this far under its box, both overhanging it this far.
 constexpr double kUnderlineDrop = 2.0;
@@ -152,10 +150,6 @@ private:
 
 double Length(const Quad& q);
 
-std::wstring TextString(const AcDbEntity* e);
-
-Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text);
-
 // A straight piece of a bar, from a to b.
 using Segment = ShapePiece;
 
@@ -163,10 +157,6 @@ bool OnLayer(const AcDbEntity* e, const wchar_t* name);
 
 // The straight pieces of the bars (lines and polylines of the bar layer).
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out);
-
-// A length written along a bar's piece stays by that piece: its middle no further along than
-// the piece reaches, the whole text within it where the piece is long enough to hold it.
-void KeepAlongSegment(Label& label, const std::vector<Segment>& segments);
 
 // A text written a second time on itself, in the same direction, reads as one; moved, it
 // would read as the label of something else. Two equal labels across each other (two bars of
@@ -188,7 +178,7 @@ void Move(const Label& label, const AcGeVector3d& by);
 // What a dimension's block draws: the boxes of its texts and its lines, each line as its two ends.
 struct DimensionBlock {
     std::vector<Quad> texts;
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+    std::vector<EndPoints> lines;
 };
 
 DimensionBlock ReadDimensionBlock(const AcDbDimension* d);
@@ -196,13 +186,10 @@ DimensionBlock ReadDimensionBlock(const AcDbDimension* d);
 // A placed callout's leader and shelf, which the texts after it keep clear of.
 void OccupyCalloutLines(LabelPlacer& placer, const Label& label);
 
-// A title's two underlines, drawn under its box and overhanging its ends.
-void OccupyUnderlines(LabelPlacer& placer, const Quad& title);
-
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
 // the end of its stroke.
-void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines,
+void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
     std::vector<Label>& labels, int& owners);
 
 // The radius lines of a detail's bends: the lines from a bend's centre to its ends, one of them
@@ -210,7 +197,7 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
 // the detail keep their clearance from them (a hook's "14" stood on them, written at the bend's
 // centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
 void OccupyRadiusLines(ItemPlacers& placers,
-    const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines, std::vector<Label>& labels,
+    const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines, std::vector<Label>& labels,
     int& owners);
 
 // A dimension's line moved, its text with it.
@@ -362,7 +349,7 @@ double DistanceTo(const AcGePoint3d& p, const Segment& s);
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
 // the dimensions' texts on their lines; one gone out past the cage's ends comes back where a
 // place in the cage is clear of the lines too, as does a plate bar's mark on the line of a row's
-// texts. Then the marks left in their cages make way along their bars (below).
+// texts. Then the marks left in their cages make way along their bars.
 void BringMarksBackIntoTheirCages(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets);
 
@@ -406,7 +393,8 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label);
 // piece's text is written. With no such place it stays.
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label);
 
-// A detail's dimension text facing another with no line between (see Facing) goes along its
+// A detail's dimension text facing another with no line between (one over the other along their lines, closer across than a
+// text's box) goes along its
 // line, the least way that clears the other by its clearance, when its piece is the longer of
 // the two (a short piece's text stays by its piece); with no such place it stays.
 void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
@@ -469,8 +457,8 @@ void FreeMarksOnSections(
     ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles);
 
 // Framed marks side by side read apart by their frames, which stand past their characters: once
-// every label has its place, each mark too close to another frame to frame makes way (see
-// SpaceFramedMark). The pass spaces every other text by its characters: spacing the marks by
+// every label has its place, each mark too close to another frame to frame makes way along its
+// line. The pass spaces every other text by its characters: spacing the marks by
 // their frames throughout moved other marks and the coarse scales' dimension texts to worse
 // places (the wider boxes took the places they had). A mark still together with another once
 // each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
@@ -478,5 +466,42 @@ void FreeMarksOnSections(
 // sections (see FreeMarksOnSections) are spaced with them, each once as well.
 void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
     const std::set<AcDbObjectId>& framed, const MarkedBars& marked);
+
+// What the labels are read against: the circles of the views' marks, the bars' pieces, and the
+// lines of the marks and of the bar details.
+struct DrawnAround {
+    std::vector<MarkCircle> circles;
+    std::vector<Segment> segments;
+    std::vector<std::pair<AcDbObjectId, EndPoints>> markLines;
+    std::vector<std::pair<AcDbObjectId, EndPoints>> detailLines;
+};
+
+// The circles, pieces and lines among the entities outside the label groups; a bar detail's
+// lines (its centre lines) kept apart from the marks' lines.
+DrawnAround ReadDrawnAround(const std::vector<AcDbObjectId>& ids, const std::map<AcDbObjectId, size_t>& groupOf,
+    const std::set<AcDbObjectId>& details);
+
+// What the labels are told from: the callouts' groups, the texts that stay, the marks that get
+// masks, the title height and the section chains whose texts stand in the order of their pieces.
+struct LabelSources {
+    const std::vector<CGLGZ_CapDraw::LabelGroup>& groups;
+    const std::map<AcDbObjectId, size_t>& groupOf;
+    const std::set<AcDbObjectId>& cells;
+    const std::set<AcDbObjectId>& framed;
+    const std::set<AcDbObjectId>& orderedChains;
+    double titleHeight = 0.0;
+};
+
+// The labels read: those that may move, and the framed marks held where they stand on bars'
+// sections until the framed marks are spaced.
+struct LabelLists {
+    std::vector<Label> labels;
+    std::vector<Label> onSections;
+};
+
+// The labels that may move, in the order they were drawn (a callout once, at its first
+// entity); what stays taken in the placers.
+LabelLists ReadLabels(const std::vector<AcDbObjectId>& ids, const LabelSources& from, const DrawnAround& drawn,
+    ItemPlacers& placers, int& owners);
 
 } // namespace label_spread

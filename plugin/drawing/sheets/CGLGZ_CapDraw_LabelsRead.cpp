@@ -24,20 +24,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace label_spread {
 
 namespace {
 
+// How far a lone text may go along its line: twice its length and a few label heights.
+constexpr double kTextReachLengths = 2.0;
+constexpr double kTextReachExtra = 8.0;
+
 // The text placement of a dimension whose text stands off its line with a leader back to it.
 constexpr int kTextWithLeader = 1;
 
 } // namespace
 
-// The box of a single-line or multiline text; none for any other entity.
 std::optional<Quad> TextQuad(const AcDbEntity* e)
 {
     if (AcDbText::cast(e) == nullptr && AcDbMText::cast(e) == nullptr)
@@ -51,10 +56,6 @@ std::optional<Quad> TextQuad(const AcDbEntity* e)
     return q;
 }
 
-// The box of a text that gets a mask: the mask's frame, which the sheet shows round it. It runs
-// from the text's position over the width the mask takes, past the end of the characters (a
-// quarter of a unit past "N1" at 2.5), so that marks set a third of their height apart by their
-// characters stand half a unit apart frame to frame and read as one box.
 std::optional<Quad> FrameQuad(const AcDbEntity* e)
 {
     const AcDbText* text = AcDbText::cast(e);
@@ -67,7 +68,6 @@ std::optional<Quad> FrameQuad(const AcDbEntity* e)
     return Quad { corners[0], corners[1], corners[2], corners[3] };
 }
 
-// The square round a circle, which moves with the number in it.
 Quad CircleQuad(const AcDbCircle* c)
 {
     const AcGePoint3d o = c->center();
@@ -76,7 +76,6 @@ Quad CircleQuad(const AcDbCircle* c)
         AcGePoint3d(o.x - r, o.y + r, 0.0) };
 }
 
-// The direction a text reads in: along its baseline.
 AcGeVector3d ReadingDirection(const Quad& q)
 {
     const AcGeVector3d d = q[1] - q[0];
@@ -84,6 +83,8 @@ AcGeVector3d ReadingDirection(const Quad& q)
 }
 
 double Length(const Quad& q) { return q[0].distanceTo(q[1]); }
+
+namespace {
 
 std::wstring TextString(const AcDbEntity* e)
 {
@@ -99,13 +100,14 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
         std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {} };
 }
 
+} // namespace
+
 bool OnLayer(const AcDbEntity* e, const wchar_t* name)
 {
     const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
     return layer != nullptr && std::wstring(layer.get()) == name;
 }
 
-// The straight pieces of the bars (lines and polylines of the bar layer).
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out)
 {
     if (!OnLayer(e, L"04-钢筋"))
@@ -117,6 +119,8 @@ void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out)
         out.insert(out.end(), pieces.begin(), pieces.end());
     }
 }
+
+namespace {
 
 // A length written along a bar's piece stays by that piece: its middle no further along than
 // the piece reaches, the whole text within it where the piece is long enough to hold it.
@@ -159,9 +163,8 @@ void KeepAlongSegment(Label& label, const std::vector<Segment>& segments)
     label.most = std::min(label.most, std::max(hi, 0.0));
 }
 
-// A text written a second time on itself, in the same direction, reads as one; moved, it
-// would read as the label of something else. Two equal labels across each other (two bars of
-// one mark crossing) are two labels.
+} // namespace
+
 bool Repeats(const Label& label, std::vector<Label>::const_iterator from, std::vector<Label>::const_iterator to)
 {
     if (label.text.empty())
@@ -183,8 +186,6 @@ void Translate(AcDbObjectId id, const AcGeVector3d& by)
     e->close();
 }
 
-// A dimension's text that found no room along its line stands out over or under it, a leader
-// back to the line showing whose it is.
 void MoveOffLine(const Label& label, const AcGeVector3d& by)
 {
     AcDbDimension* dimension = nullptr;
@@ -195,8 +196,6 @@ void MoveOffLine(const Label& label, const AcGeVector3d& by)
     dimension->close();
 }
 
-// Whether a dimension's text stands off its line, a leader back to it, as MoveOffLine leaves
-// it; the drawing makes its dimensions with texts that move along their lines without one.
 bool OffItsLine(const Label& label)
 {
     AcDbDimension* dimension = nullptr;
@@ -225,7 +224,7 @@ void Move(const Label& label, const AcGeVector3d& by)
 
 namespace {
 
-void AddArcChords(const AcDbArc& arc, std::vector<std::pair<AcGePoint3d, AcGePoint3d>>& lines)
+void AddArcChords(const AcDbArc& arc, std::vector<EndPoints>& lines)
 {
     double sweep = arc.endAngle() - arc.startAngle();
     if (sweep < 0.0)
@@ -278,7 +277,6 @@ DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
     return read;
 }
 
-// A placed callout's leader and shelf, which the texts after it keep clear of.
 void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
 {
     std::vector<AcDbObjectId> ids = label.moved;
@@ -292,6 +290,8 @@ void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
     }
 }
 
+namespace {
+
 // A title's two underlines, drawn under its box and overhanging its ends.
 void OccupyUnderlines(LabelPlacer& placer, const Quad& title)
 {
@@ -300,8 +300,6 @@ void OccupyUnderlines(LabelPlacer& placer, const Quad& title)
             title[1] + AcGeVector3d(kUnderlineOverhang, -drop, 0.0), 0);
     }
 }
-
-namespace {
 
 // Whether a point lies by a text's box, within the text's height of it.
 bool ByBox(const Quad& box, const AcGePoint3d& p)
@@ -316,10 +314,7 @@ bool ByBox(const Quad& box, const AcGePoint3d& p)
 
 } // namespace
 
-// The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
-// keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
-// the end of its stroke.
-void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines,
+void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
     std::vector<Label>& labels, int& owners)
 {
     for (const auto& [id, line] : lines) {
@@ -341,12 +336,8 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
     }
 }
 
-// The radius lines of a detail's bends: the lines from a bend's centre to its ends, one of them
-// with the radius ("R=...") written along it. They are the radius's own, and the other texts of
-// the detail keep their clearance from them (a hook's "14" stood on them, written at the bend's
-// centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
 void OccupyRadiusLines(ItemPlacers& placers,
-    const std::vector<std::pair<AcDbObjectId, std::pair<AcGePoint3d, AcGePoint3d>>>& lines, std::vector<Label>& labels,
+    const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines, std::vector<Label>& labels,
     int& owners)
 {
     std::vector<std::pair<AcGePoint3d, int>> centres;
@@ -378,6 +369,124 @@ void OccupyRadiusLines(ItemPlacers& placers,
                 placers.Of(id).OccupyLine(line.first, line.second, owner);
                 break;
             }
+}
+
+DrawnAround ReadDrawnAround(const std::vector<AcDbObjectId>& ids, const std::map<AcDbObjectId, size_t>& groupOf,
+    const std::set<AcDbObjectId>& details)
+{
+    DrawnAround drawn;
+    for (const AcDbObjectId& id : ids) {
+        AcDbEntity* e = nullptr;
+        if (groupOf.count(id) != 0 || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const AcDbCircle* circle = AcDbCircle::cast(e))
+            drawn.circles.push_back({ circle->center(), circle->radius() });
+        else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
+            (details.count(id) == 0 ? drawn.markLines : drawn.detailLines)
+                .push_back({ id, { line->startPoint(), line->endPoint() } });
+        else
+            AddBarSegments(e, drawn.segments);
+        e->close();
+    }
+    return drawn;
+}
+
+namespace {
+
+// A mark's circle stays where the view put it, and no label stands on it.
+void OccupyMarkCircle(LabelPlacer& placer, const Quad& number, const std::vector<MarkCircle>& circles)
+{
+    placer.Occupy(number);
+    for (const MarkCircle& c : circles)
+        if (NumberOf(number, c))
+            placer.Occupy(CircleSquare(c));
+}
+
+// A lone text's label added, kept along the bar's piece it stands on.
+void AddTextLabel(std::vector<Label>& to, AcDbObjectId id, const AcDbEntity* e, const Quad& q, const ItemPlacers& placers,
+    const DrawnAround& drawn)
+{
+    to.push_back(TextLabel(id, q, TextString(e)));
+    to.back().item = placers.ItemOf(id);
+    KeepAlongSegment(to.back(), drawn.segments);
+}
+
+// A text read: a title, a cell or fixed text and a mark's number keep their places, any other
+// text is a label.
+void ReadText(AcDbObjectId id, const AcDbEntity* e, const Quad& q, const LabelSources& from, const DrawnAround& drawn,
+    ItemPlacers& placers, LabelLists& read)
+{
+    if (IsTitle(e, from.titleHeight)) {
+        placers.Of(id).Occupy(TitleFootprint(q));
+        OccupyUnderlines(placers.Of(id), q);
+    } else if (from.cells.count(id) != 0 || IsFixedText(e, from.titleHeight))
+        placers.Of(id).Occupy(q);
+    else if (InCircle(q, drawn.circles)) {
+        OccupyMarkCircle(placers.Of(id), q, drawn.circles);
+        // A framed mark whose middle falls on a bar's section (drawn as a circle) is no
+        // circle's number: its frame is its mask, not the circle. It stands where it is
+        // until the framed marks are spaced, and is spaced with them.
+        if (from.framed.count(id) != 0)
+            AddTextLabel(read.onSections, id, e, q, placers, drawn);
+    } else
+        AddTextLabel(read.labels, id, e, q, placers, drawn);
+}
+
+// A dimension read: its lines are its own, its text a label that moves along its line.
+void ReadDimension(AcDbObjectId id, const AcDbDimension* d, const LabelSources& from, ItemPlacers& placers,
+    std::vector<Label>& labels, int& owners)
+{
+    Label label;
+    label.dimension = id;
+    label.item = placers.ItemOf(id);
+    DimensionBlock block = ReadDimensionBlock(d);
+    label.boxes = std::move(block.texts);
+    label.owner = ++owners;
+    for (const auto& [a, b] : block.lines)
+        placers.Of(id).OccupyLine(a, b, label.owner);
+    if (from.orderedChains.count(id) != 0) {
+        // A section chain's text set in the order of its pieces stays there: moved one by
+        // one to clear what they stand on, its crowded texts passed one another.
+        for (const Quad& box : label.boxes)
+            placers.Of(id).Occupy(box);
+    } else if (!label.boxes.empty()) {
+        const double reach = kTextReachLengths * Length(label.boxes.front()) + kTextReachExtra;
+        label.direction = ReadingDirection(label.boxes.front());
+        label.least = -reach, label.most = reach;
+        labels.push_back(label);
+    }
+}
+
+} // namespace
+
+LabelLists ReadLabels(const std::vector<AcDbObjectId>& ids, const LabelSources& from, const DrawnAround& drawn,
+    ItemPlacers& placers, int& owners)
+{
+    LabelLists read;
+    std::vector<Label>& labels = read.labels;
+    std::vector<bool> grouped(from.groups.size(), false);
+    for (const AcDbObjectId& id : ids) {
+        if (const auto g = from.groupOf.find(id); g != from.groupOf.end()) {
+            if (!grouped[g->second]) {
+                const CGLGZ_CapDraw::LabelGroup& group = from.groups[g->second];
+                labels.push_back(CalloutLabel(group.ids, group.leader, group.line));
+                FootAlongBar(labels.back(), drawn.segments);
+                labels.back().owner = ++owners;
+                labels.back().item = placers.ItemOf(id);
+            }
+            grouped[g->second] = true;
+            continue;
+        }
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const auto q = TextQuad(e))
+            ReadText(id, e, *q, from, drawn, placers, read);
+        else if (const AcDbDimension* d = AcDbDimension::cast(e))
+            ReadDimension(id, d, from, placers, labels, owners);
+        e->close();
+    }
+    return read;
 }
 
 } // namespace label_spread

@@ -16,7 +16,6 @@
 
 namespace label_spread {
 
-// Every entity of the elevation, open for reading while the visit lasts.
 void VisitElevation(const std::vector<DrawnItems::Item>& items, const std::function<void(AcDbObjectId, AcDbEntity*)>& visit)
 {
     for (const DrawnItems::Item& item : items) {
@@ -50,8 +49,6 @@ bool UnderATitle(const AcDbEntity* e, const std::vector<AcDbExtents>& titles)
 
 } // namespace
 
-// The concrete's outline leaves out the title's underline drawn on its layer: over a cap whose
-// title stands over a height's line, that line would read as the cap's top.
 Cage ReadCage(const std::vector<DrawnItems::Item>& items, double titleHeight)
 {
     std::vector<AcDbExtents> titles;
@@ -233,7 +230,7 @@ std::vector<AcDbObjectId> OverTheCap(const std::vector<DrawnItems::Item>& items,
 // block).
 struct Footprint {
     std::vector<Quad> texts;
-    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+    std::vector<EndPoints> lines;
 };
 
 Footprint FootprintOf(AcDbObjectId id)
@@ -280,7 +277,7 @@ void MoveOverTheCap(
         for (const auto& [a, b] : before.lines)
             if (const auto own = placer.VacateLine(a, b))
                 owner = own;
-        for (const auto& [a, b] : owner ? after.lines : std::vector<std::pair<AcGePoint3d, AcGePoint3d>>())
+        for (const auto& [a, b] : owner ? after.lines : std::vector<EndPoints>())
             placer.OccupyLine(a, b, *owner);
         for (Label& label : labels)
             if (label.dimension == id || std::find(label.moved.begin(), label.moved.end(), id) != label.moved.end())
@@ -290,10 +287,6 @@ void MoveOverTheCap(
 
 } // namespace
 
-// How high the elevation's entities over its cap may go: no closer than the sheets' margin to the
-// inner border of the sheet it stands on, past it by the room its column has to drop (it drops
-// once the labels are placed), or to another item over it there (it keeps the place its sheet
-// gives it). Unbounded where it stands on no sheet.
 double ElevationCeiling(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets, double room)
 {
     std::optional<SheetSpace::Box> elevation;
@@ -472,12 +465,6 @@ bool MakeRoomOverTheCap(LabelPlacer& placer, Label& label, std::vector<Label>& l
 
 } // namespace
 
-// An end part's stirrup heights measure across the elevation's cage, where their texts stood on
-// its bars: each goes along its line, past the end of its dimension where need be, the least way
-// that keeps it clear of the cage and the outline as well as of every text and line; where the
-// bars leave it no such place, out past the outline, or else aside from its line out there, or
-// else, while the views are drawn apart, past the cap's top with the rows over it moved up to
-// make room; else it stays.
 void KeepHeightsOffTheCage(std::vector<Label>& labels, ItemPlacers& placers, const Cage& cage,
     const std::vector<AcDbObjectId>& heights, const std::vector<DrawnItems::Item>& roomFrom, double ceiling)
 {

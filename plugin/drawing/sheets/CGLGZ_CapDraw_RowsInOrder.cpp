@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,44 @@ namespace {
 
 // Two texts of a row whose middles stand this close along it stand in either order.
 constexpr double kSamePlaceInRow = 1e-3;
+
+// Whether an item's dimensions are rows a checker reads in the order of their pieces: a
+// skeleton detail's and the plan's.
+bool HasRowsInOrder(const DrawnItems::Item& item)
+{
+    const std::wstring name = item.name.GetString();
+    return name.rfind(L"骨架大样", 0) == 0 || name.rfind(L"平面", 0) == 0;
+}
+
+} // namespace
+
+void FindRowNeighbours(std::vector<Label>& labels, const std::vector<DrawnItems::Item>& items)
+{
+    std::map<AcDbObjectId, size_t> itemOf;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (HasRowsInOrder(items[k]))
+            for (const AcDbObjectId& id : items[k].ids)
+                itemOf.emplace(id, k);
+    std::map<std::pair<size_t, long long>, std::vector<std::pair<double, Label*>>> rows;
+    for (Label& label : labels) {
+        const auto it = itemOf.find(label.dimension);
+        ChainText t;
+        if (label.dimension.isNull() || label.boxes.empty() || it == itemOf.end() || !ReadChainText(label.dimension, t))
+            continue;
+        rows[{ it->second, std::llround(t.line / kSameLine) }].emplace_back(t.from, &label);
+    }
+    for (auto& [key, row] : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const bool plan = std::wstring(items[key.first].name.GetString()).rfind(L"平面", 0) == 0;
+        for (size_t i = 0; i < row.size(); ++i) {
+            row[i].second->before = i > 0 ? row[i - 1].second : nullptr;
+            row[i].second->after = i + 1 < row.size() ? row[i + 1].second : nullptr;
+            row[i].second->keptInOrder = plan;
+        }
+    }
+}
+
+namespace {
 
 // Whether a label's boxes stand on no text nor line where they did not stand on one before.
 bool NoWorseThan(const LabelPlacer& placer, const Label& label, const std::vector<Quad>& before)
@@ -208,9 +247,6 @@ bool AmongItsNeighboursPushingOne(LabelPlacer& placer, Label& label, Label& neig
 
 } // namespace
 
-// A skeleton detail's row text still past a neighbour, off its piece, once the trades are done,
-// goes over its piece between its neighbours where a place there is clear, else where one is
-// with a neighbour pushed aside.
 void SetAmongItsNeighbours(ItemPlacers& placers, Label& label)
 {
     if (label.keptInOrder || label.boxes.empty() || OffItsLine(label) || FromItsPiece(label) <= 0.0
@@ -226,10 +262,6 @@ void SetAmongItsNeighbours(ItemPlacers& placers, Label& label)
         placer.Occupy(box);
 }
 
-// The texts of the skeleton details' and the plan's rows read in the order of their pieces:
-// moved one by one to clear what they stood on, a row's crowded texts, set in order, passed one
-// another ("2X60 X1 30" over the pieces "X1 30 2X60" at 1:100). Each pair of neighbours standing
-// the other way round trades places, until the row reads in order.
 void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (Label& first : labels) {

@@ -22,40 +22,34 @@ constexpr double kTitleLift = 4.0;
 
 } // namespace
 
-// Whether a text stands in a circle as its number: its middle by the circle's centre.
 bool NumberOf(const Quad& q, const MarkCircle& c)
 {
     return LabelPlacer::Middle(q).distanceTo(c.centre) < c.radius / 2.0;
 }
 
-// A number in its circle keeps both where the view put them.
 bool InCircle(const Quad& q, const std::vector<MarkCircle>& circles)
 {
     return std::any_of(circles.begin(), circles.end(), [&](const MarkCircle& c) { return NumberOf(q, c); });
 }
 
-// The square round a circle, which no label stands on.
 Quad CircleSquare(const MarkCircle& c)
 {
     return { c.centre + AcGeVector3d(-c.radius, -c.radius, 0.0), c.centre + AcGeVector3d(c.radius, -c.radius, 0.0),
         c.centre + AcGeVector3d(c.radius, c.radius, 0.0), c.centre + AcGeVector3d(-c.radius, c.radius, 0.0) };
 }
 
-// A title: style "BT" at the title height.
 bool IsTitle(const AcDbEntity* e, double titleHeight)
 {
     const AcDbText* text = AcDbText::cast(e);
     return text != nullptr && StyleName(text->textStyle()) == L"BT" && std::fabs(text->height() - titleHeight) < 1e-6;
 }
 
-// A title keeps its underlines, a table cell ("YB") its cell.
 bool IsFixedText(const AcDbEntity* e, double titleHeight)
 {
     const AcDbText* text = AcDbText::cast(e);
     return text != nullptr && (StyleName(text->textStyle()) == L"YB" || IsTitle(e, titleHeight));
 }
 
-// What a level title covers: its box, and its two underlines under it, overhanging its ends.
 Quad TitleFootprint(const Quad& q)
 {
     Quad f = q;
@@ -89,10 +83,6 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
 
 } // namespace
 
-// A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
-// goes up, with its underlines and its scale, the least way that clears the lines and the texts
-// there (those of its own item, where the items are told apart), out to a few title heights, or
-// else aside; its view stays under it.
 void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers)
 {
     std::vector<std::pair<size_t, Quad>> titles;
