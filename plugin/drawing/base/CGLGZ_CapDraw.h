@@ -1021,14 +1021,14 @@ public:
     void SettleStirrupLengths();
     // What the two plans do differently: the gap from the plan's title to its outline, the
     // tolerance within which a stirrup on the middle of a half drawing stays whole, the outer
-    // diameter of a bar, the code of the stirrup row's first text, the code digit that tells which
-    // bar columns carry the middle columns' top bars, whether the last stirrup of a square
-    // abutment end moves onto the end, and whether a half plan draws its middle line.
+    // diameter of a bar, how the spacings of the stirrup row are written, the code digit that
+    // tells which bar columns carry the middle columns' top bars, whether the last stirrup of a
+    // square abutment end moves onto the end, and whether a half plan draws its middle line.
     virtual double PlanAxisGap() const { return 13.5; }
     virtual bool PlanCutHasMiddleLine() const { return true; }
     virtual double MiddleStirrupTolerance() const { return 0.0; }
     virtual double BarOuterDiameter(int diameter, int barType) const;
-    virtual int StirrupRowFirstAside() const { return 0; }
+    virtual void LabelStirrupRow(const AcGePoint2dArray& row);
     virtual BOOL MiddleTopMarkDigit() const { return FALSE; }
     virtual int LastStirrupToEnd(double leftDegrees) const;
     // The list that keeps each stirrup's bar-code record, where the drawing keeps one.

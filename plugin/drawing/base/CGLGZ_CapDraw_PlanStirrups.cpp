@@ -314,17 +314,16 @@ void CGLGZ_CapDraw::PlaceEndStirrupMarks(PlanStirrupWork& w, int side) const
     }
 }
 
-// 6. The laid-out positions join the drawing's list, and their spacings are dimensioned over
-// the plan from end to end (a half plan's to the middle), each run of equal spacings one
-// dimension. The row runs from the ends of the cap on its axis, where the elevation's end faces
-// stand: from the outline's top corners, a skewed end's piece was the corner's offset across
-// half the width too short at one end and too long at the other (182.2 and 247.8 for the
-// sample's 215 at either end, its elevation's end run to the same stirrup). Written as bare
-// texts, the spacings measured from nowhere the reader could see.
+// 6. The laid-out positions join the drawing's list, and their spacings are written over the
+// plan from end to end (a half plan's to the middle). A whole plan's row runs from the
+// outline's top corners, along the edge it stands over: at a skewed end its end piece differs
+// from the elevation's, which runs from the end on the axis, by the corner's offset across half
+// the width (the sample's 182.2 and 247.8 where the elevation reads 215 at either end). A half
+// plan's row starts at the elevation's left end.
 void CGLGZ_CapDraw::LabelStirrupPositions(const PlanStirrupWork& w)
 {
     AcGePoint2dArray row;
-    row.append(At2d(m_lines[2].end.x, w.p1.y));
+    row.append(At2d(m_bHalfDrawing ? m_lines[2].end.x : w.p5.x, w.p1.y));
     for (int i = 0; i < w.positions.length(); ++i) {
         const double x = w.positions[i];
         m_dStirrupPositions.append(x);
@@ -332,13 +331,12 @@ void CGLGZ_CapDraw::LabelStirrupPositions(const PlanStirrupWork& w)
             row.append(At2d(x, w.p1.y));
     }
     if (!m_bHalfDrawing)
-        row.append(At2d(m_lines[3].end.x, w.p1.y));
-    // The pieces from an end to the stirrup nearest it measure on their own: merged into the run
-    // of equal spacings beside them ("20X10" from the end where the first stirrup stands 10
-    // in), the run reads as one stirrup more than the plan holds, one standing at the end.
-    const int endsAlone = 100 + (m_bHalfDrawing ? 0 : 1000);
-    DrawRebarCallout2d(row, 2.0, 4.0, 1, endsAlone + StirrupRowFirstAside(), nullptr, 0);
+        row.append(At2d(w.p7.x, w.p1.y));
+    LabelStirrupRow(row);
 }
+
+// The spacings written over the row, each run of equal spacings one label.
+void CGLGZ_CapDraw::LabelStirrupRow(const AcGePoint2dArray& row) { DrawRebarLabel2d(row, 2.0, 4.0, 1, 0); }
 
 double CGLGZ_CapDraw::BarOuterDiameter(int diameter, int barType) const
 {
@@ -347,9 +345,10 @@ double CGLGZ_CapDraw::BarOuterDiameter(int diameter, int barType) const
 
 int CGLGZ_CapDraw::LastStirrupToEnd(double /*leftDegrees*/) const { return 0; }
 
-// 7. Under the plan at one end: from the bars' end to the outermost end stirrup, over the end
-// stirrups ("%dX%s" gaps and spacing, or the spacing of a single gap), the gap from them to the
-// laid-out stirrups and, at a skewed end, the spacing of the skewed stirrups square to them. A
+// 7. Under the plan at one end: dimensions from the bars' end to the outermost end stirrup and
+// over the end stirrups ("%dX%s" gaps and spacing, or the spacing of a single gap), then labels
+// of the gap from them to the laid-out stirrups and, at a skewed end, of the spacing of the
+// skewed stirrups square to them. A
 // square end of a cap with end parts gets one chain over all of it instead.
 void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
 {
@@ -391,10 +390,12 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
             text.Format(L"%dX%s", n - 1, Centimetres(spacing * m_dScale).GetString());
         DrawDimension(At(std::min(ends[0], outermost), y), At(std::max(ends[0], outermost), y), -4.0, 0.0, nullptr, text);
     }
-    // The gap to the laid-out stirrups closes the chain: written as a bare text under it, it
-    // measured from nowhere the reader could see.
+    // The gap to the laid-out stirrups: a label of the pair of them under the dimension line.
     auto gap = [&]() {
-        DrawDimension(At(std::min(ends[0], nearest), y), At(std::max(ends[0], nearest), y), -4.0, 0.0, nullptr, L"");
+        AcGePoint2dArray pair;
+        pair.append(At2d(std::min(ends[0], nearest), y - 4.0));
+        pair.append(At2d(std::max(ends[0], nearest), y - 4.0));
+        DrawRebarLabelPair(pair, -3.0);
     };
     // The skewed stirrups' own spacing, square to them, under their run: at either end when the
     // left end is skewed, before the gap under 90 degrees and after it over 90.

@@ -75,7 +75,7 @@ public:
     bool PlanCutHasMiddleLine() const override { return false; }
     double MiddleStirrupTolerance() const override;
     double BarOuterDiameter(int diameter, int barType) const override;
-    int StirrupRowFirstAside() const override;
+    void LabelStirrupRow(const AcGePoint2dArray& row) override;
     BOOL MiddleTopMarkDigit() const override { return TRUE; }
     int LastStirrupToEnd(double leftDegrees) const override;
     int FinishPlan(const PlanFrame& f) override;

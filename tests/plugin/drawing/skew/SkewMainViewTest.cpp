@@ -11,6 +11,7 @@
 #include "AcDbArc.h"
 #include "AcDbCircle.h"
 #include "AcDbLine.h"
+#include "AcDbText.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
 
@@ -58,6 +59,24 @@ protected:
         }
         std::sort(row.begin(), row.end(), [](const Dim& a, const Dim& b) { return a.x1.x + a.x2.x < b.x1.x + b.x2.x; });
         return row;
+    }
+
+    // The labels written over the plan's top edge, under its title and scale, from left to right.
+    struct RowLabel {
+        AcGePoint3d at;
+        std::wstring text;
+    };
+    std::vector<RowLabel> StirrupRowLabels() const
+    {
+        std::vector<RowLabel> labels;
+        for (const AcDbObjectId& id : Of<AcDbText>()) {
+            ReadBack<AcDbText> t(id);
+            const AcGePoint3d at = t->alignmentPoint();
+            if (at.y > yc + hw && at.y < yc + hw + 8.0)
+                labels.push_back({ at, std::wstring(t->textString()) });
+        }
+        std::sort(labels.begin(), labels.end(), [](const RowLabel& a, const RowLabel& b) { return a.at.x < b.at.x; });
+        return labels;
     }
 
     const AcGePoint3d origin { 200.0, 180.0, 0.0 };
@@ -277,13 +296,14 @@ TEST_F(SkewMainView, StirrupOnTheMiddleStaysWhole)
     }
 }
 
-// The stirrup row over the plan dimensions the spacings from the cap's ends on its axis, where
-// the elevation's end faces stand, each run of equal spacings one dimension, in both drawings.
-// The abutment squared, its stirrups 10 cm apart throughout and its end cover such that the bars
-// and the first stirrup stand one spacing, 10 cm, inside either end: over 1400 cm the stirrups
-// stand at 10, 20, ... 1390, so the row reads 10 | 138X10 | 10 whole and 10 | 69X10 to the middle
-// half. Merged into the run, "140X10" from end to end read as two stirrups more than the plan
-// holds, at the ends.
+// The stirrup row over the plan runs from the outline's top corners; the skew-section drawing
+// dimensions it, a chain of dimensions, and the normal-section drawing writes it, one label a
+// run of equal spacings. The abutment squared, its stirrups 10 cm apart throughout and its end
+// cover such that the bars and the first stirrup stand one spacing, 10 cm, inside either end:
+// over 1400 cm the stirrups stand at 10, 20, ... 1390. The chain reads 10 | 138X10 | 10 whole
+// and 10 | 69X10 to the middle half, its pieces from an end to the nearest stirrup on their own
+// (merged into the run, "140X10" from end to end read as two stirrups more than the plan holds,
+// at the ends). The labels take every equal gap into their run: "140X10", "70X10".
 TEST_F(SkewMainView, TheStirrupRowsEndPiecesMeasureOnTheirOwn)
 {
     struct Case {
@@ -294,8 +314,8 @@ TEST_F(SkewMainView, TheStirrupRowsEndPiecesMeasureOnTheirOwn)
     const Case cases[] = {
         { true, 0, { { 10.0, L"" }, { 1380.0, L"138X10" }, { 10.0, L"" } } },
         { true, 1, { { 10.0, L"" }, { 690.0, L"69X10" } } },
-        { false, 0, { { 10.0, L"" }, { 1380.0, L"138X10" }, { 10.0, L"" } } },
-        { false, 1, { { 10.0, L"" }, { 690.0, L"69X10" } } },
+        { false, 0, { { 1400.0, L"140X10" } } },
+        { false, 1, { { 700.0, L"70X10" } } },
     };
     const ModelChange squared = [](CHLGZ_PierInfo& m, CBent_BasicGeometry& g) {
         g.dLeftAngle = g.dRightAngle = 90.0;
@@ -325,11 +345,19 @@ TEST_F(SkewMainView, TheStirrupRowsEndPiecesMeasureOnTheirOwn)
         double depth = 0.0;
         ASSERT_EQ(c.skew ? bt.DrawMainView(under, depth) : et.DrawMainView(under, depth), 1);
         const std::vector<Dim> row = StirrupRow();
-        ASSERT_EQ(row.size(), c.pieces.size());
+        const std::vector<RowLabel> labels = StirrupRowLabels();
+        ASSERT_EQ(row.size(), c.skew ? c.pieces.size() : 0u);
+        ASSERT_EQ(labels.size(), c.skew ? 0u : c.pieces.size());
         double x = xl;
-        for (size_t i = 0; i < row.size(); ++i) {
-            EXPECT_NEAR(std::min(row[i].x1.x, row[i].x2.x), x, kTol) << i;
+        for (size_t i = 0; i < c.pieces.size(); ++i) {
+            const double from = x;
             x += c.pieces[i].first * 10.0 / s;
+            if (!c.skew) {
+                EXPECT_EQ(labels[i].text, c.pieces[i].second) << i;
+                EXPECT_NEAR(labels[i].at.x, (from + x) / 2.0, kTol) << i;
+                continue;
+            }
+            EXPECT_NEAR(std::min(row[i].x1.x, row[i].x2.x), from, kTol) << i;
             EXPECT_NEAR(std::max(row[i].x1.x, row[i].x2.x), x, kTol) << i;
             // A measured length, narrowed or not, or the run's count and spacing.
             const std::wstring text = row[i].text == L"{\\W0.7;<>}" ? L"" : row[i].text;
@@ -338,30 +366,50 @@ TEST_F(SkewMainView, TheStirrupRowsEndPiecesMeasureOnTheirOwn)
     }
 }
 
-// On a cap whose ends are skewed alike (the sample, 70 degrees at both ends) the row runs from
-// the cap's ends on its axis and reads alike at both ends. From the outline's top corners, a
-// skewed end's corner offset across half the width, 6.55 at 1:50, made the first piece that much
-// shorter and the last that much longer (182.2 and 247.8 cm).
-TEST_F(SkewMainView, TheStirrupRowRunsFromTheCapsEndsOnItsAxis)
+// On a cap whose ends are skewed alike (the sample, 70 degrees at both ends) a whole plan's row
+// runs from the outline's top corners, which stand hw cot 70 = 6.55 (at 1:50) right of either
+// end on the axis: the first stirrup stands 215 cm from the left end on the axis (the
+// elevation's end run, 15 + 33X10 = 345 cm, less the plan's 13X10), so the first piece reads
+// 215 - 32.8 = 182.2 cm and the last, to the right corner, 215 + 32.8 = 247.8 cm, in both drawings.
+TEST_F(SkewMainView, AWholeStirrupRowRunsFromTheOutlinesTopCorners)
 {
-    CGLGZ_EtDraw draw;
-    LoadAsTheRun("sample.glt");
-    AttachAsTheRun(draw);
-    ASSERT_NO_FATAL_FAILURE(RunToBarShapes(draw, 0));
-    ASSERT_EQ(geometry.dLeftAngle, 70.0);
-    ASSERT_EQ(geometry.dRightAngle, 70.0);
-    const AcGePoint3d under((draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0, 180.0, 0.0);
-    MeasurePlanCorners(under, draw.m_dScale, geometry, draw.PlanAxisGap());
-    MarkDrawn();
-    double depth = 0.0;
-    ASSERT_EQ(draw.DrawMainView(under, depth), 1);
-    const std::vector<Dim> row = StirrupRow();
-    ASSERT_GT(row.size(), 2u);
-    const Dim& first = row.front();
-    const Dim& last = row.back();
-    EXPECT_NEAR(std::min(first.x1.x, first.x2.x), xl, kTol);
-    EXPECT_NEAR(std::max(last.x1.x, last.x2.x), xr, kTol);
-    EXPECT_NEAR(std::fabs(first.x2.x - first.x1.x), std::fabs(last.x2.x - last.x1.x), kTol);
-    // The elevation's end run, 15 + 33X10 = 345 cm, less the plan's 13X10: 215 cm.
-    EXPECT_NEAR(std::fabs(first.x2.x - first.x1.x), 2150.0 / draw.m_dScale, kTol);
+    for (const bool skew : { false, true }) {
+        SCOPED_TRACE(skew ? "skew" : "normal");
+        app().docManager().newDocument();
+        CGLGZ_BtDraw bt;
+        CGLGZ_EtDraw et;
+        CGLGZ_CapDraw& draw = skew ? static_cast<CGLGZ_CapDraw&>(bt) : static_cast<CGLGZ_CapDraw&>(et);
+        if (skew) {
+            ASSERT_NO_FATAL_FAILURE(PrepareSkewToSpanRows("sample.glt", bt, 0));
+        } else {
+            LoadAsTheRun("sample.glt");
+            AttachAsTheRun(et);
+            ASSERT_NO_FATAL_FAILURE(RunToBarShapes(et, 0));
+        }
+        ASSERT_EQ(geometry.dLeftAngle, 70.0);
+        ASSERT_EQ(geometry.dRightAngle, 70.0);
+        const AcGePoint3d under((draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0, 180.0, 0.0);
+        MeasurePlanCorners(under, draw.m_dScale, geometry, draw.PlanAxisGap());
+        MarkDrawn();
+        double depth = 0.0;
+        ASSERT_EQ(skew ? bt.DrawMainView(under, depth) : et.DrawMainView(under, depth), 1);
+        const double first = xl + 2150.0 / s;
+        const double last = xr - 2150.0 / s;
+        ASSERT_NEAR(ul.x - xl, 900.0 * Cot(70.0) / s, kTol);
+        if (skew) {
+            const std::vector<Dim> row = StirrupRow();
+            ASSERT_GT(row.size(), 2u);
+            EXPECT_NEAR(std::min(row.front().x1.x, row.front().x2.x), ul.x, kTol);
+            EXPECT_NEAR(std::max(row.front().x1.x, row.front().x2.x), first, kTol);
+            EXPECT_NEAR(std::min(row.back().x1.x, row.back().x2.x), last, kTol);
+            EXPECT_NEAR(std::max(row.back().x1.x, row.back().x2.x), ur.x, kTol);
+        } else {
+            const std::vector<RowLabel> labels = StirrupRowLabels();
+            ASSERT_GT(labels.size(), 2u);
+            EXPECT_EQ(labels.front().text, L"182.2");
+            EXPECT_NEAR(labels.front().at.x, (ul.x + first) / 2.0, kTol);
+            EXPECT_EQ(labels.back().text, L"247.8");
+            EXPECT_NEAR(labels.back().at.x, (last + ur.x) / 2.0, kTol);
+        }
+    }
 }
