@@ -471,6 +471,45 @@ TEST_F(MainView, SquareSpacingOfTheEndStirrupsFollowsTheLeftEnd)
     }
 }
 
+// Under a skewed end the end stirrups' run is dimensioned ("19X10" over the sample's twenty at
+// 10 cm) and the gap from them to the laid-out stirrups, one spacing, is a label of the pair
+// under the dimension line: "10" halfway between the innermost end stirrup and the outermost
+// laid-out one, and no dimension between them.
+TEST_F(MainView, TheGapFromASkewedEndsStirrupsToTheLaidOutOnesIsALabel)
+{
+    app().docManager().newDocument();
+    CGLGZ_EtDraw draw;
+    Prepare("sample.glt", draw, 0);
+    double depth = 0.0;
+    draw.DrawMainView(origin, depth);
+    const AcGeDoubleArray& laid = draw.m_dStirrupPositions;
+    ASSERT_GT(laid.length(), 1);
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        const AcGeDoubleArray& ends = side == 0 ? draw.m_dLeftEndStirrups : draw.m_dRightEndStirrups;
+        ASSERT_EQ(ends.length(), 20);
+        const double nearest = side == 0 ? laid[0] : laid[laid.length() - 1];
+        ASSERT_NEAR(std::fabs(nearest - ends[0]) * s, 100.0, 1e-6);
+        const double lo = std::min(ends[0], nearest);
+        const double hi = std::max(ends[0], nearest);
+        int runs = 0;
+        for (const Dim& d : Dims()) {
+            const bool overTheGap
+                = std::fabs(std::min(d.x1.x, d.x2.x) - lo) < 1e-6 && std::fabs(std::max(d.x1.x, d.x2.x) - hi) < 1e-6;
+            EXPECT_FALSE(overTheGap);
+            runs += d.text == L"19X10";
+        }
+        EXPECT_EQ(runs, 2);
+        int gaps = 0;
+        for (AcDbObjectId id : Of<AcDbText>()) {
+            ReadBack<AcDbText> text(id);
+            const bool halfway = std::fabs(text->alignmentPoint().x - (lo + hi) / 2.0) < 1e-6;
+            gaps += std::wstring(text->textStringConst()) == L"10" && halfway;
+        }
+        EXPECT_EQ(gaps, 1);
+    }
+}
+
 // At a skewed end the stirrups parallel to the end step out from the outermost laid-out one at
 // its spacing (the sample's 10 cm there), each through the axis, until the next would pass the
 // bars' end. Across the sample's 170 cm stirrup the first of them stands one spacing plus half
