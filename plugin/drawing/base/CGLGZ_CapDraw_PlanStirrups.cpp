@@ -348,8 +348,8 @@ int CGLGZ_CapDraw::LastStirrupToEnd(double /*leftDegrees*/) const { return 0; }
 // 7. Under the plan at one end: dimensions from the bars' end to the outermost end stirrup and
 // over the end stirrups ("%dX%s" gaps and spacing, or the spacing of a single gap), then labels
 // of the gap from them to the laid-out stirrups and, at a skewed end, of the spacing of the
-// skewed stirrups square to them. A
-// square end of a cap with end parts gets one chain over all of it instead.
+// skewed stirrups square to them. A square end of a cap with end parts gets one chain over all
+// of it instead.
 void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
 {
     const AcGeDoubleArray& ends = side == 0 ? m_dLeftEndStirrups : m_dRightEndStirrups;

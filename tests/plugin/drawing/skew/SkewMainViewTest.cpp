@@ -304,7 +304,7 @@ TEST_F(SkewMainView, StirrupOnTheMiddleStaysWhole)
 // and 10 | 69X10 to the middle half, its pieces from an end to the nearest stirrup on their own
 // (merged into the run, "140X10" from end to end read as two stirrups more than the plan holds,
 // at the ends). The labels take every equal gap into their run: "140X10", "70X10".
-TEST_F(SkewMainView, TheStirrupRowsEndPiecesMeasureOnTheirOwn)
+TEST_F(SkewMainView, TheStirrupRowsEndPiecesStandApartWhenDimensionedAndJoinTheRunWhenWritten)
 {
     struct Case {
         bool skew;
