@@ -172,6 +172,32 @@ bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
 
 } // namespace
 
+namespace {
+
+// The lines of a dimension's block across a label's line: its extension lines.
+std::vector<EndPoints> LinesAcross(const DimensionBlock& block, const Label& label)
+{
+    std::vector<EndPoints> lines;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() >= 1e-9 && std::fabs(piece.normal().dotProduct(label.direction)) <= kFootAcross)
+            lines.push_back({ a, b });
+    }
+    return lines;
+}
+
+// The label moved along its line the least way that keeps it clear of the lines given as well as
+// of every text and line.
+void SlideClearOf(const LabelPlacer& placer, Label& label, const std::vector<EndPoints>& lines)
+{
+    LabelPlacer withLines = placer;
+    for (const auto& [a, b] : lines)
+        withLines.OccupyDrawnLine(a, b);
+    SlideAlong(withLines, label);
+}
+
+} // namespace
+
 void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
 {
     AcDbDimension* d = nullptr;
@@ -182,17 +208,12 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
     d->close();
     if (!between)
         return;
+    const std::vector<EndPoints> lines = LinesAcross(block, label);
     LabelPlacer extensions;
-    LabelPlacer withExtensions = placer;
-    for (const auto& [a, b] : block.lines) {
-        const AcGeVector3d piece = b - a;
-        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
-            continue;
+    for (const auto& [a, b] : lines)
         extensions.OccupyDrawnLine(a, b);
-        withExtensions.OccupyDrawnLine(a, b);
-    }
     if (extensions.NearLine(label.boxes, 0))
-        SlideAlong(withExtensions, label);
+        SlideClearOf(placer, label, lines);
 }
 
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
@@ -205,17 +226,10 @@ void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
     LabelPlacer text;
     for (const Quad& box : label.boxes)
         text.Occupy(box);
-    LabelPlacer withExtensions = placer;
-    bool runsIn = false;
-    for (const auto& [a, b] : block.lines) {
-        const AcGeVector3d piece = b - a;
-        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
-            continue;
-        withExtensions.OccupyDrawnLine(a, b);
-        runsIn = runsIn || text.Crosses(a, b);
-    }
-    if (runsIn)
-        SlideAlong(withExtensions, label);
+    const std::vector<EndPoints> lines = LinesAcross(block, label);
+    if (std::any_of(lines.begin(), lines.end(),
+            [&](const EndPoints& line) { return text.Crosses(line.first, line.second); }))
+        SlideClearOf(placer, label, lines);
 }
 
 namespace {
