@@ -560,23 +560,25 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
         }
 }
 
-// A bar mark's piece, the straight run of its bar the piece lies in, and the test a place by it
-// passes: apart from its twins and from the other marks it would read with.
+// A bar mark's piece and the straight run of its bar the piece lies in.
 struct MarksRun {
     const Segment* piece;
     Segment run;
-    std::function<bool(const Label&, const Segment&)> apart;
 };
 
-std::optional<MarksRun> ItsRunApart(
-    const Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+std::optional<MarksRun> ItsRun(const Label& label, const std::vector<Segment>& bars)
 {
     const Segment* piece = ItsPiece(label, bars);
     if (piece == nullptr)
         return std::nullopt;
-    return MarksRun { piece, StraightRun(*piece, bars), [&labels](const Label& trial, const Segment&) {
-                         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
-                     } };
+    return MarksRun { piece, StraightRun(*piece, bars) };
+}
+
+// The test a place by a mark's run passes: apart from its twins and from the other marks it would
+// read with.
+bool ApartFromTheMarks(const Label& trial, const std::vector<Label>& labels)
+{
+    return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
 }
 
 // A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
@@ -588,12 +590,13 @@ std::optional<MarksRun> ItsRunApart(
 void BesideItsSlopedEnds(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
-    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    const std::optional<MarksRun> own = ItsRun(label, bars);
     if (!own || SmallFor(*label.cage, label))
         return;
     const Segment& run = own->run;
     const Quad& q = label.boxes.front();
     const double width = Length(q), height = q[0].distanceTo(q[3]);
+    const auto apart = [&labels](const Label& trial, const Segment&) { return ApartFromTheMarks(trial, labels); };
     std::optional<AcGeVector3d> best;
     for (const Segment& next : NextPieces(run, bars)) {
         const AcGeVector3d along = next.b - next.a;
@@ -609,7 +612,7 @@ void BesideItsSlopedEnds(
             + LabelPlacer::kRoundingMargin;
         // A later slope's place is taken only where it is nearer by more than the coordinates'
         // noise, so that a drawing set laid out elsewhere first reads the same.
-        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, own->apart, false));
+        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false));
     }
     MoveBy(label, best);
 }
@@ -743,14 +746,14 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
-    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    const std::optional<MarksRun> own = ItsRun(label, bars);
     if (!own)
         return false;
     const Segment& bar = *own->piece;
     const AcGeVector3d d = (bar.b - bar.a) / bar.a.distanceTo(bar.b);
     const double side = (LabelPlacer::Middle(label.boxes.front()) - bar.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
-    const auto apart = [&](const Label& trial, const Segment& piece) {
-        return own->apart(trial, piece) && !ByAnotherRunsEnd(trial, own->run, bars, d);
+    const auto apart = [&](const Label& trial, const Segment&) {
+        return ApartFromTheMarks(trial, labels) && !ByAnotherRunsEnd(trial, own->run, bars, d);
     };
     return MoveBy(label,
         ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d, OverTheStack(label, own->run, bars, side), bars,
