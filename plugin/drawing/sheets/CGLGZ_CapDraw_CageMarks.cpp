@@ -760,104 +760,144 @@ bool OverItsPlateBar(
             true, apart, true));
 }
 
-} // namespace
+// What the marks come back into their cages by: the labels, the places taken, the detail's bars
+// and how far the dimensions' texts reach along their lines.
+struct MarksComingBack {
+    std::vector<Label>& labels;
+    ItemPlacers& placers;
+    const std::vector<Segment>& bars;
+    std::vector<Quad> reaches;
+};
 
-void BringMarksBackIntoTheirCages(
-    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
+// How far each dimension's text among the labels reaches along its line.
+std::vector<Quad> DimensionReaches(const std::vector<Label>& labels)
 {
     std::vector<Quad> reaches;
     for (const Label& label : labels)
         if (!label.dimension.isNull())
             for (const Quad& box : label.boxes)
                 reaches.push_back(ReadingReach(box));
-    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows, const std::vector<Quad>& rowLines,
-                          const std::function<void(const LabelPlacer&, Label&)>& place) {
-        LabelPlacer& placer = placers.Of(label);
-        for (const Quad& box : label.boxes)
-            placer.Vacate(box);
-        LabelPlacer apart = placer;
-        for (const Quad& reach : reaches)
-            apart.Occupy(reach);
-        for (const Quad& line : rowLines)
-            apart.Occupy(line);
-        // A plate bar's marks of two spans, written under or over the cage, come back to one place
-        // read as one label ("N2 N2").
-        for (const Label& other : labels)
-            if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
-                for (const Quad& box : other.boxes)
-                    apart.Occupy(ReadingReach(box));
-        // One come back from past the cage's ends keeps apart from the marks on its line there as
-        // well ("N9 N4" at a half drawing's cut read as one).
-        for (const Label& other : labels)
-            if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
-                && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
-                    > kSameDirection)
-                for (const Quad& box : other.boxes)
-                    apart.Occupy(ReadingReach(box));
-        label.room = CageRoom(label, withinEnds);
-        place(apart, label);
-        for (const Quad& box : label.boxes)
-            placer.Occupy(box);
+    return reaches;
+}
+
+// A mark placed with its own place vacated, the dimensions' texts' reaches and the lines of the
+// rows given kept clear of, its room that of its cage (within its ends too, as asked), its new
+// place then taken.
+void PlaceApart(MarksComingBack& work, Label& label, bool withinEnds, bool withinRows,
+    const std::vector<Quad>& rowLines, const std::function<void(const LabelPlacer&, Label&)>& place)
+{
+    LabelPlacer& placer = work.placers.Of(label);
+    for (const Quad& box : label.boxes)
+        placer.Vacate(box);
+    LabelPlacer apart = placer;
+    for (const Quad& reach : work.reaches)
+        apart.Occupy(reach);
+    for (const Quad& line : rowLines)
+        apart.Occupy(line);
+    // A plate bar's marks of two spans, written under or over the cage, come back to one place
+    // read as one label ("N2 N2").
+    for (const Label& other : work.labels)
+        if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
+            for (const Quad& box : other.boxes)
+                apart.Occupy(ReadingReach(box));
+    // One come back from past the cage's ends keeps apart from the marks on its line there as
+    // well ("N9 N4" at a half drawing's cut read as one).
+    for (const Label& other : work.labels)
+        if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
+            && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
+                > kSameDirection)
+            for (const Quad& box : other.boxes)
+                apart.Occupy(ReadingReach(box));
+    label.room = CageRoom(label, withinEnds);
+    place(apart, label);
+    for (const Quad& box : label.boxes)
+        placer.Occupy(box);
+}
+
+// A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
+// too if only a clear place will do (one of a cage small for it may also stand beside the end
+// nearer where it was drawn); where it finds none it stays where it was.
+std::function<void(const LabelPlacer&, Label&)> BackWhereItWasDrawn(
+    const std::vector<Segment>& bars, bool onlyClear, bool byTheEnds = false)
+{
+    return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
+        const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
+        Move(mark, by);
+        Shift(mark, by);
+        if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
+            && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
+            // No place in the cage clear of the texts and lines: on a text or a bar it would
+            // read no better than where it was.
+            Move(mark, -by);
+            Shift(mark, -by);
+        }
     };
-    // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
-    // too if only a clear place will do (one of a cage small for it may also stand beside the end
-    // nearer where it was drawn); where it finds none it stays where it was.
-    auto back = [&](bool onlyClear, bool byTheEnds = false) {
-        return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
-            const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
-            Move(mark, by);
-            Shift(mark, by);
-            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
-                && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
-                // No place in the cage clear of the texts and lines: on a text or a bar it would
-                // read no better than where it was.
-                Move(mark, -by);
-                Shift(mark, -by);
-            }
-        };
-    };
-    for (Label& label : labels) {
-        const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
-            return LabelPlacer::Overlap(reach, label.boxes.front());
-        });
-        // Past its ends only, it comes back where a clear place is; on a bar or a weld it would
-        // read no better than out there.
+}
+
+// A mark out of its cage among the rows, or beside a dimension's text on its line, goes back into
+// its cage. Past its ends only, it comes back where a clear place is; on a bar or a weld it would
+// read no better than out there.
+void BackFromAmongTheRows(MarksComingBack& work)
+{
+    for (Label& label : work.labels) {
+        const bool beside = label.cage
+            && std::any_of(work.reaches.begin(), work.reaches.end(),
+                [&](const Quad& reach) { return LabelPlacer::Overlap(reach, label.boxes.front()); });
         const bool pastEnds = !beside && !OutOfItsCage(label);
         if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
+        PlaceApart(work, label, pastEnds, !pastEnds, {}, BackWhereItWasDrawn(work.bars, pastEnds));
     }
-    // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
-    // where a clear place is, however far from the row's numbers it stands; after the others,
-    // which have no place but in their cage.
-    for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
-            placeApart(label, true, true, rowLines, back(true));
-    // One still there, under a stack of bars with no room over or under it, goes beside a sloped
-    // end piece of its bar where a place there is clear; only once the items stand on their
-    // sheets: the way along a slope is long, and before that a second drawing set in the same
-    // drawing, its items laid out otherwise, found other places there.
-    for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+}
+
+// A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
+// where a clear place is, however far from the row's numbers it stands; after the others,
+// which have no place but in their cage.
+void OffTheRowsLines(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, work.labels); !rowLines.empty())
+            PlaceApart(work, label, true, true, rowLines, BackWhereItWasDrawn(work.bars, true));
+}
+
+// A plate bar's mark still on the line of a row's texts, under a stack of bars with no room over
+// or under it, goes beside a sloped end piece of its bar where a place there is clear; only once
+// the items stand on their sheets: the way along a slope is long, and before that a second
+// drawing set in the same drawing, its items laid out otherwise, found other places there.
+void BesideTheSlopedEnds(MarksComingBack& work, bool onSheets)
+{
+    for (Label& label : work.labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, work.labels) : std::vector<Quad>();
             !rowLines.empty())
-            placeApart(label, true, true, rowLines,
-                [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
-    // One still there goes over (under) its bar into the cage, standing along the bars there; once
-    // the items stand on their sheets too, after the slopes have had their turn.
-    for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            PlaceApart(work, label, true, true, rowLines, [&](const LabelPlacer& apart, Label& mark) {
+                BesideItsSlopedEnds(apart, mark, work.bars, work.labels);
+            });
+}
+
+// A plate bar's mark still on the line of a row's texts goes over (under) its bar into the cage,
+// standing along the bars there; once the items stand on their sheets too, after the slopes have
+// had their turn.
+void OverThePlateBars(MarksComingBack& work, bool onSheets)
+{
+    for (Label& label : work.labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, work.labels) : std::vector<Quad>();
             OnALevelRowsLine(label, rowLines))
-            placeApart(label, true, true, rowLines,
-                [&](const LabelPlacer& apart, Label& mark) { OverItsPlateBar(apart, mark, bars, labels); });
-    // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
-    // piece of its bar to a clear place, if there is one; one that reads with another mark on its
-    // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
-    // cage's ends.
-    const std::vector<Segment> extensionLines = ExtensionLines(labels);
-    for (Label& label : labels)
+            PlaceApart(work, label, true, true, rowLines, [&](const LabelPlacer& apart, Label& mark) {
+                OverItsPlateBar(apart, mark, work.bars, work.labels);
+            });
+}
+
+// A mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
+// piece of its bar to a clear place, if there is one; one that reads with another mark on its
+// line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
+// cage's ends.
+void AlongTheirBars(MarksComingBack& work)
+{
+    const std::vector<Segment> extensionLines = ExtensionLines(work.labels);
+    for (Label& label : work.labels)
         if (label.cage && !OutOfItsCage(label)) {
-            const bool withAnother = ReadsWithAnotherMark(label, labels);
-            placeApart(label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+            const bool withAnother = ReadsWithAnotherMark(label, work.labels);
+            PlaceApart(work, label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
                 const bool onLine = apart.NearLine(mark.boxes, mark.owner);
                 // One moved off another mark keeps by its own piece, off its twins and near where
                 // it stood: beside another mark of its bar ("N5 N5" on one arm of a V), against a
@@ -867,49 +907,60 @@ void BringMarksBackIntoTheirCages(
                 const Label stood = mark;
                 const auto keeps = [&](const Label& trial, const Segment& piece) {
                     return !withAnother
-                        || (ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, labels)
+                        || (ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, work.labels)
                             && NearWhereItStood(trial, stood));
                 };
-                if ((onLine || withAnother) && !AlongItsBar(apart, mark, bars, false, keeps) && onLine)
-                    AlongItsBar(apart, mark, bars, true);
+                if ((onLine || withAnother) && !AlongItsBar(apart, mark, work.bars, false, keeps) && onLine)
+                    AlongItsBar(apart, mark, work.bars, true);
             });
         }
-    // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
-    // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
-    // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
-    // along its bar to the nearest place clear of the texts and the dimensions' lines at least:
-    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and
-    // ends, and within kMarkApart of its heights of where it stood, beyond which it would mark
-    // another bar.
-    for (Label& label : labels)
+}
+
+// A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
+// tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
+// drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
+// along its bar to the nearest place clear of the texts and the dimensions' lines at least:
+// by a bar it still reads, on another mark neither does. It stays between the cage's bars and
+// ends, and within kMarkApart of its heights of where it stood, beyond which it would mark
+// another bar.
+void OffTheTextsInASmallCage(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
         if (label.cage && !OutOfItsCage(label) && !DrawnPastItsOuterBars(label))
-            placeApart(label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
-                if (!placers.Of(mark).Overlaps(mark.boxes))
+            PlaceApart(work, label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+                if (!work.placers.Of(mark).Overlaps(mark.boxes))
                     return;
                 Label nearby = mark;
                 nearby.room = NearbyInTheCage(mark);
-                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
+                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, work.bars, true))
                     mark.boxes = nearby.boxes;
             });
-    // A mark of a cage small for it still out past the cage's ends further than its own extents
-    // across, with no place along its bar in the cage either, comes back beside the end where a
-    // place there is clear: after the moves along the bars, which bring one back by its own bar
-    // where they can (at 1:100 B、C's right "N18" by its sloped bar; beside the end it would read as
-    // the bar ending there). One nearer, under or over a corner by its sloped bars' ends, reads by
-    // them and stays.
-    for (Label& label : labels)
+}
+
+// A mark of a cage small for it still out past the cage's ends further than its own extents
+// across, with no place along its bar in the cage either, comes back beside the end where a
+// place there is clear: after the moves along the bars, which bring one back by its own bar
+// where they can (at 1:100 B、C's right "N18" by its sloped bar; beside the end it would read as
+// the bar ending there). One nearer, under or over a corner by its sloped bars' ends, reads by
+// them and stays.
+void BesideTheSmallCagesEnds(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
         if (label.cage && SmallFor(*label.cage, label) && FarPastItsEnds(label))
-            placeApart(label, true, false, {}, back(true, true));
-    SetMarksBesideTheCut(labels, placers, bars);
-    // The marks written past the cage's ends, by the bars ending there, are never the cage's
-    // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
-    // a whole abutment's cage, a third of their height apart) goes along or off its line where it
-    // reads apart from the marks, beside the cage. Where no place there does, it stays, its
-    // clearance kept; one closer to a mark than its height, which reads as one label with it,
-    // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
-    // own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
-    // a mark has less room (ByTheEnds), and one standing further out comes into it where a place
-    // there is clear of the texts, the lines and the other marks' reaches.
+            PlaceApart(work, label, true, false, {}, BackWhereItWasDrawn(work.bars, true, true));
+}
+
+// The marks written past the cage's ends, by the bars ending there, are never the cage's in the
+// steps before; one on a line with another mark nearer than they read apart ("N6 N11" by the end
+// of a whole abutment's cage, a third of their height apart) goes along or off its line where it
+// reads apart from the marks, beside the cage. Where no place there does, it stays, its
+// clearance kept; one closer to a mark than its height, which reads as one label with it,
+// goes on out of the cage's side rather than stay (a mark past the ends has no room of its
+// own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
+// a mark has less room (ByTheEnds), and one standing further out comes into it where a place
+// there is clear of the texts, the lines and the other marks' reaches.
+void ApartPastTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
+{
     for (Label& label : labels) {
         if (!label.pastCage || label.boxes.empty()
             || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
@@ -922,6 +973,23 @@ void BringMarksBackIntoTheirCages(
             }
         });
     }
+}
+
+} // namespace
+
+void BringMarksBackIntoTheirCages(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
+{
+    MarksComingBack work { labels, placers, bars, DimensionReaches(labels) };
+    BackFromAmongTheRows(work);
+    OffTheRowsLines(work);
+    BesideTheSlopedEnds(work, onSheets);
+    OverThePlateBars(work, onSheets);
+    AlongTheirBars(work);
+    OffTheTextsInASmallCage(work);
+    BesideTheSmallCagesEnds(work);
+    SetMarksBesideTheCut(labels, placers, bars);
+    ApartPastTheEnds(labels, placers);
 }
 
 } // namespace label_spread
