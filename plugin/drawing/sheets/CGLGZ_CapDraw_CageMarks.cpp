@@ -674,16 +674,36 @@ bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
     });
 }
 
-// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
-// bar's run beginning beside it would read as that bar's.
-LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
+// The ends of the bars' pieces read along d.
+std::vector<AcGePoint3d> EndsAlong(const std::vector<Segment>& bars, const AcGeVector3d& d)
 {
-    LabelPlacer withEnds = placer;
+    std::vector<AcGePoint3d> ends;
     for (const Segment& s : bars)
         if (const AcGeVector3d along = s.b - s.a; along.length() > 1e-9
             && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
-            for (const AcGePoint3d& end : { s.a, s.b })
-                withEnds.Occupy({ end, end, end, end });
+            ends.insert(ends.end(), { s.a, s.b });
+    return ends;
+}
+
+// Whether an end of a piece read along d lies on a bar mark's run: its own bar's.
+bool OnTheRun(const AcGePoint3d& end, const Segment& run, const AcGeVector3d& d)
+{
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double r0 = std::min(0.0, (run.b - run.a).dotProduct(d)), r1 = std::max(0.0, (run.b - run.a).dotProduct(d));
+    const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
+    return std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
+}
+
+// The placer with the ends of the pieces on a bar mark's run held too: the mark keeps a text's
+// clearance from its own bar's ends (from another run's end, which it would read as that bar's,
+// ByAnotherRunsEnd keeps it further).
+LabelPlacer WithPieceEnds(
+    const LabelPlacer& placer, const std::vector<Segment>& bars, const Segment& run, const AcGeVector3d& d)
+{
+    LabelPlacer withEnds = placer;
+    for (const AcGePoint3d& end : EndsAlong(bars, d))
+        if (OnTheRun(end, run, d))
+            withEnds.Occupy({ end, end, end, end });
     return withEnds;
 }
 
@@ -720,20 +740,12 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
             c0 = std::min(c0, (p - run.a).dotProduct(n));
             c1 = std::max(c1, (p - run.a).dotProduct(n));
         }
-    const double r0 = std::min(0.0, (run.b - run.a).dotProduct(d)), r1 = std::max(0.0, (run.b - run.a).dotProduct(d));
-    for (const Segment& s : bars) {
-        const AcGeVector3d along = s.b - s.a;
-        if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > LabelPlacer::kParallel * along.length())
-            continue;
-        for (const AcGePoint3d& end : { s.a, s.b }) {
-            const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
-            const bool onItsRun = std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
-            if (!onItsRun && std::max({ c0 - v, v - c1, 0.0 }) <= height
-                && std::max({ a0 - u, u - a1, 0.0 }) <= kMarkApart * height)
-                return true;
-        }
-    }
-    return false;
+    const std::vector<AcGePoint3d> ends = EndsAlong(bars, d);
+    return std::any_of(ends.begin(), ends.end(), [&](const AcGePoint3d& end) {
+        const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
+        return !OnTheRun(end, run, d) && std::max({ c0 - v, v - c1, 0.0 }) <= height
+            && std::max({ a0 - u, u - a1, 0.0 }) <= kMarkApart * height;
+    });
 }
 
 // A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
@@ -741,7 +753,7 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
 // 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
 // from it as it was written, into the cage: it stands along its bar and the next one, as close to
 // them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
-// clear of the texts, the other lines, the ends of the pieces along it and the other marks'
+// clear of the texts, the other lines, the ends of its run's pieces and the other marks'
 // reaches, apart from its twins and from another run's end by it. Whether it found one.
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
@@ -756,8 +768,8 @@ bool OverItsPlateBar(
         return ApartFromTheMarks(trial, labels) && !ByAnotherRunsEnd(trial, own->run, bars, d);
     };
     return MoveBy(label,
-        ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d, OverTheStack(label, own->run, bars, side), bars,
-            true, apart, true));
+        ByPiece(WithPieceEnds(placer, bars, own->run, d), label, own->run, d,
+            OverTheStack(label, own->run, bars, side), bars, true, apart, true));
 }
 
 // What the marks come back into their cages by: the labels, the places taken, the detail's bars
