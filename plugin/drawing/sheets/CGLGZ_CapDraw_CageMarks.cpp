@@ -2,7 +2,6 @@
 // the ends of a small cage.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 
-#include "AcDbDimension.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
 
@@ -361,15 +360,10 @@ namespace {
 std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
 {
     std::vector<Segment> lines;
-    for (const Label& label : labels) {
-        AcDbDimension* d = nullptr;
-        if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
-            continue;
-        for (const auto& [a, b] : ReadDimensionBlock(d).lines)
-            if (a.distanceTo(b) > 1e-9 && std::fabs((b - a).normal().dotProduct(label.direction)) <= kFootAcross)
+    for (const Label& label : labels)
+        if (!label.dimension.isNull())
+            for (const auto& [a, b] : ExtensionLinesOf(label, false))
                 lines.push_back({ a, b });
-        d->close();
-    }
     return lines;
 }
 

@@ -186,6 +186,21 @@ std::vector<EndPoints> LinesAcross(const DimensionBlock& block, const Label& lab
     return lines;
 }
 
+} // namespace
+
+std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+        return {};
+    const DimensionBlock block = ReadDimensionBlock(d);
+    const bool between = !betweenOnly || BetweenLineAndPoints(d, label.boxes.front());
+    d->close();
+    return between ? LinesAcross(block, label) : std::vector<EndPoints>();
+}
+
+namespace {
+
 // The label moved along its line the least way that keeps it clear of the lines given as well as
 // of every text and line.
 void SlideClearOf(const LabelPlacer& placer, Label& label, const std::vector<EndPoints>& lines)
@@ -200,15 +215,7 @@ void SlideClearOf(const LabelPlacer& placer, Label& label, const std::vector<End
 
 void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
 {
-    AcDbDimension* d = nullptr;
-    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
-        return;
-    const DimensionBlock block = ReadDimensionBlock(d);
-    const bool between = BetweenLineAndPoints(d, label.boxes.front());
-    d->close();
-    if (!between)
-        return;
-    const std::vector<EndPoints> lines = LinesAcross(block, label);
+    const std::vector<EndPoints> lines = ExtensionLinesOf(label, true);
     LabelPlacer extensions;
     for (const auto& [a, b] : lines)
         extensions.OccupyDrawnLine(a, b);
@@ -218,15 +225,10 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
 
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
 {
-    AcDbDimension* d = nullptr;
-    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
-        return;
-    const DimensionBlock block = ReadDimensionBlock(d);
-    d->close();
+    const std::vector<EndPoints> lines = ExtensionLinesOf(label, false);
     LabelPlacer text;
     for (const Quad& box : label.boxes)
         text.Occupy(box);
-    const std::vector<EndPoints> lines = LinesAcross(block, label);
     if (std::any_of(lines.begin(), lines.end(),
             [&](const EndPoints& line) { return text.Crosses(line.first, line.second); }))
         SlideClearOf(placer, label, lines);

@@ -379,6 +379,11 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
 
+// The extension lines of a label's dimension: the lines of its block across the label's line;
+// with betweenOnly, none unless its text stands between its line and the points it measures,
+// where they run across the whole of it. None where the dimension does not open.
+std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly);
+
 // A dimension's text across one of its extension lines (those by the ends of a piece narrower
 // than the text, which the next dimensions of its chain share), standing between its line and
 // the points it measures, goes along its line the least way out past them, a third of its height
