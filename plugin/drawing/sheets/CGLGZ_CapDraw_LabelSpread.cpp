@@ -253,6 +253,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
     // comes back into the cage, where a place there is clear.
     BringMarksBackIntoTheirCages(labels, placers, drawn.segments, !withinItems);
+    // Once the items stand on their sheets, a crowded cage's marks take their places together.
+    if (!withinItems)
+        PlaceACrowdedCagesMarksTogether(labels, placers, drawn.segments);
     // A skeleton detail's row text still past a neighbour, off its piece, goes over its piece
     // between its neighbours where a place clear of the marks settled there is; only once the
     // items stand on their sheets, after the marks came back into their cages from beside it as
