@@ -2,12 +2,14 @@
 // the ends of a small cage.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 
+#include "AcDbDimension.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,22 @@ constexpr int kBesideTheEndSteps = 4;
 
 // How far apart along one line a bar mark and a dimension's text read as two, in text heights.
 constexpr double kMarkApart = 2.0;
+
+// The marks of a crowded cage placed together: how far a place tried along a bar's piece stands
+// from the next, in the mark's heights; how many rounds the marks take their turns in; how far
+// short of a box's sides a piece runs through it, in parts of the box's height and length. What
+// a place costs: for each unit it goes from where the mark stood; across, over or under a text;
+// by a mark of its own text or by a bar across it, each as much; on the line of a row's text; on
+// a text or by each line of a dimension.
+constexpr double kAlongStep = 0.25;
+constexpr int kPlacingRounds = 8;
+constexpr double kThroughInset = 0.05;
+constexpr double kMarkMoveCost = 0.02;
+constexpr double kCrowdCost = 3.0;
+constexpr double kTwinCost = 6.0;
+constexpr double kOnABarCost = 6.0;
+constexpr double kOnARowsLineCost = 7.0;
+constexpr double kOnATextCost = 8.0;
 
 // How far across a piece the bars' pieces parallel to it stand, within the reach either way,
 // sorted; the piece itself at 0.
@@ -367,6 +385,22 @@ std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
     return lines;
 }
 
+// Every line of the blocks of the dimensions among the labels.
+std::vector<Segment> DimensionLines(const std::vector<Label>& labels)
+{
+    std::vector<Segment> lines;
+    for (const Label& label : labels) {
+        AcDbDimension* d = nullptr;
+        if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+            continue;
+        for (const auto& [a, b] : ReadDimensionBlock(d).lines)
+            if (a.distanceTo(b) > 1e-9)
+                lines.push_back({ a, b });
+        d->close();
+    }
+    return lines;
+}
+
 // Whether a bar mark still reads by the piece of its bar it went along rather than by a
 // dimension: no dimension's extension line nearer its middle than that piece ("N3" against the
 // line of "170").
@@ -387,15 +421,20 @@ bool NearWhereItStood(const Label& moved, const Label& stood)
     return LabelPlacer::Middle(moved.boxes.front()).distanceTo(LabelPlacer::Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
 }
 
+// A box grown by the distance given on every side.
+Quad Around(const Quad& q, double by)
+{
+    const AcGeVector3d along = ReadingDirection(q) * by;
+    const AcGeVector3d up = AcGeVector3d(-along.y, along.x, 0.0);
+    return { q[0] - along - up, q[1] + along - up, q[2] + along + up, q[3] - along + up };
+}
+
 // Whether a bar mark stands within kMarkApart of its heights of another mark of the same text,
 // either way: the two read as one bar marked twice ("N5 N5").
 bool ByItsTwin(const Label& mark, const std::vector<Label>& labels)
 {
     const Quad& q = mark.boxes.front();
-    const double apart = kMarkApart * q[0].distanceTo(q[3]);
-    const AcGeVector3d along = ReadingDirection(q) * apart;
-    const AcGeVector3d up = AcGeVector3d(-along.y, along.x, 0.0);
-    const Quad around { q[0] - along - up, q[1] + along - up, q[2] + along + up, q[3] - along + up };
+    const Quad around = Around(q, kMarkApart * q[0].distanceTo(q[3]));
     return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
         return other.moved != mark.moved && other.text == mark.text && other.cage && !other.boxes.empty()
             && LabelPlacer::Overlap(around, other.boxes.front());
@@ -766,6 +805,260 @@ bool OverItsPlateBar(
             OverTheStack(label, own->run, bars, side), bars, true, apart, true));
 }
 
+// Whether a box reaches out over or under a cage.
+bool OutOverOrUnder(const Quad& box, const SheetSpace::Box& cage)
+{
+    const auto [y0, y1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
+    return y0 < cage.y0 || y1 > cage.y1;
+}
+
+// Whether a piece runs through a box, short of its sides by kThroughInset: a mark with a bar
+// across or along it reads as written on that bar.
+bool RunsThrough(const Segment& piece, const Quad& box)
+{
+    const AcGeVector3d along = box[1] - box[0], up = box[3] - box[0];
+    double from = 0.0, to = 1.0;
+    // The part of the piece whose measure along the way given lies within the box's, inset.
+    const auto clip = [&](const AcGeVector3d& way) {
+        const double a = (piece.a - box[0]).dotProduct(way) / way.lengthSqrd();
+        const double b = (piece.b - box[0]).dotProduct(way) / way.lengthSqrd();
+        const double lo = kThroughInset, hi = 1.0 - kThroughInset;
+        if (std::fabs(b - a) < 1e-12) {
+            if (a <= lo || a >= hi)
+                to = -1.0;
+            return;
+        }
+        const double t0 = (lo - a) / (b - a), t1 = (hi - a) / (b - a);
+        from = std::max(from, std::min(t0, t1));
+        to = std::min(to, std::max(t0, t1));
+    };
+    clip(along);
+    clip(up);
+    return from < to;
+}
+
+// The pieces of the bars within a cage.
+std::vector<Segment> PiecesOfTheCage(const SheetSpace::Box& cage, const std::vector<Segment>& bars)
+{
+    const auto within = [&](const AcGePoint3d& p) {
+        return p.x >= cage.x0 - kSameLine && p.x <= cage.x1 + kSameLine && p.y >= cage.y0 - kSameLine
+            && p.y <= cage.y1 + kSameLine;
+    };
+    std::vector<Segment> pieces;
+    for (const Segment& s : bars)
+        if (within(s.a) && within(s.b))
+            pieces.push_back(s);
+    return pieces;
+}
+
+// Whether a piece lies on the line of another.
+bool OnTheLineOf(const Segment& piece, const Segment& other)
+{
+    const AcGeVector3d d = (other.b - other.a).normal(), n(-d.y, d.x, 0.0);
+    return std::fabs((piece.a - other.a).dotProduct(n)) < kSameLine
+        && std::fabs((piece.b - other.a).dotProduct(n)) < kSameLine;
+}
+
+// Whether a mark's box at a place reads by the piece of its bar: no other bar of the cage runs
+// through it nor stands nearer its middle than that piece, and it stays on the cage's side of an
+// outer bar not its own (a bottom bar's mark never over the top bar).
+bool ReadsByItsPiece(const Quad& box, const Segment& piece, const SheetSpace::Box& cage,
+    const std::vector<Segment>& cagePieces)
+{
+    const AcGePoint3d c = LabelPlacer::Middle(box);
+    const double own = DistanceTo(c, piece);
+    for (const Segment& s : cagePieces)
+        if (!OnTheLineOf(s, piece) && (RunsThrough(s, box) || DistanceTo(c, s) < own))
+            return false;
+    const auto [y0, y1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
+    const auto along = [&](double y) {
+        return std::fabs(piece.a.y - y) < kSameLine && std::fabs(piece.b.y - y) < kSameLine;
+    };
+    return (y1 <= cage.y1 + kSameLine || along(cage.y1)) && (y0 >= cage.y0 - kSameLine || along(cage.y0));
+}
+
+// A place a bar mark of a crowded cage may take: the shift there from where it stands, its boxes
+// there, and what it stands on there on its own (see OwnCost).
+struct MarkPlace {
+    AcGeVector3d by;
+    std::vector<Quad> boxes;
+    double own = 0.0;
+};
+
+// How many of the lines come within its clearance of a box.
+long LinesBy(const Quad& q, const std::vector<Segment>& lines)
+{
+    const Quad around = Around(q, LabelPlacer::Clearance(q));
+    return std::count_if(lines.begin(), lines.end(), [&](const Segment& s) { return RunsThrough(s, around); });
+}
+
+// Whether a dimension's line, a leader or another line of the annotations comes within its
+// clearance of a mark's boxes at a place: a mark there reads with that dimension rather than by
+// its bar ("N16" on the extension line of the row's "90", "N7" under a dimension's arrow).
+bool ByALine(const LabelPlacer& placer, const Label& mark, const std::vector<Quad>& boxes,
+    const std::vector<Segment>& dimensionLines)
+{
+    return LinesBy(boxes.front(), dimensionLines) > 0 || placer.WithoutDrawnLines().NearLine(boxes, mark.owner);
+}
+
+// What a place of a crowded cage's mark costs on its own, the other marks of its cage set aside:
+// on a text or run together with one, or by a dimension's line or leader, the most, and as much
+// again for each line of the dimensions within its clearance; on the line of a row's text; by a
+// bar across it; across, over or under a text; and a little for every unit it goes from where it
+// stands.
+double OwnCost(const LabelPlacer& placer, const Label& mark, const std::vector<Quad>& boxes,
+    const std::vector<Quad>& rowReaches, const std::vector<Segment>& dimensionLines, double moved)
+{
+    double cost = kMarkMoveCost * moved + kOnATextCost * static_cast<double>(LinesBy(boxes.front(), dimensionLines));
+    if (placer.Covers(boxes))
+        cost += kOnATextCost;
+    else if (placer.Crowds(boxes) || placer.Stacks(boxes))
+        cost += kCrowdCost;
+    if (placer.WithoutDrawnLines().NearLine(boxes, mark.owner))
+        cost += kOnATextCost;
+    if (placer.NearLine(boxes, mark.owner))
+        cost += kOnABarCost;
+    if (std::any_of(rowReaches.begin(), rowReaches.end(),
+            [&](const Quad& reach) { return LabelPlacer::Overlap(reach, boxes.front()); }))
+        cost += kOnARowsLineCost;
+    return cost;
+}
+
+// Whether two marks read as one label: read the same way, level with each other across their line
+// by some of it and closer along it than the lower one's height ("N14N13").
+bool ReadAsOne(const Quad& p, const Quad& q, double height)
+{
+    const AcGeVector3d d = ReadingDirection(q);
+    if (ReadingDirection(p).dotProduct(d) <= kSameDirection)
+        return false;
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const auto [pn0, pn1] = LabelPlacer::Span(p, n);
+    const auto [qn0, qn1] = LabelPlacer::Span(q, n);
+    const auto [pd0, pd1] = LabelPlacer::Span(p, d);
+    const auto [qd0, qd1] = LabelPlacer::Span(q, d);
+    return std::min(pn1, qn1) - std::max(pn0, qn0) > -kSameLine
+        && std::max(qd0 - pd1, pd0 - qd1) < height + kSameLine;
+}
+
+// What two marks of a cage cost standing where they do together: on each other, closer than a
+// third of their height box to box or read as one label on one line, no place at all; of one text
+// closer than twice their height (one bar marked twice), as much as a bar across one.
+double PairCost(const Label& a, const Quad& p, const Label& b, const Quad& q)
+{
+    const double height = std::min(p[0].distanceTo(p[3]), q[0].distanceTo(q[3]));
+    if (!LabelPlacer::Overlap(p, q, -kMarkApart * height))
+        return 0.0;
+    if (LabelPlacer::Overlap(p, q, -(height / 3.0 + kSameLine)) || ReadAsOne(p, q, height))
+        return HUGE_VAL;
+    return a.text == b.text ? kTwinCost : 0.0;
+}
+
+// The places a crowded cage's mark may take by the piece of its bar it was drawn by, where it
+// stands first: across the piece as AlongItsBar steps, or just clear of it or its clearance off it
+// either side, no further from it than its height box to box; along it a quarter of its height at
+// a time while its middle stays by the piece and near where it stood (see NearWhereItStood),
+// within its cage's room, reading by that piece (see ReadsByItsPiece), on no text and by no line
+// of the dimensions or the annotations (see ByALine). One left with a bar through it (across the
+// bar it stands along) reads as written on the bar and takes no place there; one clear of the bars
+// and welds where it stands takes no place by them (at 1:100 "N17" went up its diagonal onto the
+// top bar and its weld).
+std::vector<MarkPlace> PlacesByItsBar(const LabelPlacer& placer, const Label& mark, const std::vector<Segment>& bars,
+    const std::vector<Quad>& rowReaches, const std::vector<Segment>& dimensionLines)
+{
+    std::vector<MarkPlace> places { { AcGeVector3d(), mark.boxes, 0.0 } };
+    places.front().own = OwnCost(placer, mark, mark.boxes, rowReaches, dimensionLines, 0.0);
+    Label trial = mark;
+    trial.boxes = mark.drawn;
+    const Segment* piece = ItsPiece(trial, bars);
+    if (piece == nullptr)
+        return places;
+    const std::vector<Segment> cagePieces = PiecesOfTheCage(*mark.cage, bars);
+    const Quad& q = mark.drawn.front();
+    const double height = q[0].distanceTo(q[3]), length = piece->a.distanceTo(piece->b);
+    const AcGeVector3d d = (piece->b - piece->a) / length, n(-d.y, d.x, 0.0);
+    const AcGePoint3d from = LabelPlacer::Middle(mark.boxes.front());
+    const double side = (LabelPlacer::Middle(q) - piece->a).dotProduct(n);
+    // Beside the piece as close as a text stands along a bar, or its clearance off it, either side.
+    const double close = height / 2.0 + 2.0 * kThroughInset * height, clear = height / 2.0 + LabelPlacer::Clearance(q);
+    std::vector<double> across { side, -side, close, -close, clear, -clear };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        across.insert(across.end(), { side + k * height / 2.0, side - k * height / 2.0 });
+    const SheetSpace::Box room = CageRoom(mark, true);
+    // One clear of the bars and welds where it stands keeps clear of them.
+    const bool clearOfBars = !placer.NearLine(mark.boxes, mark.owner);
+    for (const double off : across) {
+        if (std::fabs(off) > 1.5 * height)
+            continue;
+        for (double u = 0.0; u <= length; u += kAlongStep * height) {
+            const AcGeVector3d by = (piece->a + d * u + n * off) - from;
+            trial.boxes.clear();
+            for (const Quad& box : mark.boxes)
+                trial.boxes.push_back(LabelPlacer::Shifted(box, by));
+            const SheetSpace::Box own = ExtentsOf(trial.boxes);
+            if (own.x0 < room.x0 || own.x1 > room.x1 || own.y0 < room.y0 || own.y1 > room.y1
+                || !NearWhereItStood(trial, mark) || RunsThrough(*piece, trial.boxes.front())
+                || !ReadsByItsPiece(trial.boxes.front(), *piece, *mark.cage, cagePieces)
+                || placer.Overlaps(trial.boxes) || ByALine(placer, mark, trial.boxes, dimensionLines)
+                || (clearOfBars && placer.NearLine(trial.boxes, mark.owner)))
+                continue;
+            places.push_back(
+                { by, trial.boxes, OwnCost(placer, mark, trial.boxes, rowReaches, dimensionLines, by.length()) });
+        }
+    }
+    return places;
+}
+
+// What the marks of a skeleton detail's cage keep off: the reaches of its rows' texts along their
+// lines, and the whole lines of those standing out over or under the cage, if one is given.
+std::vector<Quad> RowReaches(const std::vector<Label>& labels, int item, const SheetSpace::Box* cage)
+{
+    std::vector<Quad> reaches;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull() && label.item == item)
+            for (const Quad& box : label.boxes) {
+                reaches.push_back(ReadingReach(box));
+                if (cage != nullptr && OutOverOrUnder(box, *cage))
+                    reaches.push_back(RowLine(box, *cage));
+            }
+    return reaches;
+}
+
+// What a mark costs at one of its places against where the others stand.
+double CostAmong(const std::vector<Label*>& marks, const std::vector<std::vector<MarkPlace>>& places,
+    const std::vector<size_t>& at, size_t i, size_t k)
+{
+    double cost = places[i][k].own;
+    for (size_t j = 0; j < marks.size(); ++j)
+        if (j != i)
+            cost += PairCost(*marks[i], places[i][k].boxes.front(), *marks[j], places[j][at[j]].boxes.front());
+    return cost;
+}
+
+// The places the marks choose together, from where they stand (the first of each one's places):
+// each in turn goes to the place that costs least on its own and against where the others stand,
+// round after round until none moves.
+std::vector<size_t> ChooseTogether(const std::vector<Label*>& marks, const std::vector<std::vector<MarkPlace>>& places)
+{
+    std::vector<size_t> at(marks.size(), 0);
+    for (int round = 0; round < kPlacingRounds; ++round) {
+        bool moved = false;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            size_t best = at[i];
+            double least = CostAmong(marks, places, at, i, best);
+            for (size_t k = 0; k < places[i].size(); ++k)
+                if (const double c = CostAmong(marks, places, at, i, k); c < least - 1e-9) {
+                    least = c;
+                    best = k;
+                }
+            moved = moved || best != at[i];
+            at[i] = best;
+        }
+        if (!moved)
+            break;
+    }
+    return at;
+}
+
 // What the marks come back into their cages by: the labels, the places taken, the detail's bars
 // and how far the dimensions' texts reach along their lines.
 struct MarksComingBack {
@@ -996,6 +1289,43 @@ void BringMarksBackIntoTheirCages(
     BesideTheSmallCagesEnds(work);
     SetMarksBesideTheCut(labels, placers, bars);
     ApartPastTheEnds(labels, placers);
+}
+
+void PlaceACrowdedCagesMarksTogether(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+{
+    const std::vector<Segment> dimensionLines = DimensionLines(labels);
+    std::map<int, std::vector<Label*>> byItem;
+    for (Label& label : labels)
+        if ((label.cage || label.pastCage) && IsBarMark(label.text) && !label.boxes.empty()
+            && SmallFor(label.cage ? *label.cage : *label.pastCage, label))
+            byItem[label.item].push_back(&label);
+    for (auto& [item, marks] : byItem) {
+        LabelPlacer& placer = placers.Of(*marks.front());
+        LabelPlacer apart = placer;
+        for (const Label* mark : marks)
+            for (const Quad& box : mark->boxes)
+                apart.Vacate(box);
+        const auto inCage
+            = std::find_if(marks.begin(), marks.end(), [](const Label* m) { return m->cage.has_value(); });
+        const std::vector<Quad> rowReaches
+            = RowReaches(labels, item, inCage != marks.end() ? &*(*inCage)->cage : nullptr);
+        std::vector<std::vector<MarkPlace>> places;
+        for (const Label* mark : marks)
+            places.push_back(mark->cage && !DrawnPastItsOuterBars(*mark)
+                    ? PlacesByItsBar(apart, *mark, bars, rowReaches, dimensionLines)
+                    : std::vector<MarkPlace> { { AcGeVector3d(), mark->boxes, 0.0 } });
+        const std::vector<size_t> at = ChooseTogether(marks, places);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (at[i] == 0)
+                continue;
+            for (const Quad& box : marks[i]->boxes)
+                placer.Vacate(box);
+            MoveBy(*marks[i], places[i][at[i]].by);
+            for (const Quad& box : marks[i]->boxes)
+                placer.Occupy(box);
+        }
+    }
 }
 
 } // namespace label_spread

@@ -250,15 +250,18 @@ void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
 
 // The skeleton details' and the plan's rows read in the order of their pieces, and a skeleton
 // detail's bar mark that went out among the rows along its cage comes back into the cage, where
-// a place there is clear. A row text still past a neighbour, off its piece, then goes over its
-// piece between its neighbours where a place clear of the marks settled there is; only once the
-// items stand on their sheets, after the marks came back into their cages from beside it as
-// before (moved before that, it left a mark at 1:100 out past the cage's end: "N1").
+// a place there is clear; once the items stand on their sheets, a crowded cage's marks take their
+// places together. A row text still past a neighbour, off its piece, then goes over its piece
+// between its neighbours where a place clear of the marks settled there is; only once the items
+// stand on their sheets, after the marks came back into their cages from beside it as before
+// (moved before that, it left a mark at 1:100 out past the cage's end: "N1").
 void RowsAndMarksSettled(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
 {
     PutRowsInOrder(labels, placers);
     BringMarksBackIntoTheirCages(labels, placers, bars, onSheets);
+    if (onSheets)
+        PlaceACrowdedCagesMarksTogether(labels, placers, bars);
     if (onSheets)
         for (Label& label : labels)
             SetAmongItsNeighbours(placers, label);

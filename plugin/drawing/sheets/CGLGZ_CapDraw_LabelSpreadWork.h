@@ -353,6 +353,17 @@ double DistanceTo(const AcGePoint3d& p, const Segment& s);
 void BringMarksBackIntoTheirCages(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets);
 
+// The bar marks of a cage small for them (1:100, 1:150) crowd its V's, more marks than places:
+// set one at a time, the last found none ("N13" on "N14", "N14" among the row under the cage).
+// Once the items stand on their sheets the marks drawn among its bars choose their places
+// together instead, each by the piece of its bar near where it stood, weighed against the texts,
+// the lines and where the others stand; a new place never by a dimension's or an annotation's
+// line, by a bar or weld the mark stood clear of, closer to another mark than a third of their
+// height or read with one on its line. The marks by the ends and those of the plate bars, under
+// or over the cage, stay where they are and are stood clear of.
+void PlaceACrowdedCagesMarksTogether(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars);
+
 // The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
 void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out);
 

@@ -1739,10 +1739,12 @@ const std::map<std::string, int> kOnDrawnLines = {
     // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
     // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 96 with the
     // skeleton rows' and marks' changes above). At 1:150 the marks set apart once "2X140" keeps to
-    // its row took one more onto a chord (115 to 116).
+    // its row took one more onto a chord (115 to 116). The marks of a cage small for them placed
+    // together, each by its own bar, came off the bars and welds they stood by and onto none they
+    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 96 },
-    { "sample-scale150", 116 },
+    { "abutment-whole-scale100", 95 },
+    { "sample-scale150", 113 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -2582,8 +2584,11 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
 // and of the coarser scales.
 const std::map<std::string, int> kMarksTight = {
     { "abutment-9-supports-mode0", 1 },
-    { "sample-scale100", 12 },
-    { "abutment-whole-scale100", 11 },
+    // The marks of a cage small for them placed together, each by its own bar, a new place never
+    // closer to another mark than a third of their height (sample-scale100 12 -> 8,
+    // abutment-whole-scale100 11 -> 10).
+    { "sample-scale100", 8 },
+    { "abutment-whole-scale100", 10 },
     { "sample-scale150", 6 },
 };
 
