@@ -727,16 +727,14 @@ bool OnTheRun(const AcGePoint3d& end, const Segment& run, const AcGeVector3d& d)
     return std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
 }
 
-// The placer with the ends of the pieces on a bar mark's run held too: the mark keeps a text's
-// clearance from its own bar's ends (from another run's end, which it would read as that bar's,
-// ByAnotherRunsEnd keeps it further).
-LabelPlacer WithPieceEnds(
-    const LabelPlacer& placer, const std::vector<Segment>& bars, const Segment& run, const AcGeVector3d& d)
+// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
+// bar's run beginning beside it would read as that bar's. Held in the placer, an end sends the
+// search for a place on past it (ByAnotherRunsEnd only refuses a place found by one).
+LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
 {
     LabelPlacer withEnds = placer;
     for (const AcGePoint3d& end : EndsAlong(bars, d))
-        if (OnTheRun(end, run, d))
-            withEnds.Occupy({ end, end, end, end });
+        withEnds.Occupy({ end, end, end, end });
     return withEnds;
 }
 
@@ -786,7 +784,7 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
 // 3.6 apart), goes to the other side of its bar (or of the stack of bars along it there), as far
 // from it as it was written, into the cage: it stands along its bar and the next one, as close to
 // them as a text may stand along a drawn line, by its bar's straight run, the nearest place there
-// clear of the texts, the other lines, the ends of its run's pieces and the other marks'
+// clear of the texts, the other lines, the ends of the pieces along it and the other marks'
 // reaches, apart from its twins and from another run's end by it. Whether it found one.
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
@@ -801,7 +799,7 @@ bool OverItsPlateBar(
         return ApartFromTheMarks(trial, labels) && !ByAnotherRunsEnd(trial, own->run, bars, d);
     };
     return MoveBy(label,
-        ByPiece(WithPieceEnds(placer, bars, own->run, d), label, own->run, d,
+        ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d,
             OverTheStack(label, own->run, bars, side), bars, true, apart, true));
 }
 

@@ -179,8 +179,8 @@ void RowsApartAndTitlesLifted(
     LiftTitles(ids, titleHeight, ItemPlacers(items));
 }
 
-// The entities the labels are told by: each callout's group, the texts that stay, the marks that
-// get masks and a bar detail's marks.
+// The ids the pass sorts the labels by: each callout's group, the texts that stay where they
+// were written (the tables' cells, the notes), the framed marks and a bar detail's marks.
 struct PassIds {
     std::map<AcDbObjectId, size_t> groupOf;
     std::set<AcDbObjectId> cells;
@@ -190,32 +190,32 @@ struct PassIds {
 
 PassIds ReadPassIds(const CGLGZ_CapDraw& draw, const std::vector<DrawnItems::Item>& items)
 {
-    PassIds sets;
+    PassIds passIds;
     for (size_t g = 0; g < draw.m_labelGroups.size(); ++g)
         for (const AcDbObjectId& id : draw.m_labelGroups[g].ids)
-            sets.groupOf[id] = g;
-    sets.cells.insert(draw.m_idsCellTexts.begin(), draw.m_idsCellTexts.end());
+            passIds.groupOf[id] = g;
+    passIds.cells.insert(draw.m_idsCellTexts.begin(), draw.m_idsCellTexts.end());
     // The marks that get masks read apart by their frames.
     for (int i = 0; i < draw.m_idsMaskedTexts.length(); ++i)
-        sets.framed.insert(draw.m_idsMaskedTexts[i]);
+        passIds.framed.insert(draw.m_idsMaskedTexts[i]);
     // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
     for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i)
         for (const AcDbObjectId& id : draw.m_steelCodes[i].aEntityIds)
-            sets.details.insert(id);
+            passIds.details.insert(id);
     // The notes keep their place by the title block.
     for (const DrawnItems::Item& item : items)
         if (CGLGZ_CapDraw::IsNotes(item.name))
-            sets.cells.insert(item.ids.begin(), item.ids.end());
-    return sets;
+            passIds.cells.insert(item.ids.begin(), item.ids.end());
+    return passIds;
 }
 
 // The labels read, with the lines of the marks and of the details' bends they keep clear of.
-LabelLists ReadTheLabels(const CGLGZ_CapDraw& draw, const std::vector<AcDbObjectId>& ids, const PassIds& sets,
+LabelLists LabelsAndTheirLines(const CGLGZ_CapDraw& draw, const std::vector<AcDbObjectId>& ids, const PassIds& passIds,
     const DrawnAround& drawn, ItemPlacers& placers)
 {
     int owners = 0;
     LabelLists read = ReadLabels(ids,
-        { draw.m_labelGroups, sets.groupOf, sets.cells, sets.framed, draw.m_idsOrderedChains, draw.m_dTitleHeight },
+        { draw.m_labelGroups, passIds.groupOf, passIds.cells, passIds.framed, draw.m_idsOrderedChains, draw.m_dTitleHeight },
         drawn, placers, owners);
     OccupyMarkLines(placers, drawn.markLines, read.labels, owners);
     OccupyRadiusLines(placers, drawn.detailLines, read.labels, owners);
@@ -294,10 +294,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         RowsApartAndTitlesLifted(ids, items, m_dTitleHeight);
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
-    const PassIds sets = ReadPassIds(*this, items);
-    const DrawnAround drawn = ReadDrawnAround(ids, sets.groupOf, sets.details);
+    const PassIds passIds = ReadPassIds(*this, items);
+    const DrawnAround drawn = ReadDrawnAround(ids, passIds.groupOf, passIds.details);
     ItemPlacers placers(withinItems ? items : std::vector<DrawnItems::Item>());
-    LabelLists read = ReadTheLabels(*this, ids, sets, drawn, placers);
+    LabelLists read = LabelsAndTheirLines(*this, ids, passIds, drawn, placers);
     std::vector<Label>& labels = read.labels;
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
@@ -330,7 +330,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // The framed marks once the items stand on their sheets.
     if (!withinItems) {
         FreeMarksOnSections(placers, read.onSections, drawn.circles);
-        SpaceFramedMarks(labels, read.onSections, placers, sets.framed, ReadMarkedBars(items, cage));
+        SpaceFramedMarks(labels, read.onSections, placers, passIds.framed, ReadMarkedBars(items, cage));
     }
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (!m_bHalfDrawing)
