@@ -2175,7 +2175,9 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // bars' ends. The L caps' other five are no plate bars' marks: the primed top-plate mark (N1′)
 // stays as it has no bar drawn by it to go over, being written over the L part the detail does not
 // draw; the two N7 stand by the tips of their bars rising through the first row over the cage, and
-// N19 and N20 are written slanting under the first row under it. Allowances only go down.
+// N19 and N20, written on their bent-up legs (4 high, among the bottom chord's bars and welds), go
+// down along their slant off those lines under the first row under it, with no place clear for them
+// back in the cage. Allowances only go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "abutment-mode0", 3 },
     { "square-whole", 1 },
