@@ -1470,3 +1470,95 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
     for (const auto& [id, before] : { std::pair(n3, n3Before), std::pair(n8, n8Before), std::pair(n9, n9Before) })
         EXPECT_NEAR(FrameExtents(id).minPoint().x, before.minPoint().x, 1e-6);
 }
+
+// A view's title "平面" (5 high, its scale "1:50" after its underlines) at (40, 30) with what
+// crowds it: a dimension's text of its own view 0.2 under its lower underline, where the number
+// read as a subtitle, or another view's grid line 0.5 over its box, a view stacked over it. With
+// the views told apart the title goes straight up off its own view's text; once the views have
+// their places it goes straight down under the other view's line, by no more than its height.
+// Either way it ends a third of the text's height clear, its underlines and scale with it.
+TEST_F(DetailTexts, ATitleCrowdedByARowsTextOrTheViewOverItStandsAThirdOfTheTextsHeightClear)
+{
+    const struct {
+        const char* name;
+        bool ownText;
+        int withinItems;
+    } cases[] = { { "its own view's text under it", true, 1 }, { "the view over it", false, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        AcDbObjectId style;
+        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+        if (!c.ownText)
+            draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+        const std::vector<AcDbObjectId> before = modelSpace();
+        draw->m_drawnItems.BeginItem(c.ownText ? L"平面" : L"Ⅲ－Ⅲ");
+        ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L"1:50"), 1);
+        const std::vector<AcDbObjectId> all = modelSpace();
+        ASSERT_EQ(all.size(), before.size() + 4u);
+        const AcDbObjectId title = all[before.size()], lower = all[before.size() + 2], scale = all[before.size() + 3];
+        const AcDbExtents box = TextExtents(title), scaleBox = TextExtents(scale);
+        const double underline = ReadBack<AcDbLine>(lower)->startPoint().y;
+        AcDbObjectId text;
+        double crowding = 0.0;
+        if (c.ownText) {
+            // The dimension's line 0.375 + 3.25 + 0.2 under the underline, its points far under it.
+            const double lineY = underline - 0.2 - 3.25 - 0.375;
+            draw->DrawDimension(AcGePoint3d(30.0, 0.0, 0.0), AcGePoint3d(50.0, 0.0, 0.0), 0.0, lineY, &text, L"24X10");
+            crowding = TextBoxOf(text).maxPoint().y;
+            ASSERT_LT(underline - crowding, kThird);
+        } else {
+            draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+            crowding = box.maxPoint().y + 0.5;
+            Line(L"08-标注", 20.0, crowding, 60.0, crowding);
+        }
+        draw->SpreadLabels(c.withinItems);
+        const AcDbExtents after = TextExtents(title);
+        const double by = after.minPoint().y - box.minPoint().y;
+        EXPECT_NEAR(after.minPoint().x, box.minPoint().x, 1e-9);
+        if (c.ownText) {
+            EXPECT_GT(by, 0.0);
+            EXPECT_GE(underline + by - crowding, kThird - 1e-6);
+        } else {
+            EXPECT_LT(by, 0.0);
+            EXPECT_LE(-by, 5.0 + 1e-9);
+            EXPECT_GE(crowding - after.maxPoint().y, 5.0 / 3.0 - 1e-6);
+        }
+        EXPECT_NEAR(ReadBack<AcDbLine>(lower)->startPoint().y, underline + by, 1e-9);
+        EXPECT_NEAR(TextExtents(scale).minPoint().y, scaleBox.minPoint().y + by, 1e-9);
+    }
+}
+
+// A plan's title "平面" (5 high) at (40, 30) over its middle chain: the piece from 20 to 60 under
+// it, its text "10X15" in the middle 1.2 under the lower underline, clear of that line by a third
+// of its own box but reading as the title's subtitle. Once the views have their places the text
+// goes along its line out from under the underlines; the title stays.
+TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
+{
+    AcDbObjectId style;
+    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+    draw->m_drawnItems.BeginItem(L"平面");
+    const std::vector<AcDbObjectId> before = modelSpace();
+    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
+    const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+    ReadBack<AcDbLine> underline(lower);
+    ASSERT_TRUE(underline);
+    const double u = underline->startPoint().y, u0 = underline->startPoint().x, u1 = underline->endPoint().x;
+    const AcDbExtents titleBefore = TextExtents(title);
+    AcDbObjectId text;
+    draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(60.0, 0.0, 0.0), 0.0, u - 1.2 - 3.25 - 0.375, &text,
+        L"10X15");
+    const AcDbExtents was = TextBoxOf(text);
+    ASSERT_LT(was.minPoint().x, u1);
+    ASSERT_GT(was.maxPoint().x, u0);
+    draw->SpreadLabels(0);
+    const AcDbExtents now = TextBoxOf(text);
+    EXPECT_NEAR(now.minPoint().y, was.minPoint().y, 1e-9);
+    EXPECT_TRUE(now.maxPoint().x <= u0 || now.minPoint().x >= u1) << now.minPoint().x << " to " << now.maxPoint().x;
+    EXPECT_GE(now.minPoint().x, 20.0 - 1e-9);
+    EXPECT_LE(now.maxPoint().x, 60.0 + 1e-9);
+    EXPECT_NEAR(TextExtents(title).minPoint().y, titleBefore.minPoint().y, 1e-9);
+    EXPECT_NEAR(TextExtents(title).minPoint().x, titleBefore.minPoint().x, 1e-9);
+}
