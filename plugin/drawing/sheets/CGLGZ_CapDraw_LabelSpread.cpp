@@ -186,7 +186,11 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             byItem[itemOf.ItemOf(id)].push_back(id);
         for (const auto& [item, own] : byItem)
             ClearDimensionRows(own);
-        LiftTitles(ids, m_dTitleHeight, ItemPlacers(items));
+        LiftTitles(ids, m_dTitleHeight, ItemPlacers(items), false);
+    } else {
+        // The views in their places: a title clear of its own view's texts may still stand
+        // under the grid or the rows of the view over it.
+        LiftTitles(ids, m_dTitleHeight, ItemPlacers({}), true);
     }
     std::map<AcDbObjectId, size_t> groupOf;
     for (size_t g = 0; g < m_labelGroups.size(); ++g)
@@ -210,9 +214,10 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     for (const DrawnItems::Item& item : items)
         if (IsNotes(item.name))
             cells.insert(item.ids.begin(), item.ids.end());
+    const std::set<AcDbObjectId> views = ViewIds(items);
     int owners = 0;
     LabelLists read
-        = ReadLabels(ids, { m_labelGroups, groupOf, cells, framed, m_idsOrderedChains, m_dTitleHeight }, drawn, placers, owners);
+        = ReadLabels(ids, { m_labelGroups, groupOf, cells, framed, m_idsOrderedChains, m_dTitleHeight, withinItems ? nullptr : &views }, drawn, placers, owners);
     std::vector<Label>& labels = read.labels;
     OccupyMarkLines(placers, drawn.markLines, labels, owners);
     OccupyRadiusLines(placers, drawn.detailLines, labels, owners);
@@ -233,7 +238,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // A view's dimension text keeps its clearance from a centre line along it as well.
     for (const DrawnPiece& line : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
         placers.Of(line.id).OccupyDrawnLine(line.piece.a, line.piece.b, line.alongGap);
-    const std::set<AcDbObjectId> views = ViewIds(items);
     for (Label& label : labels)
         label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;
     ClearTheDrawnLines(labels, placers);

@@ -1471,63 +1471,36 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
         EXPECT_NEAR(FrameExtents(id).minPoint().x, before.minPoint().x, 1e-6);
 }
 
-// A view's title "平面" (5 high, its scale "1:50" after its underlines) at (40, 30) with what
-// crowds it: a dimension's text of its own view 0.2 under its lower underline, where the number
-// read as a subtitle, or another view's grid line 0.5 over its box, a view stacked over it. With
-// the views told apart the title goes straight up off its own view's text; once the views have
-// their places it goes straight down under the other view's line, by no more than its height.
-// Either way it ends a third of the text's height clear, its underlines and scale with it.
-TEST_F(DetailTexts, ATitleCrowdedByARowsTextOrTheViewOverItStandsAThirdOfTheTextsHeightClear)
+// A section's title "Ⅲ－Ⅲ" (5 high, its scale "1:50" after its underlines) at (40, 30) with the
+// view stacked over it, "Ⅱ－Ⅱ", reaching down to it: a grid line 0.5 over its box. Once the views
+// have their places the title goes straight down under the other view's line, by no more than
+// its height, and ends a third of its height clear, its underlines and scale with it.
+TEST_F(DetailTexts, ATitleTheViewOverItReachesDownToGoesDownAThirdOfItsHeightClear)
 {
-    const struct {
-        const char* name;
-        bool ownText;
-        int withinItems;
-    } cases[] = { { "its own view's text under it", true, 1 }, { "the view over it", false, 0 } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Fresh();
-        AcDbObjectId style;
-        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
-        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
-        if (!c.ownText)
-            draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
-        const std::vector<AcDbObjectId> before = modelSpace();
-        draw->m_drawnItems.BeginItem(c.ownText ? L"平面" : L"Ⅲ－Ⅲ");
-        ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L"1:50"), 1);
-        const std::vector<AcDbObjectId> all = modelSpace();
-        ASSERT_EQ(all.size(), before.size() + 4u);
-        const AcDbObjectId title = all[before.size()], lower = all[before.size() + 2], scale = all[before.size() + 3];
-        const AcDbExtents box = TextExtents(title), scaleBox = TextExtents(scale);
-        const double underline = ReadBack<AcDbLine>(lower)->startPoint().y;
-        AcDbObjectId text;
-        double crowding = 0.0;
-        if (c.ownText) {
-            // The dimension's line 0.375 + 3.25 + 0.2 under the underline, its points far under it.
-            const double lineY = underline - 0.2 - 3.25 - 0.375;
-            draw->DrawDimension(AcGePoint3d(30.0, 0.0, 0.0), AcGePoint3d(50.0, 0.0, 0.0), 0.0, lineY, &text, L"24X10");
-            crowding = TextBoxOf(text).maxPoint().y;
-            ASSERT_LT(underline - crowding, kThird);
-        } else {
-            draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
-            crowding = box.maxPoint().y + 0.5;
-            Line(L"08-标注", 20.0, crowding, 60.0, crowding);
-        }
-        draw->SpreadLabels(c.withinItems);
-        const AcDbExtents after = TextExtents(title);
-        const double by = after.minPoint().y - box.minPoint().y;
-        EXPECT_NEAR(after.minPoint().x, box.minPoint().x, 1e-9);
-        if (c.ownText) {
-            EXPECT_GT(by, 0.0);
-            EXPECT_GE(underline + by - crowding, kThird - 1e-6);
-        } else {
-            EXPECT_LT(by, 0.0);
-            EXPECT_LE(-by, 5.0 + 1e-9);
-            EXPECT_GE(crowding - after.maxPoint().y, 5.0 / 3.0 - 1e-6);
-        }
-        EXPECT_NEAR(ReadBack<AcDbLine>(lower)->startPoint().y, underline + by, 1e-9);
-        EXPECT_NEAR(TextExtents(scale).minPoint().y, scaleBox.minPoint().y + by, 1e-9);
-    }
+    AcDbObjectId style;
+    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+    draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+    const std::vector<AcDbObjectId> before = modelSpace();
+    draw->m_drawnItems.BeginItem(L"Ⅲ－Ⅲ");
+    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"Ⅲ－Ⅲ", L"1:50"), 1);
+    const std::vector<AcDbObjectId> all = modelSpace();
+    ASSERT_EQ(all.size(), before.size() + 4u);
+    const AcDbObjectId title = all[before.size()], lower = all[before.size() + 2], scale = all[before.size() + 3];
+    const AcDbExtents box = TextExtents(title), scaleBox = TextExtents(scale);
+    const double underline = ReadBack<AcDbLine>(lower)->startPoint().y;
+    draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+    const double crowding = box.maxPoint().y + 0.5;
+    Line(L"08-标注", 20.0, crowding, 60.0, crowding);
+    draw->SpreadLabels(0);
+    const AcDbExtents after = TextExtents(title);
+    const double by = after.minPoint().y - box.minPoint().y;
+    EXPECT_NEAR(after.minPoint().x, box.minPoint().x, 1e-9);
+    EXPECT_LT(by, 0.0);
+    EXPECT_LE(-by, 5.0 + 1e-9);
+    EXPECT_GE(crowding - after.maxPoint().y, 5.0 / 3.0 - 1e-6);
+    EXPECT_NEAR(ReadBack<AcDbLine>(lower)->startPoint().y, underline + by, 1e-9);
+    EXPECT_NEAR(TextExtents(scale).minPoint().y, scaleBox.minPoint().y + by, 1e-9);
 }
 
 // A plan's title "平面" (5 high) at (40, 30) over its middle chain: the piece from 20 to 60 under

@@ -2732,14 +2732,30 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 }
 
 // Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
-// listed). A title crowded by its own view's rows goes up off them, one the view stacked over it
-// reaches down to goes down toward its own view: the skeleton details' scales off their first
-// rows (the samples' "30" and "10" under "（1：50）") and the plan's title off its middle chain
-// took them all off but one (59 to 1): the coarse sample's "10" under the scale of skeleton B、C
-// stands 1.0 from it, a third of the scale's box as the label pass measures it, a hair under a
-// third of the row text's box here.
+// listed). Once the views have their places the elevation's and the plan's titles keep that room
+// under their underlines (the plan's middle chain text goes along its line aside), and a title
+// the view stacked over it reaches down to goes down toward its own view. What stands: the
+// skeleton details' scales 1.0 over their first rows' texts ("30", "10", "25", "2X50" under
+// "（1：50）"), where the details rise their titles a gap clear of their rows. Lifted off them
+// while the views are drawn apart, the titles made the details taller and the sheets were laid
+// out otherwise: skeleton marks came together in their cages (1:150, long and five-support caps).
 const std::map<std::string, int> kByTitles = {
+    { "sample", 3 },
+    { "sample-whole", 3 },
+    { "abutment-mode0", 4 },
+    { "sample-skew45", 6 },
+    { "abutment-skew45-mode0", 8 },
+    { "sample-nine-sections", 3 },
+    { "abutment-nine-sections-mode0", 4 },
+    { "sample-long", 2 },
+    { "sample-1-support", 2 },
+    { "sample-5-supports", 3 },
+    { "abutment-9-supports-mode0", 2 },
+    { "sample-no-strengthening", 3 },
+    { "abutment-no-strengthening-mode0", 4 },
+    { "sample-unequal-ends", 9 },
     { "sample-scale100", 1 },
+    { "sample-scale150", 2 },
 };
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
