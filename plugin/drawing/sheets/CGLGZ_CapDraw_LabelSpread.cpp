@@ -216,8 +216,11 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
             cells.insert(item.ids.begin(), item.ids.end());
     const std::set<AcDbObjectId> views = ViewIds(items);
     int owners = 0;
-    LabelLists read
-        = ReadLabels(ids, { m_labelGroups, groupOf, cells, framed, m_idsOrderedChains, m_dTitleHeight, withinItems ? nullptr : &views }, drawn, placers, owners);
+    // Once the views have their places, the elevation's and the plan's titles keep the room
+    // under their underlines too.
+    const LabelSources sources { m_labelGroups, groupOf, cells, framed, m_idsOrderedChains, m_dTitleHeight,
+        withinItems ? nullptr : &views };
+    LabelLists read = ReadLabels(ids, sources, drawn, placers, owners);
     std::vector<Label>& labels = read.labels;
     OccupyMarkLines(placers, drawn.markLines, labels, owners);
     OccupyRadiusLines(placers, drawn.detailLines, labels, owners);
