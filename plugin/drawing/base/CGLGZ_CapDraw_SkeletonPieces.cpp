@@ -506,6 +506,11 @@ void CGLGZ_CapDraw::ReadDetailCentreLines()
         AcDbEntity* e = nullptr;
         if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
             continue;
+        // A drawing set drawn before into the same drawing has lines of its own there.
+        if (e->objectId().handle() < m_firstOwnHandle) {
+            e->close();
+            continue;
+        }
         const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
         if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && layer != nullptr
             && std::wstring(layer.get()) == L"13-中心" && std::fabs(line->startPoint().x - line->endPoint().x) < kSameX)

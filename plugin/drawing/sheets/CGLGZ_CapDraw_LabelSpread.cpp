@@ -176,7 +176,7 @@ void RowsApartAndTitlesLifted(
         byItem[itemOf.ItemOf(id)].push_back(id);
     for (const auto& [item, own] : byItem)
         ClearDimensionRows(own);
-    LiftTitles(ids, titleHeight, ItemPlacers(items));
+    LiftTitles(ids, titleHeight, ItemPlacers(items), false);
 }
 
 // The ids the pass sorts the labels by: each callout's group, the texts that stay where they
@@ -209,13 +209,16 @@ PassIds ReadPassIds(const CGLGZ_CapDraw& draw, const std::vector<DrawnItems::Ite
     return passIds;
 }
 
-// The labels read, with the lines of the marks and of the details' bends they keep clear of.
+// The labels read, with the lines of the marks and of the details' bends they keep clear of; the
+// titles of the views given (none while the items are drawn apart) keep the room under their
+// underlines.
 LabelLists LabelsAndTheirLines(const CGLGZ_CapDraw& draw, const std::vector<AcDbObjectId>& ids, const PassIds& passIds,
-    const DrawnAround& drawn, ItemPlacers& placers)
+    const DrawnAround& drawn, ItemPlacers& placers, const std::set<AcDbObjectId>* roomUnderTitles)
 {
     int owners = 0;
     LabelLists read = ReadLabels(ids,
-        { draw.m_labelGroups, passIds.groupOf, passIds.cells, passIds.framed, draw.m_idsOrderedChains, draw.m_dTitleHeight },
+        { draw.m_labelGroups, passIds.groupOf, passIds.cells, passIds.framed, draw.m_idsOrderedChains, draw.m_dTitleHeight,
+            roomUnderTitles },
         drawn, placers, owners);
     OccupyMarkLines(placers, drawn.markLines, read.labels, owners);
     OccupyRadiusLines(placers, drawn.detailLines, read.labels, owners);
@@ -292,12 +295,19 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
     if (withinItems)
         RowsApartAndTitlesLifted(ids, items, m_dTitleHeight);
+    else
+        // The views in their places: a title clear of its own view's texts may still stand
+        // under the grid or the rows of the view over it.
+        LiftTitles(ids, m_dTitleHeight, ItemPlacers({}), true);
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
     const PassIds passIds = ReadPassIds(*this, items);
     const DrawnAround drawn = ReadDrawnAround(ids, passIds.groupOf, passIds.details);
     ItemPlacers placers(withinItems ? items : std::vector<DrawnItems::Item>());
-    LabelLists read = LabelsAndTheirLines(*this, ids, passIds, drawn, placers);
+    const std::set<AcDbObjectId> views = ViewIds(items);
+    // Once the views have their places, the elevation's and the plan's titles keep the room
+    // under their underlines too.
+    LabelLists read = LabelsAndTheirLines(*this, ids, passIds, drawn, placers, withinItems ? nullptr : &views);
     std::vector<Label>& labels = read.labels;
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
@@ -314,7 +324,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // the plan), or too close to one, moves clear of them where it can; a dimension's text only
     // along its line, and not once it stands off it (its leader would cross the texts beside it).
     const std::vector<DrawnPiece> drawnLines = DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks);
-    const std::set<AcDbObjectId> views = ViewIds(items);
     KeepClearOfTheDrawnLines(labels, placers, drawnLines, views);
     // 6. A detail's dimension text standing across an extension line (the piece it measures
     // narrower than it, the lines by its ends run through it) goes along its line past them; one

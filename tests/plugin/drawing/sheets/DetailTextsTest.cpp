@@ -1553,3 +1553,68 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
     for (const auto& [id, before] : { std::pair(n3, n3Before), std::pair(n8, n8Before), std::pair(n9, n9Before) })
         EXPECT_NEAR(FrameExtents(id).minPoint().x, before.minPoint().x, 1e-6);
 }
+
+// A section's title "Ⅲ－Ⅲ" (5 high, its scale "1:50" after its underlines) at (40, 30) with the
+// view stacked over it, "Ⅱ－Ⅱ", reaching down to it: a grid line 0.5 over its box. Once the views
+// have their places the title goes straight down under the other view's line, by no more than
+// its height, and ends a third of its height clear, its underlines and scale with it.
+TEST_F(DetailTexts, ATitleTheViewOverItReachesDownToGoesDownAThirdOfItsHeightClear)
+{
+    AcDbObjectId style;
+    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+    draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+    const std::vector<AcDbObjectId> before = modelSpace();
+    draw->m_drawnItems.BeginItem(L"Ⅲ－Ⅲ");
+    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"Ⅲ－Ⅲ", L"1:50"), 1);
+    const std::vector<AcDbObjectId> all = modelSpace();
+    ASSERT_EQ(all.size(), before.size() + 4u);
+    const AcDbObjectId title = all[before.size()], lower = all[before.size() + 2], scale = all[before.size() + 3];
+    const AcDbExtents box = TextExtents(title), scaleBox = TextExtents(scale);
+    const double underline = ReadBack<AcDbLine>(lower)->startPoint().y;
+    draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+    const double crowding = box.maxPoint().y + 0.5;
+    Line(L"08-标注", 20.0, crowding, 60.0, crowding);
+    draw->SpreadLabels(0);
+    const AcDbExtents after = TextExtents(title);
+    const double by = after.minPoint().y - box.minPoint().y;
+    EXPECT_NEAR(after.minPoint().x, box.minPoint().x, 1e-9);
+    EXPECT_LT(by, 0.0);
+    EXPECT_LE(-by, 5.0 + 1e-9);
+    EXPECT_GE(crowding - after.maxPoint().y, 5.0 / 3.0 - 1e-6);
+    EXPECT_NEAR(ReadBack<AcDbLine>(lower)->startPoint().y, underline + by, 1e-9);
+    EXPECT_NEAR(TextExtents(scale).minPoint().y, scaleBox.minPoint().y + by, 1e-9);
+}
+
+// A plan's title "平面" (5 high) at (40, 30) over its middle chain: the piece from 20 to 60 under
+// it, its text "10X15" in the middle 1.2 under the lower underline, clear of that line by a third
+// of its own box but reading as the title's subtitle. Once the views have their places the text
+// goes along its line out from under the underlines; the title stays.
+TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
+{
+    AcDbObjectId style;
+    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+    draw->m_drawnItems.BeginItem(L"平面");
+    const std::vector<AcDbObjectId> before = modelSpace();
+    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
+    const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+    ReadBack<AcDbLine> underline(lower);
+    ASSERT_TRUE(underline);
+    const double u = underline->startPoint().y, u0 = underline->startPoint().x, u1 = underline->endPoint().x;
+    const AcDbExtents titleBefore = TextExtents(title);
+    AcDbObjectId text;
+    draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(60.0, 0.0, 0.0), 0.0, u - 1.2 - 3.25 - 0.375, &text,
+        L"10X15");
+    const AcDbExtents was = TextBoxOf(text);
+    ASSERT_LT(was.minPoint().x, u1);
+    ASSERT_GT(was.maxPoint().x, u0);
+    draw->SpreadLabels(0);
+    const AcDbExtents now = TextBoxOf(text);
+    EXPECT_NEAR(now.minPoint().y, was.minPoint().y, 1e-9);
+    EXPECT_TRUE(now.maxPoint().x <= u0 || now.minPoint().x >= u1) << now.minPoint().x << " to " << now.maxPoint().x;
+    EXPECT_GE(now.minPoint().x, 20.0 - 1e-9);
+    EXPECT_LE(now.maxPoint().x, 60.0 + 1e-9);
+    EXPECT_NEAR(TextExtents(title).minPoint().y, titleBefore.minPoint().y, 1e-9);
+    EXPECT_NEAR(TextExtents(title).minPoint().x, titleBefore.minPoint().x, 1e-9);
+}

@@ -3,9 +3,9 @@
 // texts) inside its sheet's inner border, none but the title texts in the title table, no item
 // on another and no text on another; two texts on one line a third of their height apart (or
 // they read as one number), no text that close to a line it does not label (another dimension's
-// lines, a title's underlines, a leader), the characters of a label written one under the other
-// kept together, no bar detail drawn over another, and a table's texts clear of its rules as far
-// as its rows allow. The corpus is the examples and variants
+// lines, a title's underlines, a leader) nor to a title or its scale, the characters of a label
+// written one under the other kept together, no bar detail drawn over another, and a table's
+// texts clear of its rules as far as its rows allow. The corpus is the examples and variants
 // of them made by changing fields; a picture of each design is left in the build tree
 // (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
 // entry still allows, which may only go down.
@@ -209,6 +209,8 @@ struct Faults {
     int outside = 0, titleTable = 0, items = 0, texts = 0, tight = 0, lined = 0, broken = 0, nested = 0;
     // Texts and callout circles on the drawing's own lines (bars, centre lines, welds, tables).
     int drawn = 0;
+    // Texts by a title or its scale, closer than a third of the smaller one's height.
+    int byTitles = 0;
     std::ostringstream lines;
 };
 
@@ -675,6 +677,7 @@ protected:
         CollectStrokes(texts, strokes, tables);
         TextsRunTogether(texts, f);
         TextsOnLines(texts, strokes, tables, f);
+        TextsByTitles(texts, f);
         std::vector<DrawnLine> lines;
         std::vector<AcGeCircArc3d> circles;
         CollectDrawnLines(itemOf, lines, circles);
@@ -685,6 +688,30 @@ protected:
         LabelsBroken(texts, f);
         DetailsOnDetails(drawn, f);
         return f;
+    }
+
+    // A text closer than a third of the smaller one's height to a title or its scale, over,
+    // under or beside it: a row's number just under a title reads as its subtitle, a scale
+    // standing on a row as one of its numbers. (Its underlines are lines: see TextsOnLines.)
+    static void TextsByTitles(const std::vector<TextBox>& texts, Faults& f)
+    {
+        for (const TextBox& t : texts) {
+            if (!t.title)
+                continue;
+            for (const TextBox& u : texts) {
+                if (u.title)
+                    continue;
+                double apart = QuadsOverlap(t.corners, u.corners) ? 0.0 : 1e300;
+                for (size_t i = 0; i < 4; ++i)
+                    apart = std::min({ apart, QuadToSegment(t.corners, u.corners[i], u.corners[(i + 1) % 4]),
+                        QuadToSegment(u.corners, t.corners[i], t.corners[(i + 1) % 4]) });
+                if (apart >= kClearance * std::min(t.Height(), u.Height()))
+                    continue;
+                ++f.byTitles;
+                f.lines << "text by a title: \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(t.text)
+                        << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
     }
 
     // Two texts read along one direction on one line, closer than a third of the lower one's
@@ -2711,6 +2738,33 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
     EXPECT_GT(framed, 0u);
 }
 
+// Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
+// listed). Once the views have their places the elevation's and the plan's titles keep that room
+// under their underlines (the plan's middle chain text goes along its line aside), and a title
+// the view stacked over it reaches down to goes down toward its own view. What stands: the
+// skeleton details' scales 1.0 over their first rows' texts ("30", "10", "25", "2X50" under
+// "（1：50）"), where the details rise their titles a gap clear of their rows. Lifted off them
+// while the views are drawn apart, the titles made the details taller and the sheets were laid
+// out otherwise: skeleton marks came together in their cages (1:150, long and five-support caps).
+const std::map<std::string, int> kByTitles = {
+    { "sample", 3 },
+    { "sample-whole", 3 },
+    { "abutment-mode0", 4 },
+    { "sample-skew45", 6 },
+    { "abutment-skew45-mode0", 8 },
+    { "sample-nine-sections", 3 },
+    { "abutment-nine-sections-mode0", 4 },
+    { "sample-long", 2 },
+    { "sample-1-support", 2 },
+    { "sample-5-supports", 3 },
+    { "abutment-9-supports-mode0", 2 },
+    { "sample-no-strengthening", 3 },
+    { "abutment-no-strengthening-mode0", 4 },
+    { "sample-unequal-ends", 9 },
+    { "sample-scale100", 1 },
+    { "sample-scale150", 2 },
+};
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
@@ -2721,7 +2775,7 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
                   << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
                   << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details, " << f.drawn
-                  << " on drawn lines\n"
+                  << " on drawn lines, " << f.byTitles << " by titles\n"
                   << f.lines.str();
         const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
             f.nested };
@@ -2729,6 +2783,8 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
             EXPECT_LE(found[k], c.known[k]) << "fault kind " << k;
         const auto drawnAllowed = kOnDrawnLines.find(c.name);
         EXPECT_LE(f.drawn, drawnAllowed == kOnDrawnLines.end() ? 0 : drawnAllowed->second) << "on drawn lines";
+        const auto byTitlesAllowed = kByTitles.find(c.name);
+        EXPECT_LE(f.byTitles, byTitlesAllowed == kByTitles.end() ? 0 : byTitlesAllowed->second) << "texts by titles";
         EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
