@@ -923,7 +923,7 @@ double OwnCost(const LabelPlacer& placer, const Label& mark, const std::vector<Q
 }
 
 // Whether two marks read as one label: read the same way, level with each other across their line
-// by some of it and closer along it than the lower one's height ("N14N13").
+// by some of it and closer along it than the smaller one's height ("N14N13").
 bool ReadAsOne(const Quad& p, const Quad& q, double height)
 {
     const AcGeVector3d d = ReadingDirection(q);
