@@ -176,7 +176,7 @@ void RowsApartAndTitlesLifted(
         byItem[itemOf.ItemOf(id)].push_back(id);
     for (const auto& [item, own] : byItem)
         ClearDimensionRows(own);
-    LiftTitles(ids, titleHeight, ItemPlacers(items), false);
+    LiftTitles(ids, titleHeight, ItemPlacers(items));
 }
 
 // The ids the pass sorts the labels by: each callout's group, the texts that stay where they
@@ -295,10 +295,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
     if (withinItems)
         RowsApartAndTitlesLifted(ids, items, m_dTitleHeight);
-    else
-        // The views in their places: a title clear of its own view's texts may still stand
-        // under the grid or the rows of the view over it.
-        LiftTitles(ids, m_dTitleHeight, ItemPlacers({}), true);
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
     const PassIds passIds = ReadPassIds(*this, items);

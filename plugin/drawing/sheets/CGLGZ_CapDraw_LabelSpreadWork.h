@@ -238,10 +238,8 @@ Quad TitleFootprint(const Quad& q);
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
 // there (those of its own item, where the items are told apart), out to a few title heights, or
-// else aside, or else down toward its view by up to its height; its view stays under it. Once
-// the views have their places (settled), a title that a line or a text of the rows and labels
-// comes that close to (the view stacked over it reaching down to it) only goes down.
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, bool settled);
+// else aside; its view stays under it.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers);
 
 // The pieces joined end to end to a piece, up to kNextPieces from it either way.
 std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments);

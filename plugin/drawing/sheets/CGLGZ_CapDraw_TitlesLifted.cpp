@@ -5,14 +5,12 @@
 
 #include "AcDbDimension.h"
 #include "AcDbLine.h"
-#include "AcDbMText.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace label_spread {
@@ -83,61 +81,11 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
     return group;
 }
 
-// The strip of a level title's two underlines, overhanging its ends: a title and its underlines
-// each keep their own clearance, the underlines that of a line.
-Quad UnderlinesBox(const Quad& q)
-{
-    return { q[0] + AcGeVector3d(-kUnderlineOverhang, -kUnderlineDrop, 0.0),
-        q[1] + AcGeVector3d(kUnderlineOverhang, -kUnderlineDrop, 0.0),
-        q[1] + AcGeVector3d(kUnderlineOverhang, -kUnderlineDrop / 2.0, 0.0),
-        q[0] + AcGeVector3d(-kUnderlineOverhang, -kUnderlineDrop / 2.0, 0.0) };
-}
-
-// A text of the rows and labels: neither a table's cell ("YB") nor a title or its scale ("BT").
-bool IsRowText(const AcDbEntity* e)
-{
-    const AcDbText* text = AcDbText::cast(e);
-    if (text == nullptr)
-        return AcDbMText::cast(e) != nullptr;
-    const std::wstring style = StyleName(text->textStyle());
-    return style != L"YB" && style != L"BT";
-}
-
-// Whether a title (its box, its underlines, its scale) stands closer than a third of a text's
-// height to a line, or to a text of the rows and labels: a row's number just under the
-// underlines reads as a subtitle, a scale on a row's numbers as one of them. A table's title
-// stands over its cells as the table is drawn.
-bool TitleCrowded(const LabelPlacer& placer, const LabelPlacer& rows, const std::vector<Quad>& boxes)
-{
-    return placer.NearLine(boxes, 0) || rows.Covers(boxes) || rows.Stacks(boxes) || rows.Crowds(boxes);
-}
-
-// Where a crowded title goes: up, the least way, out to a few title heights; a line standing
-// higher than the lift reaches (a dimension's extension line up past the title) is cleared aside
-// instead, as little, the title still over its view; else it goes down toward its view by up to
-// its height. Once the views have their places only down: the view over it stands there.
-std::optional<AcGeVector3d> TitleShift(
-    const LabelPlacer& placer, const std::vector<Quad>& boxes, double height, bool settled)
-{
-    const AcGeVector3d up(0.0, 1.0, 0.0), aside(1.0, 0.0, 0.0);
-    if (!settled) {
-        if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0))
-            return up * *lift;
-        if (const auto step = placer.FreeShift(boxes, aside, -kTitleLift * height, kTitleLift * height, 0))
-            return aside * *step;
-    }
-    if (const auto drop = placer.FreeShift(boxes, up, -height, 0.0, 0))
-        return up * *drop;
-    return std::nullopt;
-}
-
 } // namespace
 
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, bool settled)
+void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers)
 {
     std::vector<std::pair<size_t, Quad>> titles;
-    // The texts of the rows and labels alone, without the tables' cells and the titles' scales.
-    ItemPlacers rows = placers;
     for (size_t i = 0; i < ids.size(); ++i) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
@@ -147,16 +95,12 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPl
                 titles.emplace_back(i, *q);
             else
                 placers.Of(ids[i]).Occupy(*q);
-            if (IsRowText(e))
-                rows.Of(ids[i]).Occupy(*q);
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             const DimensionBlock block = ReadDimensionBlock(d);
             for (const auto& [a, b] : block.lines)
                 placers.Of(ids[i]).OccupyLine(a, b, 0);
-            for (const Quad& q : block.texts) {
+            for (const Quad& q : block.texts)
                 placers.Of(ids[i]).Occupy(q);
-                rows.Of(ids[i]).Occupy(q);
-            }
         } else if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注")) {
             placers.Of(ids[i]).OccupyLine(line->startPoint(), line->endPoint(), 0);
         }
@@ -165,8 +109,7 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPl
     for (const auto& [at, quad] : titles) {
         const std::vector<AcDbObjectId> group = TitleGroup(ids, at);
         LabelPlacer& placer = placers.Of(ids[at]);
-        std::vector<Quad> boxes = settled ? std::vector<Quad> { quad, UnderlinesBox(quad) }
-                                          : std::vector<Quad> { TitleFootprint(quad) };
+        std::vector<Quad> boxes { TitleFootprint(quad) };
         for (size_t k = 1; k < group.size(); ++k) {
             AcDbEntity* e = nullptr;
             if (acdbOpenObject(e, group[k], AcDb::kForRead) != Acad::eOk)
@@ -177,10 +120,16 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPl
         }
         for (const Quad& box : boxes)
             placer.Vacate(box);
-        // Lifted off its own view's rows while the views are drawn apart, a title made its view
-        // taller and the sheets were laid out otherwise (skeleton details' marks came together).
-        if (settled ? TitleCrowded(placer, rows.Of(ids[at]), boxes) : placer.NearLine(boxes, 0)) {
-            const std::optional<AcGeVector3d> by = TitleShift(placer, boxes, quad[0].distanceTo(quad[3]), settled);
+        if (placer.NearLine(boxes, 0)) {
+            const double height = quad[0].distanceTo(quad[3]);
+            // A line standing higher than the lift reaches (a dimension's extension line up
+            // past the title) is cleared aside instead, as little, the title still over its view.
+            const AcGeVector3d up(0.0, 1.0, 0.0), aside(1.0, 0.0, 0.0);
+            std::optional<AcGeVector3d> by;
+            if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0))
+                by = up * *lift;
+            else if (const auto step = placer.FreeShift(boxes, aside, -kTitleLift * height, kTitleLift * height, 0))
+                by = aside * *step;
             if (by) {
                 for (const AcDbObjectId& id : group)
                     Translate(id, *by);

@@ -1554,38 +1554,6 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
         EXPECT_NEAR(FrameExtents(id).minPoint().x, before.minPoint().x, 1e-6);
 }
 
-// A section's title "Ⅲ－Ⅲ" (5 high, its scale "1:50" after its underlines) at (40, 30) with the
-// view stacked over it, "Ⅱ－Ⅱ", reaching down to it: a grid line 0.5 over its box. Once the views
-// have their places the title goes straight down under the other view's line, by no more than
-// its height, and ends a third of its height clear, its underlines and scale with it.
-TEST_F(DetailTexts, ATitleTheViewOverItReachesDownToGoesDownAThirdOfItsHeightClear)
-{
-    AcDbObjectId style;
-    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
-    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
-    draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
-    const std::vector<AcDbObjectId> before = modelSpace();
-    draw->m_drawnItems.BeginItem(L"Ⅲ－Ⅲ");
-    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"Ⅲ－Ⅲ", L"1:50"), 1);
-    const std::vector<AcDbObjectId> all = modelSpace();
-    ASSERT_EQ(all.size(), before.size() + 4u);
-    const AcDbObjectId title = all[before.size()], lower = all[before.size() + 2], scale = all[before.size() + 3];
-    const AcDbExtents box = TextExtents(title), scaleBox = TextExtents(scale);
-    const double underline = ReadBack<AcDbLine>(lower)->startPoint().y;
-    draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
-    const double crowding = box.maxPoint().y + 0.5;
-    Line(L"08-标注", 20.0, crowding, 60.0, crowding);
-    draw->SpreadLabels(0);
-    const AcDbExtents after = TextExtents(title);
-    const double by = after.minPoint().y - box.minPoint().y;
-    EXPECT_NEAR(after.minPoint().x, box.minPoint().x, 1e-9);
-    EXPECT_LT(by, 0.0);
-    EXPECT_LE(-by, 5.0 + 1e-9);
-    EXPECT_GE(crowding - after.maxPoint().y, 5.0 / 3.0 - 1e-6);
-    EXPECT_NEAR(ReadBack<AcDbLine>(lower)->startPoint().y, underline + by, 1e-9);
-    EXPECT_NEAR(TextExtents(scale).minPoint().y, scaleBox.minPoint().y + by, 1e-9);
-}
-
 // A plan's title "平面" (5 high) at (40, 30) over its middle chain: the piece from 20 to 60 under
 // it, its text "10X15" in the middle 1.2 under the lower underline, clear of that line by a third
 // of its own box but reading as the title's subtitle. Once the views have their places the text

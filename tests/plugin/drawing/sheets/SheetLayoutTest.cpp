@@ -2740,12 +2740,12 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 
 // Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
 // listed). Once the views have their places the elevation's and the plan's titles keep that room
-// under their underlines (the plan's middle chain text goes along its line aside), and a title
-// the view stacked over it reaches down to goes down toward its own view. What stands: the
-// skeleton details' scales 1.0 over their first rows' texts ("30", "10", "25", "2X50" under
-// "（1：50）"), where the details rise their titles a gap clear of their rows. Lifted off them
-// while the views are drawn apart, the titles made the details taller and the sheets were laid
-// out otherwise: skeleton marks came together in their cages (1:150, long and five-support caps).
+// under their underlines (the plan's middle chain text goes along its line aside). What stands,
+// 59 in all, is every one a skeleton detail's scale "（1：50）" over its first row's texts ("30",
+// "10", "25", "2X50"), where the details rise their titles a gap clear of their rows. Lifted off
+// them while the views are drawn apart, the titles made the details taller and the sheets were
+// laid out otherwise: skeleton marks came together in their cages (1:150, long and five-support
+// caps).
 const std::map<std::string, int> kByTitles = {
     { "sample", 3 },
     { "sample-whole", 3 },
