@@ -2,6 +2,7 @@
 // the order of their marks, a kind after the kind before it, each a clear gap from the next, a
 // crowded sheet's last ones going on to the next sheet.
 #include "CGLGZ_CapDraw.h"
+#include "AcDbCurve.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
 
@@ -9,8 +10,10 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -129,11 +132,33 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     return all;
 }
 
+CGLGZ_CapDraw::Loose CGLGZ_CapDraw::WithRoomPastBarEnds(const Loose& detail, double room)
+{
+    Loose grown = detail;
+    if (!ExtentsOf(detail.ids, grown.box))
+        return detail;
+    for (int i = 0; i < detail.ids.length(); ++i) {
+        AcDbCurve* bar = nullptr;
+        if (acdbOpenObject(bar, detail.ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        const std::unique_ptr<ACHAR, decltype(&std::free)> layer(bar->layer(), &std::free);
+        AcGePoint3d ends[2];
+        if (!bar->isClosed() && layer && std::wstring(layer.get()) == L"04-钢筋" && bar->getStartPoint(ends[0]) == Acad::eOk
+            && bar->getEndPoint(ends[1]) == Acad::eOk)
+            for (const AcGePoint3d& end : ends)
+                grown.box = grown.box.Joined(SheetSpace::Box { end.x - room, end.y, end.x + room, end.y });
+        bar->close();
+    }
+    return grown;
+}
+
 std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunOnSheet(SheetSpace space,
     const DetailSheets& sheets, int s, const std::vector<Loose>& carried, std::set<CString>& refused) const
 {
     const std::vector<Loose>& own = sheets.details[static_cast<size_t>(s)];
-    std::vector<Loose> run = carried;
+    std::vector<Loose> run;
+    for (const Loose& detail : carried)
+        run.push_back(WithRoomPastBarEnds(detail, 0.0));
     run.insert(run.end(), own.begin(), own.end());
     const std::vector<AcGeVector3d> inPlace(run.size());
     if (sheets.leftovers[static_cast<size_t>(s)] || (carried.empty() && run.size() < 2))
@@ -169,27 +194,39 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
     using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
+    // Every detail reads after the lower marks.
+    auto inMarkOrder = [&](const std::vector<Loose>& details, const std::vector<AcGeVector3d>& shifts) {
+        for (size_t i = 0; i < details.size(); ++i)
+            for (size_t j = i + 1; j < details.size(); ++j)
+                if (MarkBefore(details[i], details[j])
+                    && space.After(details[i].box.Shifted(shifts[i].x, shifts[i].y), details[j].box.Shifted(shifts[j].x, shifts[j].y)))
+                    return false;
+        return true;
+    };
     // From the top only where every detail then reads after the lower marks.
     const Flow inRowsFromTop = [&](const std::vector<Loose>& details) -> std::optional<std::vector<AcGeVector3d>> {
         auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
-        for (size_t i = 0; shifts && i < details.size(); ++i)
-            for (size_t j = i + 1; j < details.size(); ++j)
-                if (MarkBefore(details[i], details[j])
-                    && space.After(details[i].box.Shifted((*shifts)[i].x, (*shifts)[i].y),
-                        details[j].box.Shifted((*shifts)[j].x, (*shifts)[j].y)))
-                    return std::nullopt;
-        return shifts;
+        return shifts && inMarkOrder(details, *shifts) ? shifts : std::nullopt;
     };
     const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
     const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
     const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
-    for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
-        if (auto shifts = (*flow)(run))
-            return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
-        for (size_t n = run.size() - 1; mayGoOn(n); --n) {
-            const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
+    // Each way first with each bar's ends kept apart from the next detail's beside it (each end
+    // keeps half the room that the clear gap leaves short of the ends' distance, the other
+    // detail's end the other half), the whole run on the sheet in mark order; then as they are.
+    const double pastEnds = (kBarEndsApart - kDetailGap) / 2.0;
+    std::vector<Loose> endsApart;
+    for (const Loose& detail : run)
+        endsApart.push_back(WithRoomPastBarEnds(detail, pastEnds));
+    for (const auto& [details, flow] : { std::pair(&endsApart, &inRowsFromTop), std::pair(&run, &inRowsFromTop),
+             std::pair(&endsApart, &inRows), std::pair(&run, &inRows), std::pair(&endsApart, &anywhere),
+             std::pair(&run, &anywhere), std::pair(&run, &tight) }) {
+        if (auto shifts = (*flow)(*details); shifts && (details == &run || inMarkOrder(*details, *shifts)))
+            return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);
+        for (size_t n = details->size() - 1; details == &run && mayGoOn(n); --n) {
+            const std::vector<Loose> here(details->begin(), details->begin() + static_cast<long>(n));
             if (auto shifts = (*flow)(here))
-                if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))
+                if (auto all = DetailsSetHere(space, sheets, s, *details, n, *shifts, refused))
                     return all;
         }
     }

@@ -19,6 +19,7 @@
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbCircle.h"
+#include "AcDbCurve.h"
 #include "AcDbDimension.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
@@ -4101,6 +4102,65 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
             }
         const auto allowance = allowed.find(c.name);
         EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
+    }
+}
+
+// A bar detail is a picture of one bar: the bars of two details never end nearer to one another
+// than two callout circles' width (10), or, set end to end on one line or tip to tip, they read as
+// one bar (the half l-section's straight bars 3 and 4 stood on one line 5 apart, the whole one's
+// 10 and 11 met tip to tip as a "Λ"). Ends of open bar lines only: a stirrup's hooks and the bars
+// hung in one detail count with their own detail. Each pair of details counts once. Counted per
+// drawing against the allowances below, which only go down: the sheets whose run of details, a
+// clear gap apart and in mark order, holds its bars' ends apart nowhere keep them as they are.
+const std::map<std::string, int> kBarEndsTogether = {
+    { "square-two-columns", 2 },
+    { "abutment-whole", 4 },
+    { "sample-mode1", 3 },
+    { "abutment-mode0", 2 },
+    { "l-section-whole", 6 },
+    { "square-skew15-mode0", 1 },
+    { "sample-skew45", 7 },
+    { "sample-skew30-mode1", 3 },
+    { "sample-skew0-mode1", 7 },
+    { "abutment-nine-sections-whole", 1 },
+    { "sample-9-supports-mode1", 3 },
+    { "abutment-9-supports-mode0", 1 },
+    { "abutment-no-strengthening-mode0", 2 },
+    { "l-cap-4-supports-skew20-whole-mode1", 3 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 3 },
+};
+
+TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
+{
+    constexpr double kBarEndsApart = 10.0;
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::wstring, std::vector<AcGePoint3d>>> ends;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            const std::wstring name = item.name.GetString();
+            if (!IsBarDetail(name))
+                continue;
+            ends.emplace_back(name, std::vector<AcGePoint3d>());
+            for (const AcDbObjectId& id : item.ids) {
+                AcGePoint3d start, end;
+                if (ReadBack<AcDbCurve> bar(id); bar && layerOf(id) == L"04-钢筋" && !bar->isClosed()
+                    && bar->getStartPoint(start) == Acad::eOk && bar->getEndPoint(end) == Acad::eOk)
+                    ends.back().second.insert(ends.back().second.end(), { start, end });
+            }
+        }
+        std::ostringstream lines;
+        int together = 0;
+        for (size_t i = 0; i < ends.size(); ++i)
+            for (size_t j = i + 1; j < ends.size(); ++j) {
+                double nearest = 1e300;
+                for (const AcGePoint3d& p : ends[i].second)
+                    for (const AcGePoint3d& q : ends[j].second)
+                        nearest = std::min(nearest, p.distanceTo(q));
+                if (nearest < kBarEndsApart - Box::kTol)
+                    ++together, lines << Narrow(ends[i].first) << " and " << Narrow(ends[j].first) << " end " << nearest
+                                      << " apart\n";
+            }
+        ExpectAllowed(together, kBarEndsTogether, c.name, lines);
     }
 }
 
