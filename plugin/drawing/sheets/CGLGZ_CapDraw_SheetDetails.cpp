@@ -2,7 +2,12 @@
 // the order of their marks, a kind after the kind before it, each a clear gap from the next, a
 // crowded sheet's last ones going on to the next sheet.
 #include "CGLGZ_CapDraw.h"
+#include "EntityExtents.h"
+#include "ShapePieces.h"
+
 #include "AcDbCurve.h"
+#include "AcDbLine.h"
+#include "AcDbPolyline.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
 
@@ -10,10 +15,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
-#include <string>
 
 namespace {
 
@@ -27,6 +30,8 @@ constexpr double kTablesApart = 10.0;
 constexpr double kQuantityTableFromRight = 47.0 + 5.0;
 // The rows of details on a sheet the layout opens start this far under the frame's height.
 constexpr double kRowsUnderTop = 3.0;
+// A leg this near to level or upright on either axis does not slant.
+constexpr double kLevelTol = 1e-6;
 
 // Where a table's title is written: the point of its first text, the title.
 std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
@@ -37,6 +42,33 @@ std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
     const AcGePoint3d point = text->alignmentPoint();
     text->close();
     return point;
+}
+
+// The ends of a detail's open bar lines, each as the leg that runs out to it (b the end, a the
+// leg's other end; an end of a curve that has no straight leg stands for its own leg).
+std::vector<ShapePiece> BarEndLegs(const AcDbObjectIdArray& ids)
+{
+    std::vector<ShapePiece> legs;
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbCurve* bar = nullptr;
+        if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcGePoint3d start, end;
+        if (!bar->isClosed() && OnLayer(bar, L"04-钢筋") && bar->getStartPoint(start) == Acad::eOk
+            && bar->getEndPoint(end) == Acad::eOk) {
+            AcGePoint3d second = start, beforeEnd = end;
+            if (const AcDbPolyline* outline = AcDbPolyline::cast(bar); outline != nullptr && outline->numVerts() >= 2) {
+                outline->getPointAt(1, second);
+                outline->getPointAt(outline->numVerts() - 2, beforeEnd);
+            } else if (AcDbLine::cast(bar) != nullptr) {
+                second = end, beforeEnd = start;
+            }
+            legs.push_back({ second, start });
+            legs.push_back({ beforeEnd, end });
+        }
+        bar->close();
+    }
+    return legs;
 }
 
 } // namespace
@@ -132,22 +164,18 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     return all;
 }
 
-CGLGZ_CapDraw::Loose CGLGZ_CapDraw::WithRoomPastBarEnds(const Loose& detail, double room)
+CGLGZ_CapDraw::Loose CGLGZ_CapDraw::WithRoomPastBarEnds(const Loose& detail, double room, double tipRoom, double overAndUnder)
 {
     Loose grown = detail;
     if (!ExtentsOf(detail.ids, grown.box))
         return detail;
-    for (int i = 0; i < detail.ids.length(); ++i) {
-        AcDbCurve* bar = nullptr;
-        if (acdbOpenObject(bar, detail.ids[i], AcDb::kForRead) != Acad::eOk)
-            continue;
-        const std::unique_ptr<ACHAR, decltype(&std::free)> layer(bar->layer(), &std::free);
-        AcGePoint3d ends[2];
-        if (!bar->isClosed() && layer && std::wstring(layer.get()) == L"04-钢筋" && bar->getStartPoint(ends[0]) == Acad::eOk
-            && bar->getEndPoint(ends[1]) == Acad::eOk)
-            for (const AcGePoint3d& end : ends)
-                grown.box = grown.box.Joined(SheetSpace::Box { end.x - room, end.y, end.x + room, end.y });
-        bar->close();
+    for (const ShapePiece& leg : BarEndLegs(detail.ids)) {
+        const AcGeVector3d out = leg.b - leg.a;
+        const bool slanted = std::fabs(out.x) > kLevelTol && std::fabs(out.y) > kLevelTol && out.length() > kBarEndsApart;
+        const double left = slanted && out.x < 0.0 ? tipRoom : room;
+        const double right = slanted && out.x > 0.0 ? tipRoom : room;
+        grown.box = grown.box.Joined(
+            SheetSpace::Box { leg.b.x - left, leg.b.y - overAndUnder, leg.b.x + right, leg.b.y + overAndUnder });
     }
     return grown;
 }
@@ -156,9 +184,7 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     const DetailSheets& sheets, int s, const std::vector<Loose>& carried, std::set<CString>& refused) const
 {
     const std::vector<Loose>& own = sheets.details[static_cast<size_t>(s)];
-    std::vector<Loose> run;
-    for (const Loose& detail : carried)
-        run.push_back(WithRoomPastBarEnds(detail, 0.0));
+    std::vector<Loose> run = carried;
     run.insert(run.end(), own.begin(), own.end());
     const std::vector<AcGeVector3d> inPlace(run.size());
     if (sheets.leftovers[static_cast<size_t>(s)] || (carried.empty() && run.size() < 2))
@@ -211,15 +237,22 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
     const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
     const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
-    // Each way first with each bar's ends kept apart from the next detail's beside it (each end
-    // keeps half the room that the clear gap leaves short of the ends' distance, the other
-    // detail's end the other half), the whole run on the sheet in mark order; then as they are.
+    // Each way first with each bar's ends kept apart from the next detail's over, under and
+    // beside it (each end keeps half the room that the clear gap leaves short of the ends'
+    // distance, the other detail's end the other half; a slanted leg's tip so of the facing tips'
+    // distance), the whole run on the sheet in mark order; then from the ones beside it only;
+    // then as they are. Kept so under a bar, the next row's callouts keep off it too (the
+    // abutment's callouts of 21 and 22 stood 5 under 20's bar, reading as its labels).
     const double pastEnds = (kBarEndsApart - kDetailGap) / 2.0;
-    std::vector<Loose> endsApart;
-    for (const Loose& detail : run)
-        endsApart.push_back(WithRoomPastBarEnds(detail, pastEnds));
-    for (const auto& [details, flow] : { std::pair(&endsApart, &inRowsFromTop), std::pair(&run, &inRowsFromTop),
-             std::pair(&endsApart, &inRows), std::pair(&run, &inRows), std::pair(&endsApart, &anywhere),
+    const double pastTips = (kFacingTipsApart - kDetailGap) / 2.0;
+    std::vector<Loose> endsApart, endsBeside;
+    for (const Loose& detail : run) {
+        endsApart.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, pastEnds));
+        endsBeside.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, 0.0));
+    }
+    for (const auto& [details, flow] : { std::pair(&endsApart, &inRowsFromTop), std::pair(&endsBeside, &inRowsFromTop),
+             std::pair(&run, &inRowsFromTop), std::pair(&endsApart, &inRows), std::pair(&endsBeside, &inRows),
+             std::pair(&run, &inRows), std::pair(&endsApart, &anywhere), std::pair(&endsBeside, &anywhere),
              std::pair(&run, &anywhere), std::pair(&run, &tight) }) {
         if (auto shifts = (*flow)(*details); shifts && (details == &run || inMarkOrder(*details, *shifts)))
             return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);

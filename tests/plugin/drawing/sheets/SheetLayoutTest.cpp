@@ -4107,23 +4107,26 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 
 // A bar detail is a picture of one bar: the bars of two details never end nearer to one another
 // than two callout circles' width (10), or, set end to end on one line or tip to tip, they read as
-// one bar (the half l-section's straight bars 3 and 4 stood on one line 5 apart, the whole one's
-// 10 and 11 met tip to tip as a "Λ"). Ends of open bar lines only: a stirrup's hooks and the bars
-// hung in one detail count with their own detail. Each pair of details counts once. Counted per
-// drawing against the allowances below, which only go down: the sheets whose run of details, a
-// clear gap apart and in mark order, holds its bars' ends apart nowhere keep them as they are.
+// one bar (the half l-section's straight bars 3 and 4 stood on one line 5 apart). Two slanted legs
+// longer than that whose tips face each other at one level (heights within those 10) read as one
+// bent bar until the tips stand twice that apart, a gap a callout with its count fills (the half
+// l-section's 10 and 11 read as a "Λ" with their upper tips 10 apart). Ends of open bar lines
+// only: a stirrup's hooks and the bars hung in one detail count with their own detail. Each pair
+// of details counts once. Counted per drawing against the allowances below, which only go down.
+// The runs of details kept them apart where a sheet holds its whole run so in mark order: 149
+// pairs in 38 drawings -> 36 in 10. Not cleared, 36 pairs: the sheets whose run of details, a
+// clear gap apart and in mark order, keeps its bars' ends apart nowhere, their details standing
+// as the packing left them, in rows 5 apart (the whole abutment's 4 and 8, 9 and 10, 11 and 12,
+// 16 and 17; the whole l-section's 1 and 1', 3 and 4, 8 and 9, 13 and 14, 10 and 11 tip to tip;
+// the skew samples' and the abutments in normal sections' rows alike); and a run kept apart
+// only beside its details, two ends across the rows (the long sample's 10 and 15, 7.9 apart).
 const std::map<std::string, int> kBarEndsTogether = {
-    { "square-two-columns", 2 },
     { "abutment-whole", 4 },
-    { "sample-mode1", 3 },
     { "abutment-mode0", 2 },
     { "l-section-whole", 6 },
-    { "square-skew15-mode0", 1 },
     { "sample-skew45", 7 },
-    { "sample-skew30-mode1", 3 },
     { "sample-skew0-mode1", 7 },
-    { "abutment-nine-sections-whole", 1 },
-    { "sample-9-supports-mode1", 3 },
+    { "sample-long", 1 },
     { "abutment-9-supports-mode0", 1 },
     { "abutment-no-strengthening-mode0", 2 },
     { "l-cap-4-supports-skew20-whole-mode1", 3 },
@@ -4133,19 +4136,39 @@ const std::map<std::string, int> kBarEndsTogether = {
 TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
 {
     constexpr double kBarEndsApart = 10.0;
+    constexpr double kFacingTipsApart = 2.0 * kBarEndsApart;
+    // An end of an open bar line and the leg running out to it: the way from the leg's other end.
+    struct End {
+        AcGePoint3d at;
+        AcGeVector3d out;
+        bool Slanted() const { return std::fabs(out.x) > Box::kTol && std::fabs(out.y) > Box::kTol && out.length() > kBarEndsApart; }
+    };
+    auto facingLevel = [&](const End& p, const End& q) {
+        return p.Slanted() && q.Slanted() && std::fabs(p.at.y - q.at.y) < kBarEndsApart && p.out.x * (q.at.x - p.at.x) > 0.0
+            && q.out.x * (p.at.x - q.at.x) > 0.0;
+    };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<std::wstring, std::vector<AcGePoint3d>>> ends;
+        std::vector<std::pair<std::wstring, std::vector<End>>> ends;
         for (const DrawnItems::Item& item : DrawCorpus(c)) {
             const std::wstring name = item.name.GetString();
             if (!IsBarDetail(name))
                 continue;
-            ends.emplace_back(name, std::vector<AcGePoint3d>());
+            ends.emplace_back(name, std::vector<End>());
             for (const AcDbObjectId& id : item.ids) {
                 AcGePoint3d start, end;
-                if (ReadBack<AcDbCurve> bar(id); bar && layerOf(id) == L"04-钢筋" && !bar->isClosed()
-                    && bar->getStartPoint(start) == Acad::eOk && bar->getEndPoint(end) == Acad::eOk)
-                    ends.back().second.insert(ends.back().second.end(), { start, end });
+                ReadBack<AcDbCurve> bar(id);
+                if (!bar || layerOf(id) != L"04-钢筋" || bar->isClosed() || bar->getStartPoint(start) != Acad::eOk
+                    || bar->getEndPoint(end) != Acad::eOk)
+                    continue;
+                AcGePoint3d second = start, beforeEnd = end;
+                if (ReadBack<AcDbPolyline> outline(id); outline && outline->numVerts() >= 2) {
+                    outline->getPointAt(1, second);
+                    outline->getPointAt(outline->numVerts() - 2, beforeEnd);
+                } else if (ReadBack<AcDbLine> line(id); line) {
+                    second = end, beforeEnd = start;
+                }
+                ends.back().second.insert(ends.back().second.end(), { { start, start - second }, { end, end - beforeEnd } });
             }
         }
         std::ostringstream lines;
@@ -4153,12 +4176,15 @@ TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
         for (size_t i = 0; i < ends.size(); ++i)
             for (size_t j = i + 1; j < ends.size(); ++j) {
                 double nearest = 1e300;
-                for (const AcGePoint3d& p : ends[i].second)
-                    for (const AcGePoint3d& q : ends[j].second)
-                        nearest = std::min(nearest, p.distanceTo(q));
-                if (nearest < kBarEndsApart - Box::kTol)
-                    ++together, lines << Narrow(ends[i].first) << " and " << Narrow(ends[j].first) << " end " << nearest
-                                      << " apart\n";
+                bool facing = false;
+                for (const End& p : ends[i].second)
+                    for (const End& q : ends[j].second) {
+                        nearest = std::min(nearest, p.at.distanceTo(q.at));
+                        facing = facing || (facingLevel(p, q) && p.at.distanceTo(q.at) < kFacingTipsApart - Box::kTol);
+                    }
+                if (nearest < kBarEndsApart - Box::kTol || facing)
+                    ++together, lines << Narrow(ends[i].first) << " and " << Narrow(ends[j].first) << (facing ? " tips face " : " end ")
+                                      << nearest << " apart\n";
             }
         ExpectAllowed(together, kBarEndsTogether, c.name, lines);
     }
