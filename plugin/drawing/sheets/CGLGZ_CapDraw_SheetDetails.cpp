@@ -250,16 +250,57 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
         endsApart.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, pastEnds));
         endsBeside.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, 0.0));
     }
-    for (const auto& [details, flow] : { std::pair(&endsApart, &inRowsFromTop), std::pair(&endsBeside, &inRowsFromTop),
-             std::pair(&run, &inRowsFromTop), std::pair(&endsApart, &inRows), std::pair(&endsBeside, &inRows),
-             std::pair(&run, &inRows), std::pair(&endsApart, &anywhere), std::pair(&endsBeside, &anywhere),
-             std::pair(&run, &anywhere), std::pair(&run, &tight) }) {
-        if (auto shifts = (*flow)(*details); shifts && (details == &run || inMarkOrder(*details, *shifts)))
-            return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);
-        for (size_t n = details->size() - 1; details == &run && mayGoOn(n); --n) {
-            const std::vector<Loose> here(details->begin(), details->begin() + static_cast<long>(n));
+    // A way with room past the ends is taken only where it keeps each kind's details as together
+    // as the plain way of that flow does: in no more rows, and no wider empty stretch between two
+    // of them in a row than there and the ends' room (the wider boxes had sent a square cap's
+    // stirrup 17 to the sheet's right edge and 18 to the next row, where they stood side by side).
+    const std::vector<int> kinds = [&] {
+        std::vector<int> all;
+        for (const Loose& detail : run)
+            all.push_back(DetailKind(detail.name));
+        return all;
+    }();
+    auto spreadOfKinds = [&](const std::vector<AcGeVector3d>& shifts) {
+        std::map<int, std::pair<int, double>> spread; // per kind: rows taken, widest stretch in a row
+        for (size_t i = 0; i < run.size(); ++i) {
+            if (kinds[i] < 0)
+                continue;
+            auto [at, first] = spread.try_emplace(kinds[i], 1, 0.0);
+            if (first || kinds[i - 1] != kinds[i])
+                continue;
+            const SheetSpace::Box a = run[i - 1].box.Shifted(shifts[i - 1].x, shifts[i - 1].y);
+            const SheetSpace::Box b = run[i].box.Shifted(shifts[i].x, shifts[i].y);
+            if (space.SheetOf(a) == space.SheetOf(b) && a.y0 < b.y1 && b.y0 < a.y1 && b.x0 >= a.x1)
+                at->second.second = std::max(at->second.second, b.x0 - a.x1);
+            else
+                ++at->second.first;
+        }
+        return spread;
+    };
+    auto asTogether = [&](const std::vector<AcGeVector3d>& shifts, const std::vector<AcGeVector3d>& plain) {
+        const auto spread = spreadOfKinds(shifts);
+        for (const auto& [kind, kept] : spreadOfKinds(plain))
+            if (spread.at(kind).first > kept.first || spread.at(kind).second > kept.second + kFacingTipsApart)
+                return false;
+        return true;
+    };
+    for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
+        std::optional<std::optional<std::vector<AcGeVector3d>>> plain;
+        for (const std::vector<Loose>* details : { &endsApart, &endsBeside }) {
+            auto shifts = flow != &tight ? (*flow)(*details) : std::nullopt;
+            if (!shifts || !inMarkOrder(*details, *shifts))
+                continue;
+            if (!plain)
+                plain = (*flow)(run);
+            if (!*plain || asTogether(*shifts, **plain))
+                return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);
+        }
+        if (auto shifts = plain ? *plain : (*flow)(run))
+            return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
+        for (size_t n = run.size() - 1; mayGoOn(n); --n) {
+            const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
             if (auto shifts = (*flow)(here))
-                if (auto all = DetailsSetHere(space, sheets, s, *details, n, *shifts, refused))
+                if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))
                     return all;
         }
     }
