@@ -71,6 +71,37 @@ std::vector<ShapePiece> BarEndLegs(const AcDbObjectIdArray& ids)
     return legs;
 }
 
+// Per kind, the widest empty stretch between two of a run's details one after the other in a row.
+std::map<int, double> WidestStretchOfKinds(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::Loose>& run,
+    const std::vector<int>& kinds, const std::vector<AcGeVector3d>& shifts)
+{
+    std::map<int, double> widest;
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (kinds[i] < 0)
+            continue;
+        const auto [kind, first] = widest.try_emplace(kinds[i], 0.0);
+        if (first || kinds[i - 1] != kinds[i])
+            continue;
+        const SheetSpace::Box a = run[i - 1].box.Shifted(shifts[i - 1].x, shifts[i - 1].y);
+        const SheetSpace::Box b = run[i].box.Shifted(shifts[i].x, shifts[i].y);
+        if (space.SheetOf(a) == space.SheetOf(b) && a.y0 < b.y1 && b.y0 < a.y1 && b.x0 >= a.x1)
+            kind->second = std::max(kind->second, b.x0 - a.x1);
+    }
+    return widest;
+}
+
+// Each kind's details stand as together set by the shifts as by the plain ones: no empty stretch
+// between two of them in a row wider than the plain ones' widest and the room past a tip.
+bool KindsAsTogether(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::Loose>& run, const std::vector<int>& kinds,
+    const std::vector<AcGeVector3d>& shifts, const std::vector<AcGeVector3d>& plain)
+{
+    const std::map<int, double> widest = WidestStretchOfKinds(space, run, kinds, shifts);
+    for (const auto& [kind, kept] : WidestStretchOfKinds(space, run, kinds, plain))
+        if (widest.at(kind) > kept + CGLGZ_CapDraw::kFacingTipsApart)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SetDetailsInMarkOrder()
@@ -251,39 +282,11 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
         endsBeside.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, 0.0));
     }
     // A way with room past the ends is taken only where it keeps each kind's details as together
-    // as the plain way of that flow does: in no more rows, and no wider empty stretch between two
-    // of them in a row than there and the ends' room (the wider boxes had sent a square cap's
-    // stirrup 17 to the sheet's right edge and 18 to the next row, where they stood side by side).
-    const std::vector<int> kinds = [&] {
-        std::vector<int> all;
-        for (const Loose& detail : run)
-            all.push_back(DetailKind(detail.name));
-        return all;
-    }();
-    auto spreadOfKinds = [&](const std::vector<AcGeVector3d>& shifts) {
-        std::map<int, std::pair<int, double>> spread; // per kind: rows taken, widest stretch in a row
-        for (size_t i = 0; i < run.size(); ++i) {
-            if (kinds[i] < 0)
-                continue;
-            auto [at, first] = spread.try_emplace(kinds[i], 1, 0.0);
-            if (first || kinds[i - 1] != kinds[i])
-                continue;
-            const SheetSpace::Box a = run[i - 1].box.Shifted(shifts[i - 1].x, shifts[i - 1].y);
-            const SheetSpace::Box b = run[i].box.Shifted(shifts[i].x, shifts[i].y);
-            if (space.SheetOf(a) == space.SheetOf(b) && a.y0 < b.y1 && b.y0 < a.y1 && b.x0 >= a.x1)
-                at->second.second = std::max(at->second.second, b.x0 - a.x1);
-            else
-                ++at->second.first;
-        }
-        return spread;
-    };
-    auto asTogether = [&](const std::vector<AcGeVector3d>& shifts, const std::vector<AcGeVector3d>& plain) {
-        const auto spread = spreadOfKinds(shifts);
-        for (const auto& [kind, kept] : spreadOfKinds(plain))
-            if (spread.at(kind).first > kept.first || spread.at(kind).second > kept.second + kFacingTipsApart)
-                return false;
-        return true;
-    };
+    // as the plain way of that flow does (the wider boxes had sent a square cap's stirrup 17 to
+    // the sheet's right edge, 130 from 16, and 18 to the next row, where they stood side by side).
+    std::vector<int> kinds;
+    for (const Loose& detail : run)
+        kinds.push_back(DetailKind(detail.name));
     for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
         std::optional<std::optional<std::vector<AcGeVector3d>>> plain;
         for (const std::vector<Loose>* details : { &endsApart, &endsBeside }) {
@@ -292,7 +295,7 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
                 continue;
             if (!plain)
                 plain = (*flow)(run);
-            if (!*plain || asTogether(*shifts, **plain))
+            if (!*plain || KindsAsTogether(space, run, kinds, *shifts, **plain))
                 return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);
         }
         if (auto shifts = plain ? *plain : (*flow)(run))
