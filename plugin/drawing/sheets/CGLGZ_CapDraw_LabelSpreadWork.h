@@ -4,6 +4,7 @@
 
 #include "CGLGZ_CapDraw.h"
 #include "DrawnItems.h"
+#include "EntityExtents.h"
 #include "LabelPlacer.h"
 #include "ShapePieces.h"
 #include "SheetSpace.h"
@@ -152,8 +153,6 @@ double Length(const Quad& q);
 
 // A straight piece of a bar, from a to b.
 using Segment = ShapePiece;
-
-bool OnLayer(const AcDbEntity* e, const wchar_t* name);
 
 // The straight pieces of the bars (lines and polylines of the bar layer).
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out);

@@ -102,12 +102,6 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 
 } // namespace
 
-bool OnLayer(const AcDbEntity* e, const wchar_t* name)
-{
-    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
-    return layer != nullptr && std::wstring(layer.get()) == name;
-}
-
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out)
 {
     if (!OnLayer(e, L"04-钢筋"))

@@ -19,6 +19,7 @@
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbCircle.h"
+#include "AcDbCurve.h"
 #include "AcDbDimension.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
@@ -4164,6 +4165,97 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
             }
         const auto allowance = allowed.find(c.name);
         EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
+    }
+}
+
+// A bar detail is a picture of one bar: the bars of two details never end nearer to one another
+// than two callout circles' width (10), or, set end to end on one line or tip to tip, they read as
+// one bar (the half l-section's straight bars 3 and 4 stood on one line 5 apart). Two slanted legs
+// longer than that whose tips face each other at one level (heights within those 10) read as one
+// bent bar until the tips stand twice that apart, a gap a callout with its count fills (the half
+// l-section's 10 and 11 read as a "Λ" with their upper tips 10 apart). Ends of open bar lines
+// only: a stirrup's hooks and the bars hung in one detail count with their own detail. Each pair
+// of details counts once. Counted per drawing against the allowances below, which only go down.
+// The runs of details kept them apart where a sheet holds its whole run so in mark order: 149
+// pairs in 38 drawings -> 36 in 10; where that sent a kind's detail a wide empty stretch from the
+// one before it (a square cap's stirrups 17 and 18, the sample's 23 to 26), the sheet takes its
+// plain run again: 36 -> 57 in 13 (square-two-columns 9, sample-mode1 6, sample-skew30-mode1 6,
+// their sheets' bars 3 and 4 end to end again). Not cleared, the others: the sheets whose run of details, a
+// clear gap apart and in mark order, keeps its bars' ends apart nowhere, their details standing
+// as the packing left them, in rows 5 apart (the whole abutment's 4 and 8, 9 and 10, 11 and 12,
+// 16 and 17; the whole l-section's 1 and 1', 3 and 4, 8 and 9, 13 and 14, 10 and 11 tip to tip;
+// the skew samples' and the abutments in normal sections' rows alike); and a run kept apart
+// only beside its details, two ends across the rows (the long sample's 10 and 15, 7.9 apart).
+const std::map<std::string, int> kBarEndsTogether = {
+    { "square-two-columns", 9 },
+    { "abutment-whole", 4 },
+    { "sample-mode1", 6 },
+    { "abutment-mode0", 2 },
+    { "l-section-whole", 6 },
+    { "sample-skew45", 7 },
+    { "sample-skew30-mode1", 6 },
+    { "sample-skew0-mode1", 7 },
+    { "sample-long", 1 },
+    { "abutment-9-supports-mode0", 1 },
+    { "abutment-no-strengthening-mode0", 2 },
+    { "l-cap-4-supports-skew20-whole-mode1", 3 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 3 },
+};
+
+TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
+{
+    constexpr double kBarEndsApart = 10.0;
+    constexpr double kFacingTipsApart = 2.0 * kBarEndsApart;
+    // An end of an open bar line and the leg running out to it: the way from the leg's other end.
+    struct End {
+        AcGePoint3d at;
+        AcGeVector3d out;
+        bool Slanted() const { return std::fabs(out.x) > Box::kTol && std::fabs(out.y) > Box::kTol && out.length() > kBarEndsApart; }
+    };
+    auto facingLevel = [&](const End& p, const End& q) {
+        return p.Slanted() && q.Slanted() && std::fabs(p.at.y - q.at.y) < kBarEndsApart && p.out.x * (q.at.x - p.at.x) > 0.0
+            && q.out.x * (p.at.x - q.at.x) > 0.0;
+    };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::wstring, std::vector<End>>> ends;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            const std::wstring name = item.name.GetString();
+            if (!IsBarDetail(name))
+                continue;
+            ends.emplace_back(name, std::vector<End>());
+            for (const AcDbObjectId& id : item.ids) {
+                AcGePoint3d start, end;
+                ReadBack<AcDbCurve> bar(id);
+                if (!bar || layerOf(id) != L"04-钢筋" || bar->isClosed() || bar->getStartPoint(start) != Acad::eOk
+                    || bar->getEndPoint(end) != Acad::eOk)
+                    continue;
+                AcGePoint3d second = start, beforeEnd = end;
+                if (ReadBack<AcDbPolyline> outline(id); outline && outline->numVerts() >= 2) {
+                    outline->getPointAt(1, second);
+                    outline->getPointAt(outline->numVerts() - 2, beforeEnd);
+                } else if (ReadBack<AcDbLine> line(id); line) {
+                    second = end, beforeEnd = start;
+                }
+                ends.back().second.insert(ends.back().second.end(), { { start, start - second }, { end, end - beforeEnd } });
+            }
+        }
+        std::ostringstream lines;
+        int together = 0;
+        for (size_t i = 0; i < ends.size(); ++i)
+            for (size_t j = i + 1; j < ends.size(); ++j) {
+                double nearest = 1e300;
+                bool facing = false;
+                for (const End& p : ends[i].second)
+                    for (const End& q : ends[j].second) {
+                        nearest = std::min(nearest, p.at.distanceTo(q.at));
+                        facing = facing || (facingLevel(p, q) && p.at.distanceTo(q.at) < kFacingTipsApart - Box::kTol);
+                    }
+                if (nearest < kBarEndsApart - Box::kTol || facing)
+                    ++together, lines << Narrow(ends[i].first) << " and " << Narrow(ends[j].first) << (facing ? " tips face " : " end ")
+                                      << nearest << " apart\n";
+            }
+        ExpectAllowed(together, kBarEndsTogether, c.name, lines);
     }
 }
 
