@@ -1,5 +1,6 @@
-// A design drawn into a drawing that already holds a drawing set is laid out as it is on its own:
-// the second set's entities are the first's, one for one, and the first set is left as it was.
+// A design drawn into a drawing that already holds a drawing set, of either class, is laid out
+// as it is on its own: the second set's entities are those of the set drawn alone, one for one,
+// and the first set is left as it was.
 #include "PluginFixture.h"
 
 #include "AcDbMText.h"
@@ -69,20 +70,29 @@ protected:
 
 } // namespace
 
-TEST_F(Redraw, ASecondDrawingSetInTheSameDrawingIsTheFirstOneForOne)
+TEST_F(Redraw, ASecondDrawingSetInTheSameDrawingIsTheSetDrawnAloneOneForOne)
 {
-    // Both drawing classes: bent-up bars bent down straight (0) and in skew sections (1).
-    for (int mode : { 0, 1 }) {
-        SCOPED_TRACE(mode);
+    // Both drawing classes, bent-up bars bent down straight (0) and in skew sections (1), each
+    // after a set of its own class; and a straight set after a skew one, whose skeleton details
+    // rise into other room (6 entities of the second set stood otherwise).
+    struct Case {
+        int before;
+        int mode;
+    };
+    for (const Case c : { Case { 0, 0 }, Case { 1, 1 }, Case { 1, 0 } }) {
+        SCOPED_TRACE(testing::Message() << c.before << " then " << c.mode);
         app().docManager().newDocument();
-        DrawSample(mode);
-        const std::vector<AcDbObjectId> first = modelSpace();
-        const std::vector<Seen> alone = SeeAll(first);
+        DrawSample(c.mode);
+        const std::vector<Seen> alone = SeeAll(modelSpace());
         ASSERT_GT(alone.size(), 1000u);
-        DrawSample(mode);
+        app().docManager().newDocument();
+        DrawSample(c.before);
+        const std::vector<AcDbObjectId> first = modelSpace();
+        const std::vector<Seen> firstAlone = SeeAll(first);
+        DrawSample(c.mode);
         const std::vector<AcDbObjectId> all = modelSpace();
-        ASSERT_EQ(all.size(), 2 * first.size());
-        EXPECT_TRUE(SeeAll(first) == alone) << "the second drawing set moved entities of the first";
+        ASSERT_EQ(all.size(), first.size() + alone.size());
+        EXPECT_TRUE(SeeAll(first) == firstAlone) << "the second drawing set moved entities of the first";
         const std::vector<AcDbObjectId> second(all.begin() + static_cast<std::ptrdiff_t>(first.size()), all.end());
         const std::vector<Seen> again = SeeAll(second);
         int differ = 0;

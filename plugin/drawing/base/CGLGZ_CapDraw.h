@@ -208,6 +208,18 @@ public:
     // as one picture: two collinear bars 2.5 apart read as one bar (a half square cap's details 3
     // and 4), a bent bar's end 2.5 from the next detail's start as one bent bar (its 10 and 11).
     static constexpr double kDetailGap = 5.0;
+    // Two details' bars ending nearer to one another than two callout circles' width read as one
+    // bar, end to end on one line (a half l-section's straight bars 3 and 4, 5 apart).
+    static constexpr double kBarEndsApart = 10.0;
+    // Two slanted legs whose tips face each other at one level read as one bent bar, the eye
+    // closing the gap into the bend they would make, until the tips stand twice that apart: a
+    // gap as wide as a callout with its count (a half l-section's 10 and 11 read as a "Λ" with
+    // their upper tips 10 apart).
+    static constexpr double kFacingTipsApart = 2.0 * kBarEndsApart;
+    // The detail with its box as its entities stand, reaching the room given past each end of
+    // its open bar lines, left and right of it (the tip room on the side a slanted leg longer than
+    // the ends' distance runs out to), and the room given over and under it.
+    static Loose WithRoomPastBarEnds(const Loose& detail, double room, double tipRoom, double overAndUnder);
     // The bar details of each sheet set again on it in the order of their marks, a clear gap
     // apart and from the tables, where they all keep to their sheet so; else its last ones go on
     // before the next sheet's own, where that takes no further sheet.

@@ -408,9 +408,11 @@ double TitleRise(const AcDbHandle& from, const HandleRange& title)
 
 // Whether what the detail (its entities from the handle given on) has over a row's line, or its
 // title alone with the flag, stays under the top the layout keeps on its sheet (`sheetTop` over
-// the sheet's origin), and its title clear of every other entity, were they to rise by `lift`:
-// the room a detail has to rise into without running into the view over it.
-bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, double lift,
+// the sheet's origin), and its title clear of every other entity the drawing drew (from `own`
+// on), were they to rise by `lift`: the room a detail has to rise into without running into the
+// view over it. A drawing set drawn before into the same drawing is none of its views: counted,
+// it let a detail rise otherwise than on its own, and the second set came out laid out otherwise.
+bool RoomOver(const AcDbHandle& own, const AcDbHandle& from, const HandleRange& title, double line, double lift,
     const AcGePoint3dArray& sheets, double sheetTop, bool titleOnly = false)
 {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
@@ -435,9 +437,10 @@ bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, dou
         if (e->getGeomExtents(box) == Acad::eOk) {
             const AcDbHandle h = e->objectId().handle();
             const Extent x { box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y, title.holds(h) };
-            if (h < from)
-                others.push_back(x);
-            else if (titleOnly ? x.title : x.y0 >= line - kNoise)
+            if (h < from) {
+                if (!(h < own))
+                    others.push_back(x);
+            } else if (titleOnly ? x.title : x.y0 >= line - kNoise)
                 rising.push_back(x);
         }
         e->close();
@@ -458,16 +461,16 @@ bool RoomOver(const AcDbHandle& from, const HandleRange& title, double line, dou
 
 // The most the detail's parts over a row's line (its title alone with the flag) can rise, up to
 // `lift`, as RoomOver finds it: found by halving, to a hundredth of a unit.
-double RoomOverUpTo(const AcDbHandle& from, const HandleRange& title, double line, double lift,
+double RoomOverUpTo(const AcDbHandle& own, const AcDbHandle& from, const HandleRange& title, double line, double lift,
     const AcGePoint3dArray& sheets, double sheetTop, bool titleOnly)
 {
-    if (!RoomOver(from, title, line, 0.0, sheets, sheetTop, titleOnly))
+    if (!RoomOver(own, from, title, line, 0.0, sheets, sheetTop, titleOnly))
         return 0.0;
     double room = 0.0;
     double past = lift;
     while (past - room > 0.01) {
         const double mid = (room + past) / 2.0;
-        (RoomOver(from, title, line, mid, sheets, sheetTop, titleOnly) ? room : past) = mid;
+        (RoomOver(own, from, title, line, mid, sheets, sheetTop, titleOnly) ? room : past) = mid;
     }
     return room;
 }
@@ -524,9 +527,9 @@ bool CGLGZ_CapDraw::TakeRoomToRise(double line, double lift, bool titleOnly)
     const HandleRange title { m_detailTitleFrom, m_detailTitleTo };
     const double sheetTop = kSheetHeight - m_dLayoutMargin;
     const double rest = lift - m_detailDrop;
-    if (rest <= kNoise || RoomOver(DetailFirstHandle(), title, line, rest, m_ptsSheetOrigins, sheetTop, titleOnly))
+    if (rest <= kNoise || RoomOver(m_firstOwnHandle, DetailFirstHandle(), title, line, rest, m_ptsSheetOrigins, sheetTop, titleOnly))
         return true;
-    const double room = RoomOverUpTo(DetailFirstHandle(), title, line, rest, m_ptsSheetOrigins, sheetTop, titleOnly);
+    const double room = RoomOverUpTo(m_firstOwnHandle, DetailFirstHandle(), title, line, rest, m_ptsSheetOrigins, sheetTop, titleOnly);
     const double drop = m_detailDrop + rest - room;
     const CString name = m_drawnItems.CurrentName();
     std::vector<SheetSpace::Box> items;

@@ -4,6 +4,7 @@
 #include "CGLGZ_CapDraw.h"
 #include "DimensionText.h"
 #include "DrawingConstants.h"
+#include "EntityExtents.h"
 #include "NumericHelpers.h"
 
 #include "AcDbAlignedDimension.h"
@@ -16,9 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -506,9 +504,13 @@ void CGLGZ_CapDraw::ReadDetailCentreLines()
         AcDbEntity* e = nullptr;
         if (it.getEntity(e, AcDb::kForRead) != Acad::eOk)
             continue;
-        const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
-        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && layer != nullptr
-            && std::wstring(layer.get()) == L"13-中心" && std::fabs(line->startPoint().x - line->endPoint().x) < kSameX)
+        // A drawing set drawn before into the same drawing has lines of its own there.
+        if (e->objectId().handle() < m_firstOwnHandle) {
+            e->close();
+            continue;
+        }
+        if (const AcDbLine* line = AcDbLine::cast(e);
+            line != nullptr && OnLayer(e, L"13-中心") && std::fabs(line->startPoint().x - line->endPoint().x) < kSameX)
             m_detailCentreLines.push_back({ line->startPoint().x, std::min(line->startPoint().y, line->endPoint().y),
                 std::max(line->startPoint().y, line->endPoint().y) });
         e->close();

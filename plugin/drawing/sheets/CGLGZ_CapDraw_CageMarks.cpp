@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,22 @@ constexpr int kBesideTheEndSteps = 4;
 
 // How far apart along one line a bar mark and a dimension's text read as two, in text heights.
 constexpr double kMarkApart = 2.0;
+
+// The marks of a crowded cage placed together: how far a place tried along a bar's piece stands
+// from the next, in the mark's heights; how many rounds the marks take their turns in; how far
+// short of a box's sides a piece runs through it, in parts of the box's height and length. What
+// a place costs: for each unit it goes from where the mark stood; across, over or under a text;
+// by a mark of its own text or by a bar across it, each as much; on the line of a row's text; on
+// a text or by each line of a dimension.
+constexpr double kAlongStep = 0.25;
+constexpr int kPlacingRounds = 8;
+constexpr double kThroughInset = 0.05;
+constexpr double kMarkMoveCost = 0.02;
+constexpr double kCrowdCost = 3.0;
+constexpr double kTwinCost = 6.0;
+constexpr double kOnABarCost = 6.0;
+constexpr double kOnARowsLineCost = 7.0;
+constexpr double kOnATextCost = 8.0;
 
 // How far across a piece the bars' pieces parallel to it stand, within the reach either way,
 // sorted; the piece itself at 0.
@@ -361,12 +378,23 @@ namespace {
 std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
 {
     std::vector<Segment> lines;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull())
+            for (const auto& [a, b] : ExtensionLinesOf(label, false))
+                lines.push_back({ a, b });
+    return lines;
+}
+
+// Every line of the blocks of the dimensions among the labels.
+std::vector<Segment> DimensionLines(const std::vector<Label>& labels)
+{
+    std::vector<Segment> lines;
     for (const Label& label : labels) {
         AcDbDimension* d = nullptr;
         if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
             continue;
         for (const auto& [a, b] : ReadDimensionBlock(d).lines)
-            if (a.distanceTo(b) > 1e-9 && std::fabs((b - a).normal().dotProduct(label.direction)) <= kFootAcross)
+            if (a.distanceTo(b) > 1e-9)
                 lines.push_back({ a, b });
         d->close();
     }
@@ -393,15 +421,20 @@ bool NearWhereItStood(const Label& moved, const Label& stood)
     return LabelPlacer::Middle(moved.boxes.front()).distanceTo(LabelPlacer::Middle(q)) <= Length(q) + 3.0 * kMarkApart * q[0].distanceTo(q[3]);
 }
 
+// A box grown by the distance given on every side.
+Quad Around(const Quad& q, double by)
+{
+    const AcGeVector3d along = ReadingDirection(q) * by;
+    const AcGeVector3d up = AcGeVector3d(-along.y, along.x, 0.0);
+    return { q[0] - along - up, q[1] + along - up, q[2] + along + up, q[3] - along + up };
+}
+
 // Whether a bar mark stands within kMarkApart of its heights of another mark of the same text,
 // either way: the two read as one bar marked twice ("N5 N5").
 bool ByItsTwin(const Label& mark, const std::vector<Label>& labels)
 {
     const Quad& q = mark.boxes.front();
-    const double apart = kMarkApart * q[0].distanceTo(q[3]);
-    const AcGeVector3d along = ReadingDirection(q) * apart;
-    const AcGeVector3d up = AcGeVector3d(-along.y, along.x, 0.0);
-    const Quad around { q[0] - along - up, q[1] + along - up, q[2] + along + up, q[3] - along + up };
+    const Quad around = Around(q, kMarkApart * q[0].distanceTo(q[3]));
     return std::any_of(labels.begin(), labels.end(), [&](const Label& other) {
         return other.moved != mark.moved && other.text == mark.text && other.cage && !other.boxes.empty()
             && LabelPlacer::Overlap(around, other.boxes.front());
@@ -560,23 +593,25 @@ void SetMarksBesideTheCut(std::vector<Label>& labels, ItemPlacers& placers, cons
         }
 }
 
-// A bar mark's piece, the straight run of its bar the piece lies in, and the test a place by it
-// passes: apart from its twins and from the other marks it would read with.
+// A bar mark's piece and the straight run of its bar the piece lies in.
 struct MarksRun {
     const Segment* piece;
     Segment run;
-    std::function<bool(const Label&, const Segment&)> apart;
 };
 
-std::optional<MarksRun> ItsRunApart(
-    const Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+std::optional<MarksRun> ItsRun(const Label& label, const std::vector<Segment>& bars)
 {
     const Segment* piece = ItsPiece(label, bars);
     if (piece == nullptr)
         return std::nullopt;
-    return MarksRun { piece, StraightRun(*piece, bars), [&labels](const Label& trial, const Segment&) {
-                         return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
-                     } };
+    return MarksRun { piece, StraightRun(*piece, bars) };
+}
+
+// The test a place by a mark's run passes: apart from its twins and from the other marks it would
+// read with.
+bool ApartFromTheMarks(const Label& trial, const std::vector<Label>& labels)
+{
+    return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
 }
 
 // A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
@@ -588,12 +623,13 @@ std::optional<MarksRun> ItsRunApart(
 void BesideItsSlopedEnds(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
-    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    const std::optional<MarksRun> own = ItsRun(label, bars);
     if (!own || SmallFor(*label.cage, label))
         return;
     const Segment& run = own->run;
     const Quad& q = label.boxes.front();
     const double width = Length(q), height = q[0].distanceTo(q[3]);
+    const auto apart = [&labels](const Label& trial, const Segment&) { return ApartFromTheMarks(trial, labels); };
     std::optional<AcGeVector3d> best;
     for (const Segment& next : NextPieces(run, bars)) {
         const AcGeVector3d along = next.b - next.a;
@@ -609,7 +645,7 @@ void BesideItsSlopedEnds(
             + LabelPlacer::kRoundingMargin;
         // A later slope's place is taken only where it is nearer by more than the coordinates'
         // noise, so that a drawing set laid out elsewhere first reads the same.
-        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, own->apart, false));
+        KeepNearer(best, ByPiece(placer, label, next, d, { off, -off }, bars, false, apart, false));
     }
     MoveBy(label, best);
 }
@@ -671,16 +707,34 @@ bool OnALevelRowsLine(const Label& mark, const std::vector<Quad>& rowLines)
     });
 }
 
-// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
-// bar's run beginning beside it would read as that bar's.
-LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
+// The ends of the bars' pieces read along d.
+std::vector<AcGePoint3d> EndsAlong(const std::vector<Segment>& bars, const AcGeVector3d& d)
 {
-    LabelPlacer withEnds = placer;
+    std::vector<AcGePoint3d> ends;
     for (const Segment& s : bars)
         if (const AcGeVector3d along = s.b - s.a; along.length() > 1e-9
             && std::fabs(along.x * d.y - along.y * d.x) <= LabelPlacer::kParallel * along.length())
-            for (const AcGePoint3d& end : { s.a, s.b })
-                withEnds.Occupy({ end, end, end, end });
+            ends.insert(ends.end(), { s.a, s.b });
+    return ends;
+}
+
+// Whether an end of a piece read along d lies on a bar mark's run: its own bar's.
+bool OnTheRun(const AcGePoint3d& end, const Segment& run, const AcGeVector3d& d)
+{
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const double r0 = std::min(0.0, (run.b - run.a).dotProduct(d)), r1 = std::max(0.0, (run.b - run.a).dotProduct(d));
+    const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
+    return std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
+}
+
+// The placer with the ends of the bars' pieces read along d held too: a mark by the end of another
+// bar's run beginning beside it would read as that bar's. Held in the placer, an end sends the
+// search for a place on past it (ByAnotherRunsEnd only refuses a place found by one).
+LabelPlacer WithPieceEnds(const LabelPlacer& placer, const std::vector<Segment>& bars, const AcGeVector3d& d)
+{
+    LabelPlacer withEnds = placer;
+    for (const AcGePoint3d& end : EndsAlong(bars, d))
+        withEnds.Occupy({ end, end, end, end });
     return withEnds;
 }
 
@@ -717,20 +771,12 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
             c0 = std::min(c0, (p - run.a).dotProduct(n));
             c1 = std::max(c1, (p - run.a).dotProduct(n));
         }
-    const double r0 = std::min(0.0, (run.b - run.a).dotProduct(d)), r1 = std::max(0.0, (run.b - run.a).dotProduct(d));
-    for (const Segment& s : bars) {
-        const AcGeVector3d along = s.b - s.a;
-        if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > LabelPlacer::kParallel * along.length())
-            continue;
-        for (const AcGePoint3d& end : { s.a, s.b }) {
-            const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
-            const bool onItsRun = std::fabs(v) < kSameLine && u > r0 - kJoined && u < r1 + kJoined;
-            if (!onItsRun && std::max({ c0 - v, v - c1, 0.0 }) <= height
-                && std::max({ a0 - u, u - a1, 0.0 }) <= kMarkApart * height)
-                return true;
-        }
-    }
-    return false;
+    const std::vector<AcGePoint3d> ends = EndsAlong(bars, d);
+    return std::any_of(ends.begin(), ends.end(), [&](const AcGePoint3d& end) {
+        const double u = (end - run.a).dotProduct(d), v = (end - run.a).dotProduct(n);
+        return !OnTheRun(end, run, d) && std::max({ c0 - v, v - c1, 0.0 }) <= height
+            && std::max({ a0 - u, u - a1, 0.0 }) <= kMarkApart * height;
+    });
 }
 
 // A plate bar's mark written under (over) its bar, left on the line of a row's texts with no place
@@ -743,118 +789,412 @@ bool ByAnotherRunsEnd(const Label& mark, const Segment& run, const std::vector<S
 bool OverItsPlateBar(
     const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
 {
-    const std::optional<MarksRun> own = ItsRunApart(label, bars, labels);
+    const std::optional<MarksRun> own = ItsRun(label, bars);
     if (!own)
         return false;
     const Segment& bar = *own->piece;
     const AcGeVector3d d = (bar.b - bar.a) / bar.a.distanceTo(bar.b);
     const double side = (LabelPlacer::Middle(label.boxes.front()) - bar.a).dotProduct(AcGeVector3d(-d.y, d.x, 0.0));
-    const auto apart = [&](const Label& trial, const Segment& piece) {
-        return own->apart(trial, piece) && !ByAnotherRunsEnd(trial, own->run, bars, d);
+    const auto apart = [&](const Label& trial, const Segment&) {
+        return ApartFromTheMarks(trial, labels) && !ByAnotherRunsEnd(trial, own->run, bars, d);
     };
     return MoveBy(label,
-        ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d, OverTheStack(label, own->run, bars, side), bars,
-            true, apart, true));
+        ByPiece(WithPieceEnds(placer, bars, d), label, own->run, d,
+            OverTheStack(label, own->run, bars, side), bars, true, apart, true));
 }
 
-} // namespace
+// Whether a box reaches out over or under a cage.
+bool OutOverOrUnder(const Quad& box, const SheetSpace::Box& cage)
+{
+    const auto [y0, y1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
+    return y0 < cage.y0 || y1 > cage.y1;
+}
 
-void BringMarksBackIntoTheirCages(
-    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
+// Whether a piece runs through a box, short of its sides by kThroughInset: a mark with a bar
+// across or along it reads as written on that bar.
+bool RunsThrough(const Segment& piece, const Quad& box)
+{
+    const AcGeVector3d along = box[1] - box[0], up = box[3] - box[0];
+    double from = 0.0, to = 1.0;
+    // The part of the piece whose measure along the way given lies within the box's, inset.
+    const auto clip = [&](const AcGeVector3d& way) {
+        const double a = (piece.a - box[0]).dotProduct(way) / way.lengthSqrd();
+        const double b = (piece.b - box[0]).dotProduct(way) / way.lengthSqrd();
+        const double lo = kThroughInset, hi = 1.0 - kThroughInset;
+        if (std::fabs(b - a) < 1e-12) {
+            if (a <= lo || a >= hi)
+                to = -1.0;
+            return;
+        }
+        const double t0 = (lo - a) / (b - a), t1 = (hi - a) / (b - a);
+        from = std::max(from, std::min(t0, t1));
+        to = std::min(to, std::max(t0, t1));
+    };
+    clip(along);
+    clip(up);
+    return from < to;
+}
+
+// The pieces of the bars within a cage.
+std::vector<Segment> PiecesOfTheCage(const SheetSpace::Box& cage, const std::vector<Segment>& bars)
+{
+    const auto within = [&](const AcGePoint3d& p) {
+        return p.x >= cage.x0 - kSameLine && p.x <= cage.x1 + kSameLine && p.y >= cage.y0 - kSameLine
+            && p.y <= cage.y1 + kSameLine;
+    };
+    std::vector<Segment> pieces;
+    for (const Segment& s : bars)
+        if (within(s.a) && within(s.b))
+            pieces.push_back(s);
+    return pieces;
+}
+
+// Whether a piece lies on the line of another.
+bool OnTheLineOf(const Segment& piece, const Segment& other)
+{
+    const AcGeVector3d d = (other.b - other.a).normal(), n(-d.y, d.x, 0.0);
+    return std::fabs((piece.a - other.a).dotProduct(n)) < kSameLine
+        && std::fabs((piece.b - other.a).dotProduct(n)) < kSameLine;
+}
+
+// Whether a mark's box at a place reads by the piece of its bar: no other bar of the cage runs
+// through it nor stands nearer its middle than that piece, and it stays on the cage's side of an
+// outer bar not its own (a bottom bar's mark never over the top bar).
+bool ReadsByItsPiece(const Quad& box, const Segment& piece, const SheetSpace::Box& cage,
+    const std::vector<Segment>& cagePieces)
+{
+    const AcGePoint3d c = LabelPlacer::Middle(box);
+    const double own = DistanceTo(c, piece);
+    for (const Segment& s : cagePieces)
+        if (!OnTheLineOf(s, piece) && (RunsThrough(s, box) || DistanceTo(c, s) < own))
+            return false;
+    const auto [y0, y1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
+    const auto along = [&](double y) {
+        return std::fabs(piece.a.y - y) < kSameLine && std::fabs(piece.b.y - y) < kSameLine;
+    };
+    return (y1 <= cage.y1 + kSameLine || along(cage.y1)) && (y0 >= cage.y0 - kSameLine || along(cage.y0));
+}
+
+// A place a bar mark of a crowded cage may take: the shift there from where it stands, its boxes
+// there, and what it stands on there on its own (see OwnCost).
+struct MarkPlace {
+    AcGeVector3d by;
+    std::vector<Quad> boxes;
+    double own = 0.0;
+};
+
+// How many of the lines come within its clearance of a box.
+long LinesBy(const Quad& q, const std::vector<Segment>& lines)
+{
+    const Quad around = Around(q, LabelPlacer::Clearance(q));
+    return std::count_if(lines.begin(), lines.end(), [&](const Segment& s) { return RunsThrough(s, around); });
+}
+
+// Whether a dimension's line, a leader or another line of the annotations comes within its
+// clearance of a mark's boxes at a place: a mark there reads with that dimension rather than by
+// its bar ("N16" on the extension line of the row's "90", "N7" under a dimension's arrow).
+bool ByALine(const LabelPlacer& placer, const Label& mark, const std::vector<Quad>& boxes,
+    const std::vector<Segment>& dimensionLines)
+{
+    return LinesBy(boxes.front(), dimensionLines) > 0 || placer.WithoutDrawnLines().NearLine(boxes, mark.owner);
+}
+
+// What a place of a crowded cage's mark costs on its own, the other marks of its cage set aside:
+// on a text or run together with one, or by a dimension's line or leader, the most, and as much
+// again for each line of the dimensions within its clearance; on the line of a row's text; by a
+// bar across it; across, over or under a text; and a little for every unit it goes from where it
+// stands.
+double OwnCost(const LabelPlacer& placer, const Label& mark, const std::vector<Quad>& boxes,
+    const std::vector<Quad>& rowReaches, const std::vector<Segment>& dimensionLines, double moved)
+{
+    double cost = kMarkMoveCost * moved + kOnATextCost * static_cast<double>(LinesBy(boxes.front(), dimensionLines));
+    if (placer.Covers(boxes))
+        cost += kOnATextCost;
+    else if (placer.Crowds(boxes) || placer.Stacks(boxes))
+        cost += kCrowdCost;
+    if (placer.WithoutDrawnLines().NearLine(boxes, mark.owner))
+        cost += kOnATextCost;
+    if (placer.NearLine(boxes, mark.owner))
+        cost += kOnABarCost;
+    if (std::any_of(rowReaches.begin(), rowReaches.end(),
+            [&](const Quad& reach) { return LabelPlacer::Overlap(reach, boxes.front()); }))
+        cost += kOnARowsLineCost;
+    return cost;
+}
+
+// Whether two marks read as one label: read the same way, level with each other across their line
+// by some of it and closer along it than the smaller one's height ("N14N13").
+bool ReadAsOne(const Quad& p, const Quad& q, double height)
+{
+    const AcGeVector3d d = ReadingDirection(q);
+    if (ReadingDirection(p).dotProduct(d) <= kSameDirection)
+        return false;
+    const AcGeVector3d n(-d.y, d.x, 0.0);
+    const auto [pn0, pn1] = LabelPlacer::Span(p, n);
+    const auto [qn0, qn1] = LabelPlacer::Span(q, n);
+    const auto [pd0, pd1] = LabelPlacer::Span(p, d);
+    const auto [qd0, qd1] = LabelPlacer::Span(q, d);
+    return std::min(pn1, qn1) - std::max(pn0, qn0) > -kSameLine
+        && std::max(qd0 - pd1, pd0 - qd1) < height + kSameLine;
+}
+
+// What two marks of a cage cost standing where they do together: on each other, closer than a
+// third of their height box to box or read as one label on one line, no place at all; of one text
+// closer than twice their height (one bar marked twice), as much as a bar across one.
+double PairCost(const Label& a, const Quad& p, const Label& b, const Quad& q)
+{
+    const double height = std::min(p[0].distanceTo(p[3]), q[0].distanceTo(q[3]));
+    if (!LabelPlacer::Overlap(p, q, -kMarkApart * height))
+        return 0.0;
+    if (LabelPlacer::Overlap(p, q, -(height / 3.0 + kSameLine)) || ReadAsOne(p, q, height))
+        return HUGE_VAL;
+    return a.text == b.text ? kTwinCost : 0.0;
+}
+
+// The places a crowded cage's mark may take by the piece of its bar it was drawn by, where it
+// stands first: across the piece as AlongItsBar steps, or just clear of it or its clearance off it
+// either side, no further from it than its height box to box; along it a quarter of its height at
+// a time while its middle stays by the piece and near where it stood (see NearWhereItStood),
+// within its cage's room, reading by that piece (see ReadsByItsPiece), on no text and by no line
+// of the dimensions or the annotations (see ByALine). One left with a bar through it (across the
+// bar it stands along) reads as written on the bar and takes no place there; one clear of the bars
+// and welds where it stands takes no place by them (at 1:100 "N17" went up its diagonal onto the
+// top bar and its weld).
+std::vector<MarkPlace> PlacesByItsBar(const LabelPlacer& placer, const Label& mark, const std::vector<Segment>& bars,
+    const std::vector<Quad>& rowReaches, const std::vector<Segment>& dimensionLines)
+{
+    std::vector<MarkPlace> places { { AcGeVector3d(), mark.boxes, 0.0 } };
+    places.front().own = OwnCost(placer, mark, mark.boxes, rowReaches, dimensionLines, 0.0);
+    Label trial = mark;
+    trial.boxes = mark.drawn;
+    const Segment* piece = ItsPiece(trial, bars);
+    if (piece == nullptr)
+        return places;
+    const std::vector<Segment> cagePieces = PiecesOfTheCage(*mark.cage, bars);
+    const Quad& q = mark.drawn.front();
+    const double height = q[0].distanceTo(q[3]), length = piece->a.distanceTo(piece->b);
+    const AcGeVector3d d = (piece->b - piece->a) / length, n(-d.y, d.x, 0.0);
+    const AcGePoint3d from = LabelPlacer::Middle(mark.boxes.front());
+    const double side = (LabelPlacer::Middle(q) - piece->a).dotProduct(n);
+    // Beside the piece as close as a text stands along a bar, or its clearance off it, either side.
+    const double close = height / 2.0 + 2.0 * kThroughInset * height, clear = height / 2.0 + LabelPlacer::Clearance(q);
+    std::vector<double> across { side, -side, close, -close, clear, -clear };
+    for (int k = 1; k <= kAcrossSteps; ++k)
+        across.insert(across.end(), { side + k * height / 2.0, side - k * height / 2.0 });
+    const SheetSpace::Box room = CageRoom(mark, true);
+    // One clear of the bars and welds where it stands keeps clear of them.
+    const bool clearOfBars = !placer.NearLine(mark.boxes, mark.owner);
+    for (const double off : across) {
+        if (std::fabs(off) > 1.5 * height)
+            continue;
+        for (double u = 0.0; u <= length; u += kAlongStep * height) {
+            const AcGeVector3d by = (piece->a + d * u + n * off) - from;
+            trial.boxes.clear();
+            for (const Quad& box : mark.boxes)
+                trial.boxes.push_back(LabelPlacer::Shifted(box, by));
+            const SheetSpace::Box own = ExtentsOf(trial.boxes);
+            if (own.x0 < room.x0 || own.x1 > room.x1 || own.y0 < room.y0 || own.y1 > room.y1
+                || !NearWhereItStood(trial, mark) || RunsThrough(*piece, trial.boxes.front())
+                || !ReadsByItsPiece(trial.boxes.front(), *piece, *mark.cage, cagePieces)
+                || placer.Overlaps(trial.boxes) || ByALine(placer, mark, trial.boxes, dimensionLines)
+                || (clearOfBars && placer.NearLine(trial.boxes, mark.owner)))
+                continue;
+            places.push_back(
+                { by, trial.boxes, OwnCost(placer, mark, trial.boxes, rowReaches, dimensionLines, by.length()) });
+        }
+    }
+    return places;
+}
+
+// What the marks of a skeleton detail's cage keep off: the reaches of its rows' texts along their
+// lines, and the whole lines of those standing out over or under the cage, if one is given.
+std::vector<Quad> RowReaches(const std::vector<Label>& labels, int item, const SheetSpace::Box* cage)
+{
+    std::vector<Quad> reaches;
+    for (const Label& label : labels)
+        if (!label.dimension.isNull() && label.item == item)
+            for (const Quad& box : label.boxes) {
+                reaches.push_back(ReadingReach(box));
+                if (cage != nullptr && OutOverOrUnder(box, *cage))
+                    reaches.push_back(RowLine(box, *cage));
+            }
+    return reaches;
+}
+
+// What a mark costs at one of its places against where the others stand.
+double CostAmong(const std::vector<Label*>& marks, const std::vector<std::vector<MarkPlace>>& places,
+    const std::vector<size_t>& at, size_t i, size_t k)
+{
+    double cost = places[i][k].own;
+    for (size_t j = 0; j < marks.size(); ++j)
+        if (j != i)
+            cost += PairCost(*marks[i], places[i][k].boxes.front(), *marks[j], places[j][at[j]].boxes.front());
+    return cost;
+}
+
+// The places the marks choose together, from where they stand (the first of each one's places):
+// each in turn goes to the place that costs least on its own and against where the others stand,
+// round after round until none moves.
+std::vector<size_t> ChooseTogether(const std::vector<Label*>& marks, const std::vector<std::vector<MarkPlace>>& places)
+{
+    std::vector<size_t> at(marks.size(), 0);
+    for (int round = 0; round < kPlacingRounds; ++round) {
+        bool moved = false;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            size_t best = at[i];
+            double least = CostAmong(marks, places, at, i, best);
+            for (size_t k = 0; k < places[i].size(); ++k)
+                if (const double c = CostAmong(marks, places, at, i, k); c < least - 1e-9) {
+                    least = c;
+                    best = k;
+                }
+            moved = moved || best != at[i];
+            at[i] = best;
+        }
+        if (!moved)
+            break;
+    }
+    return at;
+}
+
+// What the marks come back into their cages by: the labels, the places taken, the detail's bars
+// and how far the dimensions' texts reach along their lines.
+struct MarksComingBack {
+    std::vector<Label>& labels;
+    ItemPlacers& placers;
+    const std::vector<Segment>& bars;
+    std::vector<Quad> reaches;
+};
+
+// How far each dimension's text among the labels reaches along its line.
+std::vector<Quad> DimensionReaches(const std::vector<Label>& labels)
 {
     std::vector<Quad> reaches;
     for (const Label& label : labels)
         if (!label.dimension.isNull())
             for (const Quad& box : label.boxes)
                 reaches.push_back(ReadingReach(box));
-    auto placeApart = [&](Label& label, bool withinEnds, bool withinRows, const std::vector<Quad>& rowLines,
-                          const std::function<void(const LabelPlacer&, Label&)>& place) {
-        LabelPlacer& placer = placers.Of(label);
-        for (const Quad& box : label.boxes)
-            placer.Vacate(box);
-        LabelPlacer apart = placer;
-        for (const Quad& reach : reaches)
-            apart.Occupy(reach);
-        for (const Quad& line : rowLines)
-            apart.Occupy(line);
-        // A plate bar's marks of two spans, written under or over the cage, come back to one place
-        // read as one label ("N2 N2").
-        for (const Label& other : labels)
-            if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
-                for (const Quad& box : other.boxes)
-                    apart.Occupy(ReadingReach(box));
-        // One come back from past the cage's ends keeps apart from the marks on its line there as
-        // well ("N9 N4" at a half drawing's cut read as one).
-        for (const Label& other : labels)
-            if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
-                && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
-                    > kSameDirection)
-                for (const Quad& box : other.boxes)
-                    apart.Occupy(ReadingReach(box));
-        label.room = CageRoom(label, withinEnds);
-        place(apart, label);
-        for (const Quad& box : label.boxes)
-            placer.Occupy(box);
+    return reaches;
+}
+
+// A mark placed with its own place vacated, the dimensions' texts' reaches and the lines of the
+// rows given kept clear of, its room that of its cage (within its ends too, as asked), its new
+// place then taken.
+void PlaceApart(MarksComingBack& work, Label& label, bool withinEnds, bool withinRows,
+    const std::vector<Quad>& rowLines, const std::function<void(const LabelPlacer&, Label&)>& place)
+{
+    LabelPlacer& placer = work.placers.Of(label);
+    for (const Quad& box : label.boxes)
+        placer.Vacate(box);
+    LabelPlacer apart = placer;
+    for (const Quad& reach : work.reaches)
+        apart.Occupy(reach);
+    for (const Quad& line : rowLines)
+        apart.Occupy(line);
+    // A plate bar's marks of two spans, written under or over the cage, come back to one place
+    // read as one label ("N2 N2").
+    for (const Label& other : work.labels)
+        if (withinRows && DrawnPastItsOuterBars(label) && &other != &label && other.cage && other.text == label.text)
+            for (const Quad& box : other.boxes)
+                apart.Occupy(ReadingReach(box));
+    // One come back from past the cage's ends keeps apart from the marks on its line there as
+    // well ("N9 N4" at a half drawing's cut read as one).
+    for (const Label& other : work.labels)
+        if (withinEnds && &other != &label && other.cage && IsBarMark(other.text)
+            && ReadingDirection(other.boxes.front()).dotProduct(ReadingDirection(label.boxes.front()))
+                > kSameDirection)
+            for (const Quad& box : other.boxes)
+                apart.Occupy(ReadingReach(box));
+    label.room = CageRoom(label, withinEnds);
+    place(apart, label);
+    for (const Quad& box : label.boxes)
+        placer.Occupy(box);
+}
+
+// A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
+// too if only a clear place will do (one of a cage small for it may also stand beside the end
+// nearer where it was drawn); where it finds none it stays where it was.
+std::function<void(const LabelPlacer&, Label&)> BackWhereItWasDrawn(
+    const std::vector<Segment>& bars, bool onlyClear, bool byTheEnds = false)
+{
+    return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
+        const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
+        Move(mark, by);
+        Shift(mark, by);
+        if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
+            && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
+            // No place in the cage clear of the texts and lines: on a text or a bar it would
+            // read no better than where it was.
+            Move(mark, -by);
+            Shift(mark, -by);
+        }
     };
-    // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
-    // too if only a clear place will do (one of a cage small for it may also stand beside the end
-    // nearer where it was drawn); where it finds none it stays where it was.
-    auto back = [&](bool onlyClear, bool byTheEnds = false) {
-        return [&bars, onlyClear, byTheEnds](const LabelPlacer& apart, Label& mark) {
-            const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
-            Move(mark, by);
-            Shift(mark, by);
-            if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
-                && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
-                // No place in the cage clear of the texts and lines: on a text or a bar it would
-                // read no better than where it was.
-                Move(mark, -by);
-                Shift(mark, -by);
-            }
-        };
-    };
-    for (Label& label : labels) {
-        const bool beside = label.cage && std::any_of(reaches.begin(), reaches.end(), [&](const Quad& reach) {
-            return LabelPlacer::Overlap(reach, label.boxes.front());
-        });
-        // Past its ends only, it comes back where a clear place is; on a bar or a weld it would
-        // read no better than out there.
+}
+
+// A mark out of its cage among the rows, or beside a dimension's text on its line, goes back into
+// its cage. Past its ends only, it comes back where a clear place is; on a bar or a weld it would
+// read no better than out there.
+void BackFromAmongTheRows(MarksComingBack& work)
+{
+    for (Label& label : work.labels) {
+        const bool beside = label.cage
+            && std::any_of(work.reaches.begin(), work.reaches.end(),
+                [&](const Quad& reach) { return LabelPlacer::Overlap(reach, label.boxes.front()); });
         const bool pastEnds = !beside && !OutOfItsCage(label);
         if (pastEnds && !PastItsEnds(label))
             continue;
-        placeApart(label, pastEnds, !pastEnds, {}, back(pastEnds));
+        PlaceApart(work, label, pastEnds, !pastEnds, {}, BackWhereItWasDrawn(work.bars, pastEnds));
     }
-    // A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
-    // where a clear place is, however far from the row's numbers it stands; after the others,
-    // which have no place but in their cage.
-    for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = RowLinesUnder(label, labels); !rowLines.empty())
-            placeApart(label, true, true, rowLines, back(true));
-    // One still there, under a stack of bars with no room over or under it, goes beside a sloped
-    // end piece of its bar where a place there is clear; only once the items stand on their
-    // sheets: the way along a slope is long, and before that a second drawing set in the same
-    // drawing, its items laid out otherwise, found other places there.
-    for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+}
+
+// A plate bar's mark still on the line of a row's texts, under or over the cage, comes off it
+// where a clear place is, however far from the row's numbers it stands; after the others,
+// which have no place but in their cage.
+void OffTheRowsLines(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
+        if (const std::vector<Quad> rowLines = RowLinesUnder(label, work.labels); !rowLines.empty())
+            PlaceApart(work, label, true, true, rowLines, BackWhereItWasDrawn(work.bars, true));
+}
+
+// A plate bar's mark still on the line of a row's texts, under a stack of bars with no room over
+// or under it, goes beside a sloped end piece of its bar where a place there is clear; only once
+// the items stand on their sheets: the way along a slope is long, and before that a second
+// drawing set in the same drawing, its items laid out otherwise, found other places there.
+void BesideTheSlopedEnds(MarksComingBack& work, bool onSheets)
+{
+    for (Label& label : work.labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, work.labels) : std::vector<Quad>();
             !rowLines.empty())
-            placeApart(label, true, true, rowLines,
-                [&](const LabelPlacer& apart, Label& mark) { BesideItsSlopedEnds(apart, mark, bars, labels); });
-    // One still there goes over (under) its bar into the cage, standing along the bars there; once
-    // the items stand on their sheets too, after the slopes have had their turn.
-    for (Label& label : labels)
-        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, labels) : std::vector<Quad>();
+            PlaceApart(work, label, true, true, rowLines, [&](const LabelPlacer& apart, Label& mark) {
+                BesideItsSlopedEnds(apart, mark, work.bars, work.labels);
+            });
+}
+
+// A plate bar's mark still on the line of a row's texts goes over (under) its bar into the cage,
+// standing along the bars there; once the items stand on their sheets too, after the slopes have
+// had their turn.
+void OverThePlateBars(MarksComingBack& work, bool onSheets)
+{
+    for (Label& label : work.labels)
+        if (const std::vector<Quad> rowLines = onSheets ? RowLinesUnder(label, work.labels) : std::vector<Quad>();
             OnALevelRowsLine(label, rowLines))
-            placeApart(label, true, true, rowLines,
-                [&](const LabelPlacer& apart, Label& mark) { OverItsPlateBar(apart, mark, bars, labels); });
-    // Then a mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
-    // piece of its bar to a clear place, if there is one; one that reads with another mark on its
-    // line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
-    // cage's ends.
-    const std::vector<Segment> extensionLines = ExtensionLines(labels);
-    for (Label& label : labels)
+            PlaceApart(work, label, true, true, rowLines, [&](const LabelPlacer& apart, Label& mark) {
+                OverItsPlateBar(apart, mark, work.bars, work.labels);
+            });
+}
+
+// A mark left in its cage on a bar or a weld (half hidden under the welds) goes along the
+// piece of its bar to a clear place, if there is one; one that reads with another mark on its
+// line ("N5 N6" among the diagonals) to a place clear of that mark too, if one is, within the
+// cage's ends.
+void AlongTheirBars(MarksComingBack& work)
+{
+    const std::vector<Segment> extensionLines = ExtensionLines(work.labels);
+    for (Label& label : work.labels)
         if (label.cage && !OutOfItsCage(label)) {
-            const bool withAnother = ReadsWithAnotherMark(label, labels);
-            placeApart(label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+            const bool withAnother = ReadsWithAnotherMark(label, work.labels);
+            PlaceApart(work, label, withAnother, false, {}, [&](const LabelPlacer& apart, Label& mark) {
                 const bool onLine = apart.NearLine(mark.boxes, mark.owner);
                 // One moved off another mark keeps by its own piece, off its twins and near where
                 // it stood: beside another mark of its bar ("N5 N5" on one arm of a V), against a
@@ -864,49 +1204,60 @@ void BringMarksBackIntoTheirCages(
                 const Label stood = mark;
                 const auto keeps = [&](const Label& trial, const Segment& piece) {
                     return !withAnother
-                        || (ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, labels)
+                        || (ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, work.labels)
                             && NearWhereItStood(trial, stood));
                 };
-                if ((onLine || withAnother) && !AlongItsBar(apart, mark, bars, false, keeps) && onLine)
-                    AlongItsBar(apart, mark, bars, true);
+                if ((onLine || withAnother) && !AlongItsBar(apart, mark, work.bars, false, keeps) && onLine)
+                    AlongItsBar(apart, mark, work.bars, true);
             });
         }
-    // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
-    // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
-    // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
-    // along its bar to the nearest place clear of the texts and the dimensions' lines at least:
-    // by a bar it still reads, on another mark neither does. It stays between the cage's bars and
-    // ends, and within kMarkApart of its heights of where it stood, beyond which it would mark
-    // another bar.
-    for (Label& label : labels)
+}
+
+// A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
+// tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
+// drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
+// along its bar to the nearest place clear of the texts and the dimensions' lines at least:
+// by a bar it still reads, on another mark neither does. It stays between the cage's bars and
+// ends, and within kMarkApart of its heights of where it stood, beyond which it would mark
+// another bar.
+void OffTheTextsInASmallCage(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
         if (label.cage && !OutOfItsCage(label) && !DrawnPastItsOuterBars(label))
-            placeApart(label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
-                if (!placers.Of(mark).Overlaps(mark.boxes))
+            PlaceApart(work, label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+                if (!work.placers.Of(mark).Overlaps(mark.boxes))
                     return;
                 Label nearby = mark;
                 nearby.room = NearbyInTheCage(mark);
-                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, bars, true))
+                if (AlongItsBar(apart.WithoutDrawnLines(), nearby, work.bars, true))
                     mark.boxes = nearby.boxes;
             });
-    // A mark of a cage small for it still out past the cage's ends further than its own extents
-    // across, with no place along its bar in the cage either, comes back beside the end where a
-    // place there is clear: after the moves along the bars, which bring one back by its own bar
-    // where they can (at 1:100 B、C's right "N18" by its sloped bar; beside the end it would read as
-    // the bar ending there). One nearer, under or over a corner by its sloped bars' ends, reads by
-    // them and stays.
-    for (Label& label : labels)
+}
+
+// A mark of a cage small for it still out past the cage's ends further than its own extents
+// across, with no place along its bar in the cage either, comes back beside the end where a
+// place there is clear: after the moves along the bars, which bring one back by its own bar
+// where they can (at 1:100 B、C's right "N18" by its sloped bar; beside the end it would read as
+// the bar ending there). One nearer, under or over a corner by its sloped bars' ends, reads by
+// them and stays.
+void BesideTheSmallCagesEnds(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
         if (label.cage && SmallFor(*label.cage, label) && FarPastItsEnds(label))
-            placeApart(label, true, false, {}, back(true, true));
-    SetMarksBesideTheCut(labels, placers, bars);
-    // The marks written past the cage's ends, by the bars ending there, are never the cage's
-    // above; one on a line with another mark nearer than they read apart ("N6 N11" by the end of
-    // a whole abutment's cage, a third of their height apart) goes along or off its line where it
-    // reads apart from the marks, beside the cage. Where no place there does, it stays, its
-    // clearance kept; one closer to a mark than its height, which reads as one label with it,
-    // goes on out of the cage's side rather than stay (a mark past the ends has no room of its
-    // own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
-    // a mark has less room (ByTheEnds), and one standing further out comes into it where a place
-    // there is clear of the texts, the lines and the other marks' reaches.
+            PlaceApart(work, label, true, false, {}, BackWhereItWasDrawn(work.bars, true, true));
+}
+
+// The marks written past the cage's ends, by the bars ending there, are never the cage's in the
+// steps before; one on a line with another mark nearer than they read apart ("N6 N11" by the end
+// of a whole abutment's cage, a third of their height apart) goes along or off its line where it
+// reads apart from the marks, beside the cage. Where no place there does, it stays, its
+// clearance kept; one closer to a mark than its height, which reads as one label with it,
+// goes on out of the cage's side rather than stay (a mark past the ends has no room of its
+// own: such a mark may stand some way off the cage's end). By the ends of a cage small for it
+// a mark has less room (ByTheEnds), and one standing further out comes into it where a place
+// there is clear of the texts, the lines and the other marks' reaches.
+void ApartPastTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
+{
     for (Label& label : labels) {
         if (!label.pastCage || label.boxes.empty()
             || (!ReadsWithAnotherMark(label, labels, true) && !PastTheEndsOfASmallCage(label)))
@@ -918,6 +1269,60 @@ void BringMarksBackIntoTheirCages(
                 MakeWay(apart, mark);
             }
         });
+    }
+}
+
+} // namespace
+
+void BringMarksBackIntoTheirCages(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
+{
+    MarksComingBack work { labels, placers, bars, DimensionReaches(labels) };
+    BackFromAmongTheRows(work);
+    OffTheRowsLines(work);
+    BesideTheSlopedEnds(work, onSheets);
+    OverThePlateBars(work, onSheets);
+    AlongTheirBars(work);
+    OffTheTextsInASmallCage(work);
+    BesideTheSmallCagesEnds(work);
+    SetMarksBesideTheCut(labels, placers, bars);
+    ApartPastTheEnds(labels, placers);
+}
+
+void PlaceACrowdedCagesMarksTogether(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars)
+{
+    const std::vector<Segment> dimensionLines = DimensionLines(labels);
+    std::map<int, std::vector<Label*>> byItem;
+    for (Label& label : labels)
+        if ((label.cage || label.pastCage) && IsBarMark(label.text) && !label.boxes.empty()
+            && SmallFor(label.cage ? *label.cage : *label.pastCage, label))
+            byItem[label.item].push_back(&label);
+    for (auto& [item, marks] : byItem) {
+        LabelPlacer& placer = placers.Of(*marks.front());
+        LabelPlacer apart = placer;
+        for (const Label* mark : marks)
+            for (const Quad& box : mark->boxes)
+                apart.Vacate(box);
+        const auto inCage
+            = std::find_if(marks.begin(), marks.end(), [](const Label* m) { return m->cage.has_value(); });
+        const std::vector<Quad> rowReaches
+            = RowReaches(labels, item, inCage != marks.end() ? &*(*inCage)->cage : nullptr);
+        std::vector<std::vector<MarkPlace>> places;
+        for (const Label* mark : marks)
+            places.push_back(mark->cage && !DrawnPastItsOuterBars(*mark)
+                    ? PlacesByItsBar(apart, *mark, bars, rowReaches, dimensionLines)
+                    : std::vector<MarkPlace> { { AcGeVector3d(), mark->boxes, 0.0 } });
+        const std::vector<size_t> at = ChooseTogether(marks, places);
+        for (size_t i = 0; i < marks.size(); ++i) {
+            if (at[i] == 0)
+                continue;
+            for (const Quad& box : marks[i]->boxes)
+                placer.Vacate(box);
+            MoveBy(*marks[i], places[i][at[i]].by);
+            for (const Quad& box : marks[i]->boxes)
+                placer.Occupy(box);
+        }
     }
 }
 

@@ -172,50 +172,66 @@ bool BetweenLineAndPoints(const AcDbDimension* d, const Quad& text)
 
 } // namespace
 
-void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
+namespace {
+
+// The lines of a dimension's block across a label's line: its extension lines.
+std::vector<EndPoints> LinesAcross(const DimensionBlock& block, const Label& label)
+{
+    std::vector<EndPoints> lines;
+    for (const auto& [a, b] : block.lines) {
+        const AcGeVector3d piece = b - a;
+        if (piece.length() >= 1e-9 && std::fabs(piece.normal().dotProduct(label.direction)) <= kFootAcross)
+            lines.push_back({ a, b });
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly)
 {
     AcDbDimension* d = nullptr;
     if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
-        return;
+        return {};
     const DimensionBlock block = ReadDimensionBlock(d);
-    const bool between = BetweenLineAndPoints(d, label.boxes.front());
+    const bool between = !betweenOnly || BetweenLineAndPoints(d, label.boxes.front());
     d->close();
-    if (!between)
-        return;
+    return between ? LinesAcross(block, label) : std::vector<EndPoints>();
+}
+
+namespace {
+
+// The label moved along its line the least way that keeps it clear of the lines given as well as
+// of every text and line.
+void SlideClearOf(const LabelPlacer& placer, Label& label, const std::vector<EndPoints>& lines)
+{
+    LabelPlacer withLines = placer;
+    for (const auto& [a, b] : lines)
+        withLines.OccupyDrawnLine(a, b);
+    SlideAlong(withLines, label);
+}
+
+} // namespace
+
+void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
+{
+    const std::vector<EndPoints> lines = ExtensionLinesOf(label, true);
     LabelPlacer extensions;
-    LabelPlacer withExtensions = placer;
-    for (const auto& [a, b] : block.lines) {
-        const AcGeVector3d piece = b - a;
-        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
-            continue;
+    for (const auto& [a, b] : lines)
         extensions.OccupyDrawnLine(a, b);
-        withExtensions.OccupyDrawnLine(a, b);
-    }
     if (extensions.NearLine(label.boxes, 0))
-        SlideAlong(withExtensions, label);
+        SlideClearOf(placer, label, lines);
 }
 
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
 {
-    AcDbDimension* d = nullptr;
-    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
-        return;
-    const DimensionBlock block = ReadDimensionBlock(d);
-    d->close();
+    const std::vector<EndPoints> lines = ExtensionLinesOf(label, false);
     LabelPlacer text;
     for (const Quad& box : label.boxes)
         text.Occupy(box);
-    LabelPlacer withExtensions = placer;
-    bool runsIn = false;
-    for (const auto& [a, b] : block.lines) {
-        const AcGeVector3d piece = b - a;
-        if (piece.length() < 1e-9 || std::fabs(piece.normal().dotProduct(label.direction)) > kFootAcross)
-            continue;
-        withExtensions.OccupyDrawnLine(a, b);
-        runsIn = runsIn || text.Crosses(a, b);
-    }
-    if (runsIn)
-        SlideAlong(withExtensions, label);
+    if (std::any_of(lines.begin(), lines.end(),
+            [&](const EndPoints& line) { return text.Crosses(line.first, line.second); }))
+        SlideClearOf(placer, label, lines);
 }
 
 namespace {

@@ -166,6 +166,121 @@ CGLGZ_CapDraw::TextMoveCheck NoNearerToItsLines(const std::vector<Label>& labels
     };
 }
 
+// Each item's rows of dimensions among its own texts, and the titles the lines run through lifted.
+void RowsApartAndTitlesLifted(
+    const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items, double titleHeight)
+{
+    const ItemPlacers itemOf(items);
+    std::map<int, std::vector<AcDbObjectId>> byItem;
+    for (const AcDbObjectId& id : ids)
+        byItem[itemOf.ItemOf(id)].push_back(id);
+    for (const auto& [item, own] : byItem)
+        ClearDimensionRows(own);
+    LiftTitles(ids, titleHeight, ItemPlacers(items));
+}
+
+// The ids the pass sorts the labels by: each callout's group, the texts that stay where they
+// were written (the tables' cells, the notes), the framed marks and a bar detail's marks.
+struct PassIds {
+    std::map<AcDbObjectId, size_t> groupOf;
+    std::set<AcDbObjectId> cells;
+    std::set<AcDbObjectId> framed;
+    std::set<AcDbObjectId> details;
+};
+
+PassIds ReadPassIds(const CGLGZ_CapDraw& draw, const std::vector<DrawnItems::Item>& items)
+{
+    PassIds passIds;
+    for (size_t g = 0; g < draw.m_labelGroups.size(); ++g)
+        for (const AcDbObjectId& id : draw.m_labelGroups[g].ids)
+            passIds.groupOf[id] = g;
+    passIds.cells.insert(draw.m_idsCellTexts.begin(), draw.m_idsCellTexts.end());
+    // The marks that get masks read apart by their frames.
+    for (int i = 0; i < draw.m_idsMaskedTexts.length(); ++i)
+        passIds.framed.insert(draw.m_idsMaskedTexts[i]);
+    // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
+    for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i)
+        for (const AcDbObjectId& id : draw.m_steelCodes[i].aEntityIds)
+            passIds.details.insert(id);
+    // The notes keep their place by the title block.
+    for (const DrawnItems::Item& item : items)
+        if (CGLGZ_CapDraw::IsNotes(item.name))
+            passIds.cells.insert(item.ids.begin(), item.ids.end());
+    return passIds;
+}
+
+// The labels read, with the lines of the marks and of the details' bends they keep clear of; the
+// titles of the views given (none while the items are drawn apart) keep the room under their
+// underlines.
+LabelLists LabelsAndTheirLines(const CGLGZ_CapDraw& draw, const std::vector<AcDbObjectId>& ids, const PassIds& passIds,
+    const DrawnAround& drawn, ItemPlacers& placers, const std::set<AcDbObjectId>* roomUnderTitles)
+{
+    int owners = 0;
+    LabelLists read = ReadLabels(ids,
+        { draw.m_labelGroups, passIds.groupOf, passIds.cells, passIds.framed, draw.m_idsOrderedChains, draw.m_dTitleHeight,
+            roomUnderTitles },
+        drawn, placers, owners);
+    OccupyMarkLines(placers, drawn.markLines, read.labels, owners);
+    OccupyRadiusLines(placers, drawn.detailLines, read.labels, owners);
+    return read;
+}
+
+// A label across a drawn line or too close to one moves clear of them where it can; a view's
+// dimension text keeps its clearance from a centre line along it as well. Then a lone text of the
+// views stacked over another steps apart from it.
+void KeepClearOfTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers,
+    const std::vector<DrawnPiece>& drawnLines, const std::set<AcDbObjectId>& views)
+{
+    for (const DrawnPiece& line : drawnLines)
+        placers.Of(line.id).OccupyDrawnLine(line.piece.a, line.piece.b, line.alongGap);
+    for (Label& label : labels)
+        label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;
+    ClearTheDrawnLines(labels, placers);
+    StepStackedTextsApart(labels, placers, views);
+}
+
+// A detail's dimension text keeps off its extension lines and the texts facing it, a view's off its
+// own extension lines.
+void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
+    const std::set<AcDbObjectId>& details, const std::set<AcDbObjectId>& views)
+{
+    OnEachDimensionTextOnItsLine(labels, placers, details, [&labels](LabelPlacer& placer, Label& label) {
+        KeepOffExtensionLines(placer, label);
+        KeepOffFacingTexts(placer, label, labels);
+    });
+    OnEachDimensionTextOnItsLine(labels, placers, views, KeepOffOwnExtensionLines);
+}
+
+// The skeleton details' and the plan's rows read in the order of their pieces, and a skeleton
+// detail's bar mark that went out among the rows along its cage comes back into the cage, where
+// a place there is clear; once the items stand on their sheets, a crowded cage's marks take their
+// places together. A row text still past a neighbour, off its piece, then goes over its piece
+// between its neighbours where a place clear of the marks settled there is; only once the items
+// stand on their sheets, after the marks came back into their cages from beside it as before
+// (moved before that, it left a mark at 1:100 out past the cage's end: "N1").
+void RowsAndMarksSettled(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets)
+{
+    PutRowsInOrder(labels, placers);
+    BringMarksBackIntoTheirCages(labels, placers, bars, onSheets);
+    if (onSheets)
+        PlaceACrowdedCagesMarksTogether(labels, placers, bars);
+    if (onSheets)
+        for (Label& label : labels)
+            SetAmongItsNeighbours(placers, label);
+}
+
+// A whole drawing's skeleton details read the same from both ends where the cap does: their
+// chains mirrored where no dimension's text comes nearer a line it was clear of.
+void MirrorTheSkeletonChains(
+    const std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items)
+{
+    const CGLGZ_CapDraw::TextMoveCheck clear = NoNearerToItsLines(labels, placers);
+    for (const DrawnItems::Item& item : items)
+        if (IsSkeletonDetail(item))
+            CGLGZ_CapDraw::MirrorSymmetricChains(item.ids, clear);
+}
+
 } // namespace
 } // namespace label_spread
 
@@ -178,44 +293,18 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
         return;
     const std::vector<AcDbObjectId>& ids = *entities;
     const std::vector<DrawnItems::Item> items = m_drawnItems.Collect();
-    if (withinItems) {
-        // Each item's rows of dimensions among its own texts.
-        const ItemPlacers itemOf(items);
-        std::map<int, std::vector<AcDbObjectId>> byItem;
-        for (const AcDbObjectId& id : ids)
-            byItem[itemOf.ItemOf(id)].push_back(id);
-        for (const auto& [item, own] : byItem)
-            ClearDimensionRows(own);
-        LiftTitles(ids, m_dTitleHeight, ItemPlacers(items));
-    }
-    std::map<AcDbObjectId, size_t> groupOf;
-    for (size_t g = 0; g < m_labelGroups.size(); ++g)
-        for (const AcDbObjectId& id : m_labelGroups[g].ids)
-            groupOf[id] = g;
+    if (withinItems)
+        RowsApartAndTitlesLifted(ids, items, m_dTitleHeight);
     // 2. The texts that stay (titles, table and grid cells, the numbers in the views' mark
     // circles) and the labels that may move.
-    std::set<AcDbObjectId> cells(m_idsCellTexts.begin(), m_idsCellTexts.end());
-    // The marks that get masks read apart by their frames.
-    std::set<AcDbObjectId> framed;
-    for (int i = 0; i < m_idsMaskedTexts.length(); ++i)
-        framed.insert(m_idsMaskedTexts[i]);
-    // A bar detail's marks (its centre lines) stand among its own lengths, placed with them.
-    std::set<AcDbObjectId> details;
-    for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
-        for (const AcDbObjectId& id : m_steelCodes[i].aEntityIds)
-            details.insert(id);
-    const DrawnAround drawn = ReadDrawnAround(ids, groupOf, details);
+    const PassIds passIds = ReadPassIds(*this, items);
+    const DrawnAround drawn = ReadDrawnAround(ids, passIds.groupOf, passIds.details);
     ItemPlacers placers(withinItems ? items : std::vector<DrawnItems::Item>());
-    // The notes keep their place by the title block.
-    for (const DrawnItems::Item& item : items)
-        if (IsNotes(item.name))
-            cells.insert(item.ids.begin(), item.ids.end());
-    int owners = 0;
-    LabelLists read
-        = ReadLabels(ids, { m_labelGroups, groupOf, cells, framed, m_idsOrderedChains, m_dTitleHeight }, drawn, placers, owners);
+    const std::set<AcDbObjectId> views = ViewIds(items);
+    // Once the views have their places, the elevation's and the plan's titles keep the room
+    // under their underlines too.
+    LabelLists read = LabelsAndTheirLines(*this, ids, passIds, drawn, placers, withinItems ? nullptr : &views);
     std::vector<Label>& labels = read.labels;
-    OccupyMarkLines(placers, drawn.markLines, labels, owners);
-    OccupyRadiusLines(placers, drawn.detailLines, labels, owners);
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
     KeepOffOtherItems(labels, ItemPlacers(items), others);
@@ -230,36 +319,15 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 5. A label across a detail's bar, weld or centre line (or a centre line of the elevation or
     // the plan), or too close to one, moves clear of them where it can; a dimension's text only
     // along its line, and not once it stands off it (its leader would cross the texts beside it).
-    // A view's dimension text keeps its clearance from a centre line along it as well.
-    for (const DrawnPiece& line : DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks))
-        placers.Of(line.id).OccupyDrawnLine(line.piece.a, line.piece.b, line.alongGap);
-    const std::set<AcDbObjectId> views = ViewIds(items);
-    for (Label& label : labels)
-        label.clearAlongDrawnLines = !label.dimension.isNull() && views.count(label.dimension) != 0;
-    ClearTheDrawnLines(labels, placers);
-    StepStackedTextsApart(labels, placers, views);
+    const std::vector<DrawnPiece> drawnLines = DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks);
+    KeepClearOfTheDrawnLines(labels, placers, drawnLines, views);
     // 6. A detail's dimension text standing across an extension line (the piece it measures
     // narrower than it, the lines by its ends run through it) goes along its line past them; one
     // facing another's text over it with no line between them goes along its line clear of it.
     // A view's dimension text that one of its own extension lines runs into goes along its line
-    // clear of it.
-    OnEachDimensionTextOnItsLine(labels, placers, DetailIds(items), [&labels](LabelPlacer& placer, Label& label) {
-        KeepOffExtensionLines(placer, label);
-        KeepOffFacingTexts(placer, label, labels);
-    });
-    OnEachDimensionTextOnItsLine(labels, placers, views, KeepOffOwnExtensionLines);
-    // The skeleton details' and the plan's rows read in the order of their pieces.
-    PutRowsInOrder(labels, placers);
-    // A skeleton detail's bar mark that went out among the rows of dimensions along its cage
-    // comes back into the cage, where a place there is clear.
-    BringMarksBackIntoTheirCages(labels, placers, drawn.segments, !withinItems);
-    // A skeleton detail's row text still past a neighbour, off its piece, goes over its piece
-    // between its neighbours where a place clear of the marks settled there is; only once the
-    // items stand on their sheets, after the marks came back into their cages from beside it as
-    // before (moved before that, it left a mark at 1:100 out past the cage's end: "N1").
-    if (!withinItems)
-        for (Label& label : labels)
-            SetAmongItsNeighbours(placers, label);
+    // clear of it. Then the rows read in order and the marks come back into their cages.
+    KeepOffTheDimensionsLines(labels, placers, DetailIds(items), views);
+    RowsAndMarksSettled(labels, placers, drawn.segments, !withinItems);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,
@@ -267,13 +335,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // The framed marks once the items stand on their sheets.
     if (!withinItems) {
         FreeMarksOnSections(placers, read.onSections, drawn.circles);
-        SpaceFramedMarks(labels, read.onSections, placers, framed, ReadMarkedBars(items, cage));
+        SpaceFramedMarks(labels, read.onSections, placers, passIds.framed, ReadMarkedBars(items, cage));
     }
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
-    if (m_bHalfDrawing)
-        return;
-    const TextMoveCheck clear = NoNearerToItsLines(labels, placers);
-    for (const DrawnItems::Item& item : items)
-        if (IsSkeletonDetail(item))
-            MirrorSymmetricChains(item.ids, clear);
+    if (!m_bHalfDrawing)
+        MirrorTheSkeletonChains(labels, placers, items);
 }

@@ -4,6 +4,7 @@
 
 #include "CGLGZ_CapDraw.h"
 #include "DrawnItems.h"
+#include "EntityExtents.h"
 #include "LabelPlacer.h"
 #include "ShapePieces.h"
 #include "SheetSpace.h"
@@ -152,8 +153,6 @@ double Length(const Quad& q);
 
 // A straight piece of a bar, from a to b.
 using Segment = ShapePiece;
-
-bool OnLayer(const AcDbEntity* e, const wchar_t* name);
 
 // The straight pieces of the bars (lines and polylines of the bar layer).
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out);
@@ -353,6 +352,17 @@ double DistanceTo(const AcGePoint3d& p, const Segment& s);
 void BringMarksBackIntoTheirCages(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars, bool onSheets);
 
+// The bar marks of a cage small for them (1:100, 1:150) crowd its V's, more marks than places:
+// set one at a time, the last found none ("N13" on "N14", "N14" among the row under the cage).
+// Once the items stand on their sheets the marks drawn among its bars choose their places
+// together instead, each by the piece of its bar near where it stood, weighed against the texts,
+// the lines and where the others stand; a new place never by a dimension's or an annotation's
+// line, by a bar or weld the mark stood clear of, closer to another mark than a third of their
+// height or read with one on its line. The marks by the ends and those of the plate bars, under
+// or over the cage, stay where they are and are stood clear of.
+void PlaceACrowdedCagesMarksTogether(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<Segment>& bars);
+
 // The straight pieces of a line or a polyline (its arcs by chords); none for another entity.
 void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out);
 
@@ -378,6 +388,11 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
+
+// The extension lines of a label's dimension: the lines of its block across the label's line;
+// with betweenOnly, none unless its text stands between its line and the points it measures,
+// where they run across the whole of it. None where the dimension does not open.
+std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly);
 
 // A dimension's text across one of its extension lines (those by the ends of a piece narrower
 // than the text, which the next dimensions of its chain share), standing between its line and
@@ -490,6 +505,9 @@ struct LabelSources {
     const std::set<AcDbObjectId>& framed;
     const std::set<AcDbObjectId>& orderedChains;
     double titleHeight = 0.0;
+    // Once the views have their places, the entities of the elevation and the plan: their titles
+    // keep the room under their underlines too. None while the views are drawn apart.
+    const std::set<AcDbObjectId>* roomUnderTitles = nullptr;
 };
 
 // The labels read: those that may move, and the framed marks held where they stand on bars'

@@ -102,12 +102,6 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 
 } // namespace
 
-bool OnLayer(const AcDbEntity* e, const wchar_t* name)
-{
-    const std::unique_ptr<ACHAR, decltype(&std::free)> layer(e->layer(), &std::free);
-    return layer != nullptr && std::wstring(layer.get()) == name;
-}
-
 void AddBarSegments(const AcDbEntity* e, std::vector<Segment>& out)
 {
     if (!OnLayer(e, L"04-钢筋"))
@@ -411,13 +405,29 @@ void AddTextLabel(std::vector<Label>& to, AcDbObjectId id, const AcDbEntity* e, 
     KeepAlongSegment(to.back(), drawn.segments);
 }
 
+// What a level title keeps to itself: its footprint, and, the elevation's or the plan's once the
+// views have their places, a third of its height under its underlines, so that no number of its
+// view stands just under them and reads as its subtitle (a plan's middle chain text goes along
+// its line aside). The other titles keep only their footprints: a coarse skeleton detail's marks,
+// kept off the room under its title, found places on its bars (at 1:150 two more stood together).
+Quad TitleRoom(const Quad& q, bool roomUnder)
+{
+    Quad room = TitleFootprint(q);
+    if (!roomUnder)
+        return room;
+    const double third = q[0].distanceTo(q[3]) / 3.0;
+    room[0] += AcGeVector3d(0.0, -third, 0.0);
+    room[1] += AcGeVector3d(0.0, -third, 0.0);
+    return room;
+}
+
 // A text read: a title, a cell or fixed text and a mark's number keep their places, any other
 // text is a label.
 void ReadText(AcDbObjectId id, const AcDbEntity* e, const Quad& q, const LabelSources& from, const DrawnAround& drawn,
     ItemPlacers& placers, LabelLists& read)
 {
     if (IsTitle(e, from.titleHeight)) {
-        placers.Of(id).Occupy(TitleFootprint(q));
+        placers.Of(id).Occupy(TitleRoom(q, from.roomUnderTitles != nullptr && from.roomUnderTitles->count(id) != 0));
         OccupyUnderlines(placers.Of(id), q);
     } else if (from.cells.count(id) != 0 || IsFixedText(e, from.titleHeight))
         placers.Of(id).Occupy(q);

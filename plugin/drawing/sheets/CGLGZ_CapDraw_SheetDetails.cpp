@@ -2,6 +2,12 @@
 // the order of their marks, a kind after the kind before it, each a clear gap from the next, a
 // crowded sheet's last ones going on to the next sheet.
 #include "CGLGZ_CapDraw.h"
+#include "EntityExtents.h"
+#include "ShapePieces.h"
+
+#include "AcDbCurve.h"
+#include "AcDbLine.h"
+#include "AcDbPolyline.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
 
@@ -24,6 +30,8 @@ constexpr double kTablesApart = 10.0;
 constexpr double kQuantityTableFromRight = 47.0 + 5.0;
 // The rows of details on a sheet the layout opens start this far under the frame's height.
 constexpr double kRowsUnderTop = 3.0;
+// A leg this near to level or upright on either axis does not slant.
+constexpr double kLevelTol = 1e-6;
 
 // Where a table's title is written: the point of its first text, the title.
 std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
@@ -34,6 +42,64 @@ std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
     const AcGePoint3d point = text->alignmentPoint();
     text->close();
     return point;
+}
+
+// The ends of a detail's open bar lines, each as the leg that runs out to it (b the end, a the
+// leg's other end; an end of a curve that has no straight leg stands for its own leg).
+std::vector<ShapePiece> BarEndLegs(const AcDbObjectIdArray& ids)
+{
+    std::vector<ShapePiece> legs;
+    for (int i = 0; i < ids.length(); ++i) {
+        AcDbCurve* bar = nullptr;
+        if (acdbOpenObject(bar, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        AcGePoint3d start, end;
+        if (!bar->isClosed() && OnLayer(bar, L"04-钢筋") && bar->getStartPoint(start) == Acad::eOk
+            && bar->getEndPoint(end) == Acad::eOk) {
+            AcGePoint3d second = start, beforeEnd = end;
+            if (const AcDbPolyline* outline = AcDbPolyline::cast(bar); outline != nullptr && outline->numVerts() >= 2) {
+                outline->getPointAt(1, second);
+                outline->getPointAt(outline->numVerts() - 2, beforeEnd);
+            } else if (AcDbLine::cast(bar) != nullptr) {
+                second = end, beforeEnd = start;
+            }
+            legs.push_back({ second, start });
+            legs.push_back({ beforeEnd, end });
+        }
+        bar->close();
+    }
+    return legs;
+}
+
+// Per kind, the widest empty stretch between two of a run's details one after the other in a row.
+std::map<int, double> WidestStretchOfKinds(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::Loose>& run,
+    const std::vector<int>& kinds, const std::vector<AcGeVector3d>& shifts)
+{
+    std::map<int, double> widest;
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (kinds[i] < 0)
+            continue;
+        const auto [kind, first] = widest.try_emplace(kinds[i], 0.0);
+        if (first || kinds[i - 1] != kinds[i])
+            continue;
+        const SheetSpace::Box a = run[i - 1].box.Shifted(shifts[i - 1].x, shifts[i - 1].y);
+        const SheetSpace::Box b = run[i].box.Shifted(shifts[i].x, shifts[i].y);
+        if (space.SheetOf(a) == space.SheetOf(b) && a.y0 < b.y1 && b.y0 < a.y1 && b.x0 >= a.x1)
+            kind->second = std::max(kind->second, b.x0 - a.x1);
+    }
+    return widest;
+}
+
+// Each kind's details stand as together set by the shifts as by the plain ones: no empty stretch
+// between two of them in a row wider than the plain ones' widest and the room past a tip.
+bool KindsAsTogether(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::Loose>& run, const std::vector<int>& kinds,
+    const std::vector<AcGeVector3d>& shifts, const std::vector<AcGeVector3d>& plain)
+{
+    const std::map<int, double> widest = WidestStretchOfKinds(space, run, kinds, shifts);
+    for (const auto& [kind, kept] : WidestStretchOfKinds(space, run, kinds, plain))
+        if (widest.at(kind) > kept + CGLGZ_CapDraw::kFacingTipsApart)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -129,6 +195,22 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     return all;
 }
 
+CGLGZ_CapDraw::Loose CGLGZ_CapDraw::WithRoomPastBarEnds(const Loose& detail, double room, double tipRoom, double overAndUnder)
+{
+    Loose grown = detail;
+    if (!ExtentsOf(detail.ids, grown.box))
+        return detail;
+    for (const ShapePiece& leg : BarEndLegs(detail.ids)) {
+        const AcGeVector3d out = leg.b - leg.a;
+        const bool slanted = std::fabs(out.x) > kLevelTol && std::fabs(out.y) > kLevelTol && out.length() > kBarEndsApart;
+        const double left = slanted && out.x < 0.0 ? tipRoom : room;
+        const double right = slanted && out.x > 0.0 ? tipRoom : room;
+        grown.box = grown.box.Joined(
+            SheetSpace::Box { leg.b.x - left, leg.b.y - overAndUnder, leg.b.x + right, leg.b.y + overAndUnder });
+    }
+    return grown;
+}
+
 std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunOnSheet(SheetSpace space,
     const DetailSheets& sheets, int s, const std::vector<Loose>& carried, std::set<CString>& refused) const
 {
@@ -169,22 +251,54 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
     using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
+    // Every detail reads after the lower marks.
+    auto inMarkOrder = [&](const std::vector<Loose>& details, const std::vector<AcGeVector3d>& shifts) {
+        for (size_t i = 0; i < details.size(); ++i)
+            for (size_t j = i + 1; j < details.size(); ++j)
+                if (MarkBefore(details[i], details[j])
+                    && space.After(details[i].box.Shifted(shifts[i].x, shifts[i].y), details[j].box.Shifted(shifts[j].x, shifts[j].y)))
+                    return false;
+        return true;
+    };
     // From the top only where every detail then reads after the lower marks.
     const Flow inRowsFromTop = [&](const std::vector<Loose>& details) -> std::optional<std::vector<AcGeVector3d>> {
         auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
-        for (size_t i = 0; shifts && i < details.size(); ++i)
-            for (size_t j = i + 1; j < details.size(); ++j)
-                if (MarkBefore(details[i], details[j])
-                    && space.After(details[i].box.Shifted((*shifts)[i].x, (*shifts)[i].y),
-                        details[j].box.Shifted((*shifts)[j].x, (*shifts)[j].y)))
-                    return std::nullopt;
-        return shifts;
+        return shifts && inMarkOrder(details, *shifts) ? shifts : std::nullopt;
     };
     const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
     const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
     const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
+    // Each way first with each bar's ends kept apart from the next detail's over, under and
+    // beside it (each end keeps half the room that the clear gap leaves short of the ends'
+    // distance, the other detail's end the other half; a slanted leg's tip so of the facing tips'
+    // distance), the whole run on the sheet in mark order; then from the ones beside it only;
+    // then as they are. Kept so under a bar, the next row's callouts keep off it too (the
+    // abutment's callouts of 21 and 22 stood 5 under 20's bar, reading as its labels).
+    const double pastEnds = (kBarEndsApart - kDetailGap) / 2.0;
+    const double pastTips = (kFacingTipsApart - kDetailGap) / 2.0;
+    std::vector<Loose> endsApart, endsBeside;
+    for (const Loose& detail : run) {
+        endsApart.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, pastEnds));
+        endsBeside.push_back(WithRoomPastBarEnds(detail, pastEnds, pastTips, 0.0));
+    }
+    // A way with room past the ends is taken only where it keeps each kind's details as together
+    // as the plain way of that flow does (the wider boxes had sent a square cap's stirrup 17 to
+    // the sheet's right edge, 130 from 16, and 18 to the next row, where they stood side by side).
+    std::vector<int> kinds;
+    for (const Loose& detail : run)
+        kinds.push_back(DetailKind(detail.name));
     for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
-        if (auto shifts = (*flow)(run))
+        std::optional<std::optional<std::vector<AcGeVector3d>>> plain;
+        for (const std::vector<Loose>* details : { &endsApart, &endsBeside }) {
+            auto shifts = flow != &tight ? (*flow)(*details) : std::nullopt;
+            if (!shifts || !inMarkOrder(*details, *shifts))
+                continue;
+            if (!plain)
+                plain = (*flow)(run);
+            if (!*plain || KindsAsTogether(space, run, kinds, *shifts, **plain))
+                return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);
+        }
+        if (auto shifts = plain ? *plain : (*flow)(run))
             return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {
             const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));

@@ -97,6 +97,31 @@ double BoxToSegment(const AcDbExtents& box, const AcGePoint3d& a, const AcGePoin
     return inBox(a) || inBox(b) ? 0.0 : nearest;
 }
 
+// How far apart two boxes stand, box to box: less than nothing where they overlap.
+double Apart(const AcDbExtents& a, const AcDbExtents& b)
+{
+    return std::max({ b.minPoint().x - a.maxPoint().x, a.minPoint().x - b.maxPoint().x, b.minPoint().y - a.maxPoint().y,
+        a.minPoint().y - b.maxPoint().y });
+}
+
+// The boxes of marks of a cage's bottom bar (at y 0, from x 0 to length) written at x, each
+// checked to stand by it: over the bar, its box no further from it than its height, along the bar
+// within it and near where it was written (its middle within its width and six of its heights of
+// x); further along it would mark the next V's bars.
+std::vector<AcDbExtents> ByTheBottomBar(const std::vector<AcDbObjectId>& marks, double length, double x)
+{
+    std::vector<AcDbExtents> boxes;
+    for (const AcDbObjectId& mark : marks) {
+        const AcDbExtents box = TextExtents(mark);
+        const double height = box.maxPoint().y - box.minPoint().y, width = box.maxPoint().x - box.minPoint().x;
+        EXPECT_TRUE(box.minPoint().y > 0.0 && box.minPoint().y < height) << box.minPoint().y;
+        EXPECT_TRUE(box.minPoint().x > 0.0 && box.maxPoint().x < length) << box.minPoint().x;
+        EXPECT_LE(std::fabs((box.minPoint().x + box.maxPoint().x) / 2.0 - x), width + 6.0 * height);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 } // namespace
 
 class DetailTexts : public FrameworkFixture {
@@ -141,11 +166,11 @@ protected:
     }
 
     // A skeleton detail's cage: its bottom and top bars, 80 long, height apart.
-    void Cage(double height)
+    void Cage(double height, double length = 80.0)
     {
         draw->m_drawnItems.BeginItem(L"骨架大样A");
-        Line(L"04-钢筋", 0.0, 0.0, 80.0, 0.0);
-        Line(L"04-钢筋", 0.0, height, 80.0, height);
+        Line(L"04-钢筋", 0.0, 0.0, length, 0.0);
+        Line(L"04-钢筋", 0.0, height, length, height);
     }
 
     AcDbObjectId Line(const wchar_t* layer, double x0, double y0, double x1, double y1)
@@ -393,6 +418,64 @@ TEST_F(DetailTexts, APlateBarsMarkOnARowsLineGoesOverItsBarWhereTheBarsLeaveItsH
             EXPECT_GT(after.minPoint().y, c.stack ? 2.0 : 0.6);
             EXPECT_LT(after.maxPoint().y, c.run);
         }
+    }
+}
+
+// Three marks of a skeleton detail's bottom bar, "N3", "N9" and "N4", written on one another in a
+// cage 6 high (bars at y 0 and 6, as at 1:150, "N13" on "N14"): at the middle of a cage 80 long,
+// and a third along one 16 long, where set one at a time, each along the bar to the nearest place
+// clear of those set before, two stood side by side on the bar's line less than a third of their
+// height apart and read as one label ("N9 N3"). Once the items stand on their sheets they take
+// their places together: each still by the bottom bar (see ByTheBottomBar), none closer to another
+// than a third of their height, and two on one line at least their height apart, box to box. A
+// row under the cage measuring from the top bar (its line at y -4) runs its extension lines down
+// through the cage: one 2 right of where the marks were written, the other 10 right, and none of
+// the marks stands within a third of its height of either ("N16" on the extension line of "90").
+TEST_F(DetailTexts, TheMarksOfASmallCageWrittenOnOneAnotherReadApartAlongTheirBar)
+{
+    const struct {
+        const char* name;
+        double length, at;
+        bool row;
+    } cases[] = {
+        { "middle of a long cage", 80.0, 40.0, false },
+        { "a third along a short one", 16.0, 16.0 / 3.0, false },
+        { "extension lines through a long cage", 80.0, 40.0, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        Cage(6.0, c.length);
+        AcDbObjectId row;
+        if (c.row)
+            draw->DrawDimension(AcGePoint3d(c.at + 2.0, 6.0, 0.0), AcGePoint3d(c.at + 10.0, 6.0, 0.0), 0.0, -10.0, &row,
+                L"80");
+        std::vector<AcDbObjectId> marks;
+        for (const wchar_t* text : { L"N3", L"N9", L"N4" }) {
+            AcDbObjectId mark;
+            draw->AddLabelText(mark, AcGePoint3d(c.at, 0.25, 0.0), text, 0, 0.0, 0);
+            marks.push_back(mark);
+        }
+        draw->SpreadLabels(0);
+        const std::vector<AcDbExtents> boxes = ByTheBottomBar(marks, c.length, c.at);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const AcDbExtents& a = boxes[i];
+                const AcDbExtents& b = boxes[j];
+                const double height = a.maxPoint().y - a.minPoint().y;
+                EXPECT_GE(Apart(a, b), height / 3.0 - 0.01) << i << " and " << j;
+                if (a.minPoint().y < b.maxPoint().y && b.minPoint().y < a.maxPoint().y) {
+                    EXPECT_GE(Apart(a, b), height - 0.01) << i << " and " << j << " read as one";
+                }
+            }
+        for (const double x : { c.at + 2.0, c.at + 10.0 })
+            for (const AcDbExtents& box : boxes)
+                if (c.row) {
+                    const double third = (box.maxPoint().y - box.minPoint().y) / 3.0;
+                    EXPECT_GE(BoxToSegment(box, AcGePoint3d(x, -4.0, 0.0), AcGePoint3d(x, 6.0, 0.0)), third - 0.01)
+                        << "by the line at " << x;
+                }
     }
 }
 
@@ -1469,4 +1552,37 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
         EXPECT_NEAR(FrameExtents(id).minPoint().y, before.minPoint().y, 1e-6);
     for (const auto& [id, before] : { std::pair(n3, n3Before), std::pair(n8, n8Before), std::pair(n9, n9Before) })
         EXPECT_NEAR(FrameExtents(id).minPoint().x, before.minPoint().x, 1e-6);
+}
+
+// A plan's title "平面" (5 high) at (40, 30) over its middle chain: the piece from 20 to 60 under
+// it, its text "10X15" in the middle 1.2 under the lower underline, clear of that line by a third
+// of its own box but reading as the title's subtitle. Once the views have their places the text
+// goes along its line out from under the underlines; the title stays.
+TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
+{
+    AcDbObjectId style;
+    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+    draw->m_drawnItems.BeginItem(L"平面");
+    const std::vector<AcDbObjectId> before = modelSpace();
+    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
+    const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+    ReadBack<AcDbLine> underline(lower);
+    ASSERT_TRUE(underline);
+    const double u = underline->startPoint().y, u0 = underline->startPoint().x, u1 = underline->endPoint().x;
+    const AcDbExtents titleBefore = TextExtents(title);
+    AcDbObjectId text;
+    draw->DrawDimension(AcGePoint3d(20.0, 0.0, 0.0), AcGePoint3d(60.0, 0.0, 0.0), 0.0, u - 1.2 - 3.25 - 0.375, &text,
+        L"10X15");
+    const AcDbExtents was = TextBoxOf(text);
+    ASSERT_LT(was.minPoint().x, u1);
+    ASSERT_GT(was.maxPoint().x, u0);
+    draw->SpreadLabels(0);
+    const AcDbExtents now = TextBoxOf(text);
+    EXPECT_NEAR(now.minPoint().y, was.minPoint().y, 1e-9);
+    EXPECT_TRUE(now.maxPoint().x <= u0 || now.minPoint().x >= u1) << now.minPoint().x << " to " << now.maxPoint().x;
+    EXPECT_GE(now.minPoint().x, 20.0 - 1e-9);
+    EXPECT_LE(now.maxPoint().x, 60.0 + 1e-9);
+    EXPECT_NEAR(TextExtents(title).minPoint().y, titleBefore.minPoint().y, 1e-9);
+    EXPECT_NEAR(TextExtents(title).minPoint().x, titleBefore.minPoint().x, 1e-9);
 }

@@ -3,9 +3,9 @@
 // texts) inside its sheet's inner border, none but the title texts in the title table, no item
 // on another and no text on another; two texts on one line a third of their height apart (or
 // they read as one number), no text that close to a line it does not label (another dimension's
-// lines, a title's underlines, a leader), the characters of a label written one under the other
-// kept together, no bar detail drawn over another, and a table's texts clear of its rules as far
-// as its rows allow. The corpus is the examples and variants
+// lines, a title's underlines, a leader) nor to a title or its scale, the characters of a label
+// written one under the other kept together, no bar detail drawn over another, and a table's
+// texts clear of its rules as far as its rows allow. The corpus is the examples and variants
 // of them made by changing fields; a picture of each design is left in the build tree
 // (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
 // entry still allows, which may only go down.
@@ -19,6 +19,7 @@
 #include "AcDbBlockReference.h"
 #include "AcDbBlockTableRecord.h"
 #include "AcDbCircle.h"
+#include "AcDbCurve.h"
 #include "AcDbDimension.h"
 #include "AcDbLine.h"
 #include "AcDbMText.h"
@@ -209,6 +210,8 @@ struct Faults {
     int outside = 0, titleTable = 0, items = 0, texts = 0, tight = 0, lined = 0, broken = 0, nested = 0;
     // Texts and callout circles on the drawing's own lines (bars, centre lines, welds, tables).
     int drawn = 0;
+    // Texts by a title or its scale, closer than a third of the smaller one's height.
+    int byTitles = 0;
     std::ostringstream lines;
 };
 
@@ -675,6 +678,7 @@ protected:
         CollectStrokes(texts, strokes, tables);
         TextsRunTogether(texts, f);
         TextsOnLines(texts, strokes, tables, f);
+        TextsByTitles(texts, f);
         std::vector<DrawnLine> lines;
         std::vector<AcGeCircArc3d> circles;
         CollectDrawnLines(itemOf, lines, circles);
@@ -685,6 +689,30 @@ protected:
         LabelsBroken(texts, f);
         DetailsOnDetails(drawn, f);
         return f;
+    }
+
+    // A text closer than a third of the smaller one's height to a title or its scale, over,
+    // under or beside it: a row's number just under a title reads as its subtitle, a scale
+    // standing on a row as one of its numbers. (Its underlines are lines: see TextsOnLines.)
+    static void TextsByTitles(const std::vector<TextBox>& texts, Faults& f)
+    {
+        for (const TextBox& t : texts) {
+            if (!t.title)
+                continue;
+            for (const TextBox& u : texts) {
+                if (u.title)
+                    continue;
+                double apart = QuadsOverlap(t.corners, u.corners) ? 0.0 : 1e300;
+                for (size_t i = 0; i < 4; ++i)
+                    apart = std::min({ apart, QuadToSegment(t.corners, u.corners[i], u.corners[(i + 1) % 4]),
+                        QuadToSegment(u.corners, t.corners[i], t.corners[(i + 1) % 4]) });
+                if (apart >= kClearance * std::min(t.Height(), u.Height()))
+                    continue;
+                ++f.byTitles;
+                f.lines << "text by a title: \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(t.text)
+                        << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
     }
 
     // Two texts read along one direction on one line, closer than a third of the lower one's
@@ -1739,10 +1767,12 @@ const std::map<std::string, int> kOnDrawnLines = {
     // bottom chord there (97 to 99), as at 1:50. A callout with no room in its bar's bend going
     // on to the next piece of its bar took bar 6's off its bar's other leg (99 to 96 with the
     // skeleton rows' and marks' changes above). At 1:150 the marks set apart once "2X140" keeps to
-    // its row took one more onto a chord (115 to 116).
+    // its row took one more onto a chord (115 to 116). The marks of a cage small for them placed
+    // together, each by its own bar, came off the bars and welds they stood by and onto none they
+    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 96 },
-    { "sample-scale150", 116 },
+    { "abutment-whole-scale100", 95 },
+    { "sample-scale150", 113 },
 };
 
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
@@ -2173,7 +2203,9 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // bars' ends. The L caps' other five are no plate bars' marks: the primed top-plate mark (N1′)
 // stays as it has no bar drawn by it to go over, being written over the L part the detail does not
 // draw; the two N7 stand by the tips of their bars rising through the first row over the cage, and
-// N19 and N20 are written slanting under the first row under it. Allowances only go down.
+// N19 and N20, written on their bent-up legs (4 high, among the bottom chord's bars and welds), go
+// down along their slant off those lines under the first row under it, with no place clear for them
+// back in the cage. Allowances only go down.
 const std::map<std::string, int> kMarksOnTheRowsLines = {
     { "abutment-mode0", 3 },
     { "square-whole", 1 },
@@ -2582,8 +2614,11 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksOfOneTextStandTwoHeightsApart)
 // and of the coarser scales.
 const std::map<std::string, int> kMarksTight = {
     { "abutment-9-supports-mode0", 1 },
-    { "sample-scale100", 12 },
-    { "abutment-whole-scale100", 11 },
+    // The marks of a cage small for them placed together, each by its own bar, a new place never
+    // closer to another mark than a third of their height (sample-scale100 12 -> 8,
+    // abutment-whole-scale100 11 -> 10).
+    { "sample-scale100", 8 },
+    { "abutment-whole-scale100", 10 },
     { "sample-scale150", 6 },
 };
 
@@ -2704,6 +2739,33 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
     EXPECT_GT(framed, 0u);
 }
 
+// Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
+// listed). Once the views have their places the elevation's and the plan's titles keep that room
+// under their underlines (the plan's middle chain text goes along its line aside). What stands,
+// 59 in all, is every one a skeleton detail's scale "（1：50）" over its first row's texts ("30",
+// "10", "25", "2X50"), where the details rise their titles a gap clear of their rows. Lifted off
+// them while the views are drawn apart, the titles made the details taller and the sheets were
+// laid out otherwise: skeleton marks came together in their cages (1:150, long and five-support
+// caps).
+const std::map<std::string, int> kByTitles = {
+    { "sample", 3 },
+    { "sample-whole", 3 },
+    { "abutment-mode0", 4 },
+    { "sample-skew45", 6 },
+    { "abutment-skew45-mode0", 8 },
+    { "sample-nine-sections", 3 },
+    { "abutment-nine-sections-mode0", 4 },
+    { "sample-long", 2 },
+    { "sample-1-support", 2 },
+    { "sample-5-supports", 3 },
+    { "abutment-9-supports-mode0", 2 },
+    { "sample-no-strengthening", 3 },
+    { "abutment-no-strengthening-mode0", 4 },
+    { "sample-unequal-ends", 9 },
+    { "sample-scale100", 1 },
+    { "sample-scale150", 2 },
+};
+
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
     for (const Corpus& c : kCorpus) {
@@ -2714,7 +2776,7 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
                   << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
                   << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details, " << f.drawn
-                  << " on drawn lines\n"
+                  << " on drawn lines, " << f.byTitles << " by titles\n"
                   << f.lines.str();
         const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
             f.nested };
@@ -2722,6 +2784,8 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
             EXPECT_LE(found[k], c.known[k]) << "fault kind " << k;
         const auto drawnAllowed = kOnDrawnLines.find(c.name);
         EXPECT_LE(f.drawn, drawnAllowed == kOnDrawnLines.end() ? 0 : drawnAllowed->second) << "on drawn lines";
+        const auto byTitlesAllowed = kByTitles.find(c.name);
+        EXPECT_LE(f.byTitles, byTitlesAllowed == kByTitles.end() ? 0 : byTitlesAllowed->second) << "texts by titles";
         EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
@@ -4101,6 +4165,97 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
             }
         const auto allowance = allowed.find(c.name);
         EXPECT_EQ(faults, allowance == allowed.end() ? 0 : allowance->second) << lines.str();
+    }
+}
+
+// A bar detail is a picture of one bar: the bars of two details never end nearer to one another
+// than two callout circles' width (10), or, set end to end on one line or tip to tip, they read as
+// one bar (the half l-section's straight bars 3 and 4 stood on one line 5 apart). Two slanted legs
+// longer than that whose tips face each other at one level (heights within those 10) read as one
+// bent bar until the tips stand twice that apart, a gap a callout with its count fills (the half
+// l-section's 10 and 11 read as a "Λ" with their upper tips 10 apart). Ends of open bar lines
+// only: a stirrup's hooks and the bars hung in one detail count with their own detail. Each pair
+// of details counts once. Counted per drawing against the allowances below, which only go down.
+// The runs of details kept them apart where a sheet holds its whole run so in mark order: 149
+// pairs in 38 drawings -> 36 in 10; where that sent a kind's detail a wide empty stretch from the
+// one before it (a square cap's stirrups 17 and 18, the sample's 23 to 26), the sheet takes its
+// plain run again: 36 -> 57 in 13 (square-two-columns 9, sample-mode1 6, sample-skew30-mode1 6,
+// their sheets' bars 3 and 4 end to end again). Not cleared, the others: the sheets whose run of details, a
+// clear gap apart and in mark order, keeps its bars' ends apart nowhere, their details standing
+// as the packing left them, in rows 5 apart (the whole abutment's 4 and 8, 9 and 10, 11 and 12,
+// 16 and 17; the whole l-section's 1 and 1', 3 and 4, 8 and 9, 13 and 14, 10 and 11 tip to tip;
+// the skew samples' and the abutments in normal sections' rows alike); and a run kept apart
+// only beside its details, two ends across the rows (the long sample's 10 and 15, 7.9 apart).
+const std::map<std::string, int> kBarEndsTogether = {
+    { "square-two-columns", 9 },
+    { "abutment-whole", 4 },
+    { "sample-mode1", 6 },
+    { "abutment-mode0", 2 },
+    { "l-section-whole", 6 },
+    { "sample-skew45", 7 },
+    { "sample-skew30-mode1", 6 },
+    { "sample-skew0-mode1", 7 },
+    { "sample-long", 1 },
+    { "abutment-9-supports-mode0", 1 },
+    { "abutment-no-strengthening-mode0", 2 },
+    { "l-cap-4-supports-skew20-whole-mode1", 3 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 3 },
+};
+
+TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
+{
+    constexpr double kBarEndsApart = 10.0;
+    constexpr double kFacingTipsApart = 2.0 * kBarEndsApart;
+    // An end of an open bar line and the leg running out to it: the way from the leg's other end.
+    struct End {
+        AcGePoint3d at;
+        AcGeVector3d out;
+        bool Slanted() const { return std::fabs(out.x) > Box::kTol && std::fabs(out.y) > Box::kTol && out.length() > kBarEndsApart; }
+    };
+    auto facingLevel = [&](const End& p, const End& q) {
+        return p.Slanted() && q.Slanted() && std::fabs(p.at.y - q.at.y) < kBarEndsApart && p.out.x * (q.at.x - p.at.x) > 0.0
+            && q.out.x * (p.at.x - q.at.x) > 0.0;
+    };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::wstring, std::vector<End>>> ends;
+        for (const DrawnItems::Item& item : DrawCorpus(c)) {
+            const std::wstring name = item.name.GetString();
+            if (!IsBarDetail(name))
+                continue;
+            ends.emplace_back(name, std::vector<End>());
+            for (const AcDbObjectId& id : item.ids) {
+                AcGePoint3d start, end;
+                ReadBack<AcDbCurve> bar(id);
+                if (!bar || layerOf(id) != L"04-钢筋" || bar->isClosed() || bar->getStartPoint(start) != Acad::eOk
+                    || bar->getEndPoint(end) != Acad::eOk)
+                    continue;
+                AcGePoint3d second = start, beforeEnd = end;
+                if (ReadBack<AcDbPolyline> outline(id); outline && outline->numVerts() >= 2) {
+                    outline->getPointAt(1, second);
+                    outline->getPointAt(outline->numVerts() - 2, beforeEnd);
+                } else if (ReadBack<AcDbLine> line(id); line) {
+                    second = end, beforeEnd = start;
+                }
+                ends.back().second.insert(ends.back().second.end(), { { start, start - second }, { end, end - beforeEnd } });
+            }
+        }
+        std::ostringstream lines;
+        int together = 0;
+        for (size_t i = 0; i < ends.size(); ++i)
+            for (size_t j = i + 1; j < ends.size(); ++j) {
+                double nearest = 1e300;
+                bool facing = false;
+                for (const End& p : ends[i].second)
+                    for (const End& q : ends[j].second) {
+                        nearest = std::min(nearest, p.at.distanceTo(q.at));
+                        facing = facing || (facingLevel(p, q) && p.at.distanceTo(q.at) < kFacingTipsApart - Box::kTol);
+                    }
+                if (nearest < kBarEndsApart - Box::kTol || facing)
+                    ++together, lines << Narrow(ends[i].first) << " and " << Narrow(ends[j].first) << (facing ? " tips face " : " end ")
+                                      << nearest << " apart\n";
+            }
+        ExpectAllowed(together, kBarEndsTogether, c.name, lines);
     }
 }
 
