@@ -464,8 +464,9 @@ public:
     // One label of a length (drawing units, printed in centimetres) at a point.
     AcDbObjectId DrawRebarLabelAt(const AcGePoint3d& point, double value);
     // The points taken two by two, each pair labelled with its length offset off it; an odd
-    // last point has no partner. The number of labels written.
-    int DrawRebarLabelPair(const AcGePoint2dArray& points, double offset);
+    // last point has no partner. The number of labels written; their ids appended to `written`
+    // where given.
+    int DrawRebarLabelPair(const AcGePoint2dArray& points, double offset, AcDbObjectIdArray* written = nullptr);
     // How the drawings' marks differ: the plate bars' marks between supports moved the shift
     // leftward and mapped through the placement; the second top-plate mark of a single support
     // lowered under line 1 (else at line 4's height); primed companions of the top-plate marks
@@ -1017,6 +1018,7 @@ public:
     void PlaceEndStirrupMarks(PlanStirrupWork& w, int side) const;
     void LabelStirrupPositions(const PlanStirrupWork& w);
     void DimensionEndStirrups(const PlanStirrupWork& w, int side);
+    void KeepAHeightApart(AcDbObjectId moved, AcDbObjectId fixed) const;
     void DrawPlanMark(PlanStirrupWork& w, double x, double top, const CString& text, int stacked = 0);
     void DrawPlanMarks(PlanStirrupWork& w);
     void DrawLongitudinalBarMark(PlanStirrupWork& w);

@@ -116,7 +116,7 @@ AcDbObjectId CGLGZ_CapDraw::DrawRebarLabelAt(const AcGePoint3d& point, double va
     return AddLabelText(id, point, Centimetres(value, m_dScale), 0, 0.0, 0);
 }
 
-int CGLGZ_CapDraw::DrawRebarLabelPair(const AcGePoint2dArray& points, double offset)
+int CGLGZ_CapDraw::DrawRebarLabelPair(const AcGePoint2dArray& points, double offset, AcDbObjectIdArray* written)
 {
     int count = 0;
     for (int i = 0; i + 1 < points.length(); i += 2) {
@@ -128,6 +128,8 @@ int CGLGZ_CapDraw::DrawRebarLabelPair(const AcGePoint2dArray& points, double off
         const RowLabel label = PlaceRowLabel(a, b, PairMode(a, b), offset, 0.0);
         AcDbObjectId id;
         AddLabelText(id, label.at, text, label.below, label.angle, 0);
+        if (written != nullptr && !id.isNull())
+            written->append(id);
         ++count;
     }
     return count;

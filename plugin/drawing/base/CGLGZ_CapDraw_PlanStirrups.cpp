@@ -6,6 +6,7 @@
 #include "BarColumnCodes.h"
 #include "DrawingArrayHelpers.h"
 #include "DrawingConstants.h"
+#include "EntityExtents.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
@@ -391,25 +392,48 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
         DrawDimension(At(std::min(ends[0], outermost), y), At(std::max(ends[0], outermost), y), -4.0, 0.0, nullptr, text);
     }
     // The gap to the laid-out stirrups: a label of the pair of them under the dimension line.
+    AcDbObjectIdArray gapLabel;
     auto gap = [&]() {
         AcGePoint2dArray pair;
         pair.append(At2d(std::min(ends[0], nearest), y - 4.0));
         pair.append(At2d(std::max(ends[0], nearest), y - 4.0));
-        DrawRebarLabelPair(pair, -3.0);
+        DrawRebarLabelPair(pair, -3.0, &gapLabel);
     };
     // The skewed stirrups' own spacing, square to them, under their run: at either end when the
     // left end is skewed, before the gap under 90 degrees and after it over 90.
     const double left = w.leftDegrees;
     const double angle = degrees * kDegree;
+    AcDbObjectId squareLabel;
     auto squareSpacing = [&]() {
         if (n > 1)
-            DrawRebarLabelAt(At((ends[0] + outermost) / 2.0, y - 11.0), std::fabs(ends[1] - ends[0]) * std::sin(angle));
+            squareLabel = DrawRebarLabelAt(
+                At((ends[0] + outermost) / 2.0, y - 11.0), std::fabs(ends[1] - ends[0]) * std::sin(angle));
     };
     if (left < 90.0)
         squareSpacing();
     gap();
     if (left > 90.0)
         squareSpacing();
+    if (!gapLabel.isEmpty())
+        KeepAHeightApart(squareLabel, gapLabel[0]);
+}
+
+// The square spacing's label on one line with the gap's beside it, a short run of end stirrups
+// by a short gap, stood so close to it that the two read as one ("9.8 10" under an abutment's
+// end): it goes along its line away from the gap's label until a text height stands between them.
+void CGLGZ_CapDraw::KeepAHeightApart(AcDbObjectId moved, AcDbObjectId fixed) const
+{
+    AcDbExtents a, b;
+    if (!ReadEntityExtents(moved, a) || !ReadEntityExtents(fixed, b))
+        return;
+    const bool level = a.minPoint().y < b.maxPoint().y && b.minPoint().y < a.maxPoint().y;
+    const bool right = a.minPoint().x + a.maxPoint().x >= b.minPoint().x + b.maxPoint().x;
+    const double apart = right ? a.minPoint().x - b.maxPoint().x : b.minPoint().x - a.maxPoint().x;
+    if (!level || apart >= m_dLabelHeight)
+        return;
+    AcDbObjectIdArray ids;
+    ids.append(moved);
+    MoveIds(ids, AcGeVector3d((right ? 1.0 : -1.0) * (m_dLabelHeight - apart), 0.0, 0.0));
 }
 
 // The mark of a bar: a leader from under the bar zone up to y, a circle under it and the number;
