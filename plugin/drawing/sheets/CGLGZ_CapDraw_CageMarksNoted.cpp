@@ -1,5 +1,6 @@
 // A skeleton detail's bar marks noted with their cages, and the room a label may slide in.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
+#include "ChainText.h"
 
 #include "AcDbServices.h"
 
@@ -154,6 +155,26 @@ double MiddleAlongX(const Label& label)
 
 namespace {
 
+// How far a text of the plan's rows goes along x toward a neighbour in its row: to the
+// neighbour's middle, or, where the neighbour's piece does not join its own (the other end's
+// chain on the same line, the laid-out stirrups' row between the two written over the plan), to
+// its own piece's end on that side. Bounded by the other chain, far off, the text of the right
+// end chain's first piece at 1:150 went along its line past the mark circles over its piece, 13
+// left of its line, where nothing it measures stands.
+double TowardItsNeighbour(const Label& label, const Label& neighbour)
+{
+    ChainText own, next;
+    if (!ReadChainText(label.dimension, own) || !ReadChainText(neighbour.dimension, next))
+        return MiddleAlongX(neighbour);
+    const double ownLow = std::min(own.from, own.to), ownHigh = std::max(own.from, own.to);
+    const double nextLow = std::min(next.from, next.to), nextHigh = std::max(next.from, next.to);
+    if (nextHigh < ownLow - kJoined)
+        return ownLow;
+    if (nextLow > ownHigh + kJoined)
+        return ownHigh;
+    return MiddleAlongX(neighbour);
+}
+
 // The range of shifts along the unit direction, within least and most, that keep a text of the
 // plan's rows between its neighbours in the row: its middle goes no further than theirs, so that
 // the row reads in the order of its pieces whichever of its texts moves. Moved one by one to
@@ -167,8 +188,8 @@ std::pair<double, double> BetweenItsNeighbours(const Label& label, const AcGeVec
     if (std::abs(direction.x) < 1e-9 || label.boxes.empty() || !label.keptInOrder)
         return { least, most };
     const double middle = MiddleAlongX(label);
-    const double low = label.before != nullptr ? std::min(middle, MiddleAlongX(*label.before)) : -HUGE_VAL;
-    const double high = label.after != nullptr ? std::max(middle, MiddleAlongX(*label.after)) : HUGE_VAL;
+    const double low = label.before != nullptr ? std::min(middle, TowardItsNeighbour(label, *label.before)) : -HUGE_VAL;
+    const double high = label.after != nullptr ? std::max(middle, TowardItsNeighbour(label, *label.after)) : HUGE_VAL;
     const double p = (low - middle) / direction.x, q = (high - middle) / direction.x;
     return { std::max(least, std::min(p, q)), std::min(most, std::max(p, q)) };
 }
