@@ -1586,3 +1586,85 @@ TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
     EXPECT_NEAR(TextExtents(title).minPoint().y, titleBefore.minPoint().y, 1e-9);
     EXPECT_NEAR(TextExtents(title).minPoint().x, titleBefore.minPoint().x, 1e-9);
 }
+
+// The plan's right end chain on the line of the left one: "19X10" measuring 60 to 80, written at
+// its middle, and "6.6" the short end piece 80 to 81 right of it; the left chain's "19X10" (0 to
+// 20) on the same line far off. Centre lines every 2 from 52 to 78 leave the long piece's text no
+// place over it. It goes along its line the least way past them within its own chain, out past
+// "6.6", and stands by its line: not past the lines left of its piece's start, 12 and more off
+// its line toward the other chain, where nothing it measures stands.
+TEST_F(DetailTexts, APlanChainsTextGoesNoFurtherTowardTheOtherChainThanItsPiecesEnd)
+{
+    draw->m_drawnItems.BeginItem(L"平面");
+    for (double x = 52.0; x <= 78.0 + 1e-9; x += 2.0)
+        Line(L"13-中心", x, -2.0, x, 12.0);
+    const std::vector<AcDbObjectId> ids
+        = Row({ { 0.0, 20.0, L"19X10", 10.0 }, { 60.0, 80.0, L"19X10", 70.0 }, { 80.0, 81.0, L"6.6", 80.5 } });
+    const AcDbExtents drawn = TextBoxOf(ids[1]);
+    const double width = drawn.maxPoint().x - drawn.minPoint().x;
+    draw->SpreadLabels(1);
+    const AcDbExtents now = TextBoxOf(ids[1]);
+    EXPECT_GE(now.maxPoint().x, 60.0) << now.minPoint().x << " to " << now.maxPoint().x;
+    EXPECT_LE(now.minPoint().x, 81.0 + width) << now.minPoint().x << " to " << now.maxPoint().x;
+    EXPECT_GE(now.minPoint().x, 78.0 + kThird - 0.05);
+    EXPECT_NEAR(now.minPoint().y, drawn.minPoint().y, 1e-9);
+}
+
+// A view's title (5 high) at (40, 30) over a row of labels written where a row of dimensions
+// would stand, 1.2 under the lower underline: "24X10" under its middle, "13X10" and "11X15"
+// either side, as the plan's row of stirrup spacings stood round its title. The plan's title goes
+// up, its underlines and scale with it, until the room a view's
+// title keeps under its underlines (a third of its height) stands a third of a label's box clear
+// of the labels; the labels stay where they were written, along x the title too. A skeleton
+// detail's title, which keeps no room under it, stays over such labels (lifted off them at 1:100,
+// the detail's marks found fewer places among its bars).
+TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
+{
+    const struct {
+        const char* name;
+        const wchar_t* item;
+        bool lifted;
+    } cases[] = { { "plan", L"平面", true }, { "skeleton detail", L"骨架大样A", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        AcDbObjectId style;
+        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+        draw->m_drawnItems.BeginItem(c.item);
+        const std::vector<AcDbObjectId> before = modelSpace();
+        ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
+        const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+        double u = 0.0;
+        {
+            ReadBack<AcDbLine> underline(lower);
+            ASSERT_TRUE(underline);
+            u = underline->startPoint().y;
+        }
+        const AcDbExtents titleBefore = TextExtents(title);
+        std::vector<AcDbObjectId> labels(3);
+        draw->AddLabelText(labels[0], AcGePoint3d(40.0, u - 1.2, 0.0), L"24X10", 1, 0.0, 0);
+        draw->AddLabelText(labels[1], AcGePoint3d(28.0, u - 1.2, 0.0), L"13X10", 1, 0.0, 0);
+        draw->AddLabelText(labels[2], AcGePoint3d(52.0, u - 1.2, 0.0), L"11X15", 1, 0.0, 0);
+        std::vector<AcDbExtents> written;
+        for (const AcDbObjectId& id : labels)
+            written.push_back(TextExtents(id));
+        draw->SpreadLabels(1);
+        draw->SpreadLabels(0);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_NEAR(TextExtents(labels[i]).minPoint().x, written[i].minPoint().x, 1e-9) << i;
+            EXPECT_NEAR(TextExtents(labels[i]).minPoint().y, written[i].minPoint().y, 1e-9) << i;
+        }
+        const AcDbExtents titleNow = TextExtents(title);
+        EXPECT_NEAR(titleNow.minPoint().x, titleBefore.minPoint().x, 1e-9);
+        ReadBack<AcDbLine> underline(lower);
+        ASSERT_TRUE(underline);
+        const double room = underline->startPoint().y - 5.0 / 3.0;
+        if (c.lifted) {
+            for (const AcDbExtents& label : written)
+                EXPECT_GE(room - label.maxPoint().y, 2.5 / 3.0 - 1e-3);
+        } else {
+            EXPECT_NEAR(titleNow.minPoint().y, titleBefore.minPoint().y, 1e-9);
+        }
+    }
+}
