@@ -510,6 +510,42 @@ TEST_F(MainView, TheGapFromASkewedEndsStirrupsToTheLaidOutOnesIsALabel)
     }
 }
 
+// Under the abutment's skewed left end (80 degrees) two end stirrups 10 cm apart: the gap from
+// them to the laid-out stirrups reads "10" halfway between the two, and the spacing square to the
+// skewed ones, 10 sin 80 = 9.8, under their run, on one line with it. Side by side, the two short
+// runs put their labels 0.84 apart, "9.8 10" reading as one number; they stand at least a text
+// height (2.5) apart, the gap's label halfway between its stirrups still.
+TEST_F(MainView, TheSquareSpacingStandsATextHeightFromTheGapsLabel)
+{
+    app().docManager().newDocument();
+    CGLGZ_EtDraw draw;
+    Prepare("abutment.glt", draw, 1);
+    ASSERT_EQ(geometry.dLeftAngle, 80.0);
+    double depth = 0.0;
+    draw.DrawMainView(origin, depth);
+    const AcGeDoubleArray& ends = draw.m_dLeftEndStirrups;
+    ASSERT_EQ(ends.length(), 2);
+    ASSERT_NEAR(std::fabs(ends[1] - ends[0]) * s, 100.0, 1e-6);
+    const double halfway = (ends[0] + draw.m_dStirrupPositions[0]) / 2.0;
+    std::vector<AcDbExtents> square, gap;
+    for (AcDbObjectId id : Of<AcDbText>()) {
+        ReadBack<AcDbText> text(id);
+        const std::wstring t = text->textStringConst();
+        AcDbExtents box;
+        ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
+        if (t == L"9.8")
+            square.push_back(box);
+        else if (t == L"10" && std::fabs(text->alignmentPoint().x - halfway) < 1e-6)
+            gap.push_back(box);
+    }
+    ASSERT_EQ(square.size(), 1u);
+    ASSERT_EQ(gap.size(), 1u);
+    const AcDbExtents& a = square[0];
+    const AcDbExtents& b = gap[0];
+    ASSERT_TRUE(a.minPoint().y < b.maxPoint().y && b.minPoint().y < a.maxPoint().y) << "not on one line";
+    EXPECT_GE(std::max(a.minPoint().x - b.maxPoint().x, b.minPoint().x - a.maxPoint().x), 2.5 - 1e-6);
+}
+
 // At a skewed end the stirrups parallel to the end step out from the outermost laid-out one at
 // its spacing (the sample's 10 cm there), each through the axis, until the next would pass the
 // bars' end. Across the sample's 170 cm stirrup the first of them stands one spacing plus half
