@@ -93,10 +93,9 @@ bool IsViewLabel(const AcDbEntity* e)
     return style != L"BT" && style != L"YB";
 }
 
-// Whether a box stands on one of the labels or closer to one than their clearance.
-bool OnALabel(const LabelPlacer& labels, const Quad& box)
+// Whether any of the boxes stands on one of the labels or closer to one than their clearance.
+bool OnALabel(const LabelPlacer& labels, const std::vector<Quad>& boxes)
 {
-    const std::vector<Quad> boxes { box };
     return labels.Covers(boxes) || labels.Stacks(boxes) || labels.Crowds(boxes);
 }
 
@@ -144,10 +143,7 @@ void LiftTitles(
         }
         for (const Quad& box : boxes)
             placer.Vacate(box);
-        const Quad room = TitleRoom(quad, true);
-        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], room);
-        if (onALabel)
-            boxes.push_back(room);
+        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], boxes);
         if (placer.NearLine(boxes, 0) || onALabel) {
             const double height = quad[0].distanceTo(quad[3]);
             // A line standing higher than the lift reaches (a dimension's extension line up

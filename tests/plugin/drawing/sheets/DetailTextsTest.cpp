@@ -1612,12 +1612,11 @@ TEST_F(DetailTexts, APlanChainsTextGoesNoFurtherTowardTheOtherChainThanItsPieces
 
 // A view's title (5 high) at (40, 30) over a row of labels written where a row of dimensions
 // would stand, 1.2 under the lower underline: "24X10" under its middle, "13X10" and "11X15"
-// either side, as the plan's row of stirrup spacings stood round its title. The plan's title goes
-// up, its underlines and scale with it, until the room a view's
-// title keeps under its underlines (a third of its height) stands a third of a label's box clear
-// of the labels; the labels stay where they were written, along x the title too. A skeleton
-// detail's title, which keeps no room under it, stays over such labels (lifted off them at 1:100,
-// the detail's marks found fewer places among its bars).
+// either side, as the plan's row of stirrup spacings stood round its title. While the items are
+// drawn apart the plan's title goes up, its underlines and scale with it, until its lower
+// underline stands over the labels by a third of their height at least; the labels stay where
+// they were written, along x the title too. A skeleton detail's title stays over such labels
+// (lifted off its own at 1:100, the detail's marks found fewer places among its bars).
 TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
 {
     const struct {
@@ -1650,7 +1649,6 @@ TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
         for (const AcDbObjectId& id : labels)
             written.push_back(TextExtents(id));
         draw->SpreadLabels(1);
-        draw->SpreadLabels(0);
         for (size_t i = 0; i < labels.size(); ++i) {
             EXPECT_NEAR(TextExtents(labels[i]).minPoint().x, written[i].minPoint().x, 1e-9) << i;
             EXPECT_NEAR(TextExtents(labels[i]).minPoint().y, written[i].minPoint().y, 1e-9) << i;
@@ -1659,10 +1657,9 @@ TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
         EXPECT_NEAR(titleNow.minPoint().x, titleBefore.minPoint().x, 1e-9);
         ReadBack<AcDbLine> underline(lower);
         ASSERT_TRUE(underline);
-        const double room = underline->startPoint().y - 5.0 / 3.0;
         if (c.lifted) {
             for (const AcDbExtents& label : written)
-                EXPECT_GE(room - label.maxPoint().y, 2.5 / 3.0 - 1e-3);
+                EXPECT_GE(underline->startPoint().y - label.maxPoint().y, 2.5 / 3.0 - 1e-3);
         } else {
             EXPECT_NEAR(titleNow.minPoint().y, titleBefore.minPoint().y, 1e-9);
         }
