@@ -237,8 +237,12 @@ Quad TitleFootprint(const Quad& q);
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
 // there (those of its own item, where the items are told apart), out to a few title heights, or
-// else aside; its view stays under it.
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers);
+// else aside; its view stays under it. A title of one of the views given (the elevation, the
+// plan) standing on one of its view's labels, or closer to one than their clearance, goes up off
+// it the same way: the plan's row of spacings, written as labels where a row of dimensions would
+// stand, stood round its title.
+void LiftTitles(
+    const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views);
 
 // The pieces joined end to end to a piece, up to kNextPieces from it either way.
 std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments);
