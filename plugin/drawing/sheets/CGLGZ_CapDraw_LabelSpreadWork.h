@@ -389,10 +389,16 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
 
-// The extension lines of a label's dimension: the lines of its block across the label's line;
-// with betweenOnly, none unless its text stands between its line and the points it measures,
-// where they run across the whole of it. None where the dimension does not open.
-std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly);
+// The extension lines of a label's dimension: the lines of its block across the label's line.
+// None where the dimension does not open.
+std::vector<EndPoints> ExtensionLinesOf(const Label& label);
+
+// The extension lines of a label's dimension where its text stands between its line and the
+// points it measures, where they run across the whole of it; none where it stands beyond.
+std::vector<EndPoints> ExtensionLinesAcrossTheText(const Label& label);
+
+// Every line of a label's dimension's block. None where the dimension does not open.
+std::vector<EndPoints> DimensionLinesOf(const Label& label);
 
 // A dimension's text across one of its extension lines (those by the ends of a piece narrower
 // than the text, which the next dimensions of its chain share), standing between its line and
