@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace label_spread {
@@ -24,7 +23,7 @@ namespace {
 constexpr double kTitleLift = 4.0;
 
 // How far a title crowded by a text under it may go up once the items stand on their sheets,
-// in title heights: over its view still, the view over it stands above.
+// in title heights: it stays over its own view, under the view above it.
 constexpr double kSettledTitleLift = 1.0;
 
 } // namespace
@@ -260,15 +259,6 @@ Quad UnderlinesStrip(const std::vector<EndPoints>& lines)
     return BoxQuad(box);
 }
 
-SheetSpace::Box BoxOf(const std::vector<Quad>& quads)
-{
-    SheetSpace::Box box { 1e300, 1e300, -1e300, -1e300 };
-    for (const Quad& q : quads)
-        for (const AcGePoint3d& c : q)
-            box = { std::min(box.x0, c.x), std::min(box.y0, c.y), std::max(box.x1, c.x), std::max(box.y1, c.y) };
-    return box;
-}
-
 // The sheets and the items on them, as the titles find them once the items stand there.
 struct SheetRoom {
     AcGePoint3dArray sheets;
@@ -295,7 +285,7 @@ bool RoomOnTheSheet(const std::vector<Quad>& from, const std::vector<Quad>& to, 
 {
     if (room.space.SheetCount() == 0)
         return false;
-    const SheetSpace::Box was = BoxOf(from), box = BoxOf(to);
+    const SheetSpace::Box was = ExtentsOf(from), box = ExtentsOf(to);
     const int sheet = room.space.SheetOf(box);
     if (!box.Inside(CGLGZ_CapDraw::SheetArea(room.sheets[sheet]), SheetSpace::kMargin)
         || box.Overlaps(CGLGZ_CapDraw::TitleTable(room.sheets[sheet]), 0.0))
