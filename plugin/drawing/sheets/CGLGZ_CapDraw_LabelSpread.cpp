@@ -340,4 +340,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (!m_bHalfDrawing)
         MirrorTheSkeletonChains(labels, placers, items);
+    // 9. Once the items stand on their sheets, a title a text crowds goes up clear of it where
+    // there is room over it.
+    if (!withinItems)
+        if (const auto now = OwnEntities(m_firstOwnHandle))
+            LiftCrowdedTitles(*now, m_drawnItems.Collect(), m_dTitleHeight, m_ptsSheetOrigins);
 }

@@ -240,6 +240,15 @@ Quad TitleFootprint(const Quad& q);
 // else aside; its view stays under it.
 void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers);
 
+// Once the items stand on their sheets, a title whose scale (or itself) stands closer to a text
+// than their clearance (a detail's scale on the texts of its first row) goes up with its
+// underlines and its scale, the least way that sets it clear of those texts and no nearer
+// anything else, up to its own height, where its sheet has room for it there: inside the
+// sheet's margin, off its title table and off the other items. The items keep the heights they
+// were laid out by.
+void LiftCrowdedTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items,
+    double titleHeight, const AcGePoint3dArray& sheets);
+
 // The pieces joined end to end to a piece, up to kNextPieces from it either way.
 std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments);
 

@@ -397,9 +397,9 @@ std::optional<double> SmallestFree(const std::vector<std::pair<double, double>>&
     return std::nullopt;
 }
 
-// How far apart two boxes stand now, as the edge normals of either tell them apart (below 0
-// where they overlap).
-double Apart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
+} // namespace
+
+double LabelPlacer::Apart(const Quad& a, const Quad& b)
 {
     double apart = -std::numeric_limits<double>::infinity();
     const EdgeNormals ownNormals(a);
@@ -412,8 +412,6 @@ double Apart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
         }
     return apart;
 }
-
-} // namespace
 
 std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
     double least, double most, int owner, bool alongDrawnLines) const

@@ -79,6 +79,9 @@ public:
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
+    // How far apart two boxes stand, as the edge normals of either tell them apart (below 0 where
+    // they overlap).
+    static double Apart(const Quad& a, const Quad& b);
     // The least and the most of a box's corners along the unit direction.
     static std::pair<double, double> Span(const Quad& box, const AcGeVector3d& direction);
     // The middle of a box: halfway along its diagonal.

@@ -1586,3 +1586,62 @@ TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
     EXPECT_NEAR(TextExtents(title).minPoint().y, titleBefore.minPoint().y, 1e-9);
     EXPECT_NEAR(TextExtents(title).minPoint().x, titleBefore.minPoint().x, 1e-9);
 }
+
+// A skeleton detail's title "骨架大样A" (5 high) at (40, 30), its scale "（1：50）" after its
+// underlines standing 0.3 over the text "30" of its first row. Once the items stand on their
+// sheets the title goes up with its underlines and its scale, by no more than its height, and
+// the scale stands a third of the row text's height (2.5) clear of it; the row stays. It stays
+// where a line of the view over it stands 1 over the title (nearer than a third of the title's
+// height already), or where its sheet's inner border is 1.55 over the title, its margin 1.5.
+TEST_F(DetailTexts, ASkeletonDetailsScaleOnItsFirstRowGoesUpWithItsTitleWhereThereIsRoom)
+{
+    struct Case {
+        const char* what;
+        double lineOver, borderOver;
+        bool lifts;
+    };
+    const Case cases[] = { { "room over it", -1.0, 100.0, true }, { "a line over it", 1.0, 100.0, false },
+        { "the sheet's border over it", -1.0, 1.55, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        AcDbObjectId style;
+        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+        draw->m_drawnItems.BeginItem(L"骨架大样A");
+        const std::vector<AcDbObjectId> before = modelSpace();
+        ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"骨架大样A", L"（1：50）"), 1);
+        const std::vector<AcDbObjectId> all = modelSpace();
+        ASSERT_EQ(all.size(), before.size() + 4u);
+        const std::vector<AcDbObjectId> group(all.begin() + static_cast<long>(before.size()), all.end());
+        const AcDbExtents title = TextExtents(group[0]), scale = TextExtents(group[3]);
+        const AcGePoint3d upper = ReadBack<AcDbLine>(group[1])->startPoint();
+        const AcGePoint3d lower = ReadBack<AcDbLine>(group[2])->startPoint();
+        const double line = scale.minPoint().y - 0.3 - 3.25 - 0.375;
+        AcDbObjectId row;
+        draw->DrawDimension(AcGePoint3d(scale.minPoint().x - 2.0, 0.0, 0.0),
+            AcGePoint3d(scale.maxPoint().x + 2.0, 0.0, 0.0), 0.0, line, &row, L"30");
+        const AcDbExtents rowText = TextBoxOf(row);
+        ASSERT_NEAR(Apart(scale, rowText), 0.3, 0.05);
+        if (c.lineOver > 0.0) {
+            draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+            const double y = title.maxPoint().y + c.lineOver;
+            Line(L"08-标注", 20.0, y, 80.0, y);
+        }
+        draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, title.maxPoint().y + c.borderOver - 282.0, 0.0));
+        draw->SpreadLabels(0);
+        const double by = TextExtents(group[0]).minPoint().y - title.minPoint().y;
+        EXPECT_NEAR(TextExtents(group[0]).minPoint().x, title.minPoint().x, 1e-9);
+        EXPECT_NEAR(ReadBack<AcDbLine>(group[1])->startPoint().y, upper.y + by, 1e-9);
+        EXPECT_NEAR(ReadBack<AcDbLine>(group[2])->startPoint().y, lower.y + by, 1e-9);
+        EXPECT_NEAR(TextExtents(group[3]).minPoint().y, scale.minPoint().y + by, 1e-9);
+        EXPECT_NEAR(TextBoxOf(row).minPoint().y, rowText.minPoint().y, 1e-9);
+        if (c.lifts) {
+            EXPECT_GT(by, 0.0);
+            EXPECT_LE(by, 5.0);
+            EXPECT_GE(Apart(TextExtents(group[3]), TextBoxOf(row)), 2.5 / 3.0 - 1e-9);
+        } else {
+            EXPECT_NEAR(by, 0.0, 1e-9);
+        }
+    }
+}

@@ -2741,29 +2741,15 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 
 // Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
 // listed). Once the views have their places the elevation's and the plan's titles keep that room
-// under their underlines (the plan's middle chain text goes along its line aside). What stands,
-// 59 in all, is every one a skeleton detail's scale "（1：50）" over its first row's texts ("30",
-// "10", "25", "2X50"), where the details rise their titles a gap clear of their rows. Lifted off
-// them while the views are drawn apart, the titles made the details taller and the sheets were
-// laid out otherwise: skeleton marks came together in their cages (1:150, long and five-support
-// caps).
+// under their underlines (the plan's middle chain text goes along its line aside). The skeleton
+// details' scales "（1：50）" standing over their first rows' texts ("30", "10", "25", "2X50") go
+// up with their titles once the items stand on their sheets, where there is room over them (the
+// details keep the heights the layout saw: lifted while the views are drawn apart, the titles
+// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. What
+// stands is the skew abutment's skeleton detail at the top of its sheet, its title against the
+// sheet's margin.
 const std::map<std::string, int> kByTitles = {
-    { "sample", 3 },
-    { "sample-whole", 3 },
-    { "abutment-mode0", 4 },
-    { "sample-skew45", 6 },
-    { "abutment-skew45-mode0", 8 },
-    { "sample-nine-sections", 3 },
-    { "abutment-nine-sections-mode0", 4 },
-    { "sample-long", 2 },
-    { "sample-1-support", 2 },
-    { "sample-5-supports", 3 },
-    { "abutment-9-supports-mode0", 2 },
-    { "sample-no-strengthening", 3 },
-    { "abutment-no-strengthening-mode0", 4 },
-    { "sample-unequal-ends", 9 },
-    { "sample-scale100", 1 },
-    { "sample-scale150", 2 },
+    { "abutment-skew45-mode0", 4 },
 };
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
