@@ -343,6 +343,9 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label);
 // How far a point stands from a piece.
 double DistanceTo(const AcGePoint3d& p, const Segment& s);
 
+// Whether two pieces cross (or touch) each other.
+bool PiecesCross(const Segment& p, const Segment& q);
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
