@@ -187,7 +187,7 @@ void OccupyCalloutLines(LabelPlacer& placer, const Label& label);
 
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
-// the end of its stroke.
+// the end of its stroke: of the labels it ends by, the nearest one's.
 void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
     std::vector<Label>& labels, int& owners);
 

@@ -306,6 +306,20 @@ bool ByBox(const Quad& box, const AcGePoint3d& p)
     return u >= -height && u <= length + height && v >= -height && v <= 2.0 * height;
 }
 
+// How far a point stands from a text's box; 0 inside it.
+double FromBox(const Quad& box, const AcGePoint3d& p)
+{
+    const AcGeVector3d along = box[1] - box[0], across = box[3] - box[0];
+    const double u = (p - box[0]).dotProduct(along) / along.lengthSqrd();
+    const double v = (p - box[0]).dotProduct(across) / across.lengthSqrd();
+    if (u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0)
+        return 0.0;
+    double nearest = HUGE_VAL;
+    for (size_t i = 0; i < box.size(); ++i)
+        nearest = std::min(nearest, DistanceTo(p, Segment { box[i], box[(i + 1) % box.size()] }));
+    return nearest;
+}
+
 } // namespace
 
 void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
@@ -313,20 +327,18 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
 {
     for (const auto& [id, line] : lines) {
         const auto& [a, b] = line;
-        int owner = 0;
+        Label* nearest = nullptr;
+        double away = HUGE_VAL;
         for (Label& label : labels) {
             if (!label.dimension.isNull() || !label.leader.isNull() || label.item != placers.ItemOf(id))
                 continue;
-            const bool by = std::any_of(label.boxes.begin(), label.boxes.end(),
-                [&](const Quad& box) { return ByBox(box, a) || ByBox(box, b); });
-            if (!by)
-                continue;
-            if (label.owner == 0)
-                label.owner = ++owners;
-            owner = label.owner;
-            break;
+            for (const Quad& box : label.boxes)
+                if ((ByBox(box, a) || ByBox(box, b)) && std::min(FromBox(box, a), FromBox(box, b)) < away)
+                    nearest = &label, away = std::min(FromBox(box, a), FromBox(box, b));
         }
-        placers.Of(id).OccupyLine(a, b, owner);
+        if (nearest != nullptr && nearest->owner == 0)
+            nearest->owner = ++owners;
+        placers.Of(id).OccupyLine(a, b, nearest != nullptr ? nearest->owner : 0);
     }
 }
 
