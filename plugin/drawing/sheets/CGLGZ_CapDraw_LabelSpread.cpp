@@ -210,60 +210,6 @@ PassIds ReadPassIds(const CGLGZ_CapDraw& draw, const std::vector<DrawnItems::Ite
     return passIds;
 }
 
-// The mark written a gap beyond a fan's tail, on the tail's line: along it, it goes no nearer
-// the tail and outward no further than its height. None where no lone text of the item stands there.
-Label* MarkBeyondTheTail(std::vector<Label>& labels, int item, const Segment& tail)
-{
-    const AcGeVector3d out = (tail.b - tail.a).normal();
-    for (Label& label : labels) {
-        if (label.item != item || !label.dimension.isNull() || !label.leader.isNull() || label.boxes.empty())
-            continue;
-        const Quad& q = label.boxes.front();
-        const AcGeVector3d off = LabelPlacer::Middle(q) - tail.b;
-        const double height = q[0].distanceTo(q[3]);
-        const double beyond = off.dotProduct(out);
-        if (beyond <= 0.0 || beyond > Length(q) + height || std::fabs(out.x * off.y - out.y * off.x) > height / 2.0)
-            continue;
-        const bool outward = label.direction.dotProduct(out) > 0.0;
-        label.least = outward ? 0.0 : std::max(label.least, -height);
-        label.most = outward ? std::min(label.most, height) : 0.0;
-        return &label;
-    }
-    return nullptr;
-}
-
-// The joined leaders of the column sections' side-bar fans, one polyline a face ending in its
-// tail, are their mark's lines, which no other label stands on; the mark keeps to the tail's end
-// (MarkBeyondTheTail): slid back along the tail onto the fan and the section's face (the left
-// face's mark, too close to the heights' extension line by it), or out past the heights' chain,
-// it no longer reads as written at the leader's end. Where it has no room there, it steps over
-// or under the tail's line.
-void HoldTheSectionFans(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items,
-    int& owners)
-{
-    for (const DrawnItems::Item& item : items) {
-        if (std::wstring(item.name.GetString()).rfind(L"截面", 0) != 0)
-            continue;
-        for (const AcDbObjectId& id : item.ids) {
-            AcDbPolyline* fan = nullptr;
-            if (acdbOpenObject(fan, id, AcDb::kForRead) != Acad::eOk)
-                continue;
-            const std::vector<Segment> pieces = OnLayer(fan, L"08-标注") ? StraightPiecesOf(*fan) : std::vector<Segment>();
-            fan->close();
-            if (pieces.empty())
-                continue;
-            int owner = 0;
-            if (Label* mark = MarkBeyondTheTail(labels, placers.ItemOf(id), pieces.back())) {
-                if (mark->owner == 0)
-                    mark->owner = ++owners;
-                owner = mark->owner;
-            }
-            for (const Segment& piece : pieces)
-                placers.Of(id).OccupyLine(piece.a, piece.b, owner);
-        }
-    }
-}
-
 // The labels read, with the lines of the marks and of the details' bends they keep clear of; the
 // titles of the views given (none while the items are drawn apart) keep the room under their
 // underlines.
