@@ -187,7 +187,7 @@ void OccupyCalloutLines(LabelPlacer& placer, const Label& label);
 
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
-// the end of its stroke.
+// the end of its stroke: of the labels it ends by, the nearest one's.
 void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
     std::vector<Label>& labels, int& owners);
 
@@ -197,6 +197,15 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
 // centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
 void OccupyRadiusLines(ItemPlacers& placers,
     const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines, std::vector<Label>& labels,
+    int& owners);
+
+// The joined leaders of the column sections' side-bar fans, one polyline a face ending in its
+// tail, are their mark's lines, which no other label stands on; the mark keeps to the tail's end
+// (MarkBeyondTheTail): slid back along the tail onto the fan and the section's face (the left
+// face's mark, too close to the heights' extension line by it), or out past the heights' chain,
+// it no longer reads as written at the leader's end. Where it has no room there, it steps over
+// or under the tail's line.
+void HoldTheSectionFans(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items,
     int& owners);
 
 // A dimension's line moved, its text with it.
@@ -351,6 +360,9 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label);
 
 // How far a point stands from a piece.
 double DistanceTo(const AcGePoint3d& p, const Segment& s);
+
+// Whether two pieces cross (or touch) each other.
+bool PiecesCross(const Segment& p, const Segment& q);
 
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its

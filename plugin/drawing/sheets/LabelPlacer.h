@@ -55,6 +55,10 @@ public:
     bool Overlaps(const std::vector<Quad>& boxes) const;
     // Whether a line from a to b runs through a box already placed.
     bool Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const;
+    // The lines not the owner's that a line from a to b comes within the gap of (a text's leader
+    // back to its line by another label's leader), each as its two ends.
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> ForeignLinesNear(
+        const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
     // The same texts and lines without the drawing's own lines: where a text may stand on a

@@ -16,6 +16,7 @@
 #include "CGLGZ_EtDraw.h"
 #include "CTov_DwgDataBase.h"
 #include "DimensionText.h"
+#include "MavEntityLib.h"
 #include "MavUtils.h"
 
 #include <algorithm>
@@ -1643,5 +1644,51 @@ TEST_F(DetailTexts, ASkeletonDetailsScaleOnItsFirstRowGoesUpWithItsTitleWhereThe
         } else {
             EXPECT_NEAR(by, 0.0, 1e-9);
         }
+    }
+}
+
+// A column section's left face at x 0 with its side bars' fan: leaders from the dots up out to
+// x -0.6, joined from the lowest up and on by a tail 1.5 to the left at y 10.73, the mark "20"
+// written 2 beyond the tail's end. Where the heights' extension line by the face runs just over
+// the mark (at y 12.5, half a unit over its box), the mark steps under it, a third of its height
+// clear, and stays at the tail's end: not slid back onto the tail and the fan, nor out past the
+// extension lines. With nothing by it, the mark stays where it was written.
+TEST_F(DetailTexts, ASectionsSideBarsMarkKeepsToItsTailsEndClearOfTheHeightsExtensionLine)
+{
+    for (const bool chain : { true, false }) {
+        SCOPED_TRACE(chain ? "extension line over the mark" : "nothing by the mark");
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"截面1");
+        Line(L"02-结构", 0.0, 0.0, 0.0, 20.0);
+        AcGePoint3dArray fan;
+        for (const double y : { 2.0, 5.5, 9.0 }) {
+            Line(L"08-标注", 1.2, y, -0.6, y + 1.73);
+            fan.append(AcGePoint3d(-0.6, y + 1.73, 0.0));
+        }
+        fan.append(AcGePoint3d(-2.1, 10.73, 0.0));
+        MavUtils::selectLayer(L"08-标注");
+        MavEntityLib entities;
+        AcDbObjectId joined;
+        entities.createPolyline(fan, false, joined);
+        AcDbObjectId mark;
+        entities.createText(AcGePoint3d(-4.1, 10.73, 0.0), L"20", L"DM", 2.5, 0.7, 0.0, mark);
+        if (chain) {
+            AcDbObjectId heights;
+            draw->DrawDimension(AcGePoint3d(-3.0, 0.0, 0.0), AcGePoint3d(-3.0, 12.5, 0.0), 0.0, -6.0, &heights, L"125");
+        }
+        const AcDbExtents before = TextExtents(mark);
+        const double third = 2.5 / 3.0;
+        ASSERT_GT(before.maxPoint().y, 12.5 - third);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextExtents(mark);
+        if (!chain) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+            continue;
+        }
+        EXPECT_LE(after.maxPoint().y, 12.5 - third + 0.05);
+        EXPECT_LE(after.maxPoint().x, -2.1) << "on the tail";
+        EXPECT_LE(std::fabs(after.minPoint().x - before.minPoint().x), 2.5) << "off the tail's end";
+        EXPECT_GE(after.maxPoint().y, 10.73) << "no longer by the tail's line";
     }
 }
