@@ -201,7 +201,7 @@ void OccupyRadiusLines(ItemPlacers& placers,
 
 // The joined leaders of the column sections' side-bar fans, one polyline a face ending in its
 // tail, are their mark's lines, which no other label stands on; the mark keeps to the tail's end
-// (MarkBeyondTheTail): slid back along the tail onto the fan and the section's face (the left
+// (within its height of it): slid back along the tail onto the fan and the section's face (the left
 // face's mark, too close to the heights' extension line by it), or out past the heights' chain,
 // it no longer reads as written at the leader's end. Where it has no room there, it steps over
 // or under the tail's line.

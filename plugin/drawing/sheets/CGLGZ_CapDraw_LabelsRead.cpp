@@ -320,6 +320,17 @@ double FromBox(const Quad& box, const AcGePoint3d& p)
     return nearest;
 }
 
+// The number the lines of a label are owned by: the label's own, given it the first time; 0 for
+// no label.
+int OwnerOf(Label* label, int& owners)
+{
+    if (label == nullptr)
+        return 0;
+    if (label->owner == 0)
+        label->owner = ++owners;
+    return label->owner;
+}
+
 } // namespace
 
 void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
@@ -336,9 +347,7 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
                 if ((ByBox(box, a) || ByBox(box, b)) && std::min(FromBox(box, a), FromBox(box, b)) < away)
                     nearest = &label, away = std::min(FromBox(box, a), FromBox(box, b));
         }
-        if (nearest != nullptr && nearest->owner == 0)
-            nearest->owner = ++owners;
-        placers.Of(id).OccupyLine(a, b, nearest != nullptr ? nearest->owner : 0);
+        placers.Of(id).OccupyLine(a, b, OwnerOf(nearest, owners));
     }
 }
 
@@ -363,9 +372,7 @@ void OccupyRadiusLines(ItemPlacers& placers,
                 && std::fabs(off.x * d.y - off.y * d.x) < height;
             if (!alongIt)
                 continue;
-            if (label.owner == 0)
-                label.owner = ++owners;
-            centres.emplace_back(a, label.owner);
+            centres.emplace_back(a, OwnerOf(&label, owners));
             break;
         }
     }
@@ -417,12 +424,7 @@ void HoldTheSectionFans(std::vector<Label>& labels, ItemPlacers& placers, const 
             fan->close();
             if (pieces.empty())
                 continue;
-            int owner = 0;
-            if (Label* mark = MarkBeyondTheTail(labels, placers.ItemOf(id), pieces.back())) {
-                if (mark->owner == 0)
-                    mark->owner = ++owners;
-                owner = mark->owner;
-            }
+            const int owner = OwnerOf(MarkBeyondTheTail(labels, placers.ItemOf(id), pieces.back()), owners);
             for (const Segment& piece : pieces)
                 placers.Of(id).OccupyLine(piece.a, piece.b, owner);
         }

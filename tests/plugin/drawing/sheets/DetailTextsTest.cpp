@@ -216,6 +216,20 @@ protected:
         return ids;
     }
 
+    // An item's title (5 high) at (40, 30) with its scale as the drawing writes it, in the title
+    // style on the frame's layer: its text, its two underlines and its scale, where it has one.
+    std::vector<AcDbObjectId> Title(const wchar_t* item, const wchar_t* title, const wchar_t* scale)
+    {
+        AcDbObjectId style;
+        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+        draw->m_drawnItems.BeginItem(item);
+        const std::vector<AcDbObjectId> before = modelSpace();
+        EXPECT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), title, scale), 1);
+        const std::vector<AcDbObjectId> all = modelSpace();
+        return std::vector<AcDbObjectId>(all.begin() + static_cast<long>(before.size()), all.end());
+    }
+
     std::unique_ptr<CGLGZ_EtDraw> draw;
 };
 
@@ -1561,13 +1575,9 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
 // goes along its line out from under the underlines; the title stays.
 TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
 {
-    AcDbObjectId style;
-    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
-    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
-    draw->m_drawnItems.BeginItem(L"平面");
-    const std::vector<AcDbObjectId> before = modelSpace();
-    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
-    const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+    const std::vector<AcDbObjectId> group = Title(L"平面", L"平面", L"");
+    ASSERT_GE(group.size(), 3u);
+    const AcDbObjectId title = group[0], lower = group[2];
     ReadBack<AcDbLine> underline(lower);
     ASSERT_TRUE(underline);
     const double u = underline->startPoint().y, u0 = underline->startPoint().x, u1 = underline->endPoint().x;
@@ -1606,15 +1616,8 @@ TEST_F(DetailTexts, ASkeletonDetailsScaleOnItsFirstRowGoesUpWithItsTitleWhereThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
-        AcDbObjectId style;
-        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
-        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
-        draw->m_drawnItems.BeginItem(L"骨架大样A");
-        const std::vector<AcDbObjectId> before = modelSpace();
-        ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"骨架大样A", L"（1：50）"), 1);
-        const std::vector<AcDbObjectId> all = modelSpace();
-        ASSERT_EQ(all.size(), before.size() + 4u);
-        const std::vector<AcDbObjectId> group(all.begin() + static_cast<long>(before.size()), all.end());
+        const std::vector<AcDbObjectId> group = Title(L"骨架大样A", L"骨架大样A", L"（1：50）");
+        ASSERT_EQ(group.size(), 4u);
         const AcDbExtents title = TextExtents(group[0]), scale = TextExtents(group[3]);
         const AcGePoint3d upper = ReadBack<AcDbLine>(group[1])->startPoint();
         const AcGePoint3d lower = ReadBack<AcDbLine>(group[2])->startPoint();
