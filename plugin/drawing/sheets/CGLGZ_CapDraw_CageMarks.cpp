@@ -380,7 +380,7 @@ std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
     std::vector<Segment> lines;
     for (const Label& label : labels)
         if (!label.dimension.isNull())
-            for (const auto& [a, b] : ExtensionLinesOf(label, false))
+            for (const auto& [a, b] : ExtensionLinesOf(label))
                 lines.push_back({ a, b });
     return lines;
 }
@@ -389,15 +389,9 @@ std::vector<Segment> ExtensionLines(const std::vector<Label>& labels)
 std::vector<Segment> DimensionLines(const std::vector<Label>& labels)
 {
     std::vector<Segment> lines;
-    for (const Label& label : labels) {
-        AcDbDimension* d = nullptr;
-        if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
-            continue;
-        for (const auto& [a, b] : ReadDimensionBlock(d).lines)
-            if (a.distanceTo(b) > 1e-9)
-                lines.push_back({ a, b });
-        d->close();
-    }
+    for (const Label& label : labels)
+        for (const auto& [a, b] : DimensionLinesOf(label))
+            lines.push_back({ a, b });
     return lines;
 }
 

@@ -188,15 +188,46 @@ std::vector<EndPoints> LinesAcross(const DimensionBlock& block, const Label& lab
 
 } // namespace
 
-std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly)
+namespace {
+
+// What read finds in a label's dimension, opened for it and closed again; nothing where the
+// dimension does not open.
+template <class Read>
+std::vector<EndPoints> FromTheDimension(const Label& label, Read read)
 {
     AcDbDimension* d = nullptr;
-    if (acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
+    if (label.dimension.isNull() || acdbOpenObject(d, label.dimension, AcDb::kForRead) != Acad::eOk)
         return {};
-    const DimensionBlock block = ReadDimensionBlock(d);
-    const bool between = !betweenOnly || BetweenLineAndPoints(d, label.boxes.front());
+    std::vector<EndPoints> lines = read(d);
     d->close();
-    return between ? LinesAcross(block, label) : std::vector<EndPoints>();
+    return lines;
+}
+
+} // namespace
+
+std::vector<EndPoints> ExtensionLinesOf(const Label& label)
+{
+    return FromTheDimension(
+        label, [&](const AcDbDimension* d) { return LinesAcross(ReadDimensionBlock(d), label); });
+}
+
+std::vector<EndPoints> ExtensionLinesAcrossTheText(const Label& label)
+{
+    return FromTheDimension(label, [&](const AcDbDimension* d) {
+        return BetweenLineAndPoints(d, label.boxes.front()) ? LinesAcross(ReadDimensionBlock(d), label)
+                                                            : std::vector<EndPoints>();
+    });
+}
+
+std::vector<EndPoints> DimensionLinesOf(const Label& label)
+{
+    return FromTheDimension(label, [](const AcDbDimension* d) {
+        std::vector<EndPoints> lines;
+        for (const auto& [a, b] : ReadDimensionBlock(d).lines)
+            if (a.distanceTo(b) > 1e-9)
+                lines.push_back({ a, b });
+        return lines;
+    });
 }
 
 namespace {
@@ -215,7 +246,7 @@ void SlideClearOf(const LabelPlacer& placer, Label& label, const std::vector<End
 
 void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
 {
-    const std::vector<EndPoints> lines = ExtensionLinesOf(label, true);
+    const std::vector<EndPoints> lines = ExtensionLinesAcrossTheText(label);
     LabelPlacer extensions;
     for (const auto& [a, b] : lines)
         extensions.OccupyDrawnLine(a, b);
@@ -225,7 +256,7 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label)
 
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label)
 {
-    const std::vector<EndPoints> lines = ExtensionLinesOf(label, false);
+    const std::vector<EndPoints> lines = ExtensionLinesOf(label);
     LabelPlacer text;
     for (const Quad& box : label.boxes)
         text.Occupy(box);

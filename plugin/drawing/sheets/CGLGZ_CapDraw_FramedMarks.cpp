@@ -103,7 +103,8 @@ bool ReadsAsItsBars(const Quad& box, const Quad& stood, const std::vector<Segmen
             [&](const std::vector<Segment>& bar) { return &bar != &own && FromTheBar(box, bar) <= fromOwn; });
 }
 
-// Whether two pieces cross (or touch) each other.
+} // namespace
+
 bool PiecesCross(const Segment& p, const Segment& q)
 {
     const auto side = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c) {
@@ -115,6 +116,8 @@ bool PiecesCross(const Segment& p, const Segment& q)
     const double onLine = kJoined * (p.b - p.a).length();
     return p0 * p1 <= 0.0 && q0 * q1 <= 0.0 && !(std::fabs(p0) <= onLine && std::fabs(p1) <= onLine);
 }
+
+namespace {
 
 // Whether a mark moved from one place to another went across the outline: out of the cap, or
 // into it from outside, it reads by nothing of its bar.

@@ -11,6 +11,7 @@
 #include "AcDbDatabase.h"
 #include "AcDbDimension.h"
 #include "AcDbHostApplicationServices.h"
+#include "AcDbPolyline.h"
 #include "AcDbServices.h"
 
 #include <algorithm>
@@ -213,7 +214,8 @@ PassIds ReadPassIds(const CGLGZ_CapDraw& draw, const std::vector<DrawnItems::Ite
 // titles of the views given (none while the items are drawn apart) keep the room under their
 // underlines.
 LabelLists LabelsAndTheirLines(const CGLGZ_CapDraw& draw, const std::vector<AcDbObjectId>& ids, const PassIds& passIds,
-    const DrawnAround& drawn, ItemPlacers& placers, const std::set<AcDbObjectId>* roomUnderTitles)
+    const DrawnAround& drawn, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items,
+    const std::set<AcDbObjectId>* roomUnderTitles)
 {
     int owners = 0;
     LabelLists read = ReadLabels(ids,
@@ -222,6 +224,7 @@ LabelLists LabelsAndTheirLines(const CGLGZ_CapDraw& draw, const std::vector<AcDb
         drawn, placers, owners);
     OccupyMarkLines(placers, drawn.markLines, read.labels, owners);
     OccupyRadiusLines(placers, drawn.detailLines, read.labels, owners);
+    HoldTheSectionFans(read.labels, placers, items, owners);
     return read;
 }
 
@@ -303,7 +306,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     const std::set<AcDbObjectId> views = ViewIds(items);
     // Once the views have their places, the elevation's and the plan's titles keep the room
     // under their underlines too.
-    LabelLists read = LabelsAndTheirLines(*this, ids, passIds, drawn, placers, withinItems ? nullptr : &views);
+    LabelLists read = LabelsAndTheirLines(*this, ids, passIds, drawn, placers, items, withinItems ? nullptr : &views);
     std::vector<Label>& labels = read.labels;
     const std::map<int, std::vector<SheetSpace::Box>> others
         = withinItems ? std::map<int, std::vector<SheetSpace::Box>>() : OtherItems(items);
@@ -340,4 +343,9 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (!m_bHalfDrawing)
         MirrorTheSkeletonChains(labels, placers, items);
+    // 9. Once the items stand on their sheets, a title a text crowds goes up clear of it where
+    // there is room over it.
+    if (!withinItems)
+        if (const auto now = OwnEntities(m_firstOwnHandle))
+            LiftCrowdedTitles(*now, m_drawnItems.Collect(), m_dTitleHeight, m_ptsSheetOrigins);
 }

@@ -187,7 +187,7 @@ void OccupyCalloutLines(LabelPlacer& placer, const Label& label);
 
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
-// the end of its stroke.
+// the end of its stroke: of the labels it ends by, the nearest one's.
 void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
     std::vector<Label>& labels, int& owners);
 
@@ -197,6 +197,15 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
 // centre); a detail's other lines (its centre mark's leader) stay with the texts they lead to.
 void OccupyRadiusLines(ItemPlacers& placers,
     const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines, std::vector<Label>& labels,
+    int& owners);
+
+// The joined leaders of the column sections' side-bar fans, one polyline a face ending in its
+// tail, are their mark's lines, which no other label stands on; the mark keeps to the tail's end
+// (within its height of it): slid back along the tail onto the fan and the section's face (the left
+// face's mark, too close to the heights' extension line by it), or out past the heights' chain,
+// it no longer reads as written at the leader's end. Where it has no room there, it steps over
+// or under the tail's line.
+void HoldTheSectionFans(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items,
     int& owners);
 
 // A dimension's line moved, its text with it.
@@ -243,6 +252,15 @@ Quad TitleFootprint(const Quad& q);
 // stand, stood round its title.
 void LiftTitles(
     const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views);
+
+// Once the items stand on their sheets, a title whose scale (or itself) stands closer to a text
+// than their clearance (a detail's scale on the texts of its first row) goes up with its
+// underlines and its scale, the least way that sets it clear of those texts and no nearer
+// anything else, up to its own height, where its sheet has room for it there: inside the
+// sheet's margin, off its title table and off the other items. The items keep the heights they
+// were laid out by.
+void LiftCrowdedTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items,
+    double titleHeight, const AcGePoint3dArray& sheets);
 
 // The pieces joined end to end to a piece, up to kNextPieces from it either way.
 std::vector<Segment> NextPieces(const Segment& piece, const std::vector<Segment>& segments);
@@ -347,6 +365,9 @@ void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label);
 // How far a point stands from a piece.
 double DistanceTo(const AcGePoint3d& p, const Segment& s);
 
+// Whether two pieces cross (or touch) each other.
+bool PiecesCross(const Segment& p, const Segment& q);
+
 // A bar mark that made way out of its cage, among the rows of dimensions over or under it, reads
 // as one of their numbers and no longer by its bar, as does one beside a dimension's text on its
 // line: it goes back where it was drawn and makes way within the cage's height instead, clear of
@@ -393,10 +414,16 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
 
-// The extension lines of a label's dimension: the lines of its block across the label's line;
-// with betweenOnly, none unless its text stands between its line and the points it measures,
-// where they run across the whole of it. None where the dimension does not open.
-std::vector<EndPoints> ExtensionLinesOf(const Label& label, bool betweenOnly);
+// The extension lines of a label's dimension: the lines of its block across the label's line.
+// None where the dimension does not open.
+std::vector<EndPoints> ExtensionLinesOf(const Label& label);
+
+// The extension lines of a label's dimension where its text stands between its line and the
+// points it measures, where they run across the whole of it; none where it stands beyond.
+std::vector<EndPoints> ExtensionLinesAcrossTheText(const Label& label);
+
+// Every line of a label's dimension's block. None where the dimension does not open.
+std::vector<EndPoints> DimensionLinesOf(const Label& label);
 
 // A dimension's text across one of its extension lines (those by the ends of a piece narrower
 // than the text, which the next dimensions of its chain share), standing between its line and

@@ -306,6 +306,31 @@ bool ByBox(const Quad& box, const AcGePoint3d& p)
     return u >= -height && u <= length + height && v >= -height && v <= 2.0 * height;
 }
 
+// How far a point stands from a text's box; 0 inside it.
+double FromBox(const Quad& box, const AcGePoint3d& p)
+{
+    const AcGeVector3d along = box[1] - box[0], across = box[3] - box[0];
+    const double u = (p - box[0]).dotProduct(along) / along.lengthSqrd();
+    const double v = (p - box[0]).dotProduct(across) / across.lengthSqrd();
+    if (u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0)
+        return 0.0;
+    double nearest = HUGE_VAL;
+    for (size_t i = 0; i < box.size(); ++i)
+        nearest = std::min(nearest, DistanceTo(p, Segment { box[i], box[(i + 1) % box.size()] }));
+    return nearest;
+}
+
+// The number the lines of a label are owned by: the label's own, given it the first time; 0 for
+// no label.
+int OwnerOf(Label* label, int& owners)
+{
+    if (label == nullptr)
+        return 0;
+    if (label->owner == 0)
+        label->owner = ++owners;
+    return label->owner;
+}
+
 } // namespace
 
 void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjectId, EndPoints>>& lines,
@@ -313,20 +338,16 @@ void OccupyMarkLines(ItemPlacers& placers, const std::vector<std::pair<AcDbObjec
 {
     for (const auto& [id, line] : lines) {
         const auto& [a, b] = line;
-        int owner = 0;
+        Label* nearest = nullptr;
+        double away = HUGE_VAL;
         for (Label& label : labels) {
             if (!label.dimension.isNull() || !label.leader.isNull() || label.item != placers.ItemOf(id))
                 continue;
-            const bool by = std::any_of(label.boxes.begin(), label.boxes.end(),
-                [&](const Quad& box) { return ByBox(box, a) || ByBox(box, b); });
-            if (!by)
-                continue;
-            if (label.owner == 0)
-                label.owner = ++owners;
-            owner = label.owner;
-            break;
+            for (const Quad& box : label.boxes)
+                if ((ByBox(box, a) || ByBox(box, b)) && std::min(FromBox(box, a), FromBox(box, b)) < away)
+                    nearest = &label, away = std::min(FromBox(box, a), FromBox(box, b));
         }
-        placers.Of(id).OccupyLine(a, b, owner);
+        placers.Of(id).OccupyLine(a, b, OwnerOf(nearest, owners));
     }
 }
 
@@ -351,9 +372,7 @@ void OccupyRadiusLines(ItemPlacers& placers,
                 && std::fabs(off.x * d.y - off.y * d.x) < height;
             if (!alongIt)
                 continue;
-            if (label.owner == 0)
-                label.owner = ++owners;
-            centres.emplace_back(a, label.owner);
+            centres.emplace_back(a, OwnerOf(&label, owners));
             break;
         }
     }
@@ -363,6 +382,53 @@ void OccupyRadiusLines(ItemPlacers& placers,
                 placers.Of(id).OccupyLine(line.first, line.second, owner);
                 break;
             }
+}
+
+namespace {
+
+// The mark written a gap beyond a fan's tail, on the tail's line: along it, it goes no nearer
+// the tail and outward no further than its height. None where no lone text of the item stands there.
+Label* MarkBeyondTheTail(std::vector<Label>& labels, int item, const Segment& tail)
+{
+    const AcGeVector3d out = (tail.b - tail.a).normal();
+    for (Label& label : labels) {
+        if (label.item != item || !label.dimension.isNull() || !label.leader.isNull() || label.boxes.empty())
+            continue;
+        const Quad& q = label.boxes.front();
+        const AcGeVector3d off = LabelPlacer::Middle(q) - tail.b;
+        const double height = q[0].distanceTo(q[3]);
+        const double beyond = off.dotProduct(out);
+        if (beyond <= 0.0 || beyond > Length(q) + height || std::fabs(out.x * off.y - out.y * off.x) > height / 2.0)
+            continue;
+        const bool outward = label.direction.dotProduct(out) > 0.0;
+        label.least = outward ? 0.0 : std::max(label.least, -height);
+        label.most = outward ? std::min(label.most, height) : 0.0;
+        return &label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void HoldTheSectionFans(std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items,
+    int& owners)
+{
+    for (const DrawnItems::Item& item : items) {
+        if (std::wstring(item.name.GetString()).rfind(L"截面", 0) != 0)
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbPolyline* fan = nullptr;
+            if (acdbOpenObject(fan, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            const std::vector<Segment> pieces = OnLayer(fan, L"08-标注") ? StraightPiecesOf(*fan) : std::vector<Segment>();
+            fan->close();
+            if (pieces.empty())
+                continue;
+            const int owner = OwnerOf(MarkBeyondTheTail(labels, placers.ItemOf(id), pieces.back()), owners);
+            for (const Segment& piece : pieces)
+                placers.Of(id).OccupyLine(piece.a, piece.b, owner);
+        }
+    }
 }
 
 DrawnAround ReadDrawnAround(const std::vector<AcDbObjectId>& ids, const std::map<AcDbObjectId, size_t>& groupOf,

@@ -145,8 +145,8 @@ void ReachPastTheOutline(Label& label, const std::vector<Segment>& outline, bool
     label.most = std::max(0.0, (std::isfinite(above) ? above + past : std::max(a, b) - half) - middle);
 }
 
-// Where a dimension's leader leaves its line for a text moved off it: the middle of its line.
-std::optional<AcGePoint3d> LeaderFoot(AcDbObjectId id)
+// A dimension's line between the points it measures.
+std::optional<Segment> DimensionLineOf(AcDbObjectId id)
 {
     AcDbAlignedDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, id, AcDb::kForRead) != Acad::eOk)
@@ -158,14 +158,77 @@ std::optional<AcGePoint3d> LeaderFoot(AcDbObjectId id)
     if (a.isEqualTo(b))
         return std::nullopt;
     const AcGeVector3d d = (b - a).normal();
-    return onLine + d * ((a + (b - a) / 2.0) - onLine).dotProduct(d);
+    return Segment { onLine + d * (a - onLine).dotProduct(d), onLine + d * (b - onLine).dotProduct(d) };
+}
+
+// Where a dimension's leader leaves its line for a text moved off it: the middle of its line.
+std::optional<AcGePoint3d> LeaderFoot(AcDbObjectId id)
+{
+    const std::optional<Segment> line = DimensionLineOf(id);
+    if (!line)
+        return std::nullopt;
+    return line->a + (line->b - line->a) / 2.0;
+}
+
+// Whether two pieces come within the gap of each other.
+bool PiecesNear(const Segment& s, const Segment& t, double gap)
+{
+    return PiecesCross(s, t)
+        || std::min({ DistanceTo(s.a, t), DistanceTo(s.b, t), DistanceTo(t.a, s), DistanceTo(t.b, s) }) < gap;
+}
+
+// The least shift along a height's line, once stepped aside from it, within least and most, that
+// keeps its text clear and the leader back to its line from the foot half its clearance off the
+// other labels' lines: a leader touching a fan's leader reads as running on into the fan ("140"
+// led back along a side bars' row touched the fan of their mark at its top leader). A line that
+// comes as close to the dimension's own line is across the dimension whatever the leader does
+// (by a cramped end part a fan's tail crosses the height's line just over the foot). Where the
+// leader at the least shift that keeps the text clear runs through a text, there is none: the
+// height goes further aside or over the cap. None, too, where every shift leaves the leader
+// too close to a line.
+std::optional<double> ShiftWithAClearLeader(
+    const LabelPlacer& placer, const Label& moved, double least, double most, const std::optional<AcGePoint3d>& foot)
+{
+    const Quad& q = moved.boxes.front();
+    const double gap = LabelPlacer::Clearance(q) / 2.0;
+    const std::optional<Segment> own = DimensionLineOf(moved.dimension);
+    auto leaderTo = [&](double shift) { return LabelPlacer::Middle(q) + moved.direction * shift; };
+    auto offTheLines = [&](double shift) {
+        const auto near = placer.ForeignLinesNear(*foot, leaderTo(shift), moved.owner, gap);
+        return std::all_of(near.begin(), near.end(),
+            [&](const auto& line) { return own && PiecesNear(Segment { line.first, line.second }, *own, gap); });
+    };
+    const auto first = placer.FreeShift(moved.boxes, moved.direction, least, most, moved.owner, false);
+    if (!first || !foot || placer.Crosses(*foot, leaderTo(*first)))
+        return foot ? std::optional<double>() : first;
+    if (offTheLines(*first))
+        return first;
+    const double step = LabelPlacer::Clearance(q) / 10.0;
+    std::optional<double> best;
+    for (const double side : { -1.0, 1.0 }) {
+        double lo = side < 0.0 ? least : std::max(least, 0.0);
+        double hi = side < 0.0 ? std::min(most, 0.0) : most;
+        while (lo <= hi) {
+            const auto shift = placer.FreeShift(moved.boxes, moved.direction, lo, hi, moved.owner, false);
+            if (!shift || placer.Crosses(*foot, leaderTo(*shift)))
+                break;
+            if (offTheLines(*shift)) {
+                if (!best || std::fabs(*shift) < std::fabs(*best))
+                    best = shift;
+                break;
+            }
+            (side < 0.0 ? hi : lo) = *shift + side * step;
+        }
+    }
+    return best;
 }
 
 // A height whose line leaves it no place clear of the cage, within the bars or out past the
 // outline, steps aside from its line, a text height at a time out to a few (under a sloping end
 // part the outline falls away from the row of dimensions under it), and there goes along as far
 // as the outline lets it, a leader back to its line showing whose it is, where that leader runs
-// through no other text. Whether it found a place.
+// through no other text and clear of the other labels' lines (ShiftWithAClearLeader). Whether
+// it found a place.
 bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::vector<Segment>& outline)
 {
     const std::optional<AcGePoint3d> foot = LeaderFoot(label.dimension);
@@ -179,12 +242,10 @@ bool StepAsideOutOfTheCage(const LabelPlacer& placer, Label& label, const std::v
             Shift(moved, aside);
             ReachPastTheOutline(moved, outline);
             const auto [least, most] = OffOtherItems(moved, moved.direction, moved.least, moved.most);
-            const auto shift = placer.FreeShift(moved.boxes, moved.direction, least, most, moved.owner, false);
+            const auto shift = ShiftWithAClearLeader(placer, moved, least, most, foot);
             if (!shift)
                 continue;
             const AcGeVector3d by = aside + moved.direction * *shift;
-            if (foot && placer.Crosses(*foot, LabelPlacer::Middle(q) + by))
-                continue;
             MoveOffLine(label, by);
             Shift(label, by);
             return true;

@@ -3,7 +3,9 @@
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 #include "DimensionText.h"
 
+#include "AcDbCircle.h"
 #include "AcDbDimension.h"
+#include "AcDbExtents.h"
 #include "AcDbLine.h"
 #include "AcDbServices.h"
 #include "AcDbText.h"
@@ -21,6 +23,10 @@ namespace {
 
 // How far a title may go up to clear the lines over its view, in title heights.
 constexpr double kTitleLift = 4.0;
+
+// How far a title crowded by a text under it may go up once the items stand on their sheets,
+// in title heights: it stays over its own view, under the view above it.
+constexpr double kSettledTitleLift = 1.0;
 
 } // namespace
 
@@ -163,6 +169,206 @@ void LiftTitles(
         }
         for (const Quad& box : boxes)
             placer.Occupy(box);
+    }
+}
+
+namespace {
+
+Quad BoxQuad(const AcDbExtents& box)
+{
+    const AcGePoint3d& lo = box.minPoint();
+    const AcGePoint3d& hi = box.maxPoint();
+    return { AcGePoint3d(lo.x, lo.y, 0.0), AcGePoint3d(hi.x, lo.y, 0.0), AcGePoint3d(hi.x, hi.y, 0.0),
+        AcGePoint3d(lo.x, hi.y, 0.0) };
+}
+
+// What an entity takes on the sheet: its texts (a dimension's too) as their boxes, also listed
+// apart, its lines and the pieces of its polylines as lines, anything else (a weld block, a
+// bar's section, a circle) as its extents.
+void OccupyEntity(const AcDbEntity* e, LabelPlacer& placer, std::vector<Quad>& texts)
+{
+    auto text = [&](const Quad& q) {
+        placer.Occupy(q);
+        texts.push_back(q);
+    };
+    std::vector<Segment> pieces;
+    AddLinePieces(e, pieces);
+    AcDbExtents box;
+    if (const auto q = TextQuad(e)) {
+        text(*q);
+    } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
+        const DimensionBlock block = ReadDimensionBlock(d);
+        for (const auto& [a, b] : block.lines)
+            placer.OccupyLine(a, b, 0);
+        for (const Quad& q : block.texts)
+            text(q);
+    } else if (!pieces.empty()) {
+        for (const Segment& piece : pieces)
+            placer.OccupyLine(piece.a, piece.b, 0);
+    } else if (const AcDbCircle* c = AcDbCircle::cast(e)) {
+        placer.Occupy(CircleQuad(c));
+    } else if (e->getGeomExtents(box) == Acad::eOk) {
+        placer.Occupy(BoxQuad(box));
+    }
+}
+
+// A title with its scale (their boxes) and its underlines (as lines), as they take the sheet.
+struct TitleParts {
+    std::vector<Quad> texts;
+    std::vector<EndPoints> lines;
+};
+
+TitleParts ReadTitleParts(const std::vector<AcDbObjectId>& group)
+{
+    TitleParts parts;
+    for (const AcDbObjectId& id : group) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const auto q = TextQuad(e))
+            parts.texts.push_back(*q);
+        else if (const AcDbLine* line = AcDbLine::cast(e))
+            parts.lines.emplace_back(line->startPoint(), line->endPoint());
+        e->close();
+    }
+    return parts;
+}
+
+// The parts taken again where they stand, moved by the vector.
+void TakeTitleParts(const TitleParts& parts, const AcGeVector3d& by, LabelPlacer& placer, std::vector<Quad>& texts)
+{
+    for (const Quad& q : parts.texts) {
+        const Quad moved = LabelPlacer::Shifted(q, by);
+        placer.Occupy(moved);
+        texts.push_back(moved);
+    }
+    for (const auto& [a, b] : parts.lines)
+        placer.OccupyLine(a + by, b + by, 0);
+}
+
+// The parts taken away.
+void VacateTitleParts(const TitleParts& parts, LabelPlacer& placer, std::vector<Quad>& texts)
+{
+    for (const Quad& q : parts.texts) {
+        placer.Vacate(q);
+        if (const auto it = std::find(texts.begin(), texts.end(), q); it != texts.end())
+            texts.erase(it);
+    }
+    for (const auto& [a, b] : parts.lines)
+        placer.VacateLine(a, b);
+}
+
+// The texts a title or its scale stands closer to than a third of the smaller one's height, any
+// way round: a scale standing on a row's numbers reads as one of them.
+std::vector<Quad> TextsCrowding(const std::vector<Quad>& own, const std::vector<Quad>& texts)
+{
+    auto height = [](const Quad& q) { return q[0].distanceTo(q[3]); };
+    std::vector<Quad> crowding;
+    for (const Quad& t : texts)
+        if (std::any_of(own.begin(), own.end(), [&](const Quad& o) {
+                return LabelPlacer::Apart(o, t) < std::min(height(o), height(t)) / 3.0;
+            }))
+            crowding.push_back(t);
+    return crowding;
+}
+
+// The strip of a title's underlines, from the lower to the upper one and over their length.
+Quad UnderlinesStrip(const std::vector<EndPoints>& lines)
+{
+    AcDbExtents box;
+    for (const auto& [a, b] : lines) {
+        box.addPoint(a);
+        box.addPoint(b);
+    }
+    return BoxQuad(box);
+}
+
+// The sheets and the items on them, as the titles find them once the items stand there.
+struct SheetRoom {
+    AcGePoint3dArray sheets;
+    SheetSpace space;
+    std::vector<std::optional<SheetSpace::Box>> items;
+};
+
+SheetRoom ReadSheetRoom(const std::vector<DrawnItems::Item>& items, const AcGePoint3dArray& sheets)
+{
+    SheetRoom room { sheets, {}, {} };
+    for (int i = 0; i < sheets.length(); ++i)
+        room.space.AddSheet(CGLGZ_CapDraw::SheetArea(sheets[i]));
+    for (const DrawnItems::Item& item : items) {
+        SheetSpace::Box box;
+        const bool named = !item.name.IsEmpty();
+        room.items.push_back(named && CGLGZ_CapDraw::ExtentsOf(item.ids, box) ? std::optional(box) : std::nullopt);
+    }
+    return room;
+}
+
+// Whether boxes moved from where they stand stay where their item may reach: inside their sheet's
+// margin, off its title table and off every other item they were off.
+bool RoomOnTheSheet(const std::vector<Quad>& from, const std::vector<Quad>& to, int item, const SheetRoom& room)
+{
+    if (room.space.SheetCount() == 0)
+        return false;
+    const SheetSpace::Box was = ExtentsOf(from), box = ExtentsOf(to);
+    const int sheet = room.space.SheetOf(box);
+    if (!box.Inside(CGLGZ_CapDraw::SheetArea(room.sheets[sheet]), SheetSpace::kMargin)
+        || box.Overlaps(CGLGZ_CapDraw::TitleTable(room.sheets[sheet]), 0.0))
+        return false;
+    for (size_t k = 0; k < room.items.size(); ++k)
+        if (static_cast<int>(k) != item && room.items[k] && box.Overlaps(*room.items[k], 0.0)
+            && !was.Overlaps(*room.items[k], 0.0))
+            return false;
+    return true;
+}
+
+// How far a title crowded by texts goes up: the least way that sets it clear of them and no
+// nearer anything else, where its sheet has room for it there; 0 where it stays.
+double TitleLift(const TitleParts& parts, const std::vector<Quad>& crowding, const LabelPlacer& placer, int item,
+    const SheetRoom& room, double titleHeight)
+{
+    std::vector<Quad> boxes = parts.texts;
+    if (!parts.lines.empty())
+        boxes.push_back(UnderlinesStrip(parts.lines));
+    const AcGeVector3d up(0.0, 1.0, 0.0);
+    const auto lift = placer.NoNearerShift(boxes, up, 0.0, kSettledTitleLift * titleHeight, 0, crowding);
+    if (!lift || *lift <= 0.0)
+        return 0.0;
+    std::vector<Quad> lifted;
+    for (const Quad& box : boxes)
+        lifted.push_back(LabelPlacer::Shifted(box, up * *lift));
+    return RoomOnTheSheet(boxes, lifted, item, room) ? *lift : 0.0;
+}
+
+} // namespace
+
+void LiftCrowdedTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items,
+    double titleHeight, const AcGePoint3dArray& sheets)
+{
+    LabelPlacer placer;
+    std::vector<Quad> texts;
+    std::vector<std::vector<AcDbObjectId>> groups;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (IsTitle(e, titleHeight))
+            groups.push_back(TitleGroup(ids, i));
+        OccupyEntity(e, placer, texts);
+        e->close();
+    }
+    const ItemPlacers itemOf(items);
+    const SheetRoom room = ReadSheetRoom(items, sheets);
+    for (const std::vector<AcDbObjectId>& group : groups) {
+        const TitleParts parts = ReadTitleParts(group);
+        VacateTitleParts(parts, placer, texts);
+        const std::vector<Quad> crowding = TextsCrowding(parts.texts, texts);
+        const double lift
+            = crowding.empty() ? 0.0 : TitleLift(parts, crowding, placer, itemOf.ItemOf(group.front()), room, titleHeight);
+        const AcGeVector3d by(0.0, lift, 0.0);
+        if (lift > 0.0)
+            for (const AcDbObjectId& id : group)
+                Translate(id, by);
+        TakeTitleParts(parts, by, placer, texts);
     }
 }
 

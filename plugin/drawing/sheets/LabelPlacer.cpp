@@ -289,6 +289,19 @@ bool LabelPlacer::Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const
     });
 }
 
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> LabelPlacer::ForeignLinesNear(
+    const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const
+{
+    const Quad line { a, b, b, a };
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> near;
+    for (const Quad* other : ForeignLines(owner)) {
+        const auto i = BlockedShifts(line, *other, AcGeVector3d(1.0, 0.0, 0.0), gap);
+        if (i && i->lo < 0.0 && i->hi > 0.0)
+            near.emplace_back((*other)[0], (*other)[1]);
+    }
+    return near;
+}
+
 void LabelPlacer::Vacate(const Quad& box)
 {
     if (const auto it = std::find(m_occupied.begin(), m_occupied.end(), box); it != m_occupied.end())
@@ -397,9 +410,9 @@ std::optional<double> SmallestFree(const std::vector<std::pair<double, double>>&
     return std::nullopt;
 }
 
-// How far apart two boxes stand now, as the edge normals of either tell them apart (below 0
-// where they overlap).
-double Apart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
+} // namespace
+
+double LabelPlacer::Apart(const Quad& a, const Quad& b)
 {
     double apart = -std::numeric_limits<double>::infinity();
     const EdgeNormals ownNormals(a);
@@ -412,8 +425,6 @@ double Apart(const LabelPlacer::Quad& a, const LabelPlacer::Quad& b)
         }
     return apart;
 }
-
-} // namespace
 
 std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
     double least, double most, int owner, bool alongDrawnLines) const

@@ -55,6 +55,10 @@ public:
     bool Overlaps(const std::vector<Quad>& boxes) const;
     // Whether a line from a to b runs through a box already placed.
     bool Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const;
+    // The lines not the owner's that a line from a to b comes within the gap of (a text's leader
+    // back to its line by another label's leader), each as its two ends.
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> ForeignLinesNear(
+        const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
     // The same texts and lines without the drawing's own lines: where a text may stand on a
@@ -79,6 +83,9 @@ public:
     // Whether two boxes overlap by more than the tolerance.
     static bool Overlap(const Quad& a, const Quad& b, double tolerance = 0.01);
     static Quad Shifted(const Quad& box, const AcGeVector3d& by);
+    // How far apart two boxes stand, as the edge normals of either tell them apart (below 0 where
+    // they overlap).
+    static double Apart(const Quad& a, const Quad& b);
     // The least and the most of a box's corners along the unit direction.
     static std::pair<double, double> Span(const Quad& box, const AcGeVector3d& direction);
     // The middle of a box: halfway along its diagonal.

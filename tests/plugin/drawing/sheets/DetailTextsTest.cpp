@@ -16,6 +16,7 @@
 #include "CGLGZ_EtDraw.h"
 #include "CTov_DwgDataBase.h"
 #include "DimensionText.h"
+#include "MavEntityLib.h"
 #include "MavUtils.h"
 
 #include <algorithm>
@@ -213,6 +214,20 @@ protected:
             ids.push_back(id);
         }
         return ids;
+    }
+
+    // An item's title (5 high) at (40, 30) with its scale as the drawing writes it, in the title
+    // style on the frame's layer: its text, its two underlines and its scale, where it has one.
+    std::vector<AcDbObjectId> Title(const wchar_t* item, const wchar_t* title, const wchar_t* scale)
+    {
+        AcDbObjectId style;
+        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+        draw->m_drawnItems.BeginItem(item);
+        const std::vector<AcDbObjectId> before = modelSpace();
+        EXPECT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), title, scale), 1);
+        const std::vector<AcDbObjectId> all = modelSpace();
+        return std::vector<AcDbObjectId>(all.begin() + static_cast<long>(before.size()), all.end());
     }
 
     std::unique_ptr<CGLGZ_EtDraw> draw;
@@ -1560,13 +1575,9 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
 // goes along its line out from under the underlines; the title stays.
 TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
 {
-    AcDbObjectId style;
-    draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
-    MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
-    draw->m_drawnItems.BeginItem(L"平面");
-    const std::vector<AcDbObjectId> before = modelSpace();
-    ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
-    const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+    const std::vector<AcDbObjectId> group = Title(L"平面", L"平面", L"");
+    ASSERT_GE(group.size(), 3u);
+    const AcDbObjectId title = group[0], lower = group[2];
     ReadBack<AcDbLine> underline(lower);
     ASSERT_TRUE(underline);
     const double u = underline->startPoint().y, u0 = underline->startPoint().x, u1 = underline->endPoint().x;
@@ -1585,6 +1596,104 @@ TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
     EXPECT_LE(now.maxPoint().x, 60.0 + 1e-9);
     EXPECT_NEAR(TextExtents(title).minPoint().y, titleBefore.minPoint().y, 1e-9);
     EXPECT_NEAR(TextExtents(title).minPoint().x, titleBefore.minPoint().x, 1e-9);
+}
+
+// A skeleton detail's title "骨架大样A" (5 high) at (40, 30), its scale "（1：50）" after its
+// underlines standing 0.3 over the text "30" of its first row. Once the items stand on their
+// sheets the title goes up with its underlines and its scale, by no more than its height, and
+// the scale stands a third of the row text's height (2.5) clear of it; the row stays. It stays
+// where a line of the view over it stands 1 over the title (nearer than a third of the title's
+// height already), or where its sheet's inner border is 1.55 over the title, its margin 1.5.
+TEST_F(DetailTexts, ASkeletonDetailsScaleOnItsFirstRowGoesUpWithItsTitleWhereThereIsRoom)
+{
+    struct Case {
+        const char* what;
+        double lineOver, borderOver;
+        bool lifts;
+    };
+    const Case cases[] = { { "room over it", -1.0, 100.0, true }, { "a line over it", 1.0, 100.0, false },
+        { "the sheet's border over it", -1.0, 1.55, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        const std::vector<AcDbObjectId> group = Title(L"骨架大样A", L"骨架大样A", L"（1：50）");
+        ASSERT_EQ(group.size(), 4u);
+        const AcDbExtents title = TextExtents(group[0]), scale = TextExtents(group[3]);
+        const AcGePoint3d upper = ReadBack<AcDbLine>(group[1])->startPoint();
+        const AcGePoint3d lower = ReadBack<AcDbLine>(group[2])->startPoint();
+        const double line = scale.minPoint().y - 0.3 - 3.25 - 0.375;
+        AcDbObjectId row;
+        draw->DrawDimension(AcGePoint3d(scale.minPoint().x - 2.0, 0.0, 0.0),
+            AcGePoint3d(scale.maxPoint().x + 2.0, 0.0, 0.0), 0.0, line, &row, L"30");
+        const AcDbExtents rowText = TextBoxOf(row);
+        ASSERT_NEAR(Apart(scale, rowText), 0.3, 0.05);
+        if (c.lineOver > 0.0) {
+            draw->m_drawnItems.BeginItem(L"Ⅱ－Ⅱ");
+            const double y = title.maxPoint().y + c.lineOver;
+            Line(L"08-标注", 20.0, y, 80.0, y);
+        }
+        draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, title.maxPoint().y + c.borderOver - 282.0, 0.0));
+        draw->SpreadLabels(0);
+        const double by = TextExtents(group[0]).minPoint().y - title.minPoint().y;
+        EXPECT_NEAR(TextExtents(group[0]).minPoint().x, title.minPoint().x, 1e-9);
+        EXPECT_NEAR(ReadBack<AcDbLine>(group[1])->startPoint().y, upper.y + by, 1e-9);
+        EXPECT_NEAR(ReadBack<AcDbLine>(group[2])->startPoint().y, lower.y + by, 1e-9);
+        EXPECT_NEAR(TextExtents(group[3]).minPoint().y, scale.minPoint().y + by, 1e-9);
+        EXPECT_NEAR(TextBoxOf(row).minPoint().y, rowText.minPoint().y, 1e-9);
+        if (c.lifts) {
+            EXPECT_GT(by, 0.0);
+            EXPECT_LE(by, 5.0);
+            EXPECT_GE(Apart(TextExtents(group[3]), TextBoxOf(row)), 2.5 / 3.0 - 1e-9);
+        } else {
+            EXPECT_NEAR(by, 0.0, 1e-9);
+        }
+    }
+}
+
+// A column section's left face at x 0 with its side bars' fan: leaders from the dots up out to
+// x -0.6, joined from the lowest up and on by a tail 1.5 to the left at y 10.73, the mark "20"
+// written 2 beyond the tail's end. Where the heights' extension line by the face runs just over
+// the mark (at y 12.5, half a unit over its box), the mark steps under it, a third of its height
+// clear, and stays at the tail's end: not slid back onto the tail and the fan, nor out past the
+// extension lines. With nothing by it, the mark stays where it was written.
+TEST_F(DetailTexts, ASectionsSideBarsMarkKeepsToItsTailsEndClearOfTheHeightsExtensionLine)
+{
+    for (const bool chain : { true, false }) {
+        SCOPED_TRACE(chain ? "extension line over the mark" : "nothing by the mark");
+        Fresh();
+        draw->m_drawnItems.BeginItem(L"截面1");
+        Line(L"02-结构", 0.0, 0.0, 0.0, 20.0);
+        AcGePoint3dArray fan;
+        for (const double y : { 2.0, 5.5, 9.0 }) {
+            Line(L"08-标注", 1.2, y, -0.6, y + 1.73);
+            fan.append(AcGePoint3d(-0.6, y + 1.73, 0.0));
+        }
+        fan.append(AcGePoint3d(-2.1, 10.73, 0.0));
+        MavUtils::selectLayer(L"08-标注");
+        MavEntityLib entities;
+        AcDbObjectId joined;
+        entities.createPolyline(fan, false, joined);
+        AcDbObjectId mark;
+        entities.createText(AcGePoint3d(-4.1, 10.73, 0.0), L"20", L"DM", 2.5, 0.7, 0.0, mark);
+        if (chain) {
+            AcDbObjectId heights;
+            draw->DrawDimension(AcGePoint3d(-3.0, 0.0, 0.0), AcGePoint3d(-3.0, 12.5, 0.0), 0.0, -6.0, &heights, L"125");
+        }
+        const AcDbExtents before = TextExtents(mark);
+        const double third = 2.5 / 3.0;
+        ASSERT_GT(before.maxPoint().y, 12.5 - third);
+        draw->SpreadLabels(1);
+        const AcDbExtents after = TextExtents(mark);
+        if (!chain) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-9);
+            EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-9);
+            continue;
+        }
+        EXPECT_LE(after.maxPoint().y, 12.5 - third + 0.05);
+        EXPECT_LE(after.maxPoint().x, -2.1) << "on the tail";
+        EXPECT_LE(std::fabs(after.minPoint().x - before.minPoint().x), 2.5) << "off the tail's end";
+        EXPECT_GE(after.maxPoint().y, 10.73) << "no longer by the tail's line";
+    }
 }
 
 // The plan's right end chain on the line of the left one: "19X10" measuring 60 to 80, written at

@@ -186,6 +186,34 @@ TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
     EXPECT_FALSE(placer.NearLine({ text }, LabelPlacer::kTextsOnly));
 }
 
+// A leader from (0, 0) to (10, 4) by the lines placed: another label's line it crosses or comes
+// within the gap of, by its end too (a fan's leader starting just under it), is near it; a line
+// further than the gap is not, nor are the owner's own lines however close.
+TEST(LabelPlacer, ALeaderFindsTheOtherLabelsLinesItComesWithinTheGapOf)
+{
+    struct Case {
+        const char* name;
+        AcGePoint3d a, b;
+        int owner;
+        bool near;
+    };
+    const Case cases[] = {
+        { "crossed", AcGePoint3d(5, 0, 0), AcGePoint3d(5, 4, 0), 2, true },
+        { "its end 0.3 under", AcGePoint3d(5, 1.7, 0), AcGePoint3d(3, 0.3, 0), 2, true },
+        { "its end 0.6 under", AcGePoint3d(5, 1.4, 0), AcGePoint3d(3, 0.3, 0), 2, false },
+        { "the owner's own", AcGePoint3d(5, 0, 0), AcGePoint3d(5, 4, 0), 1, false },
+    };
+    for (const Case& c : cases) {
+        LabelPlacer placer;
+        placer.OccupyLine(c.a, c.b, c.owner);
+        const auto near = placer.ForeignLinesNear(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 4, 0), 1, 0.42);
+        EXPECT_EQ(near.size(), c.near ? 1u : 0u) << c.name;
+        if (c.near && near.size() == 1u) {
+            EXPECT_TRUE(near[0].first.isEqualTo(c.a) && near[0].second.isEqualTo(c.b)) << c.name;
+        }
+    }
+}
+
 // A framed mark 4 long and 2 high with another 0.3 past its right end (apart from it by the
 // gap), hemmed in: it need come no nearer to the boxes and lines it stands nearer than the gap
 // to already, and may stay across a line through it; it keeps the gap from what it stands clear of.

@@ -3,10 +3,11 @@
 // texts) inside its sheet's inner border, none but the title texts in the title table, no item
 // on another and no text on another; two texts on one line a third of their height apart (or
 // they read as one number), no text that close to a line it does not label (another dimension's
-// lines, a title's underlines, a leader) nor to a title or its scale, the characters of a label
-// written one under the other kept together, no bar detail drawn over another, and a table's
-// texts clear of its rules as far as its rows allow. The corpus is the examples and variants
-// of them made by changing fields; a picture of each design is left in the build tree
+// lines, a title's underlines, a leader, a column section's outline) nor to a title or its
+// scale, no leader back to a dimension's line touching another label's line, the characters of
+// a label written one under the other kept together, no bar detail drawn over another, and a
+// table's texts clear of its rules as far as its rows allow. The corpus is the examples and
+// variants of them made by changing fields; a picture of each design is left in the build tree
 // (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
 // entry still allows, which may only go down.
 // The same corpus, with variants of its own, is read as a checker reads a schedule: every number
@@ -189,6 +190,14 @@ double QuadToSegment(const std::array<AcGePoint3d, 4>& q, const AcGePoint3d& a, 
         nearest = std::min({ nearest, PointToSegment(p, a, b), PointToSegment(a, p, r), PointToSegment(b, p, r) });
     }
     return nearest;
+}
+
+// How far two lines keep apart; 0 where they cross.
+double SegmentToSegment(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d)
+{
+    if (SegmentsCross(a, b, c, d))
+        return 0.0;
+    return std::min({ PointToSegment(a, c, d), PointToSegment(b, c, d), PointToSegment(c, a, b), PointToSegment(d, a, b) });
 }
 
 // The stretch a box covers along a unit direction.
@@ -528,18 +537,37 @@ protected:
         }
     }
 
+    // A polyline of the labels' layer (the joined leaders of a fan and their tail) as its
+    // straight pieces.
+    static void AddPolylineStrokes(const AcDbPolyline* p, std::vector<Stroke>& strokes)
+    {
+        const unsigned n = p->numVerts();
+        for (unsigned i = 0; i + 1 < n || (p->isClosed() && i < n && n > 1); ++i) {
+            AcGePoint3d a, b;
+            p->getPointAt(i, a);
+            p->getPointAt((i + 1) % n, b);
+            if (a.distanceTo(b) > 1e-9)
+                strokes.push_back({ a, b, {} });
+        }
+    }
+
     // The lines of model space the labels are written against: a title's two underlines (the
-    // title's own), the leaders and shelves of the labels (owned by no text); and apart from
-    // them the frame lines of the tables.
-    static void CollectStrokes(
-        const std::vector<TextBox>& texts, std::vector<Stroke>& strokes, std::vector<Stroke>& frames)
+    // title's own), the leaders and shelves of the labels (owned by no text), the joined leaders
+    // of the column sections' fans (polylines drawn by a section); and apart from them the frame
+    // lines of the tables.
+    static void CollectStrokes(const std::vector<TextBox>& texts, const std::set<AcDbObjectId>& sections,
+        std::vector<Stroke>& strokes, std::vector<Stroke>& frames)
     {
         for (AcDbObjectId id : modelSpace()) {
+            const std::wstring layer = layerOf(id);
+            if (ReadBack<AcDbPolyline> leader(id); leader && layer == L"08-标注" && sections.count(id) != 0) {
+                AddPolylineStrokes(leader.operator->(), strokes);
+                continue;
+            }
             ReadBack<AcDbLine> line(id);
             if (!line)
                 continue;
             const AcGePoint3d a = line->startPoint(), b = line->endPoint();
-            const std::wstring layer = layerOf(id);
             if (layer == L"08-标注") {
                 strokes.push_back({ a, b, {} });
                 continue;
@@ -675,10 +703,16 @@ protected:
                         << texts[j].corners[0].x << ", " << texts[j].corners[0].y << ")\n";
             }
         std::vector<Stroke> tables;
-        CollectStrokes(texts, strokes, tables);
+        std::set<AcDbObjectId> sections;
+        for (const DrawnItems::Item& item : drawn)
+            if (std::wstring(item.name.GetString()).rfind(L"截面", 0) == 0)
+                for (const AcDbObjectId& id : item.ids)
+                    sections.insert(id);
+        CollectStrokes(texts, sections, strokes, tables);
         TextsRunTogether(texts, f);
         TextsOnLines(texts, strokes, tables, f);
         TextsByTitles(texts, f);
+        LeadersOnLines(texts, strokes, f);
         std::vector<DrawnLine> lines;
         std::vector<AcGeCircArc3d> circles;
         CollectDrawnLines(itemOf, lines, circles);
@@ -864,6 +898,46 @@ protected:
         }
     }
 
+    // A dimension's text set off its line is led back to it by a leader, its block's line ending
+    // nearest the text (within its height); a leader that comes closer than half the text's
+    // clearance to a line of the labels (touching a fan's leader) reads as running on into that
+    // label, unless that line comes as close to the dimension's own lines (a fan's tail across a
+    // cramped end part's height, just by the leader's foot).
+    static void LeadersOnLines(const std::vector<TextBox>& texts, const std::vector<Stroke>& strokes, Faults& f)
+    {
+        for (const TextBox& t : texts) {
+            if (t.dimension.isNull())
+                continue;
+            if (ReadBack<AcDbDimension> d(t.dimension); !d || d->dimtmove() != 1)
+                continue;
+            const Stroke* leader = nullptr;
+            double nearest = t.Height();
+            for (const Stroke& own : strokes) {
+                const double d
+                    = std::min(QuadToSegment(t.corners, own.a, own.a), QuadToSegment(t.corners, own.b, own.b));
+                if (own.owner == t.dimension && d < nearest)
+                    leader = &own, nearest = d;
+            }
+            if (leader == nullptr)
+                continue;
+            const double touching = kClearance * t.Height() / 2.0;
+            auto acrossItsDimension = [&](const Stroke& s) {
+                return std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& own) {
+                    return own.owner == t.dimension && &own != leader
+                        && SegmentToSegment(own.a, own.b, s.a, s.b) < touching;
+                });
+            };
+            for (const Stroke& s : strokes) {
+                if (!s.owner.isNull() || SegmentToSegment(leader->a, leader->b, s.a, s.b) >= touching
+                    || acrossItsDimension(s))
+                    continue;
+                ++f.lined;
+                f.lines << "leader of \"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", " << t.corners[0].y
+                        << ") by the line (" << s.a.x << ", " << s.a.y << ")-(" << s.b.x << ", " << s.b.y << ")\n";
+            }
+        }
+    }
+
     // The pieces of a curve as straight lines: a line as it is, an arc by eight chords.
     static void AddCurve(const AcGeCurve3d& curve, const char* kind, size_t item, std::vector<DrawnLine>& out)
     {
@@ -877,9 +951,9 @@ protected:
             out.push_back({ points[i], points[i + 1], kind, item });
     }
 
-    // The drawing's own lines: bars and centre lines as drawn, a weld block as the outline of its
-    // hatch (its first and last stroke and the lines joining their ends), the tables' frame
-    // lines with the item that drew them; and the callout circles.
+    // The drawing's own lines: bars, centre lines and the concrete's outline as drawn, a weld
+    // block as the outline of its hatch (its first and last stroke and the lines joining their
+    // ends), the tables' frame lines with the item that drew them; and the callout circles.
     static void CollectDrawnLines(const std::map<AcDbObjectId, size_t>& itemOf, std::vector<DrawnLine>& lines,
         std::vector<AcGeCircArc3d>& circles)
     {
@@ -902,15 +976,25 @@ protected:
                     first->endPoint() };
                 for (size_t i = 0; i < 4; ++i)
                     lines.push_back({ outline[i], outline[(i + 1) % 4], "weld", item });
-            } else if (layer == L"04-钢筋" || layer == L"13-中心" || layer == L"05-表格") {
+            } else if (layer == L"04-钢筋" || layer == L"13-中心" || layer == L"05-表格" || layer == L"02-结构") {
                 if (!(AcDbLine::cast(e.operator->()) || AcDbPolyline::cast(e.operator->()))
                     || !e->getGeCurves(curves, false))
                     continue;
-                const char* kind = layer == L"04-钢筋" ? "bar" : layer == L"13-中心" ? "centre line" : "table";
+                const char* kind = DrawnKind(layer);
                 for (const auto& curve : curves)
                     AddCurve(*curve, kind, item, lines);
             }
         }
+    }
+
+    // What a line of the drawing's own layers draws.
+    static const char* DrawnKind(const std::wstring& layer)
+    {
+        if (layer == L"04-钢筋")
+            return "bar";
+        if (layer == L"13-中心")
+            return "centre line";
+        return layer == L"05-表格" ? "table" : "outline";
     }
 
     static bool IsWeld(AcDbObjectId block)
@@ -930,10 +1014,17 @@ protected:
     // along and not crossed by, a table's text to its table's frame lines where it stays inside
     // them; a callout circle crossed by a bar or centre line. Bars and welds are held against
     // the details' texts only: a view's marks name the bars of the cage they stand in, among its
-    // stirrups, as the engineer reads an elevation.
+    // stirrups, as the engineer reads an elevation. The concrete's outline is held against the
+    // texts a column section writes outside it (a side bars' mark moved onto the face read
+    // through it); the marks among its bars read by the stirrup legs they are written along.
     static void TextsOnDrawnLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines,
         const std::vector<AcGeCircArc3d>& circles, const std::vector<std::string>& itemNames, Faults& f)
     {
+        std::map<size_t, Box> outlines;
+        for (const DrawnLine& l : lines)
+            if (std::string(l.kind) == "outline")
+                outlines[l.item].add({ std::min(l.a.x, l.b.x), std::min(l.a.y, l.b.y), std::max(l.a.x, l.b.x),
+                    std::max(l.a.y, l.b.y) });
         for (const TextBox& t : texts) {
             const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
             const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
@@ -941,9 +1032,17 @@ protected:
             std::set<std::string> found;
             const std::string item = t.item < itemNames.size() ? itemNames[t.item] : "";
             const bool detail = item.rfind("大样", 0) == 0 || item.rfind("骨架大样", 0) == 0;
+            const auto outline = outlines.find(t.item);
+            const AcGePoint3d middle = t.Middle();
+            const bool outside = outline != outlines.end()
+                && !(middle.x > outline->second.x0 && middle.x < outline->second.x1 && middle.y > outline->second.y0
+                    && middle.y < outline->second.y1);
+            const bool section = item.rfind("截面", 0) == 0 && outside;
             for (const DrawnLine& l : lines) {
                 const std::string kind = l.kind;
                 if (!detail && (kind == "bar" || kind == "weld"))
+                    continue;
+                if (kind == "outline" && !(section && l.item == t.item))
                     continue;
                 if (std::min(l.a.x, l.b.x) > x1 + clearance || std::max(l.a.x, l.b.x) < x0 - clearance
                     || std::min(l.a.y, l.b.y) > y1 + clearance || std::max(l.a.y, l.b.y) < y0 - clearance)
@@ -2746,29 +2845,15 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 
 // Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
 // listed). Once the views have their places the elevation's and the plan's titles keep that room
-// under their underlines (the plan's middle chain text goes along its line aside). What stands,
-// 59 in all, is every one a skeleton detail's scale "（1：50）" over its first row's texts ("30",
-// "10", "25", "2X50"), where the details rise their titles a gap clear of their rows. Lifted off
-// them while the views are drawn apart, the titles made the details taller and the sheets were
-// laid out otherwise: skeleton marks came together in their cages (1:150, long and five-support
-// caps).
+// under their underlines (the plan's middle chain text goes along its line aside). The skeleton
+// details' scales "（1：50）" standing over their first rows' texts ("30", "10", "25", "2X50") go
+// up with their titles once the items stand on their sheets, where there is room over them (the
+// details keep the heights the layout saw: lifted while the views are drawn apart, the titles
+// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. What
+// stands is the skew abutment's skeleton detail at the top of its sheet, its title against the
+// sheet's margin.
 const std::map<std::string, int> kByTitles = {
-    { "sample", 3 },
-    { "sample-whole", 3 },
-    { "abutment-mode0", 4 },
-    { "sample-skew45", 6 },
-    { "abutment-skew45-mode0", 8 },
-    { "sample-nine-sections", 3 },
-    { "abutment-nine-sections-mode0", 4 },
-    { "sample-long", 2 },
-    { "sample-1-support", 2 },
-    { "sample-5-supports", 3 },
-    { "abutment-9-supports-mode0", 2 },
-    { "sample-no-strengthening", 3 },
-    { "abutment-no-strengthening-mode0", 4 },
-    { "sample-unequal-ends", 9 },
-    { "sample-scale100", 1 },
-    { "sample-scale150", 2 },
+    { "abutment-skew45-mode0", 4 },
 };
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
