@@ -1868,10 +1868,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     // skeleton rows' and marks' changes above). At 1:150 the marks set apart once "2X140" keeps to
     // its row took one more onto a chord (115 to 116). The marks of a cage small for them placed
     // together, each by its own bar, came off the bars and welds they stood by and onto none they
-    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113). The plan's
-    // title going up off its own row of spacing labels at 1:100 sets skeleton A 3.9 lower on its
-    // sheet, and one mark of its crowded cage more stands on a bar (sample-scale100 55 -> 56).
-    { "sample-scale100", 56 },
+    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113).
+    { "sample-scale100", 55 },
     { "abutment-whole-scale100", 95 },
     { "sample-scale150", 113 },
 };
@@ -2427,9 +2425,6 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
 // the crowded cages of many supports and of the coarser scales. The marks at the V's feet ("N4
 // N10", written on the welds there) read apart once N4 goes by the next level run of its bar
 // past its dip (the abutments 1 and 3 to 0). sample-scale150 17 -> 12, measured.
-// The plan's title going up off its own row of spacing labels at 1:100 makes the plan 3.9 taller
-// and sets skeleton A that much lower on its sheet; its crowded cage's marks N5, N11 and N14 then
-// take other places among its bars, one more pair reading together (sample-scale100 14 -> 15).
 const std::map<std::string, int> kMarksInTheCageTogether = {
     { "sample", 1 },
     { "abutment", 0 },
@@ -2453,7 +2448,7 @@ const std::map<std::string, int> kMarksInTheCageTogether = {
     { "sample-unequal-ends", 1 },
     { "l-cap-4-supports-skew20-whole-mode1", 1 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
-    { "sample-scale100", 15 },
+    { "sample-scale100", 14 },
     { "abutment-whole-scale100", 16 },
     { "sample-scale150", 12 },
 };
