@@ -1720,12 +1720,13 @@ TEST_F(DetailTexts, APlanChainsTextGoesNoFurtherTowardTheOtherChainThanItsPieces
 }
 
 // A view's title (5 high) at (40, 30) over a row of labels written where a row of dimensions
-// would stand, 1.2 under the lower underline: "24X10" under its middle, "13X10" and "11X15"
-// either side, as the plan's row of stirrup spacings stood round its title. While the items are
-// drawn apart the plan's title goes up, its underlines and scale with it, until its lower
-// underline stands over the labels by a third of their height at least; the labels stay where
-// they were written, along x the title too. A skeleton detail's title stays over such labels
-// (lifted off its own at 1:100, the detail's marks found fewer places among its bars).
+// would stand, their tops 0.45 under the lower underline (closer than a third of their height,
+// 2.5): "24X10" under its middle, "13X10" and "11X15" either side, as the plan's row of stirrup
+// spacings stood round its title. While the items are drawn apart the plan's title goes up, its
+// underlines and scale with it, until its lower underline stands over the labels by a third of
+// their height at least; the labels stay where they were written, along x the title too. A
+// skeleton detail's title stays where it is, its labels making way (lifted off its own at 1:100,
+// the detail's marks found fewer places among its bars).
 TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
 {
     const struct {
@@ -1751,14 +1752,14 @@ TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
         }
         const AcDbExtents titleBefore = TextExtents(title);
         std::vector<AcDbObjectId> labels(3);
-        draw->AddLabelText(labels[0], AcGePoint3d(40.0, u - 1.2, 0.0), L"24X10", 1, 0.0, 0);
-        draw->AddLabelText(labels[1], AcGePoint3d(28.0, u - 1.2, 0.0), L"13X10", 1, 0.0, 0);
-        draw->AddLabelText(labels[2], AcGePoint3d(52.0, u - 1.2, 0.0), L"11X15", 1, 0.0, 0);
+        draw->AddLabelText(labels[0], AcGePoint3d(40.0, u - 0.2, 0.0), L"24X10", 1, 0.0, 0);
+        draw->AddLabelText(labels[1], AcGePoint3d(28.0, u - 0.2, 0.0), L"13X10", 1, 0.0, 0);
+        draw->AddLabelText(labels[2], AcGePoint3d(52.0, u - 0.2, 0.0), L"11X15", 1, 0.0, 0);
         std::vector<AcDbExtents> written;
         for (const AcDbObjectId& id : labels)
             written.push_back(TextExtents(id));
         draw->SpreadLabels(1);
-        for (size_t i = 0; i < labels.size(); ++i) {
+        for (size_t i = 0; i < labels.size() && c.lifted; ++i) {
             EXPECT_NEAR(TextExtents(labels[i]).minPoint().x, written[i].minPoint().x, 1e-9) << i;
             EXPECT_NEAR(TextExtents(labels[i]).minPoint().y, written[i].minPoint().y, 1e-9) << i;
         }
@@ -1767,8 +1768,10 @@ TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
         ReadBack<AcDbLine> underline(lower);
         ASSERT_TRUE(underline);
         if (c.lifted) {
-            for (const AcDbExtents& label : written)
+            for (const AcDbExtents& label : written) {
+                ASSERT_LT(u - label.maxPoint().y, 2.5 / 3.0);
                 EXPECT_GE(underline->startPoint().y - label.maxPoint().y, 2.5 / 3.0 - 1e-3);
+            }
         } else {
             EXPECT_NEAR(titleNow.minPoint().y, titleBefore.minPoint().y, 1e-9);
         }
