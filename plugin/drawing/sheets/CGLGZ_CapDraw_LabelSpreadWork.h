@@ -243,6 +243,13 @@ bool IsFixedText(const AcDbEntity* e, double titleHeight);
 // What a level title covers: its box, and its two underlines under it, overhanging its ends.
 Quad TitleFootprint(const Quad& q);
 
+// What a level title keeps to itself: its footprint, and, the elevation's or the plan's once the
+// views have their places, a third of its height under its underlines, so that no number of its
+// view stands just under them and reads as its subtitle (a plan's middle chain text goes along
+// its line aside). The other titles keep only their footprints: a coarse skeleton detail's marks,
+// kept off the room under its title, found places on its bars (at 1:150 two more stood together).
+Quad TitleRoom(const Quad& q, bool roomUnder);
+
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
 // there (those of its own item, where the items are told apart), out to a few title heights, or

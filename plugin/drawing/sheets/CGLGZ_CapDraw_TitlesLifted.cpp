@@ -149,7 +149,14 @@ void LiftTitles(
         }
         for (const Quad& box : boxes)
             placer.Vacate(box);
-        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], boxes);
+        // A view's title goes up off its labels with the room under its underlines that it keeps
+        // once the views have their places: lifted by its footprint alone, the plan's title left
+        // "24X10" under it to be pushed down off its row then.
+        std::vector<Quad> withRoom = boxes;
+        withRoom.front() = TitleRoom(quad, true);
+        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], withRoom);
+        if (onALabel)
+            boxes = withRoom;
         if (placer.NearLine(boxes, 0) || onALabel) {
             const double height = quad[0].distanceTo(quad[3]);
             // A line standing higher than the lift reaches (a dimension's extension line up
