@@ -1018,7 +1018,7 @@ public:
     void PlaceEndStirrupMarks(PlanStirrupWork& w, int side) const;
     void LabelStirrupPositions(const PlanStirrupWork& w);
     void DimensionEndStirrups(const PlanStirrupWork& w, int side);
-    void KeepAHeightApart(AcDbObjectId moved, AcDbObjectId fixed) const;
+    void KeepAHeightApart(AcDbObjectId square, AcDbObjectId gap, double runLow, double runHigh) const;
     void DrawPlanMark(PlanStirrupWork& w, double x, double top, const CString& text, int stacked = 0);
     void DrawPlanMarks(PlanStirrupWork& w);
     void DrawLongitudinalBarMark(PlanStirrupWork& w);

@@ -415,25 +415,35 @@ void CGLGZ_CapDraw::DimensionEndStirrups(const PlanStirrupWork& w, int side)
     if (left > 90.0)
         squareSpacing();
     if (!gapLabel.isEmpty())
-        KeepAHeightApart(squareLabel, gapLabel[0]);
+        KeepAHeightApart(squareLabel, gapLabel[0], std::min(ends[0], outermost), std::max(ends[0], outermost));
 }
 
 // The square spacing's label on one line with the gap's beside it, a short run of end stirrups
 // by a short gap, stood so close to it that the two read as one ("9.8 10" under an abutment's
-// end): it goes along its line away from the gap's label until a text height stands between them.
-void CGLGZ_CapDraw::KeepAHeightApart(AcDbObjectId moved, AcDbObjectId fixed) const
+// end): it goes along its line away from the gap's label, no further than to its own run's end
+// (pushed the whole way, at 1:100 it stood out past its chain's end), and the gap's label goes
+// the rest the other way, toward the laid-out stirrups, until a text height stands between them.
+void CGLGZ_CapDraw::KeepAHeightApart(AcDbObjectId square, AcDbObjectId gap, double runLow, double runHigh) const
 {
     AcDbExtents a, b;
-    if (!ReadEntityExtents(moved, a) || !ReadEntityExtents(fixed, b))
+    if (!ReadEntityExtents(square, a) || !ReadEntityExtents(gap, b))
         return;
     const bool level = a.minPoint().y < b.maxPoint().y && b.minPoint().y < a.maxPoint().y;
     const bool right = a.minPoint().x + a.maxPoint().x >= b.minPoint().x + b.maxPoint().x;
     const double apart = right ? a.minPoint().x - b.maxPoint().x : b.minPoint().x - a.maxPoint().x;
     if (!level || apart >= m_dLabelHeight)
         return;
+    const double need = m_dLabelHeight - apart;
+    const double room = std::max(0.0, right ? runHigh - a.maxPoint().x : a.minPoint().x - runLow);
+    const double own = std::min(need, room);
+    const double side = right ? 1.0 : -1.0;
     AcDbObjectIdArray ids;
-    ids.append(moved);
-    MoveIds(ids, AcGeVector3d((right ? 1.0 : -1.0) * (m_dLabelHeight - apart), 0.0, 0.0));
+    ids.append(square);
+    if (own > 0.0)
+        MoveIds(ids, AcGeVector3d(side * own, 0.0, 0.0));
+    ids[0] = gap;
+    if (need > own)
+        MoveIds(ids, AcGeVector3d(-side * (need - own), 0.0, 0.0));
 }
 
 // The mark of a bar: a leader from under the bar zone up to y, a circle under it and the number;

@@ -514,7 +514,9 @@ TEST_F(MainView, TheGapFromASkewedEndsStirrupsToTheLaidOutOnesIsALabel)
 // them to the laid-out stirrups reads "10" halfway between the two, and the spacing square to the
 // skewed ones, 10 sin 80 = 9.8, under their run, on one line with it. Side by side, the two short
 // runs put their labels 0.84 apart, "9.8 10" reading as one number; they stand at least a text
-// height (2.5) apart, the gap's label halfway between its stirrups still.
+// height (2.5) apart. The square spacing's label stays over its own run, its middle between its
+// two stirrups; the gap's label makes the rest of the way, toward the laid-out stirrups, and no
+// further than that text height takes.
 TEST_F(MainView, TheSquareSpacingStandsATextHeightFromTheGapsLabel)
 {
     app().docManager().newDocument();
@@ -535,7 +537,7 @@ TEST_F(MainView, TheSquareSpacingStandsATextHeightFromTheGapsLabel)
         ASSERT_EQ(text->getGeomExtents(box), Acad::eOk);
         if (t == L"9.8")
             square.push_back(box);
-        else if (t == L"10" && std::fabs(text->alignmentPoint().x - halfway) < 1e-6)
+        else if (t == L"10" && text->alignmentPoint().x > halfway - 1e-6 && text->alignmentPoint().x < halfway + 5.0)
             gap.push_back(box);
     }
     ASSERT_EQ(square.size(), 1u);
@@ -543,7 +545,12 @@ TEST_F(MainView, TheSquareSpacingStandsATextHeightFromTheGapsLabel)
     const AcDbExtents& a = square[0];
     const AcDbExtents& b = gap[0];
     ASSERT_TRUE(a.minPoint().y < b.maxPoint().y && b.minPoint().y < a.maxPoint().y) << "not on one line";
-    EXPECT_GE(std::max(a.minPoint().x - b.maxPoint().x, b.minPoint().x - a.maxPoint().x), 2.5 - 1e-6);
+    const double apart = std::max(a.minPoint().x - b.maxPoint().x, b.minPoint().x - a.maxPoint().x);
+    EXPECT_GE(apart, 2.5 - 1e-6);
+    EXPECT_LE(apart, 2.5 + 1e-6);
+    const double middle = (a.minPoint().x + a.maxPoint().x) / 2.0;
+    EXPECT_GE(middle, std::min(ends[0], ends[1]) - 1e-6);
+    EXPECT_LE(middle, std::max(ends[0], ends[1]) + 1e-6);
 }
 
 // At a skewed end the stirrups parallel to the end step out from the outermost laid-out one at
