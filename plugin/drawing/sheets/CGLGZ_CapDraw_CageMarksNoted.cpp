@@ -160,7 +160,10 @@ namespace {
 // chain on the same line, the laid-out stirrups' row between the two written over the plan), to
 // its own piece's end on that side. Bounded by the other chain, far off, the text of the right
 // end chain's first piece at 1:150 went along its line past the mark circles over its piece, 13
-// left of its line, where nothing it measures stands.
+// left of its line, where nothing it measures stands. The text at either end of a row goes toward
+// its one neighbour no further than its own piece's end either: past the row's end it reads by
+// its piece, over the neighbour's piece as the neighbour's (the skewed abutment's "12.4", wider
+// than its piece, stood over the start of the "20X10" beside it).
 double TowardItsNeighbour(const Label& label, const Label& neighbour)
 {
     ChainText own, next;
@@ -168,9 +171,10 @@ double TowardItsNeighbour(const Label& label, const Label& neighbour)
         return MiddleAlongX(neighbour);
     const double ownLow = std::min(own.from, own.to), ownHigh = std::max(own.from, own.to);
     const double nextLow = std::min(next.from, next.to), nextHigh = std::max(next.from, next.to);
-    if (nextHigh < ownLow - kJoined)
+    const bool rowEnd = label.before == nullptr || label.after == nullptr;
+    if (nextHigh < ownLow - kJoined || (rowEnd && nextLow < ownLow))
         return ownLow;
-    if (nextLow > ownHigh + kJoined)
+    if (nextLow > ownHigh + kJoined || (rowEnd && nextHigh > ownHigh))
         return ownHigh;
     return MiddleAlongX(neighbour);
 }
