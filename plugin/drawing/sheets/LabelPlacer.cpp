@@ -31,15 +31,11 @@ struct Interval {
     double lo, hi;
 };
 
-// How far off a gap's edge a text still stands at it: a rounding of the sheet's coordinates.
-constexpr double kEdgeRounding = 1e-9;
-
 // The shifts t of a along d for which a + t d comes within the gap of b: an open interval,
 // empty when no shift does. Two convex boxes keep apart as long as one edge normal of either
-// separates their spans; one standing beside the line a moves along no further off it than the
-// gap and the edge given still comes within it.
+// separates their spans.
 std::optional<Interval> BlockedShifts(
-    const LabelPlacer::Quad& a, const LabelPlacer::Quad& b, const AcGeVector3d& d, double gap, double edge = 0.0)
+    const LabelPlacer::Quad& a, const LabelPlacer::Quad& b, const AcGeVector3d& d, double gap)
 {
     Interval blocked { -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity() };
     const EdgeNormals ownNormals(a);
@@ -50,7 +46,7 @@ std::optional<Interval> BlockedShifts(
             const auto [b0, b1] = LabelPlacer::Span(b, n);
             const double k = d.x * n.x + d.y * n.y;
             if (std::fabs(k) < 1e-12) {
-                if (std::min(a1, b1) - std::max(a0, b0) <= -gap - edge)
+                if (std::min(a1, b1) - std::max(a0, b0) <= -gap)
                     return std::nullopt;
                 continue;
             }
@@ -365,14 +361,8 @@ std::vector<std::pair<double, double>> LabelPlacer::BlockedStretches(const std::
     };
     // The shifts that bring the box within its gap of what is placed; those across a line it may
     // stay across apart.
-    // A text set at the very edge of a clearance before stands there to a rounding either side,
-    // as the sheet's coordinates fall: beside the line of the shift it is taken as within it, the
-    // same wherever its item stands (at 1:100 a skeleton detail's mark slid one way in one detail
-    // and the other way in its twin further down the sheet). A gap a text may come no nearer
-    // than where it stands has no such edge.
     auto keep = [&](const Quad& box, const Quad& placed, const Gap& g) {
-        const double edge = g.gap < Clearance(box) + kRoundingMargin ? 0.0 : kEdgeRounding;
-        const std::optional<Interval> near = BlockedShifts(box, placed, direction, g.gap, edge);
+        const std::optional<Interval> near = BlockedShifts(box, placed, direction, g.gap);
         const std::optional<Interval> across
             = g.mayStayAcross ? BlockedShifts(box, placed, direction, 0.0) : std::nullopt;
         if (!near || !across)
