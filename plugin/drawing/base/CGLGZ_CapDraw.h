@@ -459,7 +459,8 @@ public:
     // Spacing labels over a row of points: one label a run of equal gaps ("%dX%s", or the gap
     // alone), in centimetres, offset + textOffset off the row. Mode 1 a row along x, 0 along y,
     // other aligned; the tens digit of the code moves the first label 3 off the row's start,
-    // its units digit the last off its end. The number of labels written.
+    // its units digit the last off its end; its hundreds digit keeps the first gap out of the
+    // run beside it, its thousands digit the last. The number of labels written.
     int DrawRebarLabel2d(const AcGePoint2dArray& points, double offset, double textOffset, int mode, int code);
     // One label of a length (drawing units, printed in centimetres) at a point.
     AcDbObjectId DrawRebarLabelAt(const AcGePoint3d& point, double value);
@@ -1043,6 +1044,7 @@ public:
     virtual double MiddleStirrupTolerance() const { return 0.0; }
     virtual double BarOuterDiameter(int diameter, int barType) const;
     virtual void LabelStirrupRow(const AcGePoint2dArray& row);
+    int StirrupRowEndsApart() const;
     virtual BOOL MiddleTopMarkDigit() const { return FALSE; }
     virtual int LastStirrupToEnd(double leftDegrees) const;
     // The list that keeps each stirrup's bar-code record, where the drawing keeps one.

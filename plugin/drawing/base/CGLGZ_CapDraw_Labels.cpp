@@ -79,6 +79,9 @@ int CGLGZ_CapDraw::DrawRebarLabel2d(
         int to;
         CString text;
     };
+    // The first gap (hundreds digit of the code) and the last (thousands digit) stand on their
+    // own, out of the runs beside them, as the chains keep them.
+    const bool firstApart = (code / 100) % 10 != 0, lastApart = (code / 1000) % 10 != 0;
     std::vector<Run> runs;
     for (int i = 0; i + 1 < n;) {
         const CString gap = Centimetres(row[i].distanceTo(row[i + 1]), m_dScale);
@@ -87,7 +90,8 @@ int CGLGZ_CapDraw::DrawRebarLabel2d(
             continue;
         }
         int e = i + 1;
-        while (e + 1 < n && Centimetres(row[e].distanceTo(row[e + 1]), m_dScale) == gap)
+        while (e + 1 < n && !(firstApart && i == 0) && !(lastApart && e + 1 == n - 1)
+            && Centimetres(row[e].distanceTo(row[e + 1]), m_dScale) == gap)
             ++e;
         Run run { i, e, gap };
         if (e - i > 1)

@@ -337,7 +337,16 @@ void CGLGZ_CapDraw::LabelStirrupPositions(const PlanStirrupWork& w)
 }
 
 // The spacings written over the row, each run of equal spacings one label.
-void CGLGZ_CapDraw::LabelStirrupRow(const AcGePoint2dArray& row) { DrawRebarLabel2d(row, 2.0, 4.0, 1, 0); }
+void CGLGZ_CapDraw::LabelStirrupRow(const AcGePoint2dArray& row)
+{
+    DrawRebarLabel2d(row, 2.0, 4.0, 1, StirrupRowEndsApart());
+}
+
+// The pieces from an end of the row to the stirrup nearest it read on their own: merged into
+// the run of equal spacings beside them ("20X10" from the end where the first stirrup stands 10
+// in), the run reads as one stirrup more than the plan holds, one standing at the end. A half
+// plan's row ends at the middle, on no end.
+int CGLGZ_CapDraw::StirrupRowEndsApart() const { return 100 + (m_bHalfDrawing ? 0 : 1000); }
 
 double CGLGZ_CapDraw::BarOuterDiameter(int diameter, int barType) const
 {

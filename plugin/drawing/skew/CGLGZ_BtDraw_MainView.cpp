@@ -76,16 +76,13 @@ double CGLGZ_BtDraw::MiddleStirrupTolerance() const { return 0.1 / m_dScale; }
 
 double CGLGZ_BtDraw::BarOuterDiameter(int diameter, int /*barType*/) const { return GetBarOuterDiameter(diameter); }
 
-// The spacings of the stirrup row as a chain of dimensions. The pieces from an end to the
-// stirrup nearest it measure on their own: merged into the run of equal spacings beside them
-// ("20X10" from the end where the first stirrup stands 10 in), the run reads as one stirrup more
-// than the plan holds, one standing at the end. A square left end of an abutment cap has its
-// first stirrup on the bars' end, close to the cap's end: the first text moves off the row's start.
+// The spacings of the stirrup row as a chain of dimensions, its end pieces on their own. A square
+// left end of an abutment cap has its first stirrup on the bars' end, close to the cap's end: the
+// first text moves off the row's start.
 void CGLGZ_BtDraw::LabelStirrupRow(const AcGePoint2dArray& row)
 {
-    const int endsAlone = 100 + (m_bHalfDrawing ? 0 : 1000);
     const int firstAside = m_bAbutment && m_pGeometry->dLeftAngle == 90.0 ? 10 : 0;
-    DrawRebarCallout2d(row, 2.0, 4.0, 1, endsAlone + firstAside, nullptr, 0);
+    DrawRebarCallout2d(row, 2.0, 4.0, 1, StirrupRowEndsApart() + firstAside, nullptr, 0);
 }
 
 int CGLGZ_BtDraw::LastStirrupToEnd(double leftDegrees) const { return m_bAbutment && leftDegrees == 90.0 ? 1 : 0; }

@@ -300,11 +300,11 @@ TEST_F(SkewMainView, StirrupOnTheMiddleStaysWhole)
 // dimensions it, a chain of dimensions, and the normal-section drawing writes it, one label a
 // run of equal spacings. The abutment squared, its stirrups 10 cm apart throughout and its end
 // cover such that the bars and the first stirrup stand one spacing, 10 cm, inside either end:
-// over 1400 cm the stirrups stand at 10, 20, ... 1390. The chain reads 10 | 138X10 | 10 whole
-// and 10 | 69X10 to the middle half, its pieces from an end to the nearest stirrup on their own
+// over 1400 cm the stirrups stand at 10, 20, ... 1390. Both read 10 | 138X10 | 10 whole and
+// 10 | 69X10 to the middle half, the pieces from an end to the nearest stirrup on their own
 // (merged into the run, "140X10" from end to end read as two stirrups more than the plan holds,
-// at the ends). The labels take every equal gap into their run: "140X10", "70X10".
-TEST_F(SkewMainView, TheStirrupRowsEndPiecesStandApartWhenDimensionedAndJoinTheRunWhenWritten)
+// at the ends).
+TEST_F(SkewMainView, TheStirrupRowsEndPiecesStandApartDimensionedOrWritten)
 {
     struct Case {
         bool skew;
@@ -314,8 +314,8 @@ TEST_F(SkewMainView, TheStirrupRowsEndPiecesStandApartWhenDimensionedAndJoinTheR
     const Case cases[] = {
         { true, 0, { { 10.0, L"" }, { 1380.0, L"138X10" }, { 10.0, L"" } } },
         { true, 1, { { 10.0, L"" }, { 690.0, L"69X10" } } },
-        { false, 0, { { 1400.0, L"140X10" } } },
-        { false, 1, { { 700.0, L"70X10" } } },
+        { false, 0, { { 10.0, L"10" }, { 1380.0, L"138X10" }, { 10.0, L"10" } } },
+        { false, 1, { { 10.0, L"10" }, { 690.0, L"69X10" } } },
     };
     const ModelChange squared = [](CHLGZ_PierInfo& m, CBent_BasicGeometry& g) {
         g.dLeftAngle = g.dRightAngle = 90.0;
