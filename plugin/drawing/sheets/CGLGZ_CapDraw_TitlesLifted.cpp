@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace label_spread {
@@ -99,6 +100,13 @@ bool IsViewLabel(const AcDbEntity* e)
     return style != L"BT" && style != L"YB";
 }
 
+// Whether a title is the plan's, over its row of spacings written as labels.
+bool IsPlanTitle(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    return text != nullptr && std::wstring(text->textStringConst()).rfind(L"平面", 0) == 0;
+}
+
 // Whether any of the boxes stands on one of the labels or closer to one than their clearance.
 bool OnALabel(const LabelPlacer& labels, const std::vector<Quad>& boxes)
 {
@@ -111,6 +119,7 @@ void LiftTitles(
     const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views)
 {
     std::vector<std::pair<size_t, Quad>> titles;
+    std::set<size_t> planTitles;
     // The views' labels, each view's apart.
     std::map<int, LabelPlacer> labels;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -118,9 +127,11 @@ void LiftTitles(
         if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
             continue;
         if (const auto q = TextQuad(e)) {
-            if (IsTitle(e, titleHeight))
+            if (IsTitle(e, titleHeight)) {
                 titles.emplace_back(i, *q);
-            else
+                if (IsPlanTitle(e))
+                    planTitles.insert(i);
+            } else
                 placers.Of(ids[i]).Occupy(*q);
             if (views.count(ids[i]) != 0 && IsViewLabel(e))
                 labels[placers.ItemOf(ids[i])].Occupy(*q);
@@ -149,14 +160,12 @@ void LiftTitles(
         }
         for (const Quad& box : boxes)
             placer.Vacate(box);
-        // A view's title goes up off its labels with the room under its underlines that it keeps
-        // once the views have their places: lifted by its footprint alone, the plan's title left
-        // "24X10" under it to be pushed down off its row then.
-        std::vector<Quad> withRoom = boxes;
-        withRoom.front() = TitleRoom(quad, true);
-        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], withRoom);
-        if (onALabel)
-            boxes = withRoom;
+        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], boxes);
+        // The plan's title on its row goes up off it with the room under its underlines that it
+        // keeps once the views have their places: lifted by its footprint alone, it left "24X10"
+        // under it to be pushed down off its row then.
+        if (onALabel && planTitles.count(at) != 0)
+            boxes.front() = TitleRoom(quad, true);
         if (placer.NearLine(boxes, 0) || onALabel) {
             const double height = quad[0].distanceTo(quad[3]);
             // A line standing higher than the lift reaches (a dimension's extension line up
