@@ -1724,9 +1724,11 @@ TEST_F(DetailTexts, APlanChainsTextGoesNoFurtherTowardTheOtherChainThanItsPieces
 // 2.5): "24X10" under its middle, "13X10" and "11X15" either side, as the plan's row of stirrup
 // spacings stood round its title. While the items are drawn apart the plan's title goes up, its
 // underlines and scale with it, until its lower underline stands over the labels by a third of
-// their height at least; the labels stay where they were written, along x the title too. A
-// skeleton detail's title stays where it is, its labels making way (lifted off its own at 1:100,
-// the detail's marks found fewer places among its bars).
+// its own height at least, the room it keeps under them once on its sheet (lifted only clear of
+// the labels, it left them in that room, to be pushed down off their row then); the labels stay
+// where they were written, along x the title too. A skeleton detail's title stays where it is,
+// its labels making way (lifted off its own at 1:100, the detail's marks found fewer places among
+// its bars).
 TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
 {
     const struct {
@@ -1770,7 +1772,7 @@ TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
         if (c.lifted) {
             for (const AcDbExtents& label : written) {
                 ASSERT_LT(u - label.maxPoint().y, 2.5 / 3.0);
-                EXPECT_GE(underline->startPoint().y - label.maxPoint().y, 2.5 / 3.0 - 1e-3);
+                EXPECT_GE(underline->startPoint().y - label.maxPoint().y, 5.0 / 3.0 - 1e-3);
             }
         } else {
             EXPECT_NEAR(titleNow.minPoint().y, titleBefore.minPoint().y, 1e-9);
