@@ -114,6 +114,22 @@ struct Stroke {
     AcDbObjectId owner;
 };
 
+// A polyline's straight pieces, with the closing one where it is closed and has a corner to close
+// round; pieces of no length left out.
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> PiecesOf(const AcDbPolyline* p)
+{
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> pieces;
+    const unsigned int n = p->numVerts();
+    for (unsigned int i = 0; i + 1 < n || (p->isClosed() && i < n && n > 2); ++i) {
+        AcGePoint3d a, b;
+        p->getPointAt(i, a);
+        p->getPointAt((i + 1) % n, b);
+        if (a.distanceTo(b) > 1e-9)
+            pieces.emplace_back(a, b);
+    }
+    return pieces;
+}
+
 // A piece of what the drawing shows rather than labels: a bar, a centre line, a weld block's
 // outline or a table's frame line, with the item that drew it (a table's texts are its own).
 struct DrawnLine {
@@ -289,13 +305,8 @@ protected:
             if (ReadBack<AcDbLine> line(id); line) {
                 bars.emplace_back(line->startPoint(), line->endPoint());
             } else if (ReadBack<AcDbPolyline> pl(id); pl) {
-                const unsigned int n = pl->numVerts();
-                for (unsigned int i = 0; i + 1 < n || (pl->isClosed() && i < n && n > 2); ++i) {
-                    AcGePoint3d a, b;
-                    pl->getPointAt(i, a);
-                    pl->getPointAt((i + 1) % n, b);
-                    bars.emplace_back(a, b);
-                }
+                const auto pieces = PiecesOf(pl.operator->());
+                bars.insert(bars.end(), pieces.begin(), pieces.end());
             } else if (ReadBack<AcDbCircle> circle(id); circle) {
                 circles.emplace_back(circle->center(), AcGeVector3d::kZAxis, circle->radius());
             }
@@ -541,14 +552,8 @@ protected:
     // straight pieces.
     static void AddPolylineStrokes(const AcDbPolyline* p, std::vector<Stroke>& strokes)
     {
-        const unsigned n = p->numVerts();
-        for (unsigned i = 0; i + 1 < n || (p->isClosed() && i < n && n > 1); ++i) {
-            AcGePoint3d a, b;
-            p->getPointAt(i, a);
-            p->getPointAt((i + 1) % n, b);
-            if (a.distanceTo(b) > 1e-9)
-                strokes.push_back({ a, b, {} });
-        }
+        for (const auto& [a, b] : PiecesOf(p))
+            strokes.push_back({ a, b, {} });
     }
 
     // The lines of model space the labels are written against: a title's two underlines (the
