@@ -1907,7 +1907,9 @@ TEST_F(SheetLayout, TextsOnOneLineCloserThanAThirdOfTheirHeightRunTogether)
 // A text 2.5 high, 6 long, of a bar detail (item 0) against one line of the drawing's own: a
 // bar's length may stand along its bar, never across it or by another line's end; a weld, a
 // centre line and another item's table frame are no text's own; a view's text (item 1) is not
-// held against its cage's bars.
+// held against its cage's bars. A centre line across a text's direction (a column's centre line
+// by a length written at its foot) holds it off by a third of its height (0.83) like any other:
+// closer, the text reads as standing on the line, whether the line runs past it or ends under it.
 TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
 {
     struct Case {
@@ -1930,6 +1932,14 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
         { "a weld 0.3 under a text", { under0, under1, "weld" }, 0, false, 1 },
         { "a centre line across a text", { across0, across1, "centre line" }, 0, false, 1 },
         { "a centre line across a view's text", { across0, across1, "centre line" }, 1, false, 1 },
+        { "a centre line 0.5 left of a length, across it", { AcGePoint3d(-0.5, -4.0, 0.0), AcGePoint3d(-0.5, 6.0, 0.0),
+              "centre line" }, 0, false, 1 },
+        { "a centre line 0.9 left of a length, across it", { AcGePoint3d(-0.9, -4.0, 0.0), AcGePoint3d(-0.9, 6.0, 0.0),
+              "centre line" }, 0, false, 0 },
+        { "a centre line ending 0.5 under a length", { AcGePoint3d(3.0, -0.5, 0.0), AcGePoint3d(3.0, -10.0, 0.0),
+              "centre line" }, 0, false, 1 },
+        { "a centre line 0.5 right of a dimension's text", { AcGePoint3d(6.5, -4.0, 0.0), AcGePoint3d(6.5, 6.0, 0.0),
+              "centre line" }, 0, true, 1 },
         { "a bar across a view's text", { across0, across1, "bar" }, 1, false, 0 },
         { "its own table's frame 0.3 under a cell", { under0, under1, "table", 0 }, 0, false, 0 },
         { "its own table's frame across a cell", { across0, across1, "table", 0 }, 0, false, 1 },
