@@ -307,9 +307,8 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // and no more of them out of mark order (a kind opened in the free room at the sheet's top
     // reads before the kinds over it there too: the abutments' stirrups over bar 3). Its
     // details step down beside the one before them under what stands over them rather than go
-    // far along their row. It sets as many details on the sheet as the plain way (a split run's
-    // first ones too: the whole L caps' 8 and 9 stood end to end on the sheet carrying the rest
-    // on), so that every detail keeps the sheet of the plain way.
+    // far along their row. It sets as many details on the sheet as the plain way, a split run's
+    // first ones too, so that every detail keeps the sheet the plain way gives it.
     std::vector<int> kinds;
     for (const Loose& detail : run)
         kinds.push_back(DetailKind(detail.name));
