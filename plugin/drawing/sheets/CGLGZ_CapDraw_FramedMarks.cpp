@@ -43,10 +43,12 @@ std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbO
     return marks;
 }
 
+// How near a line's end stands to what it ends on.
+constexpr double kOn = 1e-3;
+
 // Whether two lines are joined: an end of either on the other.
 bool Joined(const Segment& p, const Segment& q)
 {
-    constexpr double kOn = 1e-3;
     return DistanceTo(p.a, q) < kOn || DistanceTo(p.b, q) < kOn || DistanceTo(q.a, p) < kOn || DistanceTo(q.b, p) < kOn;
 }
 
@@ -58,7 +60,7 @@ std::vector<Segment> FansOf(const std::vector<Segment>& lines, const std::vector
     for (size_t i = 0; i < lines.size(); ++i)
         for (const MarkCircle& c : circles)
             for (const AcGePoint3d& end : { lines[i].a, lines[i].b })
-                fan[i] = fan[i] || std::fabs(end.distanceTo(c.centre) - c.radius) < 1e-3;
+                fan[i] = fan[i] || std::fabs(end.distanceTo(c.centre) - c.radius) < kOn;
     for (bool grown = true; grown;) {
         grown = false;
         for (size_t i = 0; i < lines.size(); ++i)
