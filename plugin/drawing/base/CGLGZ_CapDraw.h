@@ -263,7 +263,8 @@ public:
         const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap, bool stepDown) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
     // kinds set a new diameter may take any free room of the sheet, from the sheet's top with
-    // fromTop set. None where one leaves it.
+    // fromTop set; with stepDown set, a detail first beside the one it follows, stepped down in
+    // that one's row. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop, bool stepDown) const;
     // The details set each at the first free place from the sheet's top where it reads after

@@ -102,6 +102,15 @@ bool KindsAsTogether(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::L
     return true;
 }
 
+// How much further in from the sheet's left edge than the usual margin a flow of details starts:
+// the way with room past the bars' ends keeps a detail's gap in from the frame's line, as the
+// rows from a sheet's top do (from the edge, the sample's left column of details had stood 1.5
+// from it, its callouts' circles by the line).
+double FurtherIn(bool stepDown)
+{
+    return stepDown ? CGLGZ_CapDraw::kDetailGap - SheetSpace::kMargin : 0.0;
+}
+
 // The place right of the one before it, the gap given from it, in its row (the top no higher than
 // its top, stepped down under what stands over that room, as far as its foot), where the test
 // given takes it: the kind's next detail there rather than far along the row past what comes
@@ -307,8 +316,9 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // and no more of them out of mark order (a kind opened in the free room at the sheet's top
     // reads before the kinds over it there too: the abutments' stirrups over bar 3). Its
     // details step down beside the one before them under what stands over them rather than go
-    // far along their row. It sets as many details on the sheet as the plain way, a split run's
-    // first ones too, so that every detail keeps the sheet the plain way gives it.
+    // far along their row. Where the plain way of the flow sets the run (or a split run's first
+    // ones) on the sheet, it sets the same ones there, so that each keeps the sheet the plain way
+    // gives it.
     std::vector<int> kinds;
     for (const Loose& detail : run)
         kinds.push_back(DetailKind(detail.name));
@@ -403,7 +413,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(cons
     // all find room on their sheet so, a kind taking any free room of the sheet after the kind
     // before it; then both from the sheet's left side at the first detail's top (the hung bars
     // set at the right of a sheet).
-    const double left = SheetArea(m_ptsSheetOrigins[s]).x0;
+    const double left = SheetArea(m_ptsSheetOrigins[s]).x0 + FurtherIn(stepDown);
     for (const double x : { first.x0, left })
         for (const auto& [kinds, fromTop] : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
             if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds, fromTop, stepDown))
@@ -442,7 +452,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
         // it, right of every one of them level with it, so that it still reads after them.
         const bool besideTop = opensKind && fromTop;
         const SheetSpace::Box from = besideTop
-            ? item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height())
+            ? item.box.MovedTo(area.x0 + SheetSpace::kMargin + FurtherIn(stepDown), area.y1 - SheetSpace::kMargin - item.box.Height())
             : item.box;
         auto accept = [&](const SheetSpace::Box& at) {
             return nextInRow(at)
@@ -495,7 +505,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
             return nextInRow(at)
                 && std::none_of(set.begin(), set.end(), [&](const SheetSpace::Box& earlier) { return readsBefore(at, earlier); });
         };
-        const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height());
+        const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin + FurtherIn(stepDown), area.y1 - SheetSpace::kMargin - item.box.Height());
         std::optional<std::pair<double, double>> place;
         if (stepDown && before != lastOfKind.end())
             place = StepDownBeside(space, fromTop, s, before->second, gap, accept);
