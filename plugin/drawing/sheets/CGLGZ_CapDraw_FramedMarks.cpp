@@ -1,6 +1,8 @@
 // The elevation's framed marks set apart, each by its own bar.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 
+#include "AcDbCircle.h"
+#include "AcDbLine.h"
 #include "AcDbPolyline.h"
 #include "AcDbServices.h"
 
@@ -41,18 +43,57 @@ std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbO
     return marks;
 }
 
+// How near a line's end stands to what it ends on.
+constexpr double kOn = 1e-3;
+
+// Whether two lines are joined: an end of either on the other.
+bool Joined(const Segment& p, const Segment& q)
+{
+    return DistanceTo(p.a, q) < kOn || DistanceTo(p.b, q) < kOn || DistanceTo(q.a, p) < kOn || DistanceTo(q.b, p) < kOn;
+}
+
+// Of the lines, those of the fans of the circles: each line with an end on a circle (a fan's
+// tail), and each line joined to one of those, on and on (its base line, its leaders).
+std::vector<Segment> FansOf(const std::vector<Segment>& lines, const std::vector<MarkCircle>& circles)
+{
+    std::vector<bool> fan(lines.size(), false);
+    for (size_t i = 0; i < lines.size(); ++i)
+        for (const MarkCircle& c : circles)
+            for (const AcGePoint3d& end : { lines[i].a, lines[i].b })
+                fan[i] = fan[i] || std::fabs(end.distanceTo(c.centre) - c.radius) < kOn;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = 0; j < lines.size() && !fan[i]; ++j)
+                if (fan[j] && Joined(lines[i], lines[j]))
+                    fan[i] = grown = true;
+    }
+    std::vector<Segment> fans;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (fan[i])
+            fans.push_back(lines[i]);
+    return fans;
+}
+
 } // namespace
 
 MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage)
 {
     MarkedBars marked;
     marked.outline = cage.outline;
+    std::vector<Segment> lines;
+    std::vector<MarkCircle> circles;
     VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
+        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
+            lines.push_back({ line->startPoint(), line->endPoint() });
+        if (const AcDbCircle* circle = AcDbCircle::cast(e); circle != nullptr && OnLayer(e, L"08-标注"))
+            circles.push_back({ circle->center(), circle->radius() });
         if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
             return;
         marked.bars.emplace_back();
         AddLinePieces(e, marked.bars.back());
     });
+    marked.fans = FansOf(lines, circles);
     return marked;
 }
 
@@ -311,9 +352,23 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     return MoveBy(byFrame, by);
 }
 
-// One framed mark on a line with another closer than a third of their height frame to frame
-// goes the least way along its line that keeps its frame that far from the other marks' frames
-// and clear of the other texts and the lines, where one does; else it steps off its line (see
+// The fans' lines held as no mark's: a framed mark by a leader's foot was given them as its own
+// as the labels were read, and stood on the side bars' fan ("N7" at the elevation's end). Whether
+// the frame stands on one, or closer to it than its clearance.
+bool HoldTheFans(LabelPlacer& byFrames, const Quad& frame, const MarkedBars& marked)
+{
+    LabelPlacer fans;
+    for (const Segment& piece : marked.fans) {
+        byFrames.VacateLine(piece.a, piece.b);
+        byFrames.OccupyLine(piece.a, piece.b, 0);
+        fans.OccupyLine(piece.a, piece.b, 0);
+    }
+    return fans.NearLine({ frame }, 0);
+}
+
+// One framed mark on a line with another closer than a third of their height frame to frame, or
+// on a fan's line, goes the least way along its line that keeps its frame that far from the other
+// marks' frames and clear of the other texts and the lines, where one does; else it steps off its line (see
 // StepFrameOffByItsBar). Pushing, once every mark has had its own way, it takes its neighbour
 // along instead (see PushWithItsNeighbour).
 void SpaceFramedMark(
@@ -325,6 +380,7 @@ void SpaceFramedMark(
     LabelPlacer byFrames = placer;
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
+    const bool onAFan = HoldTheFans(byFrames, *frame, marked);
     std::vector<Quad> together;
     // Which way along its line the marks it stands together with are: -1 all before it, 1 all
     // after it, 0 none or both ways.
@@ -348,7 +404,7 @@ void SpaceFramedMark(
             byFrames.Vacate(box);
         byFrames.Occupy(*otherFrame);
     }
-    if (together.empty())
+    if (together.empty() && !onAFan)
         return;
     // Its frame makes way among the frames, going no further than kFrameNudges heights.
     Label byFrame = mark;

@@ -484,10 +484,12 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers);
 
 // The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
 // outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
-// elevation stands on under its mask; they carry circles, not marks.
+// elevation stands on under its mask; they carry circles, not marks. And the lines of its fans
+// leading to mark circles (the side bars'), which no mark stands on.
 struct MarkedBars {
     std::vector<std::vector<Segment>> bars;
     std::vector<Segment> outline;
+    std::vector<Segment> fans;
 };
 
 MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage);

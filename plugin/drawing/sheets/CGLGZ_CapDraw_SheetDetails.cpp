@@ -102,6 +102,28 @@ bool KindsAsTogether(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::L
     return true;
 }
 
+// How much further in from the sheet's left edge than the usual margin a flow of details starts:
+// the way with room past the bars' ends keeps a detail's gap in from the frame's line, as the
+// rows from a sheet's top do (from the edge, the sample's left column of details had stood 1.5
+// from it, its callouts' circles by the line).
+double FurtherIn(bool stepDown)
+{
+    return stepDown ? CGLGZ_CapDraw::kDetailGap - SheetSpace::kMargin : 0.0;
+}
+
+// The place right of the one before it, the gap given from it, in its row (the top no higher than
+// its top, stepped down under what stands over that room, as far as its foot), where the test
+// given takes it: the kind's next detail there rather than far along the row past what comes
+// down over it (a square cap's stirrup 17, held 130 right of 16 under bar 15's foot).
+std::optional<std::pair<double, double>> StepDownBeside(const SheetSpace& space, const SheetSpace::Box& item, int s,
+    const SheetSpace::Box& before, double gap, const std::function<bool(const SheetSpace::Box&)>& accept)
+{
+    constexpr double kTol = 0.01;
+    return space.FindPlace(item, s, before, [&](const SheetSpace::Box& at) {
+        return at.x0 >= before.x1 && at.x0 <= before.x1 + gap + kTol && at.y1 <= before.y1 + kTol && at.y1 > before.y0 && accept(at);
+    });
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SetDetailsInMarkOrder()
@@ -250,24 +272,31 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // Where the rows from the first detail on hold them a clear gap apart nowhere, the free
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
-    using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&)>;
-    // Every detail reads after the lower marks.
-    auto inMarkOrder = [&](const std::vector<Loose>& details, const std::vector<AcGeVector3d>& shifts) {
+    using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&, bool)>;
+    // The pairs of details where the higher mark reads first.
+    auto outOfMarkOrder = [&](const std::vector<Loose>& details, const std::vector<AcGeVector3d>& shifts) {
+        int pairs = 0;
         for (size_t i = 0; i < details.size(); ++i)
             for (size_t j = i + 1; j < details.size(); ++j)
                 if (MarkBefore(details[i], details[j])
                     && space.After(details[i].box.Shifted(shifts[i].x, shifts[i].y), details[j].box.Shifted(shifts[j].x, shifts[j].y)))
-                    return false;
-        return true;
+                    ++pairs;
+        return pairs;
     };
     // From the top only where every detail then reads after the lower marks.
-    const Flow inRowsFromTop = [&](const std::vector<Loose>& details) -> std::optional<std::vector<AcGeVector3d>> {
-        auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap) : std::nullopt;
-        return shifts && inMarkOrder(details, *shifts) ? shifts : std::nullopt;
+    const Flow inRowsFromTop = [&](const std::vector<Loose>& details, bool stepDown) -> std::optional<std::vector<AcGeVector3d>> {
+        auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap, stepDown) : std::nullopt;
+        return shifts && outOfMarkOrder(details, *shifts) == 0 ? shifts : std::nullopt;
     };
-    const Flow inRows = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, kDetailGap); };
-    const Flow anywhere = [&](const std::vector<Loose>& details) { return FillDetailsOnSheet(space, details, s, kDetailGap); };
-    const Flow tight = [&](const std::vector<Loose>& details) { return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap); };
+    const Flow inRows = [&](const std::vector<Loose>& details, bool stepDown) {
+        return DetailShiftsOnSheet(space, details, s, start, kDetailGap, stepDown);
+    };
+    const Flow anywhere = [&](const std::vector<Loose>& details, bool stepDown) {
+        return FillDetailsOnSheet(space, details, s, kDetailGap, stepDown);
+    };
+    const Flow tight = [&](const std::vector<Loose>& details, bool) {
+        return DetailShiftsOnSheet(space, details, s, start, SheetSpace::kGap, false);
+    };
     // Each way first with each bar's ends kept apart from the next detail's over, under and
     // beside it (each end keeps half the room that the clear gap leaves short of the ends'
     // distance, the other detail's end the other half; a slanted leg's tip so of the facing tips'
@@ -283,28 +312,48 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     }
     // A way with room past the ends is taken only where it keeps each kind's details as together
     // as the plain way of that flow does (the wider boxes had sent a square cap's stirrup 17 to
-    // the sheet's right edge, 130 from 16, and 18 to the next row, where they stood side by side).
+    // the sheet's right edge, 130 from 16, and 18 to the next row, where they stood side by side),
+    // and no more of them out of mark order (a kind opened in the free room at the sheet's top
+    // reads before the kinds over it there too: the abutments' stirrups over bar 3). Its
+    // details step down beside the one before them under what stands over them rather than go
+    // far along their row. Where the plain way of the flow sets the run (or a split run's first
+    // ones) on the sheet, it sets the same ones there, so that each keeps the sheet the plain way
+    // gives it.
     std::vector<int> kinds;
     for (const Loose& detail : run)
         kinds.push_back(DetailKind(detail.name));
-    for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
-        std::optional<std::optional<std::vector<AcGeVector3d>>> plain;
-        for (const std::vector<Loose>* details : { &endsApart, &endsBeside }) {
-            auto shifts = flow != &tight ? (*flow)(*details) : std::nullopt;
-            if (!shifts || !inMarkOrder(*details, *shifts))
+    // The run with its first n details as the way with room past their ends sets them, and
+    // their shifts.
+    using EndsKept = std::pair<std::vector<Loose>, std::vector<AcGeVector3d>>;
+    auto endsKept = [&](const Flow& flow, size_t n, const std::optional<std::vector<AcGeVector3d>>& plain) -> std::optional<EndsKept> {
+        const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
+        const int plainOut = plain ? outOfMarkOrder(here, *plain) : 0;
+        for (const std::vector<Loose>* ends : { &endsApart, &endsBeside }) {
+            std::vector<Loose> details(ends->begin(), ends->begin() + static_cast<long>(n));
+            const auto shifts = flow(details, true);
+            if (!shifts || outOfMarkOrder(details, *shifts) > plainOut || (plain && !KindsAsTogether(space, here, kinds, *shifts, *plain)))
                 continue;
-            if (!plain)
-                plain = (*flow)(run);
-            if (!*plain || KindsAsTogether(space, run, kinds, *shifts, **plain))
-                return DetailsSetHere(space, sheets, s, *details, details->size(), *shifts, refused);
+            details.insert(details.end(), run.begin() + static_cast<long>(n), run.end());
+            return EndsKept { details, *shifts };
         }
-        if (auto shifts = plain ? *plain : (*flow)(run))
-            return DetailsSetHere(space, sheets, s, run, run.size(), *shifts, refused);
+        return std::nullopt;
+    };
+    for (const Flow* flow : { &inRowsFromTop, &inRows, &anywhere, &tight }) {
+        const auto plain = (*flow)(run, false);
+        if (const auto kept = flow != &tight ? endsKept(*flow, run.size(), plain) : std::nullopt)
+            return DetailsSetHere(space, sheets, s, kept->first, run.size(), kept->second, refused);
+        if (plain)
+            return DetailsSetHere(space, sheets, s, run, run.size(), *plain, refused);
         for (size_t n = run.size() - 1; mayGoOn(n); --n) {
             const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
-            if (auto shifts = (*flow)(here))
-                if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))
+            const auto shifts = (*flow)(here, false);
+            if (!shifts)
+                continue;
+            if (const auto kept = flow != &tight ? endsKept(*flow, n, shifts) : std::nullopt)
+                if (auto all = DetailsSetHere(space, sheets, s, kept->first, n, kept->second, refused))
                     return all;
+            if (auto all = DetailsSetHere(space, sheets, s, run, n, *shifts, refused))
+                return all;
         }
     }
     if (!carried.empty())
@@ -320,7 +369,7 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     for (const double gap : { kDetailGap, SheetSpace::kGap }) {
         if (standing.size() == run.size() || standing.empty())
             break;
-        if (auto shifts = DetailShiftsOnSheet(space, standing, s, start, gap)) {
+        if (auto shifts = DetailShiftsOnSheet(space, standing, s, start, gap, false)) {
             std::vector<AcGeVector3d> all(run.size());
             for (size_t k = 0; k < at.size(); ++k)
                 all[at[k]] = (*shifts)[k];
@@ -357,23 +406,23 @@ std::vector<AcGeVector3d> CGLGZ_CapDraw::JoinedSetAfter(
     return shifts;
 }
 
-std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(
-    const SheetSpace& space, const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap) const
+std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(const SheetSpace& space,
+    const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap, bool stepDown) const
 {
     // From the top left of the first detail given, each after the one before it; where they do not
     // all find room on their sheet so, a kind taking any free room of the sheet after the kind
     // before it; then both from the sheet's left side at the first detail's top (the hung bars
     // set at the right of a sheet).
-    const double left = SheetArea(m_ptsSheetOrigins[s]).x0;
+    const double left = SheetArea(m_ptsSheetOrigins[s]).x0 + FurtherIn(stepDown);
     for (const double x : { first.x0, left })
         for (const auto& [kinds, fromTop] : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
-            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds, fromTop))
+            if (auto shifts = FlowDetailsOnSheet(space, details, s, { x, first.y1, x, first.y1 }, gap, kinds, fromTop, stepDown))
                 return shifts;
     return std::nullopt;
 }
 
-std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(SheetSpace space,
-    const std::vector<Loose>& details, int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop) const
+std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
+    int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop, bool stepDown) const
 {
     // A detail set is taken grown by the room it keeps over the gap of any two items, so that
     // the next detail stands the gap given from it and any other item the usual gap.
@@ -403,7 +452,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
         // it, right of every one of them level with it, so that it still reads after them.
         const bool besideTop = opensKind && fromTop;
         const SheetSpace::Box from = besideTop
-            ? item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height())
+            ? item.box.MovedTo(area.x0 + SheetSpace::kMargin + FurtherIn(stepDown), area.y1 - SheetSpace::kMargin - item.box.Height())
             : item.box;
         auto accept = [&](const SheetSpace::Box& at) {
             return nextInRow(at)
@@ -411,7 +460,11 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
                        return at.x0 >= before.x1 || at.y1 <= before.y0 || at.y0 >= before.y1;
                    }));
         };
-        auto place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, accept);
+        std::optional<std::pair<double, double>> place;
+        if (stepDown && !opensKind && !set.empty())
+            place = StepDownBeside(space, from, s, *previous, gap, accept);
+        if (!place)
+            place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
@@ -423,7 +476,7 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
 }
 
 std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
-    SheetSpace space, const std::vector<Loose>& details, int s, double gap) const
+    SheetSpace space, const std::vector<Loose>& details, int s, double gap, bool stepDown) const
 {
     const double room = gap - SheetSpace::kGap;
     const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
@@ -452,8 +505,12 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
             return nextInRow(at)
                 && std::none_of(set.begin(), set.end(), [&](const SheetSpace::Box& earlier) { return readsBefore(at, earlier); });
         };
-        const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin, area.y1 - SheetSpace::kMargin - item.box.Height());
-        const auto place = space.FindPlace(fromTop, s, std::nullopt, accept);
+        const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin + FurtherIn(stepDown), area.y1 - SheetSpace::kMargin - item.box.Height());
+        std::optional<std::pair<double, double>> place;
+        if (stepDown && before != lastOfKind.end())
+            place = StepDownBeside(space, fromTop, s, before->second, gap, accept);
+        if (!place)
+            place = space.FindPlace(fromTop, s, std::nullopt, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);

@@ -1718,3 +1718,53 @@ TEST_F(DetailTexts, APlanChainsTextGoesNoFurtherTowardTheOtherChainThanItsPieces
     EXPECT_GE(now.minPoint().x, 78.0 + kThird - 0.05);
     EXPECT_NEAR(now.minPoint().y, drawn.minPoint().y, 1e-9);
 }
+
+// The elevation's side-bar fan at its left end: dots 0.5 inside the cage at heights 1.5, 6 and
+// 10.5, their leaders out to the base line 2 left of them, the tail 1.5 on and the circle with
+// "20" beyond it. The framed mark "N7" hung under its level bar at height 3, written over the
+// lowest leader, stands on the fan as drawn: it goes along its bar clear of the fan's lines by a
+// third of its frame's height, no further than two of its heights, level where it stood. Written
+// clear of the fan it stays.
+TEST_F(DetailTexts, AFramedMarkOnASideBarFanGoesAlongItsBarClearOfTheFansLines)
+{
+    for (const double at : { 1.0, 12.0 }) {
+        SCOPED_TRACE(at);
+        Fresh();
+        draw->m_dWidthFactor = 0.7;
+        draw->m_drawnItems.BeginItem(L"立面");
+        ElevationCage();
+        ASSERT_NO_FATAL_FAILURE(LevelBars({ 3.0 }));
+        AcGePoint3dArray dots;
+        for (const double y : { 1.5, 6.0, 10.5 })
+            dots.append(AcGePoint3d(0.5, y, 0.0));
+        AcGePoint3d centre;
+        ASSERT_EQ(draw->DrawLeaderFan(centre, dots, 0.0, -2.0, -1.5, 1.5), 1);
+        AcDbObjectId number, mark;
+        MavEntityLib().createText(centre, L"20", L"DM", 2.5, 0.7, 0.0, number);
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> fan;
+        for (const AcDbObjectId& id : modelSpace())
+            if (ReadBack<AcDbLine> line(id); line && layerOf(id) == L"08-标注")
+                fan.emplace_back(line->startPoint(), line->endPoint());
+        ASSERT_EQ(fan.size(), 5U);
+        draw->AddLabelText(mark, AcGePoint3d(at, 3.0, 0.0), L"N7", 1, 0.0, 1);
+        const AcDbExtents before = FrameExtents(mark);
+        const double height = before.maxPoint().y - before.minPoint().y;
+        auto fromTheFan = [&fan](const AcDbExtents& frame) {
+            double nearest = HUGE_VAL;
+            for (const auto& [a, b] : fan)
+                nearest = std::min(nearest, BoxToSegment(frame, a, b));
+            return nearest;
+        };
+        const bool onTheFan = fromTheFan(before) < height / 3.0;
+        ASSERT_EQ(onTheFan, at < 5.0);
+        draw->SpreadLabels(0);
+        const AcDbExtents after = FrameExtents(mark);
+        EXPECT_NEAR(after.minPoint().y, before.minPoint().y, 1e-6);
+        if (!onTheFan) {
+            EXPECT_NEAR(after.minPoint().x, before.minPoint().x, 1e-6);
+            continue;
+        }
+        EXPECT_GE(fromTheFan(after), height / 3.0 - 1e-6);
+        EXPECT_LE(std::fabs(after.minPoint().x - before.minPoint().x), 2.0 * height + 1e-6);
+    }
+}

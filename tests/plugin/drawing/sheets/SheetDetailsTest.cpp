@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,4 +97,53 @@ TEST_F(SheetDetails, ItemsGoBackEachToItsOwnPlaceThoughAnItemBeforeThemIsGone)
     const Rect two = Boxes().at(L"大样2");
     EXPECT_NEAR(two.x0, 100.0, 1e-9);
     EXPECT_NEAR(two.y0, 200.0, 1e-9);
+}
+
+// Two sheets. Two views fill the first but for one row at its top, which holds bars 1 and 2 but
+// not 3: 3 goes on to the second sheet. Bars 1 and 2 stand on one line, and set a clear gap
+// apart they would end 5 from one another and read as one bar: they keep two callout circles'
+// width (10) between their ends, still both on the first sheet.
+TEST_F(SheetDetails, ARunSplitOverTwoSheetsKeepsTheBarEndsOfItsFirstSheetApart)
+{
+    draw->m_bHalfPlan = 1;
+    for (double y : { 0.0, -350.0 })
+        draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, y, 0.0));
+    Item(L"立面", { -3.5, -3.5, 163.0, 264.0 });
+    Item(L"平面", { 163.0, 27.5, 383.5, 264.0 });
+    Item(L"大样1", { 0.0, 270.0, 180.0, 270.0 });
+    Item(L"大样2", { 185.0, 270.0, 365.0, 270.0 });
+    Item(L"大样3", { 0.0, 200.0, 180.0, 200.0 });
+    draw->SetDetailsInMarkOrder();
+    const std::map<std::wstring, Rect> boxes = Boxes();
+    const Rect& one = boxes.at(L"大样1");
+    const Rect& two = boxes.at(L"大样2");
+    EXPECT_GT(one.y0, -5.0) << "bar 1 stays on the first sheet";
+    EXPECT_GT(two.y0, -5.0) << "bar 2 stays on the first sheet";
+    EXPECT_LT(boxes.at(L"大样3").y1, -60.0) << "bar 3 goes on to the second sheet";
+    EXPECT_NEAR(one.y0, two.y0, 1e-9) << "bars 1 and 2 stand on one line";
+    EXPECT_GE(two.x0 - one.x1, 10.0 - 1e-9) << "bar 1 ends at " << one.x1 << ", bar 2 starts at " << two.x0;
+}
+
+// A row of 13, 14 and 15, 15 reaching 2 lower than the others; 16 starts the next row under
+// 13. Beside 16, 17 would stand on 15's foot: going along the row it finds room only past 15,
+// 220 from 16; stepping down beside 16 it stands the clear gap (5) from 16 and from 15's foot.
+TEST_F(SheetDetails, ADetailStepsDownBesideTheOneBeforeItRatherThanGoFarAlongItsRow)
+{
+    draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
+    SheetSpace space = draw->SheetsWithTitleTables();
+    std::vector<CGLGZ_CapDraw::Loose> details;
+    for (const auto& [name, box] : std::vector<std::pair<const wchar_t*, SheetSpace::Box>> { { L"大样13", { 0.0, 250.0, 60.0, 270.0 } },
+             { L"大样14", { 65.0, 250.0, 120.0, 270.0 } }, { L"大样15", { 125.0, 248.0, 330.0, 270.0 } },
+             { L"大样16", { 0.0, 100.0, 110.0, 110.0 } }, { L"大样17", { 0.0, 50.0, 40.0, 80.0 } } })
+        details.push_back({ AcDbObjectIdArray(), box, name });
+    auto seventeen = [&](bool stepDown) {
+        const auto shifts = draw->DetailShiftsOnSheet(space, details, 0, details[0].box, CGLGZ_CapDraw::kDetailGap, stepDown);
+        EXPECT_TRUE(shifts.has_value());
+        return shifts ? details[4].box.Shifted((*shifts)[4].x, (*shifts)[4].y) : SheetSpace::Box {};
+    };
+    const SheetSpace::Box along = seventeen(false);
+    EXPECT_NEAR(along.x0, 335.0, 1e-9) << "along the row 17 goes past 15";
+    const SheetSpace::Box stepped = seventeen(true);
+    EXPECT_NEAR(stepped.x0, 115.0, 1e-9) << "17 stands 5 right of 16";
+    EXPECT_NEAR(stepped.y1, 243.0, 1e-9) << "17's top stands 5 under 15's foot";
 }

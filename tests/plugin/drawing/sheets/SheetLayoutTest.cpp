@@ -114,6 +114,22 @@ struct Stroke {
     AcDbObjectId owner;
 };
 
+// A polyline's straight pieces, with the closing one where it is closed and has a corner to close
+// round; pieces of no length left out.
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> PiecesOf(const AcDbPolyline* p)
+{
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> pieces;
+    const unsigned int n = p->numVerts();
+    for (unsigned int i = 0; i + 1 < n || (p->isClosed() && i < n && n > 2); ++i) {
+        AcGePoint3d a, b;
+        p->getPointAt(i, a);
+        p->getPointAt((i + 1) % n, b);
+        if (a.distanceTo(b) > 1e-9)
+            pieces.emplace_back(a, b);
+    }
+    return pieces;
+}
+
 // A piece of what the drawing shows rather than labels: a bar, a centre line, a weld block's
 // outline or a table's frame line, with the item that drew it (a table's texts are its own).
 struct DrawnLine {
@@ -289,13 +305,8 @@ protected:
             if (ReadBack<AcDbLine> line(id); line) {
                 bars.emplace_back(line->startPoint(), line->endPoint());
             } else if (ReadBack<AcDbPolyline> pl(id); pl) {
-                const unsigned int n = pl->numVerts();
-                for (unsigned int i = 0; i + 1 < n || (pl->isClosed() && i < n && n > 2); ++i) {
-                    AcGePoint3d a, b;
-                    pl->getPointAt(i, a);
-                    pl->getPointAt((i + 1) % n, b);
-                    bars.emplace_back(a, b);
-                }
+                const auto pieces = PiecesOf(pl.operator->());
+                bars.insert(bars.end(), pieces.begin(), pieces.end());
             } else if (ReadBack<AcDbCircle> circle(id); circle) {
                 circles.emplace_back(circle->center(), AcGeVector3d::kZAxis, circle->radius());
             }
@@ -541,14 +552,8 @@ protected:
     // straight pieces.
     static void AddPolylineStrokes(const AcDbPolyline* p, std::vector<Stroke>& strokes)
     {
-        const unsigned n = p->numVerts();
-        for (unsigned i = 0; i + 1 < n || (p->isClosed() && i < n && n > 1); ++i) {
-            AcGePoint3d a, b;
-            p->getPointAt(i, a);
-            p->getPointAt((i + 1) % n, b);
-            if (a.distanceTo(b) > 1e-9)
-                strokes.push_back({ a, b, {} });
-        }
+        for (const auto& [a, b] : PiecesOf(p))
+            strokes.push_back({ a, b, {} });
     }
 
     // The lines of model space the labels are written against: a title's two underlines (the
@@ -1902,7 +1907,9 @@ TEST_F(SheetLayout, TextsOnOneLineCloserThanAThirdOfTheirHeightRunTogether)
 // A text 2.5 high, 6 long, of a bar detail (item 0) against one line of the drawing's own: a
 // bar's length may stand along its bar, never across it or by another line's end; a weld, a
 // centre line and another item's table frame are no text's own; a view's text (item 1) is not
-// held against its cage's bars.
+// held against its cage's bars. A centre line across a text's direction (a column's centre line
+// by a length written at its foot) holds it off by a third of its height (0.83) like any other:
+// closer, the text reads as standing on the line, whether the line runs past it or ends under it.
 TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
 {
     struct Case {
@@ -1925,6 +1932,14 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
         { "a weld 0.3 under a text", { under0, under1, "weld" }, 0, false, 1 },
         { "a centre line across a text", { across0, across1, "centre line" }, 0, false, 1 },
         { "a centre line across a view's text", { across0, across1, "centre line" }, 1, false, 1 },
+        { "a centre line 0.5 left of a length, across it", { AcGePoint3d(-0.5, -4.0, 0.0), AcGePoint3d(-0.5, 6.0, 0.0),
+              "centre line" }, 0, false, 1 },
+        { "a centre line 0.9 left of a length, across it", { AcGePoint3d(-0.9, -4.0, 0.0), AcGePoint3d(-0.9, 6.0, 0.0),
+              "centre line" }, 0, false, 0 },
+        { "a centre line ending 0.5 under a length", { AcGePoint3d(3.0, -0.5, 0.0), AcGePoint3d(3.0, -10.0, 0.0),
+              "centre line" }, 0, false, 1 },
+        { "a centre line 0.5 right of a dimension's text", { AcGePoint3d(6.5, -4.0, 0.0), AcGePoint3d(6.5, 6.0, 0.0),
+              "centre line" }, 0, true, 1 },
         { "a bar across a view's text", { across0, across1, "bar" }, 1, false, 0 },
         { "its own table's frame 0.3 under a cell", { under0, under1, "table", 0 }, 0, false, 0 },
         { "its own table's frame across a cell", { across0, across1, "table", 0 }, 0, false, 1 },
@@ -4132,11 +4147,13 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // tables set at a sheet's top right with the sheet's details re-set round them put
 // sample-5-supports' 20 and 21 before 3 to 19 and sample-no-strengthening's 19 at the bottom left.
 // The designs allowed set a kind as a column beside the tall bars of the kind before it (the
-// run of a kind is held by the test after this one); each pair of details counts once.
+// run of a kind is held by the test after this one); each pair of details counts once. The whole
+// l-section's last sheet, its bars' ends kept apart, has stirrup 21 reach down level with the
+// callouts of bars 3 and 4, which no longer stand wholly under it (l-section-whole 60 -> 58).
 TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
 {
     const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "abutment-mode0", 65 },
-        { "l-section-whole", 60 }, { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 },
+        { "l-section-whole", 58 }, { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 },
         { "abutment-9-supports-mode0", 55 } };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
@@ -4265,23 +4282,22 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 // pairs in 38 drawings -> 36 in 10; where that sent a kind's detail a wide empty stretch from the
 // one before it (a square cap's stirrups 17 and 18, the sample's 23 to 26), the sheet takes its
 // plain run again: 36 -> 57 in 13 (square-two-columns 9, sample-mode1 6, sample-skew30-mode1 6,
-// their sheets' bars 3 and 4 end to end again). Not cleared, the others: the sheets whose run of details, a
-// clear gap apart and in mark order, keeps its bars' ends apart nowhere, their details standing
-// as the packing left them, in rows 5 apart (the whole abutment's 4 and 8, 9 and 10, 11 and 12,
-// 16 and 17; the whole l-section's 1 and 1', 3 and 4, 8 and 9, 13 and 14, 10 and 11 tip to tip;
-// the skew samples' and the abutments in normal sections' rows alike); and a run kept apart
-// only beside its details, two ends across the rows (the long sample's 10 and 15, 7.9 apart).
+// their sheets' bars 3 and 4 end to end again). A kind's next detail stepping down beside the
+// one before it under what stands over it, rather than far along the row (the square cap's 17,
+// 130 right of 16 past 15's foot), a run kept apart with no more details out of mark order than
+// its plain way leaves (the abutments' stirrups opening at the sheet's top right, over bar 3),
+// and a split run's first sheet kept apart too: 57 -> 16 in 5 (square-two-columns 9 -> 0,
+// abutment-whole 4 -> 0, sample-mode1 6 -> 0, abutment-mode0 2 -> 0, l-section-whole 6 -> 0,
+// sample-skew45 7 -> 0, sample-skew30-mode1 6 -> 0, abutment-9-supports-mode0 1 -> 0: their
+// bars 3 and 4, 4 and 8, 8 and 9, 10 and 11 apart). Not cleared, the others: the sheets whose run
+// of details, a clear gap apart and in mark order, keeps its bars' ends apart nowhere, their
+// details standing as the packing left them, in rows 5 apart (the skew sample at 0° in mode 1's
+// 3, 4, 8 and 9 end to end, the whole L caps' 8 and 9 and 1' over 3 and 4, the abutment without
+// strengthening's 9 and 10, 11 and 12); and a run kept apart only beside its details, two ends
+// across the rows (the long sample's 10 and 15, 7.9 apart).
 const std::map<std::string, int> kBarEndsTogether = {
-    { "square-two-columns", 9 },
-    { "abutment-whole", 4 },
-    { "sample-mode1", 6 },
-    { "abutment-mode0", 2 },
-    { "l-section-whole", 6 },
-    { "sample-skew45", 7 },
-    { "sample-skew30-mode1", 6 },
     { "sample-skew0-mode1", 7 },
     { "sample-long", 1 },
-    { "abutment-9-supports-mode0", 1 },
     { "abutment-no-strengthening-mode0", 2 },
     { "l-cap-4-supports-skew20-whole-mode1", 3 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 3 },
