@@ -177,7 +177,7 @@ void RowsApartAndTitlesLifted(
         byItem[itemOf.ItemOf(id)].push_back(id);
     for (const auto& [item, own] : byItem)
         ClearDimensionRows(own);
-    LiftTitles(ids, titleHeight, ItemPlacers(items));
+    LiftTitles(ids, titleHeight, ItemPlacers(items), ViewIds(items));
 }
 
 // The ids the pass sorts the labels by: each callout's group, the texts that stay where they

@@ -243,11 +243,22 @@ bool IsFixedText(const AcDbEntity* e, double titleHeight);
 // What a level title covers: its box, and its two underlines under it, overhanging its ends.
 Quad TitleFootprint(const Quad& q);
 
+// What a level title keeps to itself: its footprint, and, the elevation's or the plan's once the
+// views have their places, a third of its height under its underlines, so that no number of its
+// view stands just under them and reads as its subtitle (a plan's middle chain text goes along
+// its line aside). The other titles keep only their footprints: a coarse skeleton detail's marks,
+// kept off the room under its title, found places on its bars (at 1:150 two more stood together).
+Quad TitleRoom(const Quad& q, bool roomUnder);
+
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
 // there (those of its own item, where the items are told apart), out to a few title heights, or
-// else aside; its view stays under it.
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers);
+// else aside; its view stays under it. A title of one of the views given (the elevation, the
+// plan) standing on one of its view's labels, or closer to one than their clearance, goes up off
+// it the same way: the plan's row of spacings, written as labels where a row of dimensions would
+// stand, stood round its title.
+void LiftTitles(
+    const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views);
 
 // Once the items stand on their sheets, a title whose scale (or itself) stands closer to a text
 // than their clearance (a detail's scale on the texts of its first row) goes up with its

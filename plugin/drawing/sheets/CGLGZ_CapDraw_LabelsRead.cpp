@@ -471,11 +471,8 @@ void AddTextLabel(std::vector<Label>& to, AcDbObjectId id, const AcDbEntity* e, 
     KeepAlongSegment(to.back(), drawn.segments);
 }
 
-// What a level title keeps to itself: its footprint, and, the elevation's or the plan's once the
-// views have their places, a third of its height under its underlines, so that no number of its
-// view stands just under them and reads as its subtitle (a plan's middle chain text goes along
-// its line aside). The other titles keep only their footprints: a coarse skeleton detail's marks,
-// kept off the room under its title, found places on its bars (at 1:150 two more stood together).
+} // namespace
+
 Quad TitleRoom(const Quad& q, bool roomUnder)
 {
     Quad room = TitleFootprint(q);
@@ -486,6 +483,8 @@ Quad TitleRoom(const Quad& q, bool roomUnder)
     room[1] += AcGeVector3d(0.0, -third, 0.0);
     return room;
 }
+
+namespace {
 
 // A text read: a title, a cell or fixed text and a mark's number keep their places, any other
 // text is a label.

@@ -1,5 +1,5 @@
 // The texts that stay (titles, cells, the numbers in mark circles) and the titles lifted
-// clear of the lines over their views.
+// clear of the lines and labels over their views.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 #include "DimensionText.h"
 
@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace label_spread {
@@ -87,20 +90,51 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
     return group;
 }
 
+// A label of a view: a text neither a title, its scale nor a cell.
+bool IsViewLabel(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    if (text == nullptr)
+        return false;
+    const CString style = StyleName(text->textStyle());
+    return style != L"BT" && style != L"YB";
+}
+
+// Whether a title is the plan's, over its row of spacings written as labels.
+bool IsPlanTitle(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    return text != nullptr && std::wstring(text->textStringConst()).rfind(L"平面", 0) == 0;
+}
+
+// Whether any of the boxes stands on one of the labels or closer to one than their clearance.
+bool OnALabel(const LabelPlacer& labels, const std::vector<Quad>& boxes)
+{
+    return labels.Covers(boxes) || labels.Stacks(boxes) || labels.Crowds(boxes);
+}
+
 } // namespace
 
-void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers)
+void LiftTitles(
+    const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views)
 {
     std::vector<std::pair<size_t, Quad>> titles;
+    std::set<size_t> planTitles;
+    // The views' labels, each view's apart.
+    std::map<int, LabelPlacer> labels;
     for (size_t i = 0; i < ids.size(); ++i) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
             continue;
         if (const auto q = TextQuad(e)) {
-            if (IsTitle(e, titleHeight))
+            if (IsTitle(e, titleHeight)) {
                 titles.emplace_back(i, *q);
-            else
+                if (IsPlanTitle(e))
+                    planTitles.insert(i);
+            } else
                 placers.Of(ids[i]).Occupy(*q);
+            if (views.count(ids[i]) != 0 && IsViewLabel(e))
+                labels[placers.ItemOf(ids[i])].Occupy(*q);
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             const DimensionBlock block = ReadDimensionBlock(d);
             for (const auto& [a, b] : block.lines)
@@ -126,7 +160,13 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPl
         }
         for (const Quad& box : boxes)
             placer.Vacate(box);
-        if (placer.NearLine(boxes, 0)) {
+        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], boxes);
+        // The plan's title on its row goes up off it with the room under its underlines that it
+        // keeps once the views have their places: lifted by its footprint alone, it left "24X10"
+        // under it to be pushed down off its row then.
+        if (onALabel && planTitles.count(at) != 0)
+            boxes.front() = TitleRoom(quad, true);
+        if (placer.NearLine(boxes, 0) || onALabel) {
             const double height = quad[0].distanceTo(quad[3]);
             // A line standing higher than the lift reaches (a dimension's extension line up
             // past the title) is cleared aside instead, as little, the title still over its view.

@@ -1768,3 +1768,64 @@ TEST_F(DetailTexts, AFramedMarkOnASideBarFanGoesAlongItsBarClearOfTheFansLines)
         EXPECT_LE(std::fabs(after.minPoint().x - before.minPoint().x), 2.0 * height + 1e-6);
     }
 }
+
+// A view's title (5 high) at (40, 30) over a row of labels written where a row of dimensions
+// would stand, their tops 0.45 under the lower underline (closer than a third of their height,
+// 2.5): "24X10" under its middle, "13X10" and "11X15" either side, as the plan's row of stirrup
+// spacings stood round its title. While the items are drawn apart the plan's title goes up, its
+// underlines and scale with it, until its lower underline stands over the labels by a third of
+// its own height at least, the room it keeps under them once on its sheet (lifted only clear of
+// the labels, it left them in that room, to be pushed down off their row then); the labels stay
+// where they were written, along x the title too. A skeleton detail's title stays where it is,
+// its labels making way (lifted off its own at 1:100, the detail's marks found fewer places among
+// its bars).
+TEST_F(DetailTexts, AViewsTitleOnItsOwnLabelsGoesUpOffThem)
+{
+    const struct {
+        const char* name;
+        const wchar_t* item;
+        bool lifted;
+    } cases[] = { { "plan", L"平面", true }, { "skeleton detail", L"骨架大样A", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        AcDbObjectId style;
+        draw->CreateTextStyle(L"BT", 0.0, 0.0, style);
+        MavUtils::createLayerEx(L"01-图框", L"Continuous", style, 1, false, false, false, false, 0);
+        draw->m_drawnItems.BeginItem(c.item);
+        const std::vector<AcDbObjectId> before = modelSpace();
+        ASSERT_EQ(draw->AddBoxedText(AcGePoint3d(40.0, 30.0, 0.0), L"平面", L""), 1);
+        const AcDbObjectId title = modelSpace()[before.size()], lower = modelSpace()[before.size() + 2];
+        double u = 0.0;
+        {
+            ReadBack<AcDbLine> underline(lower);
+            ASSERT_TRUE(underline);
+            u = underline->startPoint().y;
+        }
+        const AcDbExtents titleBefore = TextExtents(title);
+        std::vector<AcDbObjectId> labels(3);
+        draw->AddLabelText(labels[0], AcGePoint3d(40.0, u - 0.2, 0.0), L"24X10", 1, 0.0, 0);
+        draw->AddLabelText(labels[1], AcGePoint3d(28.0, u - 0.2, 0.0), L"13X10", 1, 0.0, 0);
+        draw->AddLabelText(labels[2], AcGePoint3d(52.0, u - 0.2, 0.0), L"11X15", 1, 0.0, 0);
+        std::vector<AcDbExtents> written;
+        for (const AcDbObjectId& id : labels)
+            written.push_back(TextExtents(id));
+        draw->SpreadLabels(1);
+        for (size_t i = 0; i < labels.size() && c.lifted; ++i) {
+            EXPECT_NEAR(TextExtents(labels[i]).minPoint().x, written[i].minPoint().x, 1e-9) << i;
+            EXPECT_NEAR(TextExtents(labels[i]).minPoint().y, written[i].minPoint().y, 1e-9) << i;
+        }
+        const AcDbExtents titleNow = TextExtents(title);
+        EXPECT_NEAR(titleNow.minPoint().x, titleBefore.minPoint().x, 1e-9);
+        ReadBack<AcDbLine> underline(lower);
+        ASSERT_TRUE(underline);
+        if (c.lifted) {
+            for (const AcDbExtents& label : written) {
+                ASSERT_LT(u - label.maxPoint().y, 2.5 / 3.0);
+                EXPECT_GE(underline->startPoint().y - label.maxPoint().y, 5.0 / 3.0 - 1e-3);
+            }
+        } else {
+            EXPECT_NEAR(titleNow.minPoint().y, titleBefore.minPoint().y, 1e-9);
+        }
+    }
+}
