@@ -352,18 +352,24 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     return MoveBy(byFrame, by);
 }
 
-// The fans' lines held as no mark's: a framed mark by a leader's foot was given them as its own
-// as the labels were read, and stood on the side bars' fan ("N7" at the elevation's end). Whether
-// the frame stands on one, or closer to it than its clearance.
-bool HoldTheFans(LabelPlacer& byFrames, const Quad& frame, const MarkedBars& marked)
+// The fans' lines held as no mark's in the marks' placers: a framed mark by a leader's foot was
+// given them as its own as the labels were read, and stood on the side bars' fan ("N7" at the
+// elevation's end). The fans' lines alone, which tell a frame standing on one, or closer to it
+// than its clearance.
+LabelPlacer HoldTheFans(ItemPlacers& placers, const std::vector<Label*>& marks, const MarkedBars& marked)
 {
+    std::set<LabelPlacer*> held;
+    for (const Label* mark : marks)
+        held.insert(&placers.Of(*mark));
     LabelPlacer fans;
     for (const Segment& piece : marked.fans) {
-        byFrames.VacateLine(piece.a, piece.b);
-        byFrames.OccupyLine(piece.a, piece.b, 0);
+        for (LabelPlacer* placer : held) {
+            placer->VacateLine(piece.a, piece.b);
+            placer->OccupyLine(piece.a, piece.b, 0);
+        }
         fans.OccupyLine(piece.a, piece.b, 0);
     }
-    return fans.NearLine({ frame }, 0);
+    return fans;
 }
 
 // One framed mark on a line with another closer than a third of their height frame to frame, or
@@ -371,8 +377,8 @@ bool HoldTheFans(LabelPlacer& byFrames, const Quad& frame, const MarkedBars& mar
 // marks' frames and clear of the other texts and the lines, where one does; else it steps off its line (see
 // StepFrameOffByItsBar). Pushing, once every mark has had its own way, it takes its neighbour
 // along instead (see PushWithItsNeighbour).
-void SpaceFramedMark(
-    Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked, bool pushing)
+void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked,
+    const LabelPlacer& fans, bool pushing)
 {
     const std::optional<Quad> frame = FrameOf(mark);
     if (!frame)
@@ -380,7 +386,7 @@ void SpaceFramedMark(
     LabelPlacer byFrames = placer;
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
-    const bool onAFan = HoldTheFans(byFrames, *frame, marked);
+    const bool onAFan = fans.NearLine({ *frame }, 0);
     std::vector<Quad> together;
     // Which way along its line the marks it stands together with are: -1 all before it, 1 all
     // after it, 0 none or both ways.
@@ -443,9 +449,10 @@ void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections
     std::vector<Label*> marks = FramedMarks(labels, framed);
     const std::vector<Label*> onTheirSections = FramedMarks(onSections, framed);
     marks.insert(marks.end(), onTheirSections.begin(), onTheirSections.end());
+    const LabelPlacer fans = HoldTheFans(placers, marks, marked);
     for (const bool pushing : { false, true })
         for (Label* mark : marks)
-            SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, pushing);
+            SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, fans, pushing);
 }
 
 } // namespace label_spread
