@@ -1,8 +1,6 @@
 // The elevation's framed marks set apart, each by its own bar.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 
-#include "AcDbCircle.h"
-#include "AcDbLine.h"
 #include "AcDbPolyline.h"
 #include "AcDbServices.h"
 
@@ -11,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace label_spread {
@@ -75,25 +74,33 @@ std::vector<Segment> FansOf(const std::vector<Segment>& lines, const std::vector
     return fans;
 }
 
+// The elevation's lines of the marks among those read around the labels.
+std::vector<Segment> ElevationMarkLines(const std::vector<DrawnItems::Item>& items, const DrawnAround& drawn)
+{
+    std::set<AcDbObjectId> elevation;
+    for (const DrawnItems::Item& item : items)
+        if (std::wstring(item.name.GetString()) == L"立面")
+            elevation.insert(item.ids.begin(), item.ids.end());
+    std::vector<Segment> lines;
+    for (const auto& [id, line] : drawn.markLines)
+        if (elevation.count(id) != 0)
+            lines.push_back({ line.first, line.second });
+    return lines;
+}
+
 } // namespace
 
-MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage)
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn)
 {
     MarkedBars marked;
     marked.outline = cage.outline;
-    std::vector<Segment> lines;
-    std::vector<MarkCircle> circles;
     VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
-        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
-            lines.push_back({ line->startPoint(), line->endPoint() });
-        if (const AcDbCircle* circle = AcDbCircle::cast(e); circle != nullptr && OnLayer(e, L"08-标注"))
-            circles.push_back({ circle->center(), circle->radius() });
         if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
             return;
         marked.bars.emplace_back();
         AddLinePieces(e, marked.bars.back());
     });
-    marked.fans = FansOf(lines, circles);
+    marked.fans = FansOf(ElevationMarkLines(items, drawn), drawn.circles);
     return marked;
 }
 

@@ -485,14 +485,17 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers);
 // The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
 // outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
 // elevation stands on under its mask; they carry circles, not marks. And the lines of its fans
-// leading to mark circles (the side bars'), which no mark stands on.
+// leading to mark circles (the side bars'), which no mark stands on: found among the lines and
+// circles read around the labels.
 struct MarkedBars {
     std::vector<std::vector<Segment>> bars;
     std::vector<Segment> outline;
     std::vector<Segment> fans;
 };
 
-MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage);
+struct DrawnAround;
+
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn);
 
 // The framed marks held where they stand as circles' numbers, their middles on bars' sections,
 // free the sections' squares for the framed marks' spacing, which they take part in: at 1:100
