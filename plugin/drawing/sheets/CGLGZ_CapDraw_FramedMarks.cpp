@@ -74,13 +74,9 @@ std::vector<Segment> FansOf(const std::vector<Segment>& lines, const std::vector
     return fans;
 }
 
-// The elevation's lines of the marks among those read around the labels.
-std::vector<Segment> ElevationMarkLines(const std::vector<DrawnItems::Item>& items, const DrawnAround& drawn)
+// The lines of the marks read around the labels that belong to the elevation (its ids given).
+std::vector<Segment> ElevationMarkLines(const std::set<AcDbObjectId>& elevation, const DrawnAround& drawn)
 {
-    std::set<AcDbObjectId> elevation;
-    for (const DrawnItems::Item& item : items)
-        if (std::wstring(item.name.GetString()) == L"立面")
-            elevation.insert(item.ids.begin(), item.ids.end());
     std::vector<Segment> lines;
     for (const auto& [id, line] : drawn.markLines)
         if (elevation.count(id) != 0)
@@ -94,13 +90,15 @@ MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage
 {
     MarkedBars marked;
     marked.outline = cage.outline;
-    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
+    std::set<AcDbObjectId> elevation;
+    VisitElevation(items, [&](AcDbObjectId id, AcDbEntity* e) {
+        elevation.insert(id);
         if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
             return;
         marked.bars.emplace_back();
         AddLinePieces(e, marked.bars.back());
     });
-    marked.fans = FansOf(ElevationMarkLines(items, drawn), drawn.circles);
+    marked.fans = FansOf(ElevationMarkLines(elevation, drawn), drawn.circles);
     return marked;
 }
 
