@@ -124,6 +124,18 @@ std::optional<std::pair<double, double>> StepDownBeside(const SheetSpace& space,
     });
 }
 
+// Beside the detail given, stepped down in its row (where one is given), else the first place
+// from the item's own on, after the box given, that the test takes.
+std::optional<std::pair<double, double>> BesideElseNextPlace(const SheetSpace& space, const SheetSpace::Box& item, int s,
+    const SheetSpace::Box* beside, double gap, const std::optional<SheetSpace::Box>& after,
+    const std::function<bool(const SheetSpace::Box&)>& accept)
+{
+    if (beside)
+        if (auto place = StepDownBeside(space, item, s, *beside, gap, accept))
+            return place;
+    return space.FindPlace(item, s, after, accept);
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SetDetailsInMarkOrder()
@@ -460,11 +472,8 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
                        return at.x0 >= before.x1 || at.y1 <= before.y0 || at.y0 >= before.y1;
                    }));
         };
-        std::optional<std::pair<double, double>> place;
-        if (stepDown && !opensKind && !set.empty())
-            place = StepDownBeside(space, from, s, *previous, gap, accept);
-        if (!place)
-            place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, accept);
+        const auto place = BesideElseNextPlace(space, from, s, stepDown && !opensKind && !set.empty() ? &*previous : nullptr, gap,
+            opensKind ? std::nullopt : previous, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
@@ -506,11 +515,8 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
                 && std::none_of(set.begin(), set.end(), [&](const SheetSpace::Box& earlier) { return readsBefore(at, earlier); });
         };
         const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin + FurtherIn(stepDown), area.y1 - SheetSpace::kMargin - item.box.Height());
-        std::optional<std::pair<double, double>> place;
-        if (stepDown && before != lastOfKind.end())
-            place = StepDownBeside(space, fromTop, s, before->second, gap, accept);
-        if (!place)
-            place = space.FindPlace(fromTop, s, std::nullopt, accept);
+        const auto place = BesideElseNextPlace(
+            space, fromTop, s, stepDown && before != lastOfKind.end() ? &before->second : nullptr, gap, std::nullopt, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
