@@ -258,19 +258,22 @@ public:
         std::vector<AcGeVector3d> shifts, double gap) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,
     // the gap given apart; none where they do not fit. With stepDown set, a detail takes first
-    // the place beside the one it follows, stepped down in that one's row.
+    // the place beside the one it follows, stepped down in that one's row, and the flow from the
+    // sheet's left side starts a detail's gap in from the frame's line.
     std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,
         const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap, bool stepDown) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
     // kinds set a new diameter may take any free room of the sheet, from the sheet's top with
     // fromTop set; with stepDown set, a detail first beside the one it follows, stepped down in
-    // that one's row. None where one leaves it.
+    // that one's row, and a kind opened from the sheet's top a detail's gap in from the frame's
+    // line. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop, bool stepDown) const;
     // The details set each at the first free place from the sheet's top where it reads after
     // every detail set before it (not over one, nor left of one whose top is no lower), the gap
     // given apart (with stepDown set, first beside the one of its kind before it, stepped down in
-    // that one's row); none where one leaves sheet s.
+    // that one's row, and looked for from a detail's gap in from the frame's line); none where
+    // one leaves sheet s.
     std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
         SheetSpace space, const std::vector<Loose>& details, int s, double gap, bool stepDown) const;
     // Where the size table stands beside the quantity table: as the quantity table draws it (its
