@@ -328,9 +328,11 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // and no more of them out of mark order (a kind opened in the free room at the sheet's top
     // reads before the kinds over it there too: the abutments' stirrups over bar 3). Its
     // details step down beside the one before them under what stands over them rather than go
-    // far along their row. Where the plain way of the flow sets the run (or a split run's first
-    // ones) on the sheet, it sets the same ones there, so that each keeps the sheet the plain way
-    // gives it.
+    // far along their row. Where the plain way of the flow sets the whole run on the sheet, or a
+    // split run's first ones, it sets the same ones there, so that each keeps the sheet the plain
+    // way gives it. Where the plain way holds no whole run here, it may still set the whole run
+    // (stepping down where the plain way goes along the row), keeping on the sheet details that
+    // the plain way's split would send on.
     std::vector<int> kinds;
     for (const Loose& detail : run)
         kinds.push_back(DetailKind(detail.name));
