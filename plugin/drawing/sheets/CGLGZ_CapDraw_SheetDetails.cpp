@@ -44,6 +44,13 @@ std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
     return point;
 }
 
+// A leg (the way out to its end given) slants: neither level nor upright, and longer than the
+// ends' distance.
+bool Slanted(const AcGeVector3d& out)
+{
+    return std::fabs(out.x) > kLevelTol && std::fabs(out.y) > kLevelTol && out.length() > CGLGZ_CapDraw::kBarEndsApart;
+}
+
 // The ends of a detail's open bar lines, each as the leg that runs out to it (b the end, a the
 // leg's other end; an end of a curve that has no straight leg stands for its own leg).
 std::vector<ShapePiece> BarEndLegs(const AcDbObjectIdArray& ids)
@@ -136,6 +143,98 @@ std::optional<std::pair<double, double>> BesideElseNextPlace(const SheetSpace& s
     return space.FindPlace(item, s, after, accept);
 }
 
+// How far right a detail must go for the ends of its bars (legs given) to stand from the ends
+// of the bars of the detail on its left the ends' distance apart, two slanted tips facing each
+// other at one level twice that; none where they do.
+double RightToEndsApart(const std::vector<ShapePiece>& left, const std::vector<ShapePiece>& right)
+{
+    double need = 0.0;
+    for (const ShapePiece& p : left)
+        for (const ShapePiece& q : right) {
+            const AcGeVector3d pOut = p.b - p.a, qOut = q.b - q.a;
+            const double dx = q.b.x - p.b.x, dy = std::fabs(q.b.y - p.b.y);
+            const bool facing = Slanted(pOut) && Slanted(qOut) && dy < CGLGZ_CapDraw::kBarEndsApart && pOut.x * dx > 0.0 && qOut.x * -dx > 0.0;
+            const double apart = facing ? CGLGZ_CapDraw::kFacingTipsApart : CGLGZ_CapDraw::kBarEndsApart;
+            if (dy < apart && std::hypot(dx, dy) < apart)
+                need = std::max(need, std::sqrt(apart * apart - dy * dy) - dx);
+        }
+    return need;
+}
+
+// The pairs of details (the legs out to their bars' ends given) whose bars end too near.
+int EndsTogether(const std::vector<std::vector<ShapePiece>>& legs)
+{
+    int pairs = 0;
+    for (size_t i = 0; i < legs.size(); ++i)
+        for (size_t k = i + 1; k < legs.size(); ++k)
+            pairs += RightToEndsApart(legs[i], legs[k]) > 0.0 || RightToEndsApart(legs[k], legs[i]) > 0.0;
+    return pairs;
+}
+
+// The shifts of the first n details of a run set on a sheet (area given), with each detail that
+// stands right of another in its row, its bars' ends nearer to that one's than the ends'
+// distance, gone right so far, the details right of it in its row with it, else that one gone
+// left with the ones left of it, where the sheet has free room for them there and fewer bars
+// then end together: set a clear gap apart, two bars on one line read as one bar (the skew
+// sample at 0°'s 3, 4, 8 and 9 end to end in the packing's rows).
+std::vector<AcGeVector3d> BarEndsApartInRows(const SheetSpace& space, const SheetSpace::Box& area,
+    const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts)
+{
+    constexpr double kTol = 0.01;
+    std::vector<std::vector<ShapePiece>> ends(n);
+    for (size_t i = 0; i < n; ++i)
+        ends[i] = BarEndLegs(run[i].ids);
+    auto boxOf = [&](size_t i) { return run[i].box.Shifted(shifts[i].x, shifts[i].y); };
+    auto legsOf = [&](size_t i) {
+        std::vector<ShapePiece> legs = ends[i];
+        for (ShapePiece& leg : legs)
+            leg.a += shifts[i], leg.b += shifts[i];
+        return legs;
+    };
+    auto inRowRightOf = [&](const SheetSpace::Box& b, const SheetSpace::Box& a) { return b.x0 >= a.x1 - kTol && b.y0 < a.y1 && a.y0 < b.y1; };
+    auto endsTogether = [&] {
+        std::vector<std::vector<ShapePiece>> legs;
+        for (size_t i = 0; i < n; ++i)
+            legs.push_back(legsOf(i));
+        return EndsTogether(legs);
+    };
+    // The detail given goes along its row by dx, the details past it that way with it, where the
+    // sheet has free room for them there and fewer bars then end together.
+    auto alongRow = [&](size_t from, double dx) {
+        std::vector<size_t> going;
+        SheetSpace free = space;
+        for (size_t k = 0; k < n; ++k)
+            if (k == from || (dx > 0.0 ? inRowRightOf(boxOf(k), boxOf(from)) : inRowRightOf(boxOf(from), boxOf(k))))
+                going.push_back(k);
+            else
+                free.Take(boxOf(k).Grown(CGLGZ_CapDraw::kDetailGap - SheetSpace::kGap));
+        const bool room = std::all_of(going.begin(), going.end(), [&](size_t k) {
+            const SheetSpace::Box to = boxOf(k).Shifted(dx, 0.0);
+            return to.Inside(area, SheetSpace::kMargin) && free.Clear(to.Grown(SheetSpace::kGap));
+        });
+        if (!room)
+            return false;
+        const int before = endsTogether();
+        for (const size_t k : going)
+            shifts[k].x += dx;
+        if (endsTogether() < before)
+            return true;
+        for (const size_t k : going)
+            shifts[k].x -= dx;
+        return false;
+    };
+    // The one on the right goes right, else the one on the left goes left.
+    for (size_t j = 0; j < n; ++j)
+        for (size_t i = 0; i < n; ++i) {
+            if (i == j || !inRowRightOf(boxOf(j), boxOf(i)) || space.SheetOf(boxOf(i)) != space.SheetOf(boxOf(j)))
+                continue;
+            const double need = RightToEndsApart(legsOf(i), legsOf(j));
+            if (need > 0.0 && !alongRow(j, need + kTol))
+                alongRow(i, -need - kTol);
+        }
+    return shifts;
+}
+
 } // namespace
 
 void CGLGZ_CapDraw::SetDetailsInMarkOrder()
@@ -217,10 +316,13 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     const DetailSheets& sheets, int s, const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts,
     std::set<CString>& refused) const
 {
+    const std::vector<AcGeVector3d> set = sheets.leftovers[static_cast<size_t>(s)]
+        ? shifts
+        : BarEndsApartInRows(space, SheetArea(m_ptsSheetOrigins[s]), run, n, shifts);
     std::vector<DetailShift> all;
     for (size_t i = 0; i < n; ++i) {
-        space.Take(run[i].box.Shifted(shifts[i].x, shifts[i].y));
-        all.emplace_back(run[i].ids, shifts[i]);
+        space.Take(run[i].box.Shifted(set[i].x, set[i].y));
+        all.emplace_back(run[i].ids, set[i]);
     }
     auto rest = DetailRunFrom(space, sheets, s + 1, std::vector<Loose>(run.begin() + static_cast<long>(n), run.end()), refused);
     if (!rest)
@@ -236,7 +338,7 @@ CGLGZ_CapDraw::Loose CGLGZ_CapDraw::WithRoomPastBarEnds(const Loose& detail, dou
         return detail;
     for (const ShapePiece& leg : BarEndLegs(detail.ids)) {
         const AcGeVector3d out = leg.b - leg.a;
-        const bool slanted = std::fabs(out.x) > kLevelTol && std::fabs(out.y) > kLevelTol && out.length() > kBarEndsApart;
+        const bool slanted = Slanted(out);
         const double left = slanted && out.x < 0.0 ? tipRoom : room;
         const double right = slanted && out.x > 0.0 ? tipRoom : room;
         grown.box = grown.box.Joined(
