@@ -215,12 +215,12 @@ std::vector<AcGeVector3d> BarEndsApartInRows(const SheetSpace& space, const Shee
         if (!room)
             return false;
         const int before = endsTogether();
+        const std::vector<AcGeVector3d> kept = shifts;
         for (const size_t k : going)
             shifts[k].x += dx;
         if (endsTogether() < before)
             return true;
-        for (const size_t k : going)
-            shifts[k].x -= dx;
+        shifts = kept;
         return false;
     };
     // The one on the right goes right, else the one on the left goes left.
