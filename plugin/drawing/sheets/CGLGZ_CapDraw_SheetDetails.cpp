@@ -316,6 +316,7 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     const DetailSheets& sheets, int s, const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts,
     std::set<CString>& refused) const
 {
+    // A sheet keeping the details left from earlier sheets keeps them where they stood.
     const std::vector<AcGeVector3d> set = sheets.leftovers[static_cast<size_t>(s)]
         ? shifts
         : BarEndsApartInRows(space, SheetArea(m_ptsSheetOrigins[s]), run, n, shifts);
@@ -528,7 +529,10 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(cons
     // From the top left of the first detail given, each after the one before it; where they do not
     // all find room on their sheet so, a kind taking any free room of the sheet after the kind
     // before it; then both from the sheet's left side at the first detail's top (the hung bars
-    // set at the right of a sheet).
+    // set at the right of a sheet). From the frame's line itself a flow's first detail stands at
+    // the margin (1.5); with room past the bars' ends it starts 2 further in, at 3.5: a detail's
+    // gap (5) there left the sample without strengthening's rows too little room to keep their
+    // bars' ends apart, and set them 5 under the bars over them.
     const double left = SheetArea(m_ptsSheetOrigins[s]).x0 + FurtherIn(stepDown);
     for (const double x : { first.x0, left })
         for (const auto& [kinds, fromTop] : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
