@@ -246,8 +246,10 @@ public:
         const std::vector<Loose>& carried, std::set<CString>& refused) const;
     std::optional<std::vector<DetailShift>> DetailRunOnSheet(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& carried, std::set<CString>& refused) const;
-    // The first n details of the run set on sheet s by the shifts given, the rest carried on
-    // from sheet s + 1.
+    // The first n details of the run set on sheet s by the shifts given, each moved along its row
+    // where its bars' ends stand too near those of the detail beside it and the sheet has room
+    // (not on a sheet that keeps the details left from earlier sheets where they stood), the rest
+    // carried on from sheet s + 1.
     std::optional<std::vector<DetailShift>> DetailsSetHere(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
     // The shifts of a run that keeps sheet s with the details that joined it from an earlier sheet
@@ -258,19 +260,22 @@ public:
         std::vector<AcGeVector3d> shifts, double gap) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,
     // the gap given apart; none where they do not fit. With stepDown set, a detail takes first
-    // the place beside the one it follows, stepped down in that one's row.
+    // the place beside the one it follows, stepped down in that one's row, and the flow from the
+    // sheet's left side starts further in from the frame's line (3.5 from it, not 1.5).
     std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,
         const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap, bool stepDown) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
     // kinds set a new diameter may take any free room of the sheet, from the sheet's top with
     // fromTop set; with stepDown set, a detail first beside the one it follows, stepped down in
-    // that one's row. None where one leaves it.
+    // that one's row, and a kind opened from the sheet's top a detail's gap in from the frame's
+    // line. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop, bool stepDown) const;
     // The details set each at the first free place from the sheet's top where it reads after
     // every detail set before it (not over one, nor left of one whose top is no lower), the gap
     // given apart (with stepDown set, first beside the one of its kind before it, stepped down in
-    // that one's row); none where one leaves sheet s.
+    // that one's row, and looked for from a detail's gap in from the frame's line); none where
+    // one leaves sheet s.
     std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
         SheetSpace space, const std::vector<Loose>& details, int s, double gap, bool stepDown) const;
     // Where the size table stands beside the quantity table: as the quantity table draws it (its

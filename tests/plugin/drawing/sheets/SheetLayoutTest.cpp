@@ -4294,13 +4294,19 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 // details standing as the packing left them, in rows 5 apart (the skew sample at 0° in mode 1's
 // 3, 4, 8 and 9 end to end, the whole L caps' 8 and 9 and 1' over 3 and 4, the abutment without
 // strengthening's 9 and 10, 11 and 12); and a run kept apart only beside its details, two ends
-// across the rows (the long sample's 10 and 15, 7.9 apart).
+// across the rows (the long sample's 10 and 15, 7.9 apart). A detail whose bars end too near the
+// ones of the detail on its left in its row going right by the shortfall, the details right of
+// it in the row with it, else that one going left with the ones left of it, where the sheet has
+// free room there and fewer bars then end together: 16 -> 5 in 4 (sample-skew0-mode1 7 -> 2,
+// abutment-no-strengthening-mode0 2 -> 0, the whole L caps 3 -> 1 each: the skew sample's 3
+// and 4, the abutment's 9 and 10, 11 and 12, the L caps' 1' and 3 and 4 apart). Not cleared: rows
+// with no room for it (the skew sample's 4, 8 and 9, the L caps' 8 and 9), and the long sample's
+// ends across the rows.
 const std::map<std::string, int> kBarEndsTogether = {
-    { "sample-skew0-mode1", 7 },
+    { "sample-skew0-mode1", 2 },
     { "sample-long", 1 },
-    { "abutment-no-strengthening-mode0", 2 },
-    { "l-cap-4-supports-skew20-whole-mode1", 3 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 3 },
+    { "l-cap-4-supports-skew20-whole-mode1", 1 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
 };
 
 TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
