@@ -867,8 +867,8 @@ public:
         int record = -1;
         bool left = false;
     };
-    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(
-        const std::vector<SectionStirrupShape>& shapes, const std::function<int(int)>& recordOf);
+    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(const std::vector<SectionStirrupShape>& shapes,
+        const std::function<int(int)>& recordOf, std::vector<int> markedColumns = {});
     // How much higher than the normal one a column section stands over its outline (the skew
     // section's L part and its key).
     virtual double ColumnSectionRise() const { return 0.0; }

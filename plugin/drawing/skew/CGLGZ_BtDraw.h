@@ -207,6 +207,8 @@ public:
     void DrawSkewSectionStirrups(SkewSectionWork& w);
     void DrawLPartStirrups(SkewSectionWork& w);
     void DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double top, int number);
+    static bool LPartStirrupColumns(const CHLGZ_PAFSteel& stirrup, int columns, int& lo, int& hi);
+    std::vector<int> LPartMarkedColumns(const SkewSectionWork& w) const;
     // The heights of the section: the levels of its bars, and of an L part's, in chains beside
     // the left face, the section's height further out, the whole height of an L-shaped section
     // beside the right face and the L part's bars across its top.

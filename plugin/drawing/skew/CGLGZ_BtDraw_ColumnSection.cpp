@@ -441,7 +441,8 @@ void CGLGZ_BtDraw::DrawSkewSectionStirrups(SkewSectionWork& w)
 {
     const size_t first = w.lHeight > 0.0 ? 2 : 0;
     auto recordOf = [this](int stirrup) { return PlanStirrupRecord(stirrup); };
-    for (const MarkedStirrup& m : FirstStirrupOfEachKind(DrawSectionStirrupShapes(w.base, first), recordOf)) {
+    const std::vector<SectionStirrupShape> shapes = DrawSectionStirrupShapes(w.base, first);
+    for (const MarkedStirrup& m : FirstStirrupOfEachKind(shapes, recordOf, LPartMarkedColumns(w))) {
         const SectionStirrupShape& shape = m.shape;
         m_sectionStirrupAnchors.push_back(
             { At(m.left ? shape.xL : shape.xR, (shape.yT + shape.yB) / 2.0), shape.stirrup, w.index, m.left ? 1 : 0 });
@@ -478,11 +479,9 @@ void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
     const int last = NextMarkNumber() - 1;
     int firstStart = -1;
     for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
-        int lo = std::min(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn());
-        const int hi = std::max(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn());
-        if (lo < 1)
-            lo = hi;
-        if (lo < 1 || hi > b.xs.length())
+        int lo = 0;
+        int hi = 0;
+        if (!LPartStirrupColumns(stirrups[i], b.xs.length(), lo, hi))
             continue;
         const double top = mainTop + (RunsRoundLPart(lo, hi) ? w.lHeight : 0.0);
         DrawLPartStirrup(w, lo, hi, top, last + LPartStirrupOffset(static_cast<int>(i), lo == firstStart));
@@ -499,6 +498,46 @@ void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
     DrawArrangementGrid(w.gridLeft, y, lColumns, 1, 1, w.cellWidth);
     for (int c = 1; c < lColumns; ++c)
         WriteGridText(ArrangementCell(w.gridLeft, y, c, 0, 1, w.cellWidth), L"1");
+}
+
+// The bar columns (1-based) of one of the L part's first two stirrups, a single leg's at both
+// ends; false where it names none of the section's columns.
+bool CGLGZ_BtDraw::LPartStirrupColumns(const CHLGZ_PAFSteel& stirrup, int columns, int& lo, int& hi)
+{
+    lo = std::min(stirrup.GetStartColumn(), stirrup.GetEndColumn());
+    hi = std::max(stirrup.GetStartColumn(), stirrup.GetEndColumn());
+    if (lo < 1)
+        lo = hi;
+    return lo >= 1 && hi <= columns;
+}
+
+// The columns (0-based) at whose right leg an L part's stirrup has its mark, at the leg's middle
+// (DrawLPartStirrup): a stirrup kind's mark there goes on its own left leg, as after an earlier
+// mark at that column, rather than onto that one (the second stirrup past the upstand put "N24"
+// on the main stirrup's mark, and the label pass slid it up onto the section's top face).
+std::vector<int> CGLGZ_BtDraw::LPartMarkedColumns(const SkewSectionWork& w) const
+{
+    std::vector<int> marked;
+    if (w.lHeight <= 0.0)
+        return marked;
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    auto note = [&](int lo, int hi) {
+        double left = 0.0;
+        double right = 0.0;
+        LPartStirrupReach(lo, hi, left, right);
+        if (right <= 0.0)
+            marked.push_back(hi - 1);
+    };
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
+        int lo = 0;
+        int hi = 0;
+        if (LPartStirrupColumns(stirrups[i], w.base.xs.length(), lo, hi))
+            note(lo, hi);
+    }
+    const StirrupArrangement a = MeasureStirrupArrangement();
+    if (a.hasUpstand && a.upstand[1] <= w.base.xs.length())
+        note(a.upstand[0], a.upstand[1]);
+    return marked;
 }
 
 // One stirrup round bar columns lo to hi (rising round the L part, round its bars too), from

@@ -821,6 +821,13 @@ protected:
         return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1 && PointToSegment(t.Middle(), a, b) < t.Height();
     }
 
+    // Whether the line runs across the text's direction rather than along it.
+    static bool Across(const TextBox& t, const AcGePoint3d& a, const AcGePoint3d& b)
+    {
+        const AcGeVector3d l = b - a;
+        return l.length() > 1e-9 && std::fabs(Cross(l.normal(), t.Direction())) > 0.02;
+    }
+
     // Whether a lone text stands on the line as its label: the line runs along the text and
     // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
     // at the text (a section mark's stroke, a leader of a fan).
@@ -1021,7 +1028,9 @@ protected:
     // the details' texts only: a view's marks name the bars of the cage they stand in, among its
     // stirrups, as the engineer reads an elevation. The concrete's outline is held against the
     // texts a column section writes outside it (a side bars' mark moved onto the face read
-    // through it); the marks among its bars read by the stirrup legs they are written along.
+    // through it); the marks among its bars read by the stirrup legs they are written along, a
+    // face along them with them, but not through a face across them (an L section's stirrup mark
+    // standing across the main part's top, half in the upstand's corner).
     static void TextsOnDrawnLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines,
         const std::vector<AcGeCircArc3d>& circles, const std::vector<std::string>& itemNames, Faults& f)
     {
@@ -1042,12 +1051,12 @@ protected:
             const bool outside = outline != outlines.end()
                 && !(middle.x > outline->second.x0 && middle.x < outline->second.x1 && middle.y > outline->second.y0
                     && middle.y < outline->second.y1);
-            const bool section = item.rfind("截面", 0) == 0 && outside;
+            const bool section = item.rfind("截面", 0) == 0;
             for (const DrawnLine& l : lines) {
                 const std::string kind = l.kind;
                 if (!detail && (kind == "bar" || kind == "weld"))
                     continue;
-                if (kind == "outline" && !(section && l.item == t.item))
+                if (kind == "outline" && !(section && l.item == t.item && (outside || Across(t, l.a, l.b))))
                     continue;
                 if (std::min(l.a.x, l.b.x) > x1 + clearance || std::max(l.a.x, l.b.x) < x0 - clearance
                     || std::min(l.a.y, l.b.y) > y1 + clearance || std::max(l.a.y, l.b.y) < y0 - clearance)
