@@ -1976,6 +1976,23 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
             AcGeCircArc3d(AcGePoint3d(2.5, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0) },
         items, f);
     EXPECT_EQ(f.drawn, 1);
+    // An upright mark inside a section (item 2), 0.5 inside its right face along it: under the
+    // top face across it by 0.5 it reads as standing on that face, by 1.5 it reads apart.
+    const std::vector<std::string> sections { "大样N1", "立面", "截面1" };
+    const AcGePoint3d ll(-10.0, -20.0, 0.0), lr(10.0, -20.0, 0.0), ur(10.0, 3.0, 0.0), ul(-10.0, 3.0, 0.0);
+    const std::vector<DrawnLine> faces { { ll, lr, "outline", 2 }, { lr, ur, "outline", 2 }, { ur, ul, "outline", 2 },
+        { ul, ll, "outline", 2 } };
+    for (const auto& [underTheTop, faults] : { std::pair { 0.5, 1 }, std::pair { 1.5, 0 } }) {
+        const double top = 3.0 - underTheTop;
+        TextBox mark;
+        mark.corners = { AcGePoint3d(9.5, top - 6.0, 0.0), AcGePoint3d(9.5, top, 0.0), AcGePoint3d(7.0, top, 0.0),
+            AcGePoint3d(7.0, top - 6.0, 0.0) };
+        mark.text = L"N24";
+        mark.item = 2;
+        Faults g;
+        TextsOnDrawnLines({ mark }, faces, {}, sections, g);
+        EXPECT_EQ(g.drawn, faults) << underTheTop << " under the top face";
+    }
 }
 
 // A symmetric cap drawn whole reads the same from both ends: the texts of the chains along its
