@@ -861,7 +861,7 @@ public:
     std::vector<SectionStirrupShape> DrawSectionStirrupShapes(ColumnSectionWork& w, size_t first);
     // The shapes that carry their kind's mark (the first of each record found, none without a
     // record) and whether the mark goes on the left leg: the right one unless an earlier mark
-    // stands at that column.
+    // stands at that column, or one of the columns already marked by the caller's own stirrups.
     struct MarkedStirrup {
         SectionStirrupShape shape;
         int record = -1;
