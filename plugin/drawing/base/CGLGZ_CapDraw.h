@@ -866,14 +866,14 @@ public:
     std::vector<SectionStirrupShape> DrawSectionStirrupShapes(ColumnSectionWork& w, size_t first);
     // The shapes that carry their kind's mark (the first of each record found, none without a
     // record) and whether the mark goes on the left leg: the right one unless an earlier mark
-    // stands at that column.
+    // stands at that column, or one of the columns already marked by the caller's own stirrups.
     struct MarkedStirrup {
         SectionStirrupShape shape;
         int record = -1;
         bool left = false;
     };
-    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(
-        const std::vector<SectionStirrupShape>& shapes, const std::function<int(int)>& recordOf);
+    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(const std::vector<SectionStirrupShape>& shapes,
+        const std::function<int(int)>& recordOf, std::vector<int> markedColumns = {});
     // How much higher than the normal one a column section stands over its outline (the skew
     // section's L part and its key).
     virtual double ColumnSectionRise() const { return 0.0; }

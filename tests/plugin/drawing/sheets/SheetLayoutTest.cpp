@@ -821,6 +821,13 @@ protected:
         return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1 && PointToSegment(t.Middle(), a, b) < t.Height();
     }
 
+    // Whether the line runs across the text's direction rather than along it.
+    static bool Across(const TextBox& t, const AcGePoint3d& a, const AcGePoint3d& b)
+    {
+        const AcGeVector3d l = b - a;
+        return l.length() > 1e-9 && std::fabs(Cross(l.normal(), t.Direction())) > 0.02;
+    }
+
     // Whether a lone text stands on the line as its label: the line runs along the text and
     // under or over it (a shelf, a segment's line), leads to such a line (its leader), or ends
     // at the text (a section mark's stroke, a leader of a fan).
@@ -1021,7 +1028,9 @@ protected:
     // the details' texts only: a view's marks name the bars of the cage they stand in, among its
     // stirrups, as the engineer reads an elevation. The concrete's outline is held against the
     // texts a column section writes outside it (a side bars' mark moved onto the face read
-    // through it); the marks among its bars read by the stirrup legs they are written along.
+    // through it); the marks among its bars read by the stirrup legs they are written along, a
+    // face along them with them, but not through a face across them (an L section's stirrup mark
+    // standing across the main part's top, half in the upstand's corner).
     static void TextsOnDrawnLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines,
         const std::vector<AcGeCircArc3d>& circles, const std::vector<std::string>& itemNames, Faults& f)
     {
@@ -1042,12 +1051,12 @@ protected:
             const bool outside = outline != outlines.end()
                 && !(middle.x > outline->second.x0 && middle.x < outline->second.x1 && middle.y > outline->second.y0
                     && middle.y < outline->second.y1);
-            const bool section = item.rfind("截面", 0) == 0 && outside;
+            const bool section = item.rfind("截面", 0) == 0;
             for (const DrawnLine& l : lines) {
                 const std::string kind = l.kind;
                 if (!detail && (kind == "bar" || kind == "weld"))
                     continue;
-                if (kind == "outline" && !(section && l.item == t.item))
+                if (kind == "outline" && !(section && l.item == t.item && (outside || Across(t, l.a, l.b))))
                     continue;
                 if (std::min(l.a.x, l.b.x) > x1 + clearance || std::max(l.a.x, l.b.x) < x0 - clearance
                     || std::min(l.a.y, l.b.y) > y1 + clearance || std::max(l.a.y, l.b.y) < y0 - clearance)
@@ -1967,6 +1976,23 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
             AcGeCircArc3d(AcGePoint3d(2.5, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0) },
         items, f);
     EXPECT_EQ(f.drawn, 1);
+    // An upright mark inside a section (item 2), 0.5 inside its right face along it: under the
+    // top face across it by 0.5 it reads as standing on that face, by 1.5 it reads apart.
+    const std::vector<std::string> sections { "大样N1", "立面", "截面1" };
+    const AcGePoint3d ll(-10.0, -20.0, 0.0), lr(10.0, -20.0, 0.0), ur(10.0, 3.0, 0.0), ul(-10.0, 3.0, 0.0);
+    const std::vector<DrawnLine> faces { { ll, lr, "outline", 2 }, { lr, ur, "outline", 2 }, { ur, ul, "outline", 2 },
+        { ul, ll, "outline", 2 } };
+    for (const auto& [underTheTop, faults] : { std::pair { 0.5, 1 }, std::pair { 1.5, 0 } }) {
+        const double top = 3.0 - underTheTop;
+        TextBox mark;
+        mark.corners = { AcGePoint3d(9.5, top - 6.0, 0.0), AcGePoint3d(9.5, top, 0.0), AcGePoint3d(7.0, top, 0.0),
+            AcGePoint3d(7.0, top - 6.0, 0.0) };
+        mark.text = L"N24";
+        mark.item = 2;
+        Faults g;
+        TextsOnDrawnLines({ mark }, faces, {}, sections, g);
+        EXPECT_EQ(g.drawn, faults) << underTheTop << " under the top face";
+    }
 }
 
 // A symmetric cap drawn whole reads the same from both ends: the texts of the chains along its
