@@ -2891,12 +2891,11 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 // details' scales "（1：50）" standing over their first rows' texts ("30", "10", "25", "2X50") go
 // up with their titles once the items stand on their sheets, where there is room over them (the
 // details keep the heights the layout saw: lifted while the views are drawn apart, the titles
-// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. What
-// stands is the skew abutment's skeleton detail at the top of its sheet, its title against the
-// sheet's margin.
-const std::map<std::string, int> kByTitles = {
-    { "abutment-skew45-mode0", 4 },
-};
+// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. The
+// skew abutment's skeleton detail at the top of its sheet, its title against the sheet's margin,
+// goes down under its title as far instead, where the sheet has room under it (only what stands
+// under that title: its item holds the second detail lower on the sheet too), 4 -> 0.
+const std::map<std::string, int> kByTitles = {};
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
