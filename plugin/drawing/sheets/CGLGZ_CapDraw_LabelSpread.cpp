@@ -344,7 +344,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     if (!m_bHalfDrawing)
         MirrorTheSkeletonChains(labels, placers, items);
     // 9. Once the items stand on their sheets, a title a text crowds goes up clear of it where
-    // there is room over it.
+    // there is room over it, else what stands under it goes down where there is room under it.
     if (!withinItems)
         if (const auto now = OwnEntities(m_firstOwnHandle))
             LiftCrowdedTitles(*now, m_drawnItems.Collect(), m_dTitleHeight, m_ptsSheetOrigins);

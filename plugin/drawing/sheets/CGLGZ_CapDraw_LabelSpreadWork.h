@@ -253,8 +253,9 @@ void LiftTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPl
 // than their clearance (a detail's scale on the texts of its first row) goes up with its
 // underlines and its scale, the least way that sets it clear of those texts and no nearer
 // anything else, up to its own height, where its sheet has room for it there: inside the
-// sheet's margin, off its title table and off the other items. The items keep the heights they
-// were laid out by.
+// sheet's margin, off its title table and off the other items. Where it has none (a detail at
+// the sheet's top), what stands under it in its item, down to the item's next title, goes down
+// as far where the sheet has room there. The items keep the heights they were laid out by.
 void LiftCrowdedTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items,
     double titleHeight, const AcGePoint3dArray& sheets);
 

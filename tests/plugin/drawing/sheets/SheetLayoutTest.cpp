@@ -237,6 +237,8 @@ struct Faults {
     int drawn = 0;
     // Texts by a title or its scale, closer than a third of the smaller one's height.
     int byTitles = 0;
+    // Texts of other items by the notes' texts, as near.
+    int byNotes = 0;
     std::ostringstream lines;
 };
 
@@ -725,9 +727,42 @@ protected:
         for (const Placed& item : items)
             itemNames.push_back(item.name);
         TextsOnDrawnLines(texts, lines, circles, itemNames, f);
+        TextsByNotes(texts, itemNames, f);
         LabelsBroken(texts, f);
         DetailsOnDetails(drawn, f);
         return f;
+    }
+
+    // How far apart two texts stand (0 where they overlap).
+    static double Apart(const TextBox& t, const TextBox& u)
+    {
+        double apart = QuadsOverlap(t.corners, u.corners) ? 0.0 : 1e300;
+        for (size_t i = 0; i < 4; ++i)
+            apart = std::min({ apart, QuadToSegment(t.corners, u.corners[i], u.corners[(i + 1) % 4]),
+                QuadToSegment(u.corners, t.corners[i], t.corners[(i + 1) % 4]) });
+        return apart;
+    }
+
+    // A text of another item closer than a third of the smaller one's height to a text of the
+    // notes: a detail's label just over "注" reads as the notes' own.
+    static void TextsByNotes(const std::vector<TextBox>& texts, const std::vector<std::string>& items, Faults& f)
+    {
+        const std::string notes = Narrow(L"注");
+        auto noted = [&](const TextBox& t) { return t.item < items.size() && items[t.item].rfind(notes, 0) == 0; };
+        for (const TextBox& n : texts) {
+            if (!noted(n))
+                continue;
+            for (const TextBox& u : texts) {
+                if (u.item == n.item || noted(u))
+                    continue;
+                const double apart = Apart(n, u);
+                if (apart >= kClearance * std::min(n.Height(), u.Height()))
+                    continue;
+                ++f.byNotes;
+                f.lines << "text by the notes: \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(n.text)
+                        << "\"\n";
+            }
+        }
     }
 
     // A text closer than a third of the smaller one's height to a title or its scale, over,
@@ -741,10 +776,7 @@ protected:
             for (const TextBox& u : texts) {
                 if (u.title)
                     continue;
-                double apart = QuadsOverlap(t.corners, u.corners) ? 0.0 : 1e300;
-                for (size_t i = 0; i < 4; ++i)
-                    apart = std::min({ apart, QuadToSegment(t.corners, u.corners[i], u.corners[(i + 1) % 4]),
-                        QuadToSegment(u.corners, t.corners[i], t.corners[(i + 1) % 4]) });
+                const double apart = Apart(t, u);
                 if (apart >= kClearance * std::min(t.Height(), u.Height()))
                     continue;
                 ++f.byTitles;
@@ -2885,12 +2917,11 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 // details' scales "（1：50）" standing over their first rows' texts ("30", "10", "25", "2X50") go
 // up with their titles once the items stand on their sheets, where there is room over them (the
 // details keep the heights the layout saw: lifted while the views are drawn apart, the titles
-// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. What
-// stands is the skew abutment's skeleton detail at the top of its sheet, its title against the
-// sheet's margin.
-const std::map<std::string, int> kByTitles = {
-    { "abutment-skew45-mode0", 4 },
-};
+// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. The
+// skew abutment's skeleton detail at the top of its sheet, its title against the sheet's margin,
+// goes down under its title as far instead, where the sheet has room under it (only what stands
+// under that title: its item holds the second detail lower on the sheet too), 4 -> 0.
+const std::map<std::string, int> kByTitles = {};
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
@@ -2902,7 +2933,7 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
                   << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
                   << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details, " << f.drawn
-                  << " on drawn lines, " << f.byTitles << " by titles\n"
+                  << " on drawn lines, " << f.byTitles << " by titles, " << f.byNotes << " by the notes\n"
                   << f.lines.str();
         const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
             f.nested };
@@ -2912,6 +2943,7 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         EXPECT_LE(f.drawn, drawnAllowed == kOnDrawnLines.end() ? 0 : drawnAllowed->second) << "on drawn lines";
         const auto byTitlesAllowed = kByTitles.find(c.name);
         EXPECT_LE(f.byTitles, byTitlesAllowed == kByTitles.end() ? 0 : byTitlesAllowed->second) << "texts by titles";
+        EXPECT_EQ(f.byNotes, 0) << "texts by the notes";
         EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
