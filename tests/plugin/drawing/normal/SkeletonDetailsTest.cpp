@@ -775,6 +775,39 @@ TEST_F(SkeletonWelds, RowsStacksAndRunsOfBentUpBars)
     EXPECT_EQ(Marks(), before);
 }
 
+// An upper bent-up bar whose end lies back along the top bar (level, one weld long) and whose
+// polyline repeats the corner there: the end is welded to the top bar it lies on, once, and no
+// stack runs down from it to the lower level, where no bar lies under it; the bar is welded as
+// the same bar drawn without the repeated corner.
+TEST_F(SkeletonWelds, ARepeatedCornerIsNoBendOfTheBar)
+{
+    const AcGePoint3dArray repeated
+        = Points({ P(3, 20), P(0, 20), P(0, 20), P(0, 20), P(10, 10), P(20, 20), P(40, 20), P(50, 10) });
+    const AcGePoint3dArray drawnOnce = Points({ P(3, 20), P(0, 20), P(10, 10), P(20, 20), P(40, 20), P(50, 10) });
+    std::vector<std::vector<AcGePoint3d>> marks;
+    for (const AcGePoint3dArray* bar : { &repeated, &drawnOnce }) {
+        const size_t before = entitiesOf<AcDbBlockReference>().size();
+        draw.DrawBarWelds(*bar, 1, 20.0, 0.0, 0);
+        const std::vector<AcDbObjectId> refs = entitiesOf<AcDbBlockReference>();
+        std::vector<AcGePoint3d> at;
+        for (size_t k = before; k < refs.size(); ++k)
+            at.push_back(ReadBack<AcDbBlockReference>(refs[k])->position());
+        marks.push_back(at);
+    }
+    // The end's one weld, the run's weld at each end and in its middle (20 > 3 welds), the far
+    // inclined end's one: all on the bar, at its level or on its leg.
+    ASSERT_EQ(marks[0].size(), 5u);
+    ASSERT_EQ(marks[1].size(), marks[0].size());
+    int atTheEnd = 0;
+    for (size_t k = 0; k < marks[0].size(); ++k) {
+        EXPECT_TRUE(marks[0][k].isEqualTo(marks[1][k])) << k;
+        EXPECT_GE(marks[0][k].y, 10.0 - kTol) << k;
+        if (std::fabs(marks[0][k].x - 3.0) < kTol || std::fabs(marks[0][k].x) < kTol)
+            ++atTheEnd;
+    }
+    EXPECT_EQ(atTheEnd, 1) << "one weld at the bar's end on the top bar";
+}
+
 // The lengths along every rebar column of the sample (metres): with both ends at 70° every
 // support line is parallel to them and every column reads 2.2, 4.1, 4.1, 2.2; a right end of 60°
 // turns the lines, and the limits over the columns part.
