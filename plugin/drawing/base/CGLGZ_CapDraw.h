@@ -520,8 +520,9 @@ public:
     void DrawWeldStack(const AcGePoint3d& start, const AcGePoint3d& end, const AcGePoint3d& reference, double upper,
         double lower, int block);
     // The welds along a bent-up bar: its level runs and its two ends; upperBar 0 welds only the
-    // runs that do not lie higher than the point before them.
-    void DrawBarWelds(const AcGePoint3dArray& points, int upperBar, double upper, double lower, int block);
+    // runs that do not lie higher than the point before them. A corner the polyline repeats is
+    // taken once.
+    void DrawBarWelds(const AcGePoint3dArray& polyline, int upperBar, double upper, double lower, int block);
     // The lengths along every rebar column (metres), n + 1 a column in one row after the other,
     // and the positions 0, the supports, the length; 0 with one column or no support.
     int ComputeColumnPositions(AcGeDoubleArray& table, AcGeDoubleArray& positions, int mode);

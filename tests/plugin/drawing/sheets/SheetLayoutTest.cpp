@@ -1869,13 +1869,18 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // sample-no-strengthening 9 to 1, the mode-1 samples 6 to 4, abutment and abutment-skew0 13 to
 // 11, abutment-whole and abutment-nine-sections-whole 26 to 20, abutment-skew45-mode0 3 to 1,
 // abutment-6-supports-whole 43 to 33, sample-unequal-ends 14 to 2).
+// A bent-up bar's welds taken on its corners each once (a corner its polyline repeats had stood
+// as the reference of the weld at its end on the top bar, and that weld's stack ran down the
+// whole cage; the lower bent-up bars' raised runs were welded down to the bottom chord) cleared
+// the whole abutment's cage where they stood, and the marks there found places off the bars
+// and welds (abutment-whole and abutment-nine-sections-whole 20 -> 18).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 1 },
     { "square-two-columns", 7 },
     { "abutment", 11 },
     { "l-section", 3 },
     { "sample-whole", 1 },
-    { "abutment-whole", 20 },
+    { "abutment-whole", 18 },
     { "sample-mode1", 4 },
     { "abutment-mode0", 1 },
     { "square-whole", 8 },
@@ -1889,7 +1894,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-nine-sections", 1 },
     { "sample-nine-sections-mode1", 4 },
     { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 20 },
+    { "abutment-nine-sections-whole", 18 },
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
@@ -1914,9 +1919,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     // skeleton rows' and marks' changes above). At 1:150 the marks set apart once "2X140" keeps to
     // its row took one more onto a chord (115 to 116). The marks of a cage small for them placed
     // together, each by its own bar, came off the bars and welds they stood by and onto none they
-    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113).
+    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113). The whole
+    // abutment's cage cleared of the stacks of welds that its bent-up bars' repeated corners had
+    // run down it took one more mark off the welds (abutment-whole-scale100 95 -> 94).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 95 },
+    { "abutment-whole-scale100", 94 },
     { "sample-scale150", 113 },
 };
 
