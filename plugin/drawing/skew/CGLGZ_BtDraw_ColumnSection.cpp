@@ -441,8 +441,8 @@ void CGLGZ_BtDraw::DrawSkewSectionStirrups(SkewSectionWork& w)
 {
     const size_t first = w.lHeight > 0.0 ? 2 : 0;
     auto recordOf = [this](int stirrup) { return PlanStirrupRecord(stirrup); };
-    const std::vector<SectionStirrupShape> shapes = DrawSectionStirrupShapes(w.base, first);
-    for (const MarkedStirrup& m : FirstStirrupOfEachKind(shapes, recordOf, LPartMarkedColumns(w))) {
+    const std::vector<int> marked = LPartMarkedColumns(w);
+    for (const MarkedStirrup& m : FirstStirrupOfEachKind(DrawSectionStirrupShapes(w.base, first), recordOf, marked)) {
         const SectionStirrupShape& shape = m.shape;
         m_sectionStirrupAnchors.push_back(
             { At(m.left ? shape.xL : shape.xR, (shape.yT + shape.yB) / 2.0), shape.stirrup, w.index, m.left ? 1 : 0 });

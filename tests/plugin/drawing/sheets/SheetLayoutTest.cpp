@@ -743,26 +743,37 @@ protected:
         return apart;
     }
 
+    // Each pair of texts, one of them given by the first test and the other by the second, closer
+    // than a third of the smaller one's height: counted and listed as the kind named.
+    static void TextsCloseBy(const std::vector<TextBox>& texts, const std::function<bool(const TextBox&)>& isOne,
+        const std::function<bool(const TextBox&, const TextBox&)>& isOther, const char* kind, int& count,
+        std::ostringstream& lines)
+    {
+        for (const TextBox& t : texts) {
+            if (!isOne(t))
+                continue;
+            for (const TextBox& u : texts) {
+                if (!isOther(t, u))
+                    continue;
+                const double apart = Apart(t, u);
+                if (apart >= kClearance * std::min(t.Height(), u.Height()))
+                    continue;
+                ++count;
+                lines << "text by " << kind << ": \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(t.text)
+                      << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
+    }
+
     // A text of another item closer than a third of the smaller one's height to a text of the
     // notes: a detail's label just over "注" reads as the notes' own.
     static void TextsByNotes(const std::vector<TextBox>& texts, const std::vector<std::string>& items, Faults& f)
     {
         const std::string notes = Narrow(L"注");
         auto noted = [&](const TextBox& t) { return t.item < items.size() && items[t.item].rfind(notes, 0) == 0; };
-        for (const TextBox& n : texts) {
-            if (!noted(n))
-                continue;
-            for (const TextBox& u : texts) {
-                if (u.item == n.item || noted(u))
-                    continue;
-                const double apart = Apart(n, u);
-                if (apart >= kClearance * std::min(n.Height(), u.Height()))
-                    continue;
-                ++f.byNotes;
-                f.lines << "text by the notes: \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(n.text)
-                        << "\"\n";
-            }
-        }
+        TextsCloseBy(
+            texts, noted, [&](const TextBox& n, const TextBox& u) { return u.item != n.item && !noted(u); }, "the notes",
+            f.byNotes, f.lines);
     }
 
     // A text closer than a third of the smaller one's height to a title or its scale, over,
@@ -770,20 +781,9 @@ protected:
     // standing on a row as one of its numbers. (Its underlines are lines: see TextsOnLines.)
     static void TextsByTitles(const std::vector<TextBox>& texts, Faults& f)
     {
-        for (const TextBox& t : texts) {
-            if (!t.title)
-                continue;
-            for (const TextBox& u : texts) {
-                if (u.title)
-                    continue;
-                const double apart = Apart(t, u);
-                if (apart >= kClearance * std::min(t.Height(), u.Height()))
-                    continue;
-                ++f.byTitles;
-                f.lines << "text by a title: \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(t.text)
-                        << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
-            }
-        }
+        TextsCloseBy(
+            texts, [](const TextBox& t) { return t.title; }, [](const TextBox&, const TextBox& u) { return !u.title; },
+            "a title", f.byTitles, f.lines);
     }
 
     // Two texts read along one direction on one line, closer than a third of the lower one's
