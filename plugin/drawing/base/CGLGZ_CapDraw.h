@@ -246,8 +246,10 @@ public:
         const std::vector<Loose>& carried, std::set<CString>& refused) const;
     std::optional<std::vector<DetailShift>> DetailRunOnSheet(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& carried, std::set<CString>& refused) const;
-    // The first n details of the run set on sheet s by the shifts given, the rest carried on
-    // from sheet s + 1.
+    // The first n details of the run set on sheet s by the shifts given, each moved along its row
+    // where its bars' ends stand too near those of the detail beside it and the sheet has room
+    // (not on a sheet that keeps the details left from earlier sheets where they stood), the rest
+    // carried on from sheet s + 1.
     std::optional<std::vector<DetailShift>> DetailsSetHere(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
     // The shifts of a run that keeps sheet s with the details that joined it from an earlier sheet
@@ -258,19 +260,22 @@ public:
         std::vector<AcGeVector3d> shifts, double gap) const;
     // The shifts that set details (in mark order) on sheet s from the top left of the box given,
     // the gap given apart; none where they do not fit. With stepDown set, a detail takes first
-    // the place beside the one it follows, stepped down in that one's row.
+    // the place beside the one it follows, stepped down in that one's row, and the flow from the
+    // sheet's left side starts further in from the frame's line (3.5 from it, not 1.5).
     std::optional<std::vector<AcGeVector3d>> DetailShiftsOnSheet(const SheetSpace& space,
         const std::vector<Loose>& details, int s, const SheetSpace::Box& first, double gap, bool stepDown) const;
     // The details set one after another from the start box on sheet s, the gap given apart; with
     // kinds set a new diameter may take any free room of the sheet, from the sheet's top with
     // fromTop set; with stepDown set, a detail first beside the one it follows, stepped down in
-    // that one's row. None where one leaves it.
+    // that one's row, and a kind opened from the sheet's top a detail's gap in from the frame's
+    // line. None where one leaves it.
     std::optional<std::vector<AcGeVector3d>> FlowDetailsOnSheet(SheetSpace space, const std::vector<Loose>& details,
         int s, const SheetSpace::Box& start, double gap, bool kinds, bool fromTop, bool stepDown) const;
     // The details set each at the first free place from the sheet's top where it reads after
     // every detail set before it (not over one, nor left of one whose top is no lower), the gap
     // given apart (with stepDown set, first beside the one of its kind before it, stepped down in
-    // that one's row); none where one leaves sheet s.
+    // that one's row, and looked for from a detail's gap in from the frame's line); none where
+    // one leaves sheet s.
     std::optional<std::vector<AcGeVector3d>> FillDetailsOnSheet(
         SheetSpace space, const std::vector<Loose>& details, int s, double gap, bool stepDown) const;
     // Where the size table stands beside the quantity table: as the quantity table draws it (its
@@ -517,8 +522,9 @@ public:
     void DrawWeldStack(const AcGePoint3d& start, const AcGePoint3d& end, const AcGePoint3d& reference, double upper,
         double lower, int block);
     // The welds along a bent-up bar: its level runs and its two ends; upperBar 0 welds only the
-    // runs that do not lie higher than the point before them.
-    void DrawBarWelds(const AcGePoint3dArray& points, int upperBar, double upper, double lower, int block);
+    // runs that do not lie higher than the point before them. A corner the polyline repeats is
+    // taken once.
+    void DrawBarWelds(const AcGePoint3dArray& polyline, int upperBar, double upper, double lower, int block);
     // The lengths along every rebar column (metres), n + 1 a column in one row after the other,
     // and the positions 0, the supports, the length; 0 with one column or no support.
     int ComputeColumnPositions(AcGeDoubleArray& table, AcGeDoubleArray& positions, int mode);
@@ -863,14 +869,14 @@ public:
     std::vector<SectionStirrupShape> DrawSectionStirrupShapes(ColumnSectionWork& w, size_t first);
     // The shapes that carry their kind's mark (the first of each record found, none without a
     // record) and whether the mark goes on the left leg: the right one unless an earlier mark
-    // stands at that column.
+    // stands at that column, or one of the columns already marked by the caller's own stirrups.
     struct MarkedStirrup {
         SectionStirrupShape shape;
         int record = -1;
         bool left = false;
     };
-    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(
-        const std::vector<SectionStirrupShape>& shapes, const std::function<int(int)>& recordOf);
+    static std::vector<MarkedStirrup> FirstStirrupOfEachKind(const std::vector<SectionStirrupShape>& shapes,
+        const std::function<int(int)>& recordOf, std::vector<int> markedColumns = {});
     // How much higher than the normal one a column section stands over its outline (the skew
     // section's L part and its key).
     virtual double ColumnSectionRise() const { return 0.0; }

@@ -176,10 +176,10 @@ double CGLGZ_CapDraw::SideBarX(const ColumnSectionWork& w, int side)
 }
 
 std::vector<CGLGZ_CapDraw::MarkedStirrup> CGLGZ_CapDraw::FirstStirrupOfEachKind(
-    const std::vector<SectionStirrupShape>& shapes, const std::function<int(int)>& recordOf)
+    const std::vector<SectionStirrupShape>& shapes, const std::function<int(int)>& recordOf,
+    std::vector<int> markedColumns)
 {
     std::vector<MarkedStirrup> marked;
-    std::vector<int> markedColumns;
     for (const SectionStirrupShape& shape : shapes) {
         const int record = recordOf(shape.stirrup);
         if (record < 0 || std::any_of(marked.begin(), marked.end(), [&](const MarkedStirrup& m) { return m.record == record; }))

@@ -102,6 +102,19 @@ void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
 
 bool IsLevel(const AcGePoint3d& a, const AcGePoint3d& b) { return std::fabs(a.y - b.y) < kLevel; }
 
+// A bar's corners each once: a polyline may repeat a corner (a bend of no radius), and a
+// weld's reference, the point after (before) its piece, must lie off that piece, or a weld on
+// the top bar takes the corner it stands on for a lower one and its stack runs down the
+// whole cage.
+AcGePoint3dArray DistinctCorners(const AcGePoint3dArray& points)
+{
+    AcGePoint3dArray corners;
+    for (const AcGePoint3d& q : points)
+        if (corners.isEmpty() || corners.last().distanceTo(q) > kSameX)
+            corners.append(q);
+    return corners;
+}
+
 double Cot(double degrees)
 {
     const double s = std::sin(degrees * kPi / 180.0);
@@ -184,8 +197,9 @@ void CGLGZ_CapDraw::DrawWeldStack(const AcGePoint3d& start, const AcGePoint3d& e
     }
 }
 
-void CGLGZ_CapDraw::DrawBarWelds(const AcGePoint3dArray& points, int upperBar, double upper, double lower, int block)
+void CGLGZ_CapDraw::DrawBarWelds(const AcGePoint3dArray& polyline, int upperBar, double upper, double lower, int block)
 {
+    const AcGePoint3dArray points = DistinctCorners(polyline);
     const int n = points.length();
     const double l = m_dDetailWeld;
     if (n < 4 || l <= 0.0)

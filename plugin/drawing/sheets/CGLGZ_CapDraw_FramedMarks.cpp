@@ -1,8 +1,6 @@
 // The elevation's framed marks set apart, each by its own bar.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 
-#include "AcDbCircle.h"
-#include "AcDbLine.h"
 #include "AcDbPolyline.h"
 #include "AcDbServices.h"
 
@@ -11,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace label_spread {
@@ -75,25 +74,31 @@ std::vector<Segment> FansOf(const std::vector<Segment>& lines, const std::vector
     return fans;
 }
 
+// The lines of the marks read around the labels that belong to the elevation (its ids given).
+std::vector<Segment> ElevationMarkLines(const std::set<AcDbObjectId>& elevation, const DrawnAround& drawn)
+{
+    std::vector<Segment> lines;
+    for (const auto& [id, line] : drawn.markLines)
+        if (elevation.count(id) != 0)
+            lines.push_back({ line.first, line.second });
+    return lines;
+}
+
 } // namespace
 
-MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage)
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn)
 {
     MarkedBars marked;
     marked.outline = cage.outline;
-    std::vector<Segment> lines;
-    std::vector<MarkCircle> circles;
-    VisitElevation(items, [&](AcDbObjectId, AcDbEntity* e) {
-        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"08-标注"))
-            lines.push_back({ line->startPoint(), line->endPoint() });
-        if (const AcDbCircle* circle = AcDbCircle::cast(e); circle != nullptr && OnLayer(e, L"08-标注"))
-            circles.push_back({ circle->center(), circle->radius() });
+    std::set<AcDbObjectId> elevation;
+    VisitElevation(items, [&](AcDbObjectId id, AcDbEntity* e) {
+        elevation.insert(id);
         if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
             return;
         marked.bars.emplace_back();
         AddLinePieces(e, marked.bars.back());
     });
-    marked.fans = FansOf(lines, circles);
+    marked.fans = FansOf(ElevationMarkLines(elevation, drawn), drawn.circles);
     return marked;
 }
 
@@ -352,18 +357,24 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     return MoveBy(byFrame, by);
 }
 
-// The fans' lines held as no mark's: a framed mark by a leader's foot was given them as its own
-// as the labels were read, and stood on the side bars' fan ("N7" at the elevation's end). Whether
-// the frame stands on one, or closer to it than its clearance.
-bool HoldTheFans(LabelPlacer& byFrames, const Quad& frame, const MarkedBars& marked)
+// The fans' lines held as no mark's in the marks' placers: a framed mark by a leader's foot was
+// given them as its own as the labels were read, and stood on the side bars' fan ("N7" at the
+// elevation's end). The fans' lines alone, which tell a frame standing on one, or closer to it
+// than its clearance.
+LabelPlacer HoldTheFans(ItemPlacers& placers, const std::vector<Label*>& marks, const MarkedBars& marked)
 {
+    std::set<LabelPlacer*> held;
+    for (const Label* mark : marks)
+        held.insert(&placers.Of(*mark));
     LabelPlacer fans;
     for (const Segment& piece : marked.fans) {
-        byFrames.VacateLine(piece.a, piece.b);
-        byFrames.OccupyLine(piece.a, piece.b, 0);
+        for (LabelPlacer* placer : held) {
+            placer->VacateLine(piece.a, piece.b);
+            placer->OccupyLine(piece.a, piece.b, 0);
+        }
         fans.OccupyLine(piece.a, piece.b, 0);
     }
-    return fans.NearLine({ frame }, 0);
+    return fans;
 }
 
 // One framed mark on a line with another closer than a third of their height frame to frame, or
@@ -371,8 +382,8 @@ bool HoldTheFans(LabelPlacer& byFrames, const Quad& frame, const MarkedBars& mar
 // marks' frames and clear of the other texts and the lines, where one does; else it steps off its line (see
 // StepFrameOffByItsBar). Pushing, once every mark has had its own way, it takes its neighbour
 // along instead (see PushWithItsNeighbour).
-void SpaceFramedMark(
-    Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked, bool pushing)
+void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked,
+    const LabelPlacer& fans, bool pushing)
 {
     const std::optional<Quad> frame = FrameOf(mark);
     if (!frame)
@@ -380,7 +391,7 @@ void SpaceFramedMark(
     LabelPlacer byFrames = placer;
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
-    const bool onAFan = HoldTheFans(byFrames, *frame, marked);
+    const bool onAFan = fans.NearLine({ *frame }, 0);
     std::vector<Quad> together;
     // Which way along its line the marks it stands together with are: -1 all before it, 1 all
     // after it, 0 none or both ways.
@@ -443,9 +454,10 @@ void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections
     std::vector<Label*> marks = FramedMarks(labels, framed);
     const std::vector<Label*> onTheirSections = FramedMarks(onSections, framed);
     marks.insert(marks.end(), onTheirSections.begin(), onTheirSections.end());
+    const LabelPlacer fans = HoldTheFans(placers, marks, marked);
     for (const bool pushing : { false, true })
         for (Label* mark : marks)
-            SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, pushing);
+            SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, fans, pushing);
 }
 
 } // namespace label_spread

@@ -338,13 +338,13 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // The framed marks once the items stand on their sheets.
     if (!withinItems) {
         FreeMarksOnSections(placers, read.onSections, drawn.circles);
-        SpaceFramedMarks(labels, read.onSections, placers, passIds.framed, ReadMarkedBars(items, cage));
+        SpaceFramedMarks(labels, read.onSections, placers, passIds.framed, ReadMarkedBars(items, cage, drawn));
     }
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (!m_bHalfDrawing)
         MirrorTheSkeletonChains(labels, placers, items);
     // 9. Once the items stand on their sheets, a title a text crowds goes up clear of it where
-    // there is room over it.
+    // there is room over it, else what stands under it goes down where there is room under it.
     if (!withinItems)
         if (const auto now = OwnEntities(m_firstOwnHandle))
             LiftCrowdedTitles(*now, m_drawnItems.Collect(), m_dTitleHeight, m_ptsSheetOrigins);

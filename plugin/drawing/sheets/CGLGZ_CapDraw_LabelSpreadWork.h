@@ -264,8 +264,9 @@ void LiftTitles(
 // than their clearance (a detail's scale on the texts of its first row) goes up with its
 // underlines and its scale, the least way that sets it clear of those texts and no nearer
 // anything else, up to its own height, where its sheet has room for it there: inside the
-// sheet's margin, off its title table and off the other items. The items keep the heights they
-// were laid out by.
+// sheet's margin, off its title table and off the other items. Where it has none (a detail at
+// the sheet's top), what stands under it in its item, down to the item's next title, goes down
+// as far where the sheet has room there. The items keep the heights they were laid out by.
 void LiftCrowdedTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items,
     double titleHeight, const AcGePoint3dArray& sheets);
 
@@ -496,14 +497,17 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers);
 // The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
 // outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
 // elevation stands on under its mask; they carry circles, not marks. And the lines of its fans
-// leading to mark circles (the side bars'), which no mark stands on.
+// leading to mark circles (the side bars'), which no mark stands on: found among the lines and
+// circles read around the labels.
 struct MarkedBars {
     std::vector<std::vector<Segment>> bars;
     std::vector<Segment> outline;
     std::vector<Segment> fans;
 };
 
-MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage);
+struct DrawnAround;
+
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn);
 
 // The framed marks held where they stand as circles' numbers, their middles on bars' sections,
 // free the sections' squares for the framed marks' spacing, which they take part in: at 1:100

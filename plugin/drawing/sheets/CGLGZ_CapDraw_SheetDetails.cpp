@@ -44,6 +44,13 @@ std::optional<AcGePoint3d> TitlePointOf(const AcDbObjectIdArray& ids)
     return point;
 }
 
+// A leg (the way out to its end given) slants: neither level nor upright, and longer than the
+// ends' distance.
+bool Slanted(const AcGeVector3d& out)
+{
+    return std::fabs(out.x) > kLevelTol && std::fabs(out.y) > kLevelTol && out.length() > CGLGZ_CapDraw::kBarEndsApart;
+}
+
 // The ends of a detail's open bar lines, each as the leg that runs out to it (b the end, a the
 // leg's other end; an end of a curve that has no straight leg stands for its own leg).
 std::vector<ShapePiece> BarEndLegs(const AcDbObjectIdArray& ids)
@@ -122,6 +129,110 @@ std::optional<std::pair<double, double>> StepDownBeside(const SheetSpace& space,
     return space.FindPlace(item, s, before, [&](const SheetSpace::Box& at) {
         return at.x0 >= before.x1 && at.x0 <= before.x1 + gap + kTol && at.y1 <= before.y1 + kTol && at.y1 > before.y0 && accept(at);
     });
+}
+
+// Beside the detail given, stepped down in its row (where one is given), else the first place
+// from the item's own on, after the box given, that the test takes.
+std::optional<std::pair<double, double>> BesideElseNextPlace(const SheetSpace& space, const SheetSpace::Box& item, int s,
+    const SheetSpace::Box* beside, double gap, const std::optional<SheetSpace::Box>& after,
+    const std::function<bool(const SheetSpace::Box&)>& accept)
+{
+    if (beside)
+        if (auto place = StepDownBeside(space, item, s, *beside, gap, accept))
+            return place;
+    return space.FindPlace(item, s, after, accept);
+}
+
+// How far right a detail must go for the ends of its bars (legs given) to stand from the ends
+// of the bars of the detail on its left the ends' distance apart, two slanted tips facing each
+// other at one level twice that; none where they do.
+double RightToEndsApart(const std::vector<ShapePiece>& left, const std::vector<ShapePiece>& right)
+{
+    double need = 0.0;
+    for (const ShapePiece& p : left)
+        for (const ShapePiece& q : right) {
+            const AcGeVector3d pOut = p.b - p.a, qOut = q.b - q.a;
+            const double dx = q.b.x - p.b.x, dy = std::fabs(q.b.y - p.b.y);
+            const bool facing = Slanted(pOut) && Slanted(qOut) && dy < CGLGZ_CapDraw::kBarEndsApart && pOut.x * dx > 0.0 && qOut.x * -dx > 0.0;
+            const double apart = facing ? CGLGZ_CapDraw::kFacingTipsApart : CGLGZ_CapDraw::kBarEndsApart;
+            if (dy < apart && std::hypot(dx, dy) < apart)
+                need = std::max(need, std::sqrt(apart * apart - dy * dy) - dx);
+        }
+    return need;
+}
+
+// The pairs of details (the legs out to their bars' ends given) whose bars end too near.
+int EndsTogether(const std::vector<std::vector<ShapePiece>>& legs)
+{
+    int pairs = 0;
+    for (size_t i = 0; i < legs.size(); ++i)
+        for (size_t k = i + 1; k < legs.size(); ++k)
+            pairs += RightToEndsApart(legs[i], legs[k]) > 0.0 || RightToEndsApart(legs[k], legs[i]) > 0.0;
+    return pairs;
+}
+
+// The shifts of the first n details of a run set on a sheet (area given), with each detail that
+// stands right of another in its row, its bars' ends nearer to that one's than the ends'
+// distance, gone right so far, the details right of it in its row with it, else that one gone
+// left with the ones left of it, where the sheet has free room for them there and fewer bars
+// then end together: set a clear gap apart, two bars on one line read as one bar (the skew
+// sample at 0°'s 3, 4, 8 and 9 end to end in the packing's rows).
+std::vector<AcGeVector3d> BarEndsApartInRows(const SheetSpace& space, const SheetSpace::Box& area,
+    const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts)
+{
+    constexpr double kTol = 0.01;
+    std::vector<std::vector<ShapePiece>> ends(n);
+    for (size_t i = 0; i < n; ++i)
+        ends[i] = BarEndLegs(run[i].ids);
+    auto boxOf = [&](size_t i) { return run[i].box.Shifted(shifts[i].x, shifts[i].y); };
+    auto legsOf = [&](size_t i) {
+        std::vector<ShapePiece> legs = ends[i];
+        for (ShapePiece& leg : legs)
+            leg.a += shifts[i], leg.b += shifts[i];
+        return legs;
+    };
+    auto inRowRightOf = [&](const SheetSpace::Box& b, const SheetSpace::Box& a) { return b.x0 >= a.x1 - kTol && b.y0 < a.y1 && a.y0 < b.y1; };
+    auto endsTogether = [&] {
+        std::vector<std::vector<ShapePiece>> legs;
+        for (size_t i = 0; i < n; ++i)
+            legs.push_back(legsOf(i));
+        return EndsTogether(legs);
+    };
+    // The detail given goes along its row by dx, the details past it that way with it, where the
+    // sheet has free room for them there and fewer bars then end together.
+    auto alongRow = [&](size_t from, double dx) {
+        std::vector<size_t> going;
+        SheetSpace free = space;
+        for (size_t k = 0; k < n; ++k)
+            if (k == from || (dx > 0.0 ? inRowRightOf(boxOf(k), boxOf(from)) : inRowRightOf(boxOf(from), boxOf(k))))
+                going.push_back(k);
+            else
+                free.Take(boxOf(k).Grown(CGLGZ_CapDraw::kDetailGap - SheetSpace::kGap));
+        const bool room = std::all_of(going.begin(), going.end(), [&](size_t k) {
+            const SheetSpace::Box to = boxOf(k).Shifted(dx, 0.0);
+            return to.Inside(area, SheetSpace::kMargin) && free.Clear(to.Grown(SheetSpace::kGap));
+        });
+        if (!room)
+            return false;
+        const int before = endsTogether();
+        const std::vector<AcGeVector3d> kept = shifts;
+        for (const size_t k : going)
+            shifts[k].x += dx;
+        if (endsTogether() < before)
+            return true;
+        shifts = kept;
+        return false;
+    };
+    // The one on the right goes right, else the one on the left goes left.
+    for (size_t j = 0; j < n; ++j)
+        for (size_t i = 0; i < n; ++i) {
+            if (i == j || !inRowRightOf(boxOf(j), boxOf(i)) || space.SheetOf(boxOf(i)) != space.SheetOf(boxOf(j)))
+                continue;
+            const double need = RightToEndsApart(legsOf(i), legsOf(j));
+            if (need > 0.0 && !alongRow(j, need + kTol))
+                alongRow(i, -need - kTol);
+        }
+    return shifts;
 }
 
 } // namespace
@@ -205,10 +316,14 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     const DetailSheets& sheets, int s, const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts,
     std::set<CString>& refused) const
 {
+    // A sheet keeping the details left from earlier sheets keeps them where they stood.
+    const std::vector<AcGeVector3d> set = sheets.leftovers[static_cast<size_t>(s)]
+        ? shifts
+        : BarEndsApartInRows(space, SheetArea(m_ptsSheetOrigins[s]), run, n, shifts);
     std::vector<DetailShift> all;
     for (size_t i = 0; i < n; ++i) {
-        space.Take(run[i].box.Shifted(shifts[i].x, shifts[i].y));
-        all.emplace_back(run[i].ids, shifts[i]);
+        space.Take(run[i].box.Shifted(set[i].x, set[i].y));
+        all.emplace_back(run[i].ids, set[i]);
     }
     auto rest = DetailRunFrom(space, sheets, s + 1, std::vector<Loose>(run.begin() + static_cast<long>(n), run.end()), refused);
     if (!rest)
@@ -224,7 +339,7 @@ CGLGZ_CapDraw::Loose CGLGZ_CapDraw::WithRoomPastBarEnds(const Loose& detail, dou
         return detail;
     for (const ShapePiece& leg : BarEndLegs(detail.ids)) {
         const AcGeVector3d out = leg.b - leg.a;
-        const bool slanted = std::fabs(out.x) > kLevelTol && std::fabs(out.y) > kLevelTol && out.length() > kBarEndsApart;
+        const bool slanted = Slanted(out);
         const double left = slanted && out.x < 0.0 ? tipRoom : room;
         const double right = slanted && out.x > 0.0 ? tipRoom : room;
         grown.box = grown.box.Joined(
@@ -316,9 +431,11 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // and no more of them out of mark order (a kind opened in the free room at the sheet's top
     // reads before the kinds over it there too: the abutments' stirrups over bar 3). Its
     // details step down beside the one before them under what stands over them rather than go
-    // far along their row. Where the plain way of the flow sets the run (or a split run's first
-    // ones) on the sheet, it sets the same ones there, so that each keeps the sheet the plain way
-    // gives it.
+    // far along their row. Where the plain way of the flow sets the whole run on the sheet, or a
+    // split run's first ones, it sets the same ones there, so that each keeps the sheet the plain
+    // way gives it. Where the plain way holds no whole run here, it may still set the whole run
+    // (stepping down where the plain way goes along the row), keeping on the sheet details that
+    // the plain way's split would send on.
     std::vector<int> kinds;
     for (const Loose& detail : run)
         kinds.push_back(DetailKind(detail.name));
@@ -412,7 +529,10 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::DetailShiftsOnSheet(cons
     // From the top left of the first detail given, each after the one before it; where they do not
     // all find room on their sheet so, a kind taking any free room of the sheet after the kind
     // before it; then both from the sheet's left side at the first detail's top (the hung bars
-    // set at the right of a sheet).
+    // set at the right of a sheet). From the frame's line itself a flow's first detail stands at
+    // the margin (1.5); with room past the bars' ends it starts 2 further in, at 3.5: a detail's
+    // gap (5) there left the sample without strengthening's rows too little room to keep their
+    // bars' ends apart, and set them 5 under the bars over them.
     const double left = SheetArea(m_ptsSheetOrigins[s]).x0 + FurtherIn(stepDown);
     for (const double x : { first.x0, left })
         for (const auto& [kinds, fromTop] : { std::pair(false, false), std::pair(true, false), std::pair(true, true) })
@@ -460,11 +580,8 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
                        return at.x0 >= before.x1 || at.y1 <= before.y0 || at.y0 >= before.y1;
                    }));
         };
-        std::optional<std::pair<double, double>> place;
-        if (stepDown && !opensKind && !set.empty())
-            place = StepDownBeside(space, from, s, *previous, gap, accept);
-        if (!place)
-            place = space.FindPlace(from, s, opensKind ? std::nullopt : previous, accept);
+        const auto place = BesideElseNextPlace(space, from, s, stepDown && !opensKind && !set.empty() ? &*previous : nullptr, gap,
+            opensKind ? std::nullopt : previous, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);
@@ -506,11 +623,8 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FillDetailsOnSheet(
                 && std::none_of(set.begin(), set.end(), [&](const SheetSpace::Box& earlier) { return readsBefore(at, earlier); });
         };
         const SheetSpace::Box fromTop = item.box.MovedTo(area.x0 + SheetSpace::kMargin + FurtherIn(stepDown), area.y1 - SheetSpace::kMargin - item.box.Height());
-        std::optional<std::pair<double, double>> place;
-        if (stepDown && before != lastOfKind.end())
-            place = StepDownBeside(space, fromTop, s, before->second, gap, accept);
-        if (!place)
-            place = space.FindPlace(fromTop, s, std::nullopt, accept);
+        const auto place = BesideElseNextPlace(
+            space, fromTop, s, stepDown && before != lastOfKind.end() ? &before->second : nullptr, gap, std::nullopt, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);

@@ -337,10 +337,35 @@ bool RoomOnTheSheet(const std::vector<Quad>& from, const std::vector<Quad>& to, 
     return true;
 }
 
+// The entities of a title's item that stand under it, down to the next of the item's titles
+// under it (an item may hold a row of details): what goes down where the title cannot go up.
+AcDbObjectIdArray UnderTheTitle(const std::vector<AcDbObjectId>& group,
+    const std::vector<std::vector<AcDbObjectId>>& groups, const DrawnItems::Item& item)
+{
+    const SheetSpace::Box title = ExtentsOf(ReadTitleParts(group).texts);
+    double foot = -1e300;
+    for (const std::vector<AcDbObjectId>& other : groups)
+        if (other != group && item.ids.contains(other.front()))
+            if (const SheetSpace::Box box = ExtentsOf(ReadTitleParts(other).texts); box.y1 < title.y0)
+                foot = std::max(foot, box.y1);
+    AcDbObjectIdArray under;
+    for (const AcDbObjectId& id : item.ids) {
+        AcDbObjectIdArray one;
+        one.append(id);
+        SheetSpace::Box box;
+        if (std::find(group.begin(), group.end(), id) == group.end() && CGLGZ_CapDraw::ExtentsOf(one, box)
+            && box.y1 <= title.y1 && box.y0 > foot)
+            under.append(id);
+    }
+    return under;
+}
+
 // How far a title crowded by texts goes up: the least way that sets it clear of them and no
-// nearer anything else, where its sheet has room for it there; 0 where it stays.
+// nearer anything else, where its sheet has room for it there; else how far what stands under
+// it in its item goes down, as a negative way, where the sheet has room under it (a detail at the
+// sheet's top, its title against the margin); 0 where all stays.
 double TitleLift(const TitleParts& parts, const std::vector<Quad>& crowding, const LabelPlacer& placer, int item,
-    const SheetRoom& room, double titleHeight)
+    const SheetRoom& room, double titleHeight, const AcDbObjectIdArray& under)
 {
     std::vector<Quad> boxes = parts.texts;
     if (!parts.lines.empty())
@@ -352,7 +377,13 @@ double TitleLift(const TitleParts& parts, const std::vector<Quad>& crowding, con
     std::vector<Quad> lifted;
     for (const Quad& box : boxes)
         lifted.push_back(LabelPlacer::Shifted(box, up * *lift));
-    return RoomOnTheSheet(boxes, lifted, item, room) ? *lift : 0.0;
+    if (RoomOnTheSheet(boxes, lifted, item, room))
+        return *lift;
+    SheetSpace::Box body;
+    if (!CGLGZ_CapDraw::ExtentsOf(under, body))
+        return 0.0;
+    const Quad was = BoxQuad(AcDbExtents(AcGePoint3d(body.x0, body.y0, 0.0), AcGePoint3d(body.x1, body.y1, 0.0)));
+    return RoomOnTheSheet({ was }, { LabelPlacer::Shifted(was, -up * *lift) }, item, room) ? -*lift : 0.0;
 }
 
 } // namespace
@@ -378,13 +409,18 @@ void LiftCrowdedTitles(const std::vector<AcDbObjectId>& ids, const std::vector<D
         const TitleParts parts = ReadTitleParts(group);
         VacateTitleParts(parts, placer, texts);
         const std::vector<Quad> crowding = TextsCrowding(parts.texts, texts);
-        const double lift
-            = crowding.empty() ? 0.0 : TitleLift(parts, crowding, placer, itemOf.ItemOf(group.front()), room, titleHeight);
+        const int item = itemOf.ItemOf(group.front());
+        const AcDbObjectIdArray under
+            = crowding.empty() || item == kNoItem ? AcDbObjectIdArray() : UnderTheTitle(group, groups, items[item]);
+        const double lift = crowding.empty() ? 0.0 : TitleLift(parts, crowding, placer, item, room, titleHeight, under);
         const AcGeVector3d by(0.0, lift, 0.0);
         if (lift > 0.0)
             for (const AcDbObjectId& id : group)
                 Translate(id, by);
-        TakeTitleParts(parts, by, placer, texts);
+        else if (lift < 0.0)
+            for (const AcDbObjectId& id : under)
+                Translate(id, by);
+        TakeTitleParts(parts, lift > 0.0 ? by : AcGeVector3d(), placer, texts);
     }
 }
 

@@ -207,6 +207,16 @@ public:
     void DrawSkewSectionStirrups(SkewSectionWork& w);
     void DrawLPartStirrups(SkewSectionWork& w);
     void DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double top, int number);
+    static bool LPartStirrupColumns(const CHLGZ_PAFSteel& stirrup, int columns, int& lo, int& hi);
+    struct LPartStirrupSpan {
+        int lo = 0;
+        int hi = 0;
+        bool upstand = false;
+        int markOffset = 0;
+    };
+    std::vector<LPartStirrupSpan> LPartStirrupSpans(int columns) const;
+    bool LPartMarkAtRightLegsMiddle(int lo, int hi) const;
+    std::vector<int> LPartMarkedColumns(const SkewSectionWork& w) const;
     // The heights of the section: the levels of its bars, and of an L part's, in chains beside
     // the left face, the section's height further out, the whole height of an L-shaped section
     // beside the right face and the L part's bars across its top.

@@ -441,7 +441,8 @@ void CGLGZ_BtDraw::DrawSkewSectionStirrups(SkewSectionWork& w)
 {
     const size_t first = w.lHeight > 0.0 ? 2 : 0;
     auto recordOf = [this](int stirrup) { return PlanStirrupRecord(stirrup); };
-    for (const MarkedStirrup& m : FirstStirrupOfEachKind(DrawSectionStirrupShapes(w.base, first), recordOf)) {
+    const std::vector<int> marked = LPartMarkedColumns(w);
+    for (const MarkedStirrup& m : FirstStirrupOfEachKind(DrawSectionStirrupShapes(w.base, first), recordOf, marked)) {
         const SectionStirrupShape& shape = m.shape;
         m_sectionStirrupAnchors.push_back(
             { At(m.left ? shape.xL : shape.xR, (shape.yT + shape.yB) / 2.0), shape.stirrup, w.index, m.left ? 1 : 0 });
@@ -473,25 +474,12 @@ void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
     if (w.lHeight <= 0.0)
         return;
     const ColumnSectionWork& b = w.base;
-    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
     const double mainTop = b.top - m_pDesign->GetTopCover() / b.s2 + kLStirrupGap;
     const int last = NextMarkNumber() - 1;
-    int firstStart = -1;
-    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
-        int lo = std::min(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn());
-        const int hi = std::max(stirrups[i].GetStartColumn(), stirrups[i].GetEndColumn());
-        if (lo < 1)
-            lo = hi;
-        if (lo < 1 || hi > b.xs.length())
-            continue;
-        const double top = mainTop + (RunsRoundLPart(lo, hi) ? w.lHeight : 0.0);
-        DrawLPartStirrup(w, lo, hi, top, last + LPartStirrupOffset(static_cast<int>(i), lo == firstStart));
-        if (i == 0)
-            firstStart = lo;
+    for (const LPartStirrupSpan& s : LPartStirrupSpans(b.xs.length())) {
+        const double top = mainTop + (s.upstand || RunsRoundLPart(s.lo, s.hi) ? w.lHeight : 0.0);
+        DrawLPartStirrup(w, s.lo, s.hi, top, last + s.markOffset);
     }
-    const StirrupArrangement a = MeasureStirrupArrangement();
-    if (a.hasUpstand && a.upstand[1] <= b.xs.length())
-        DrawLPartStirrup(w, a.upstand[0], a.upstand[1], mainTop + w.lHeight, last + SectionStirrupMarks(a));
     const int lColumns = m_pDesign->GetEndFace().GetBarColumnCount();
     if (lColumns <= 0)
         return;
@@ -499,6 +487,65 @@ void CGLGZ_BtDraw::DrawLPartStirrups(SkewSectionWork& w)
     DrawArrangementGrid(w.gridLeft, y, lColumns, 1, 1, w.cellWidth);
     for (int c = 1; c < lColumns; ++c)
         WriteGridText(ArrangementCell(w.gridLeft, y, c, 0, 1, w.cellWidth), L"1");
+}
+
+// The bar columns (1-based) of one of the L part's first two stirrups, a single leg's at both
+// ends; false where it names none of the section's columns.
+bool CGLGZ_BtDraw::LPartStirrupColumns(const CHLGZ_PAFSteel& stirrup, int columns, int& lo, int& hi)
+{
+    lo = std::min(stirrup.GetStartColumn(), stirrup.GetEndColumn());
+    hi = std::max(stirrup.GetStartColumn(), stirrup.GetEndColumn());
+    if (lo < 1)
+        lo = hi;
+    return lo >= 1 && hi <= columns;
+}
+
+// The L part's stirrups in a section of the given bar columns: the main face's first two (the
+// second one starting where the first does takes the next mark), then the one round the
+// upstand's columns, each with its mark's offset from the tables' last number.
+std::vector<CGLGZ_BtDraw::LPartStirrupSpan> CGLGZ_BtDraw::LPartStirrupSpans(int columns) const
+{
+    std::vector<LPartStirrupSpan> spans;
+    const auto& stirrups = m_pDesign->GetMainFace().GetStirrups();
+    int firstStart = -1;
+    for (INT_PTR i = 0; i < stirrups.GetSize() && i < 2; ++i) {
+        int lo = 0;
+        int hi = 0;
+        if (!LPartStirrupColumns(stirrups[i], columns, lo, hi))
+            continue;
+        spans.push_back({ lo, hi, false, LPartStirrupOffset(static_cast<int>(i), lo == firstStart) });
+        if (i == 0)
+            firstStart = lo;
+    }
+    const StirrupArrangement a = MeasureStirrupArrangement();
+    if (a.hasUpstand && a.upstand[1] <= columns)
+        spans.push_back({ a.upstand[0], a.upstand[1], true, SectionStirrupMarks(a) });
+    return spans;
+}
+
+// Whether an L part's stirrup round columns lo to hi has its mark at its right leg's middle: it
+// does unless it reaches on to the L part's bars.
+bool CGLGZ_BtDraw::LPartMarkAtRightLegsMiddle(int lo, int hi) const
+{
+    double left = 0.0;
+    double right = 0.0;
+    LPartStirrupReach(lo, hi, left, right);
+    return right <= 0.0;
+}
+
+// The columns (0-based) at whose right leg an L part's stirrup has its mark, at the leg's middle:
+// a stirrup kind's mark there goes on its own left leg, as after an earlier mark at that column,
+// rather than onto that one (a stirrup over the L cap's columns 8 to 11 put its "N24" on the
+// first L part stirrup's "N28", and the label pass slid it up onto the section's top face).
+std::vector<int> CGLGZ_BtDraw::LPartMarkedColumns(const SkewSectionWork& w) const
+{
+    std::vector<int> marked;
+    if (w.lHeight <= 0.0)
+        return marked;
+    for (const LPartStirrupSpan& s : LPartStirrupSpans(w.base.xs.length()))
+        if (LPartMarkAtRightLegsMiddle(s.lo, s.hi))
+            marked.push_back(s.hi - 1);
+    return marked;
 }
 
 // One stirrup round bar columns lo to hi (rising round the L part, round its bars too), from
@@ -526,10 +573,10 @@ void CGLGZ_BtDraw::DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double t
     // nested at its last column: the mark goes outside it, where the room runs to the next
     // column, and halfway up from the section's middle, clear of the mark a stirrup over that
     // next column has at its own middle.
-    if (right > 0.0)
-        AddLabelText(textId, At(r, (top + (b.top + b.bottom) / 2.0) / 2.0), text, 1, kQuarterTurn, 0);
-    else
+    if (LPartMarkAtRightLegsMiddle(lo, hi))
         AddLabelText(textId, At(r, (top + bottom) / 2.0), text, 0, kQuarterTurn, 0);
+    else
+        AddLabelText(textId, At(r, (top + (b.top + b.bottom) / 2.0) / 2.0), text, 1, kQuarterTurn, 0);
 }
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of

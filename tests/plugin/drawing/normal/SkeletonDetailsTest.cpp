@@ -775,6 +775,71 @@ TEST_F(SkeletonWelds, RowsStacksAndRunsOfBentUpBars)
     EXPECT_EQ(Marks(), before);
 }
 
+// An upper bent-up bar whose end lies back along the top bar (level, one weld long) and whose
+// polyline repeats the corner there: the end is welded to the top bar it lies on, once, and no
+// stack runs down from it to the lower level, where no bar lies under it; the bar is welded as
+// the same bar drawn without the repeated corner.
+TEST_F(SkeletonWelds, ARepeatedCornerIsNoBendOfTheBar)
+{
+    const AcGePoint3dArray repeated
+        = Points({ P(3, 20), P(0, 20), P(0, 20), P(0, 20), P(10, 10), P(20, 20), P(40, 20), P(50, 10) });
+    const AcGePoint3dArray drawnOnce = Points({ P(3, 20), P(0, 20), P(10, 10), P(20, 20), P(40, 20), P(50, 10) });
+    std::vector<std::vector<AcGePoint3d>> marks;
+    for (const AcGePoint3dArray* bar : { &repeated, &drawnOnce }) {
+        const size_t before = entitiesOf<AcDbBlockReference>().size();
+        draw.DrawBarWelds(*bar, 1, 20.0, 0.0, 0);
+        const std::vector<AcDbObjectId> refs = entitiesOf<AcDbBlockReference>();
+        std::vector<AcGePoint3d> at;
+        for (size_t k = before; k < refs.size(); ++k)
+            at.push_back(ReadBack<AcDbBlockReference>(refs[k])->position());
+        marks.push_back(at);
+    }
+    // The end's one weld, the run's weld at each end and in its middle (20 > 3 welds), the far
+    // inclined end's one: all on the bar, at its level or on its leg.
+    ASSERT_EQ(marks[0].size(), 5u);
+    ASSERT_EQ(marks[1].size(), marks[0].size());
+    int atTheEnd = 0;
+    for (size_t k = 0; k < marks[0].size(); ++k) {
+        EXPECT_TRUE(marks[0][k].isEqualTo(marks[1][k])) << k;
+        EXPECT_GE(marks[0][k].y, 10.0 - kTol) << k;
+        if (std::fabs(marks[0][k].x - 3.0) < kTol || std::fabs(marks[0][k].x) < kTol)
+            ++atTheEnd;
+    }
+    EXPECT_EQ(atTheEnd, 1) << "one weld at the bar's end on the top bar";
+}
+
+// A lower bent-up bar (levels 0 and 4) lying on the bottom bar from 3 to 12 and raised from 15
+// to 27, its polyline repeating the corner before the raised run: a lower bar's raised run lies
+// on no bar and gets no weld, nor a stack down from it, the repeat or not. The run on the bottom
+// bar (9 long: three welds, so one at each end and none in the middle) and the inclined ends
+// (5 long, one weld each) are welded, every mark at the bottom level: each level weld stands at
+// its run's right end (turned away from the point before the run, which lies over it), each
+// end's weld at the inclined piece's right end.
+TEST_F(SkeletonWelds, ARepeatedCornerHidesNoRaisedRunOfALowerBar)
+{
+    const AcGePoint3dArray repeated
+        = Points({ P(0, 4), P(3, 0), P(12, 0), P(15, 4), P(15, 4), P(27, 4), P(30, 0) });
+    const AcGePoint3dArray drawnOnce = Points({ P(0, 4), P(3, 0), P(12, 0), P(15, 4), P(27, 4), P(30, 0) });
+    for (const AcGePoint3dArray* bar : { &repeated, &drawnOnce }) {
+        SCOPED_TRACE(bar == &repeated ? "repeated corner" : "each corner once");
+        const size_t before = entitiesOf<AcDbBlockReference>().size();
+        draw.DrawBarWelds(*bar, 0, 4.0, 0.0, 0);
+        const std::vector<AcDbObjectId> refs = entitiesOf<AcDbBlockReference>();
+        std::vector<double> xs;
+        for (size_t k = before; k < refs.size(); ++k) {
+            ReadBack<AcDbBlockReference> ref(refs[k]);
+            EXPECT_NEAR(ref->position().y, 0.0, kTol) << ref->position().x;
+            xs.push_back(ref->position().x);
+        }
+        std::sort(xs.begin(), xs.end());
+        ASSERT_EQ(xs.size(), 4u);
+        EXPECT_NEAR(xs[0], 3.0, kTol) << "the left end's weld";
+        EXPECT_NEAR(xs[1], 6.0, kTol) << "the bottom run's first weld, 3 to 6";
+        EXPECT_NEAR(xs[2], 12.0, kTol) << "the bottom run's last weld, 9 to 12";
+        EXPECT_NEAR(xs[3], 30.0, kTol) << "the right end's weld";
+    }
+}
+
 // The lengths along every rebar column of the sample (metres): with both ends at 70° every
 // support line is parallel to them and every column reads 2.2, 4.1, 4.1, 2.2; a right end of 60°
 // turns the lines, and the limits over the columns part.

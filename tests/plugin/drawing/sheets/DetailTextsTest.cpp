@@ -1603,16 +1603,20 @@ TEST_F(DetailTexts, AChainTextJustUnderATitleGoesAlongItsLineFromUnderIt)
 // sheets the title goes up with its underlines and its scale, by no more than its height, and
 // the scale stands a third of the row text's height (2.5) clear of it; the row stays. It stays
 // where a line of the view over it stands 1 over the title (nearer than a third of the title's
-// height already), or where its sheet's inner border is 1.55 over the title, its margin 1.5.
+// height already). Where its sheet's inner border is 1.55 over the title, its margin 1.5, the
+// title stays and the row goes down as far instead, unless another item standing 0.25 under the
+// row (its extension lines end at 0.75) leaves it no room there.
 TEST_F(DetailTexts, ASkeletonDetailsScaleOnItsFirstRowGoesUpWithItsTitleWhereThereIsRoom)
 {
     struct Case {
         const char* what;
         double lineOver, borderOver;
-        bool lifts;
+        bool itemUnder, lifts, lowers;
     };
-    const Case cases[] = { { "room over it", -1.0, 100.0, true }, { "a line over it", 1.0, 100.0, false },
-        { "the sheet's border over it", -1.0, 1.55, false } };
+    const Case cases[] = { { "room over it", -1.0, 100.0, false, true, false },
+        { "a line over it", 1.0, 100.0, false, false, false },
+        { "the sheet's border over it", -1.0, 1.55, false, false, true },
+        { "the border over it, an item under it", -1.0, 1.55, true, false, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh();
@@ -1632,20 +1636,25 @@ TEST_F(DetailTexts, ASkeletonDetailsScaleOnItsFirstRowGoesUpWithItsTitleWhereThe
             const double y = title.maxPoint().y + c.lineOver;
             Line(L"08-标注", 20.0, y, 80.0, y);
         }
+        if (c.itemUnder) {
+            draw->m_drawnItems.BeginItem(L"Ⅲ－Ⅲ");
+            Line(L"08-标注", 20.0, 0.5, 80.0, -3.0);
+        }
         draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, title.maxPoint().y + c.borderOver - 282.0, 0.0));
         draw->SpreadLabels(0);
         const double by = TextExtents(group[0]).minPoint().y - title.minPoint().y;
+        const double down = rowText.minPoint().y - TextBoxOf(row).minPoint().y;
         EXPECT_NEAR(TextExtents(group[0]).minPoint().x, title.minPoint().x, 1e-9);
         EXPECT_NEAR(ReadBack<AcDbLine>(group[1])->startPoint().y, upper.y + by, 1e-9);
         EXPECT_NEAR(ReadBack<AcDbLine>(group[2])->startPoint().y, lower.y + by, 1e-9);
         EXPECT_NEAR(TextExtents(group[3]).minPoint().y, scale.minPoint().y + by, 1e-9);
-        EXPECT_NEAR(TextBoxOf(row).minPoint().y, rowText.minPoint().y, 1e-9);
-        if (c.lifts) {
-            EXPECT_GT(by, 0.0);
-            EXPECT_LE(by, 5.0);
+        EXPECT_EQ(by > 1e-9, c.lifts) << by;
+        EXPECT_EQ(down > 1e-9, c.lowers) << down;
+        EXPECT_GE(by, -1e-9);
+        EXPECT_GE(down, -1e-9);
+        EXPECT_LE(by + down, 5.0);
+        if (c.lifts || c.lowers) {
             EXPECT_GE(Apart(TextExtents(group[3]), TextBoxOf(row)), 2.5 / 3.0 - 1e-9);
-        } else {
-            EXPECT_NEAR(by, 0.0, 1e-9);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,4 +147,42 @@ TEST_F(SheetDetails, ADetailStepsDownBesideTheOneBeforeItRatherThanGoFarAlongIts
     const SheetSpace::Box stepped = seventeen(true);
     EXPECT_NEAR(stepped.x0, 115.0, 1e-9) << "17 stands 5 right of 16";
     EXPECT_NEAR(stepped.y1, 243.0, 1e-9) << "17's top stands 5 under 15's foot";
+}
+
+// Three rows on one sheet, two straight bars in each on one line, set a clear gap (5) apart:
+// end to end they read as one bar. The right one goes right to stand the ends' distance (10)
+// from the left one; where the sheet's side leaves it no room, the left one goes left; where
+// neither has room, both stay.
+TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
+{
+    draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
+    struct Case {
+        double y, x[4]; // the bars' line, the left bar's ends, the right bar's ends
+        double left, right; // how far each goes along the row
+    };
+    const Case cases[] = {
+        { 270.0, { 0.0, 100.0, 105.0, 205.0 }, 0.0, 5.0 },
+        { 200.0, { 100.0, 200.0, 205.0, 383.5 }, -5.0, 0.0 },
+        { 130.0, { -3.5, 185.0, 190.0, 383.5 }, 0.0, 0.0 },
+    };
+    std::vector<CGLGZ_CapDraw::Loose> run;
+    for (const Case& c : cases)
+        for (int k = 0; k < 2; ++k) {
+            const std::wstring name = L"大样" + std::to_wstring(run.size() + 1);
+            Item(name.c_str(), { c.x[2 * k], c.y, c.x[2 * k + 1], c.y });
+            run.push_back({ draw->m_drawnItems.Collect().back().ids, { c.x[2 * k], c.y - 5.0, c.x[2 * k + 1], c.y + 5.0 }, name.c_str() });
+        }
+    const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
+    std::set<CString> refused;
+    const auto set = draw->DetailsSetHere(
+        draw->SheetsWithTitleTables(), sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
+    ASSERT_TRUE(set.has_value());
+    ASSERT_EQ(set->size(), run.size());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].y);
+        EXPECT_NEAR((*set)[2 * i].second.x, cases[i].left, 0.02);
+        EXPECT_NEAR((*set)[2 * i + 1].second.x, cases[i].right, 0.02);
+        EXPECT_NEAR((*set)[2 * i].second.y, 0.0, 1e-9);
+        EXPECT_NEAR((*set)[2 * i + 1].second.y, 0.0, 1e-9);
+    }
 }

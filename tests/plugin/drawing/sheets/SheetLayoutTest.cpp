@@ -237,6 +237,8 @@ struct Faults {
     int drawn = 0;
     // Texts by a title or its scale, closer than a third of the smaller one's height.
     int byTitles = 0;
+    // Texts of other items by the notes' texts, as near.
+    int byNotes = 0;
     std::ostringstream lines;
 };
 
@@ -725,9 +727,53 @@ protected:
         for (const Placed& item : items)
             itemNames.push_back(item.name);
         TextsOnDrawnLines(texts, lines, circles, itemNames, f);
+        TextsByNotes(texts, itemNames, f);
         LabelsBroken(texts, f);
         DetailsOnDetails(drawn, f);
         return f;
+    }
+
+    // How far apart two texts stand (0 where they overlap).
+    static double Apart(const TextBox& t, const TextBox& u)
+    {
+        double apart = QuadsOverlap(t.corners, u.corners) ? 0.0 : 1e300;
+        for (size_t i = 0; i < 4; ++i)
+            apart = std::min({ apart, QuadToSegment(t.corners, u.corners[i], u.corners[(i + 1) % 4]),
+                QuadToSegment(u.corners, t.corners[i], t.corners[(i + 1) % 4]) });
+        return apart;
+    }
+
+    // Each pair of texts, one of them given by the first test and the other by the second, closer
+    // than a third of the smaller one's height: counted and listed as the kind named.
+    static void TextsCloseBy(const std::vector<TextBox>& texts, const std::function<bool(const TextBox&)>& isOne,
+        const std::function<bool(const TextBox&, const TextBox&)>& isOther, const char* kind, int& count,
+        std::ostringstream& lines)
+    {
+        for (const TextBox& t : texts) {
+            if (!isOne(t))
+                continue;
+            for (const TextBox& u : texts) {
+                if (!isOther(t, u))
+                    continue;
+                const double apart = Apart(t, u);
+                if (apart >= kClearance * std::min(t.Height(), u.Height()))
+                    continue;
+                ++count;
+                lines << "text by " << kind << ": \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(t.text)
+                      << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
+            }
+        }
+    }
+
+    // A text of another item closer than a third of the smaller one's height to a text of the
+    // notes: a detail's label just over "注" reads as the notes' own.
+    static void TextsByNotes(const std::vector<TextBox>& texts, const std::vector<std::string>& items, Faults& f)
+    {
+        const std::string notes = Narrow(L"注");
+        auto noted = [&](const TextBox& t) { return t.item < items.size() && items[t.item].rfind(notes, 0) == 0; };
+        TextsCloseBy(
+            texts, noted, [&](const TextBox& n, const TextBox& u) { return u.item != n.item && !noted(u); }, "the notes",
+            f.byNotes, f.lines);
     }
 
     // A text closer than a third of the smaller one's height to a title or its scale, over,
@@ -735,23 +781,9 @@ protected:
     // standing on a row as one of its numbers. (Its underlines are lines: see TextsOnLines.)
     static void TextsByTitles(const std::vector<TextBox>& texts, Faults& f)
     {
-        for (const TextBox& t : texts) {
-            if (!t.title)
-                continue;
-            for (const TextBox& u : texts) {
-                if (u.title)
-                    continue;
-                double apart = QuadsOverlap(t.corners, u.corners) ? 0.0 : 1e300;
-                for (size_t i = 0; i < 4; ++i)
-                    apart = std::min({ apart, QuadToSegment(t.corners, u.corners[i], u.corners[(i + 1) % 4]),
-                        QuadToSegment(u.corners, t.corners[i], t.corners[(i + 1) % 4]) });
-                if (apart >= kClearance * std::min(t.Height(), u.Height()))
-                    continue;
-                ++f.byTitles;
-                f.lines << "text by a title: \"" << Narrow(u.text) << "\" " << apart << " from \"" << Narrow(t.text)
-                        << "\" at (" << t.corners[0].x << ", " << t.corners[0].y << ")\n";
-            }
-        }
+        TextsCloseBy(
+            texts, [](const TextBox& t) { return t.title; }, [](const TextBox&, const TextBox& u) { return !u.title; },
+            "a title", f.byTitles, f.lines);
     }
 
     // Two texts read along one direction on one line, closer than a third of the lower one's
@@ -819,6 +851,13 @@ protected:
         const double u0 = std::min(a.asVector().dotProduct(t.Direction()), b.asVector().dotProduct(t.Direction()));
         const double u1 = std::max(a.asVector().dotProduct(t.Direction()), b.asVector().dotProduct(t.Direction()));
         return u0 <= (t0 + t1) / 2.0 && (t0 + t1) / 2.0 <= u1 && PointToSegment(t.Middle(), a, b) < t.Height();
+    }
+
+    // Whether the line runs across the text's direction rather than along it.
+    static bool Across(const TextBox& t, const AcGePoint3d& a, const AcGePoint3d& b)
+    {
+        const AcGeVector3d l = b - a;
+        return l.length() > 1e-9 && std::fabs(Cross(l.normal(), t.Direction())) > 0.02;
     }
 
     // Whether a lone text stands on the line as its label: the line runs along the text and
@@ -1021,7 +1060,9 @@ protected:
     // the details' texts only: a view's marks name the bars of the cage they stand in, among its
     // stirrups, as the engineer reads an elevation. The concrete's outline is held against the
     // texts a column section writes outside it (a side bars' mark moved onto the face read
-    // through it); the marks among its bars read by the stirrup legs they are written along.
+    // through it); the marks among its bars read by the stirrup legs they are written along, a
+    // face along them with them, but not through a face across them (an L section's stirrup mark
+    // standing across the main part's top, half in the upstand's corner).
     static void TextsOnDrawnLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines,
         const std::vector<AcGeCircArc3d>& circles, const std::vector<std::string>& itemNames, Faults& f)
     {
@@ -1042,12 +1083,12 @@ protected:
             const bool outside = outline != outlines.end()
                 && !(middle.x > outline->second.x0 && middle.x < outline->second.x1 && middle.y > outline->second.y0
                     && middle.y < outline->second.y1);
-            const bool section = item.rfind("截面", 0) == 0 && outside;
+            const bool section = item.rfind("截面", 0) == 0;
             for (const DrawnLine& l : lines) {
                 const std::string kind = l.kind;
                 if (!detail && (kind == "bar" || kind == "weld"))
                     continue;
-                if (kind == "outline" && !(section && l.item == t.item))
+                if (kind == "outline" && !(section && l.item == t.item && (outside || Across(t, l.a, l.b))))
                     continue;
                 if (std::min(l.a.x, l.b.x) > x1 + clearance || std::max(l.a.x, l.b.x) < x0 - clearance
                     || std::min(l.a.y, l.b.y) > y1 + clearance || std::max(l.a.y, l.b.y) < y0 - clearance)
@@ -1828,13 +1869,18 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // sample-no-strengthening 9 to 1, the mode-1 samples 6 to 4, abutment and abutment-skew0 13 to
 // 11, abutment-whole and abutment-nine-sections-whole 26 to 20, abutment-skew45-mode0 3 to 1,
 // abutment-6-supports-whole 43 to 33, sample-unequal-ends 14 to 2).
+// A bent-up bar's welds taken on its corners each once (a corner its polyline repeats had stood
+// as the reference of the weld at its end on the top bar, and that weld's stack ran down the
+// whole cage; the lower bent-up bars' raised runs were welded down to the bottom chord) cleared
+// the whole abutment's cage where they stood, and the marks there found places off the bars
+// and welds (abutment-whole and abutment-nine-sections-whole 20 -> 18).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 1 },
     { "square-two-columns", 7 },
     { "abutment", 11 },
     { "l-section", 3 },
     { "sample-whole", 1 },
-    { "abutment-whole", 20 },
+    { "abutment-whole", 18 },
     { "sample-mode1", 4 },
     { "abutment-mode0", 1 },
     { "square-whole", 8 },
@@ -1848,7 +1894,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-nine-sections", 1 },
     { "sample-nine-sections-mode1", 4 },
     { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 20 },
+    { "abutment-nine-sections-whole", 18 },
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
@@ -1873,9 +1919,11 @@ const std::map<std::string, int> kOnDrawnLines = {
     // skeleton rows' and marks' changes above). At 1:150 the marks set apart once "2X140" keeps to
     // its row took one more onto a chord (115 to 116). The marks of a cage small for them placed
     // together, each by its own bar, came off the bars and welds they stood by and onto none they
-    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113).
+    // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113). The whole
+    // abutment's cage cleared of the stacks of welds that its bent-up bars' repeated corners had
+    // run down it took one more mark off the welds (abutment-whole-scale100 95 -> 94).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 95 },
+    { "abutment-whole-scale100", 94 },
     { "sample-scale150", 113 },
 };
 
@@ -1967,6 +2015,23 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
             AcGeCircArc3d(AcGePoint3d(2.5, 0.0, 0.0), AcGeVector3d::kZAxis, 2.0) },
         items, f);
     EXPECT_EQ(f.drawn, 1);
+    // An upright mark inside a section (item 2), 0.5 inside its right face along it: under the
+    // top face across it by 0.5 it reads as standing on that face, by 1.5 it reads apart.
+    const std::vector<std::string> sections { "大样N1", "立面", "截面1" };
+    const AcGePoint3d ll(-10.0, -20.0, 0.0), lr(10.0, -20.0, 0.0), ur(10.0, 3.0, 0.0), ul(-10.0, 3.0, 0.0);
+    const std::vector<DrawnLine> faces { { ll, lr, "outline", 2 }, { lr, ur, "outline", 2 }, { ur, ul, "outline", 2 },
+        { ul, ll, "outline", 2 } };
+    for (const auto& [underTheTop, faults] : { std::pair { 0.5, 1 }, std::pair { 1.5, 0 } }) {
+        const double top = 3.0 - underTheTop;
+        TextBox mark;
+        mark.corners = { AcGePoint3d(9.5, top - 6.0, 0.0), AcGePoint3d(9.5, top, 0.0), AcGePoint3d(7.0, top, 0.0),
+            AcGePoint3d(7.0, top - 6.0, 0.0) };
+        mark.text = L"N24";
+        mark.item = 2;
+        Faults g;
+        TextsOnDrawnLines({ mark }, faces, {}, sections, g);
+        EXPECT_EQ(g.drawn, faults) << underTheTop << " under the top face";
+    }
 }
 
 // A symmetric cap drawn whole reads the same from both ends: the texts of the chains along its
@@ -2859,12 +2924,11 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 // details' scales "（1：50）" standing over their first rows' texts ("30", "10", "25", "2X50") go
 // up with their titles once the items stand on their sheets, where there is room over them (the
 // details keep the heights the layout saw: lifted while the views are drawn apart, the titles
-// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. What
-// stands is the skew abutment's skeleton detail at the top of its sheet, its title against the
-// sheet's margin.
-const std::map<std::string, int> kByTitles = {
-    { "abutment-skew45-mode0", 4 },
-};
+// laid the sheets out otherwise and skeleton marks came together in their cages), 59 -> 4. The
+// skew abutment's skeleton detail at the top of its sheet, its title against the sheet's margin,
+// goes down under its title as far instead, where the sheet has room under it (only what stands
+// under that title: its item holds the second detail lower on the sheet too), 4 -> 0.
+const std::map<std::string, int> kByTitles = {};
 
 TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReadsApart)
 {
@@ -2876,7 +2940,7 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
                   << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
                   << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details, " << f.drawn
-                  << " on drawn lines, " << f.byTitles << " by titles\n"
+                  << " on drawn lines, " << f.byTitles << " by titles, " << f.byNotes << " by the notes\n"
                   << f.lines.str();
         const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
             f.nested };
@@ -2886,6 +2950,7 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         EXPECT_LE(f.drawn, drawnAllowed == kOnDrawnLines.end() ? 0 : drawnAllowed->second) << "on drawn lines";
         const auto byTitlesAllowed = kByTitles.find(c.name);
         EXPECT_LE(f.byTitles, byTitlesAllowed == kByTitles.end() ? 0 : byTitlesAllowed->second) << "texts by titles";
+        EXPECT_EQ(f.byNotes, 0) << "texts by the notes";
         EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
@@ -4294,13 +4359,19 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 // details standing as the packing left them, in rows 5 apart (the skew sample at 0° in mode 1's
 // 3, 4, 8 and 9 end to end, the whole L caps' 8 and 9 and 1' over 3 and 4, the abutment without
 // strengthening's 9 and 10, 11 and 12); and a run kept apart only beside its details, two ends
-// across the rows (the long sample's 10 and 15, 7.9 apart).
+// across the rows (the long sample's 10 and 15, 7.9 apart). A detail whose bars end too near the
+// ones of the detail on its left in its row going right by the shortfall, the details right of
+// it in the row with it, else that one going left with the ones left of it, where the sheet has
+// free room there and fewer bars then end together: 16 -> 5 in 4 (sample-skew0-mode1 7 -> 2,
+// abutment-no-strengthening-mode0 2 -> 0, the whole L caps 3 -> 1 each: the skew sample's 3
+// and 4, the abutment's 9 and 10, 11 and 12, the L caps' 1' and 3 and 4 apart). Not cleared: rows
+// with no room for it (the skew sample's 4, 8 and 9, the L caps' 8 and 9), and the long sample's
+// ends across the rows.
 const std::map<std::string, int> kBarEndsTogether = {
-    { "sample-skew0-mode1", 7 },
+    { "sample-skew0-mode1", 2 },
     { "sample-long", 1 },
-    { "abutment-no-strengthening-mode0", 2 },
-    { "l-cap-4-supports-skew20-whole-mode1", 3 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 3 },
+    { "l-cap-4-supports-skew20-whole-mode1", 1 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
 };
 
 TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
