@@ -31,14 +31,9 @@ struct Interval {
     double lo, hi;
 };
 
-// How far within a gap a box set at its very edge may read, as the sheet's coordinates round.
-constexpr double kEdgeRounding = 1e-9;
-
 // The shifts t of a along d for which a + t d comes within the gap of b: an open interval,
 // empty when no shift does. Two convex boxes keep apart as long as one edge normal of either
-// separates their spans. Beside the line of the shift a box set at the gap's edge stands there
-// only to a rounding, one way or the other as its item stands on the sheet: within the gap by no
-// more than that it is clear.
+// separates their spans.
 std::optional<Interval> BlockedShifts(
     const LabelPlacer::Quad& a, const LabelPlacer::Quad& b, const AcGeVector3d& d, double gap)
 {
@@ -51,7 +46,7 @@ std::optional<Interval> BlockedShifts(
             const auto [b0, b1] = LabelPlacer::Span(b, n);
             const double k = d.x * n.x + d.y * n.y;
             if (std::fabs(k) < 1e-12) {
-                if (std::min(a1, b1) - std::max(a0, b0) <= -gap + kEdgeRounding)
+                if (std::min(a1, b1) - std::max(a0, b0) <= -gap)
                     return std::nullopt;
                 continue;
             }

@@ -326,31 +326,3 @@ TEST(LabelPlacer, ATextInLineWithABarPastItsEndKeepsItsClearance)
     ASSERT_TRUE(shift.has_value());
     EXPECT_NEAR(*shift, clearance - 0.01 + LabelPlacer::kRoundingMargin, 1e-9) << "out along the bar past its end";
 }
-
-// A mark set at exactly its clearance off a text or a line under its row (as a cage's marks are
-// set off their rows' lines) stands at that edge only to a rounding of the sheet's coordinates:
-// it is clear of it, and slides the same wherever its drawing stands on the sheet. The mark, 2
-// high from x 2 to 6, stands too close to its row's neighbour from 6.5 to 9 and goes left off it;
-// the text or line under it, from 0 to 20, blocks no shift.
-TEST(LabelPlacer, AMarkAtTheEdgeOfAClearanceSlidesTheSameWhereverItStands)
-{
-    const AcGeVector3d offsets[] = { AcGeVector3d(0, 0, 0), AcGeVector3d(1234.567, 8901.234, 0),
-        AcGeVector3d(-4321.089, 765.4321, 0), AcGeVector3d(98765.43, -54321.987, 0) };
-    for (const bool line : { false, true })
-        for (const AcGeVector3d& o : offsets) {
-            SCOPED_TRACE(::testing::Message() << (line ? "a line" : "a text") << " under it, at " << o.x << ", " << o.y);
-            const double under = o.y + 1.0;
-            const double bottom = under + kGap;
-            LabelPlacer placer;
-            if (line)
-                placer.OccupyLine(AcGePoint3d(o.x, under, 0), AcGePoint3d(o.x + 20.0, under, 0), 0);
-            else
-                placer.Occupy(Rect(o.x, o.y, o.x + 20.0, under));
-            placer.Occupy(Rect(o.x + 6.5, bottom, o.x + 9.0, bottom + 2.0));
-            const Quad mark = Rect(o.x + 2.0, bottom, o.x + 6.0, bottom + 2.0);
-            EXPECT_FALSE(placer.NearLine({ mark }, 0));
-            const std::optional<double> shift = placer.FreeShift({ mark }, AcGeVector3d(1, 0, 0), -10, 10);
-            ASSERT_TRUE(shift.has_value());
-            EXPECT_NEAR(*shift, 0.5 - kGap, 1e-9);
-        }
-}
