@@ -2504,7 +2504,10 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsReadApartFromTheOtherMark
 // whole straight run). Each pair counted once, against the allowances below, which only go down:
 // the crowded cages of many supports and of the coarser scales. The marks at the V's feet ("N4
 // N10", written on the welds there) read apart once N4 goes by the next level run of its bar
-// past its dip (the abutments 1 and 3 to 0). sample-scale150 17 -> 12, measured.
+// past its dip (the abutments 1 and 3 to 0). sample-scale150 17 -> 12, measured. sample-5-supports
+// 12 -> 13 once the plan's title goes up off its row: the details under the plan stand elsewhere
+// on their sheet, and "N6" then takes its place beside "N15" on one diagonal a third of their height
+// apart end to end, the clearance the placer keeps, where a rounding at that edge had set it apart.
 const std::map<std::string, int> kMarksInTheCageTogether = {
     { "sample", 1 },
     { "abutment", 0 },
@@ -2519,7 +2522,7 @@ const std::map<std::string, int> kMarksInTheCageTogether = {
     { "abutment-nine-sections-whole", 0 },
     { "sample-long", 1 },
     { "sample-2-supports-mode1", 1 },
-    { "sample-5-supports", 12 },
+    { "sample-5-supports", 13 },
     { "abutment-6-supports-whole", 12 },
     { "sample-9-supports-mode1", 21 },
     { "abutment-9-supports-mode0", 9 },
