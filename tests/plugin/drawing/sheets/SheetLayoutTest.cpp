@@ -1933,35 +1933,16 @@ const std::map<std::string, int> kOnDrawnLines = {
 };
 
 // The plan's texts on its own outline: each skew end's angle of 10°, 15° or 20° written where
-// its dimension sets it, two units past its arc on the line halving the angle, stands on its
-// legs, the end's face and its upright reference line, or nearer them than a third of its
-// height (the angle is too narrow there for its text); at 30° and more it stands clear of them.
-// Two in each design with such ends.
+// its dimension sets it, two units past its arc on the line halving the angle, stood on its
+// legs, the end's face and its upright reference line, or nearer them than a third of its height
+// (the angle is too narrow there for its text; at 30° and more it stands clear of them): two in
+// each design with such ends. Such a text going round its vertex along its arc, out past the
+// reference line and nearer the vertex clear of its arrow's tail there, cleared them (2 -> 0 in all
+// at 1:50, sample-scale100 2 -> 1). At 1:100 and 1:150 the plan is a half and a third as large
+// round texts of the same size: past the reference line the rows of the end's dimensions leave
+// no room for it, and it stays.
 const std::map<std::string, int> kOnThePlansOutline = {
-    { "sample", 2 },
-    { "abutment", 2 },
-    { "sample-whole", 2 },
-    { "abutment-whole", 2 },
-    { "sample-mode1", 2 },
-    { "abutment-mode0", 2 },
-    { "square-skew15-mode0", 2 },
-    { "sample-nine-sections", 2 },
-    { "sample-nine-sections-mode1", 2 },
-    { "abutment-nine-sections-mode0", 2 },
-    { "abutment-nine-sections-whole", 2 },
-    { "sample-long", 2 },
-    { "sample-long-mode1", 2 },
-    { "abutment-long-whole-mode0", 2 },
-    { "sample-1-support", 2 },
-    { "sample-2-supports-mode1", 2 },
-    { "sample-5-supports", 2 },
-    { "abutment-6-supports-whole", 2 },
-    { "sample-9-supports-mode1", 2 },
-    { "abutment-9-supports-mode0", 2 },
-    { "sample-no-strengthening", 2 },
-    { "abutment-no-strengthening-mode0", 2 },
-    { "sample-unequal-ends", 2 },
-    { "sample-scale100", 2 },
+    { "sample-scale100", 1 },
     { "abutment-whole-scale100", 2 },
     { "sample-scale150", 2 },
 };
