@@ -3,6 +3,7 @@
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 #include "DrawingConstants.h"
 
+#include "AcDb3PointAngularDimension.h"
 #include "AcDbAlignedDimension.h"
 #include "AcDbBlockReference.h"
 #include "AcDbDimension.h"
@@ -105,7 +106,8 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
             if (const AcDbBlockReference* ref = AcDbBlockReference::cast(e)) {
                 if (detail && std::find(std::begin(welds), std::end(welds), ref->blockTableRecord()) != std::end(welds))
                     AddWeldOutline(ref, pieces);
-            } else if ((detail && (OnLayer(e, L"04-钢筋") || IsBreakSymbol(e))) || OnLayer(e, L"13-中心")) {
+            } else if ((detail && (OnLayer(e, L"04-钢筋") || IsBreakSymbol(e))) || OnLayer(e, L"13-中心")
+                || (name == L"平面" && OnLayer(e, L"02-结构"))) {
                 AddLinePieces(e, pieces);
             }
             const double alongGap = barDetail && OnLayer(e, L"04-钢筋") ? kLabelGap - LabelPlacer::kRoundingMargin
@@ -116,6 +118,71 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
         }
     }
     return drawn;
+}
+
+namespace {
+
+// The furthest an angle's text goes round its vertex, in degrees, and how much nearer the
+// vertex it may come, in units: past the arc it labels, clear of the tail of the arrow there.
+constexpr int kMostSwing = 60;
+constexpr int kInwardSteps = 6;
+
+// The box turned round a point by an angle.
+Quad Turned(const Quad& box, const AcGePoint3d& about, double angle)
+{
+    Quad turned = box;
+    for (AcGePoint3d& corner : turned)
+        corner.rotateBy(angle, AcGeVector3d::kZAxis, about);
+    return turned;
+}
+
+// The vertex of an angle's dimension and the way round it to its upright leg, 1 counter-
+// clockwise, -1 clockwise; none for another dimension or an angle with no upright leg.
+std::optional<std::pair<AcGePoint3d, int>> VertexAndUprightSide(AcDbObjectId id, const AcGePoint3d& text)
+{
+    AcDbDimension* d = nullptr;
+    if (acdbOpenObject(d, id, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    std::optional<std::pair<AcGePoint3d, int>> found;
+    if (const AcDb3PointAngularDimension* angle = AcDb3PointAngularDimension::cast(d)) {
+        const AcGePoint3d vertex = angle->centerPoint();
+        for (const AcGePoint3d& leg : { angle->xLine1Point(), angle->xLine2Point() })
+            if (std::fabs(leg.x - vertex.x) < 1e-6 && leg.distanceTo(vertex) > 1e-6) {
+                const AcGeVector3d toText = text - vertex, toLeg = leg - vertex;
+                found = std::pair { vertex, toText.x * toLeg.y - toText.y * toLeg.x > 0.0 ? 1 : -1 };
+            }
+    }
+    d->close();
+    return found;
+}
+
+} // namespace
+
+bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label)
+{
+    if (label.dimension.isNull() || label.boxes.size() != 1)
+        return false;
+    const Quad& box = label.boxes.front();
+    const AcGePoint3d middle = LabelPlacer::Middle(box);
+    const auto found = VertexAndUprightSide(label.dimension, middle);
+    if (!found)
+        return false;
+    const auto& [vertex, side] = *found;
+    const AcGeVector3d outward = (middle - vertex).normal();
+    for (int degrees = 1; degrees <= kMostSwing; ++degrees)
+        for (int inward = 0; inward <= kInwardSteps; ++inward) {
+            const double angle = side * degrees * kDegree;
+            const AcGeVector3d in = -AcGeVector3d(outward).rotateBy(angle, AcGeVector3d::kZAxis) * inward;
+            const Quad turned = LabelPlacer::Shifted(Turned(box, vertex, angle), in);
+            // Its own lines count too: the arrow's tail outside the upright leg runs where it goes.
+            if (placer.Overlaps({ turned }) || placer.NearLine({ turned }, 0, false))
+                continue;
+            const AcGeVector3d by = LabelPlacer::Middle(turned) - middle;
+            Move(label, by);
+            label.boxes.front() = turned;
+            return true;
+        }
+    return true;
 }
 
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)

@@ -83,8 +83,9 @@ void TryAgainAmongAll(std::vector<Label>& labels, ItemPlacers& placers)
 }
 
 // A label across a drawn line or too close to one moves where it keeps clear of them as well as
-// of every text and line, if it finds such a place; a dimension's text only along its line, a
-// view's stepping out from its own line where it cannot slide along clear. A label standing
+// of every text and line, if it finds such a place; a dimension's text only along its line (an
+// angle's at a skew end of the plan round its arc), a view's stepping out from its own line where
+// it cannot slide along clear. A label standing
 // across another text closer than their clearance (touching, the two read as one number) moves
 // here too, where the place it finds keeps clear of the drawn lines as well.
 void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
@@ -101,7 +102,8 @@ void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
             && !placer.Overlaps(label.boxes)) {
             if (label.dimension.isNull())
                 MakeWay(placer, label);
-            else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)
+            else if (!SwingPastTheUprightLeg(placer, label) && !SlideAlong(placer, label)
+                && label.clearAlongDrawnLines)
                 StepOutFromItsLine(placer, label);
         }
         for (const Quad& box : label.boxes)

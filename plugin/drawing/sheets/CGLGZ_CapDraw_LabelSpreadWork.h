@@ -348,6 +348,14 @@ bool SlideAlong(const LabelPlacer& placer, Label& label);
 // dimension's. Whether it did.
 bool StepOutFromItsLine(const LabelPlacer& placer, Label& label);
 
+// The text of an angle at a skew end of the plan (an angle one of whose legs stands upright) on
+// a line goes round its vertex along its arc, out past the upright leg (the reference line, which
+// stands outside the concrete; past the end's face it would stand among the bars), and nearer the
+// vertex where it must, the least angle that clears the lines and texts placed, its own arrow's
+// tail there among them; where none does, it stays (slid along its reading it went far from its
+// arc, or among the bars). Whether the label is such a text.
+bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label);
+
 // A lone text standing just over or under another text read the same way (as the skewed
 // stirrups' spacing "9.4" stands under the plan's "19X10" set under its line: closer than their
 // clearance the two read as one number written on two lines) steps across its line, away from
@@ -403,8 +411,9 @@ void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out);
 std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items);
 
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
-// skeleton details, the break symbols of the bar details drawn shortened, and the elevation's
-// and plan's centre lines (their marks stand among the bars of their cages by drawing). A break
+// skeleton details, the break symbols of the bar details drawn shortened, the elevation's and
+// plan's centre lines (their marks stand among the bars of their cages by drawing) and the plan's
+// outline with the skew ends' reference lines (an end's angle stood on them). A break
 // symbol keeps its size on the sheet while the bar it breaks is drawn shorter at a coarser
 // scale: at 1:100 a length written at the bar's middle stood across it ("1010~1250").
 // Each piece with the entity it was drawn by, so that it is kept clear of in that item's labels,

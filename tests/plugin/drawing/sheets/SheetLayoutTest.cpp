@@ -239,6 +239,8 @@ struct Faults {
     int byTitles = 0;
     // Texts of other items by the notes' texts, as near.
     int byNotes = 0;
+    // The plan's texts on its own outline (an end's angle written between its legs).
+    int onPlanOutline = 0;
     std::ostringstream lines;
 };
 
@@ -1062,7 +1064,9 @@ protected:
     // texts a column section writes outside it (a side bars' mark moved onto the face read
     // through it); the marks among its bars read by the stirrup legs they are written along, a
     // face along them with them, but not through a face across them (an L section's stirrup mark
-    // standing across the main part's top, half in the upstand's corner).
+    // standing across the main part's top, half in the upstand's corner). So is the plan's outline
+    // against the plan's own texts, its faces and the ends' upright reference lines (a skew end's
+    // angle written between its legs read on them), counted apart.
     static void TextsOnDrawnLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines,
         const std::vector<AcGeCircArc3d>& circles, const std::vector<std::string>& itemNames, Faults& f)
     {
@@ -1083,12 +1087,13 @@ protected:
             const bool outside = outline != outlines.end()
                 && !(middle.x > outline->second.x0 && middle.x < outline->second.x1 && middle.y > outline->second.y0
                     && middle.y < outline->second.y1);
-            const bool section = item.rfind("截面", 0) == 0;
+            const bool plan = item == "平面";
+            const bool ownOutline = plan || item.rfind("截面", 0) == 0;
             for (const DrawnLine& l : lines) {
                 const std::string kind = l.kind;
                 if (!detail && (kind == "bar" || kind == "weld"))
                     continue;
-                if (kind == "outline" && !(section && l.item == t.item && (outside || Across(t, l.a, l.b))))
+                if (kind == "outline" && !(ownOutline && l.item == t.item && (outside || Across(t, l.a, l.b))))
                     continue;
                 if (std::min(l.a.x, l.b.x) > x1 + clearance || std::max(l.a.x, l.b.x) < x0 - clearance
                     || std::min(l.a.y, l.b.y) > y1 + clearance || std::max(l.a.y, l.b.y) < y0 - clearance)
@@ -1102,7 +1107,7 @@ protected:
                     continue;
                 if (!found.insert(kind).second)
                     continue;
-                ++f.drawn;
+                ++(plan && kind == "outline" ? f.onPlanOutline : f.drawn);
                 f.lines << "text of " << item << " on a " << kind
                         << ": \"" << Narrow(t.text) << "\" at (" << t.corners[0].x << ", "
                         << t.corners[0].y << ") and (" << l.a.x << ", " << l.a.y << ")-(" << l.b.x << ", " << l.b.y
@@ -1927,6 +1932,21 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-scale150", 113 },
 };
 
+// The plan's texts on its own outline: each skew end's angle of 10°, 15° or 20° written where
+// its dimension sets it, two units past its arc on the line halving the angle, stood on its
+// legs, the end's face and its upright reference line, or nearer them than a third of its height
+// (the angle is too narrow there for its text; at 30° and more it stands clear of them): two in
+// each design with such ends. Such a text going round its vertex along its arc, out past the
+// reference line and nearer the vertex clear of its arrow's tail there, cleared them (2 -> 0 in all
+// at 1:50, sample-scale100 2 -> 1). At 1:100 and 1:150 the plan is a half and a third as large
+// round texts of the same size: past the reference line the rows of the end's dimensions leave
+// no room for it, and it stays.
+const std::map<std::string, int> kOnThePlansOutline = {
+    { "sample-scale100", 1 },
+    { "abutment-whole-scale100", 2 },
+    { "sample-scale150", 2 },
+};
+
 // Two numbers written on one line 2.5 high read as one where they stand closer than a third
 // of that height, touching ones and ones overlapping by a hair included ("20" "10" flush reads
 // "2010"); a third of the height apart or more they read as two.
@@ -2031,6 +2051,23 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
         Faults g;
         TextsOnDrawnLines({ mark }, faces, {}, sections, g);
         EXPECT_EQ(g.drawn, faults) << underTheTop << " under the top face";
+    }
+    // The plan's angle at a skew end (item 3), written 0.5 or 1.5 right of the upright reference
+    // line, inside the outline: 0.5 off it reads on that leg.
+    const std::vector<std::string> views { "大样N1", "立面", "截面1", "平面" };
+    const std::vector<DrawnLine> leg { { AcGePoint3d(0.0, -20.0, 0.0), AcGePoint3d(0.0, 3.0, 0.0), "outline", 3 },
+        { AcGePoint3d(-10.0, -20.0, 0.0), AcGePoint3d(20.0, 3.0, 0.0), "outline", 3 } };
+    for (const auto& [off, faults] : { std::pair { 0.5, 1 }, std::pair { 1.5, 0 } }) {
+        TextBox angle;
+        angle.corners = { AcGePoint3d(off, -1.0, 0.0), AcGePoint3d(off + 3.0, -1.0, 0.0),
+            AcGePoint3d(off + 3.0, 1.5, 0.0), AcGePoint3d(off, 1.5, 0.0) };
+        angle.text = L"10°";
+        angle.item = 3;
+        angle.dimension.setFromOldId(1);
+        Faults g;
+        TextsOnDrawnLines({ angle }, leg, {}, views, g);
+        EXPECT_EQ(g.onPlanOutline, faults) << off << " off the reference line";
+        EXPECT_EQ(g.drawn, 0);
     }
 }
 
@@ -2943,7 +2980,8 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         std::cout << c.name << ": " << f.outside << " outside, " << f.titleTable << " in the title table, " << f.items
                   << " items on items, " << f.texts << " texts on texts, " << f.tight << " run together, " << f.lined
                   << " on lines, " << f.broken << " labels broken, " << f.nested << " details on details, " << f.drawn
-                  << " on drawn lines, " << f.byTitles << " by titles, " << f.byNotes << " by the notes\n"
+                  << " on drawn lines, " << f.byTitles << " by titles, " << f.byNotes << " by the notes, "
+                  << f.onPlanOutline << " on the plan's outline\n"
                   << f.lines.str();
         const std::array<int, 8> found { f.outside, f.titleTable, f.items, f.texts, f.tight, f.lined, f.broken,
             f.nested };
@@ -2954,6 +2992,9 @@ TEST_F(SheetLayout, NoItemOffItsSheetInTheTitleTableOrOnAnotherAndEveryTextReads
         const auto byTitlesAllowed = kByTitles.find(c.name);
         EXPECT_LE(f.byTitles, byTitlesAllowed == kByTitles.end() ? 0 : byTitlesAllowed->second) << "texts by titles";
         EXPECT_EQ(f.byNotes, 0) << "texts by the notes";
+        const auto planOutlineAllowed = kOnThePlansOutline.find(c.name);
+        EXPECT_LE(f.onPlanOutline, planOutlineAllowed == kOnThePlansOutline.end() ? 0 : planOutlineAllowed->second)
+            << "on the plan's outline";
         EXPECT_EQ(ZeroLabels(), 0) << "a segment label reads 0 (two vertices on "
                                       "one point labelled as a segment)";
         std::ostringstream callouts;
