@@ -2713,30 +2713,32 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
 // Beside the cage's ends, too: a mark past them stands no further out from the end than its own
 // height and a third. Further out it reads by no bar of the cage, the less so beyond the
 // height's dimension line. Counted per drawing against the allowances below, which only go down:
-// - the abutments' left-end "N11" (with bar 16 numbered 11, skew45-mode0's "N16"), written on
+// - the abutments' left-end "N11" (abutment-skew45-mode0's "N16" there), written on
 //   "N6" by the top corner, where three bars' diagonals end within 1.4 of one another, and moved
 //   out along its line 9.8 past the end, past the height's dimension line beside "140": between
 //   the cage's end bars and that line 5.5 are left, where the slanting mark needs 6.7 with its
 //   clearances, and "N8", "N6", "N7" stand there;
-// - the whole abutments' right-end "N6" and "N11", 5.0 and 5.4 out, which read as one beside the
-//   end and have no place there apart from each other and from "N7";
 // - the marks of the bars cut at a half drawing's middle, written past the cut beyond the span
-//   centre line's name (the half abutments' "N2" and "N4", the mode-0 abutments' "N10",
-//   square-short's "N2", "N4" and "N9", sample-9-supports-mode1's "N4" and "N9");
-// - abutment-6-supports-whole's right-end "N10", 3.7 out;
+//   centre line's name (the half abutments' "N2" and "N4", square-short's "N2" and "N4",
+//   sample-9-supports-mode1's "N4" and "N9");
 // - the coarser scales' cages, a half and a third as tall round marks of the same size.
+// A mark still that far out once the items stand on their sheets comes back beside the end where
+// a place there is clear of the texts, the lines and the other marks' reaches: the whole
+// abutments' right-end "N6" and "N11" (5.0 and 5.4 out, moved off each other), the mode-0
+// abutments' "N10" past the cut, square-short's "N9" and abutment-6-supports-whole's right-end
+// "N10" (abutment-whole and abutment-nine-sections-whole 3 -> 1, the mode-0 abutments 2 -> 1,
+// square-short 3 -> 2, abutment-6-supports-whole 1 -> 0).
 const std::map<std::string, int> kMarksFarPastTheCagesEnds = {
     { "abutment", 3 },
-    { "abutment-whole", 3 },
-    { "abutment-mode0", 2 },
-    { "abutment-skew45-mode0", 2 },
+    { "abutment-whole", 1 },
+    { "abutment-mode0", 1 },
+    { "abutment-skew45-mode0", 1 },
     { "abutment-skew0", 3 },
-    { "abutment-nine-sections-mode0", 2 },
-    { "abutment-nine-sections-whole", 3 },
-    { "square-short", 3 },
-    { "abutment-6-supports-whole", 1 },
+    { "abutment-nine-sections-mode0", 1 },
+    { "abutment-nine-sections-whole", 1 },
+    { "square-short", 2 },
     { "sample-9-supports-mode1", 2 },
-    { "abutment-no-strengthening-mode0", 2 },
+    { "abutment-no-strengthening-mode0", 1 },
     { "abutment-3-supports-skew30", 1 },
     { "sample-scale100", 1 },
     { "abutment-whole-scale100", 5 },
