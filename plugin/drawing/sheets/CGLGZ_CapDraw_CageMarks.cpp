@@ -1266,6 +1266,39 @@ void ApartPastTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
     }
 }
 
+// The room beside a cage's ends of a bar mark written past them: its box's nearer side no further
+// out from an end than its own height and clearance, nor over or under the cage further than
+// that.
+SheetSpace::Box BesideTheEnds(const Label& label)
+{
+    const Quad& q = label.boxes.front();
+    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
+    const double width = own.x1 - own.x0;
+    const SheetSpace::Box& cage = *label.pastCage;
+    return { cage.x0 - beside - width, cage.y0 - beside, cage.x1 + beside + width, cage.y1 + beside };
+}
+
+// A mark written past the cage's ends still further out from the end than its height and
+// clearance once the items stand on their sheets (the whole abutment's right-end "N6" and "N11",
+// gone out 5 off each other) reads by no bar of the cage: it comes back beside the end where a
+// place there is clear of the texts, the lines and the other marks' reaches; where none is, it
+// stays.
+void BackBesideTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
+{
+    for (Label& label : labels) {
+        if (!label.pastCage || label.boxes.empty() || SmallFor(*label.pastCage, label))
+            continue;
+        const SheetSpace::Box room = BesideTheEnds(label), own = ExtentsOf(label.boxes);
+        if (own.x0 >= room.x0 - kSameLine && own.x1 <= room.x1 + kSameLine)
+            continue;
+        PlaceClearOfMarks(label, labels, placers, [&](const LabelPlacer& apart, Label& mark) {
+            mark.room = room;
+            MakeWay(apart, mark);
+        });
+    }
+}
+
 } // namespace
 
 void BringMarksBackIntoTheirCages(
@@ -1281,6 +1314,8 @@ void BringMarksBackIntoTheirCages(
     BesideTheSmallCagesEnds(work);
     SetMarksBesideTheCut(labels, placers, bars);
     ApartPastTheEnds(labels, placers);
+    if (onSheets)
+        BackBesideTheEnds(labels, placers);
 }
 
 void PlaceACrowdedCagesMarksTogether(

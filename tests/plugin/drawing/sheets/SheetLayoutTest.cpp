@@ -2750,12 +2750,49 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
     { "sample-scale150", 4 },
 };
 
+// Beside the cage's ends, too: a mark past them stands no further out from the end than its own
+// height and a third. Further out it reads by no bar of the cage, the less so beyond the
+// height's dimension line. Counted per drawing against the allowances below, which only go down:
+// - the abutments' left-end "N11" (abutment-skew45-mode0's "N16" there), written on
+//   "N6" by the top corner, where three bars' diagonals end within 1.4 of one another, and moved
+//   out along its line 9.8 past the end, past the height's dimension line beside "140": between
+//   the cage's end bars and that line 5.5 are left, where the slanting mark needs 6.7 with its
+//   clearances, and "N8", "N6", "N7" stand there;
+// - the marks of the bars cut at a half drawing's middle, written past the cut beyond the span
+//   centre line's name (the half abutments' "N2" and "N4", square-short's "N2" and "N4",
+//   sample-9-supports-mode1's "N4" and "N9");
+// - the coarser scales' cages, a half and a third as tall round marks of the same size.
+// A mark still that far out once the items stand on their sheets comes back beside the end where
+// a place there is clear of the texts, the lines and the other marks' reaches: the whole
+// abutments' right-end "N6" and "N11" (5.0 and 5.4 out, moved off each other), the mode-0
+// abutments' "N10" past the cut, square-short's "N9" and abutment-6-supports-whole's right-end
+// "N10" (abutment-whole and abutment-nine-sections-whole 3 -> 1, the mode-0 abutments 2 -> 1,
+// square-short 3 -> 2, abutment-6-supports-whole 1 -> 0).
+const std::map<std::string, int> kMarksFarPastTheCagesEnds = {
+    { "abutment", 3 },
+    { "abutment-whole", 1 },
+    { "abutment-mode0", 1 },
+    { "abutment-skew45-mode0", 1 },
+    { "abutment-skew0", 3 },
+    { "abutment-nine-sections-mode0", 1 },
+    { "abutment-nine-sections-whole", 1 },
+    { "square-short", 2 },
+    { "sample-9-supports-mode1", 2 },
+    { "abutment-no-strengthening-mode0", 1 },
+    { "abutment-3-supports-skew30", 1 },
+    { "sample-scale100", 1 },
+    { "abutment-whole-scale100", 5 },
+    { "sample-scale150", 3 },
+};
+
 TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsStandBesideItsCage)
 {
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         int away = 0;
+        int farOut = 0;
         std::ostringstream lines;
+        std::ostringstream farLines;
         for (const DrawnItems::Item& item : SkeletonDetails(c)) {
             // The cage: the extents of the detail's bars.
             AcDbExtents cage;
@@ -2771,14 +2808,21 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksPastItsEndsStandBesideItsCage)
                 if (!IsBarMark(t.text) || (x > low.x && x < high.x))
                     continue;
                 const double beside = t.Height() * (1.0 + kClearance);
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
                 const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
                 if (y0 < low.y - beside || y1 > high.y + beside) {
                     ++away;
                     lines << Narrow(t.text) << " at " << x << "," << t.Middle().y << "\n";
                 }
+                if (x1 < low.x - beside || x0 > high.x + beside) {
+                    ++farOut;
+                    farLines << Narrow(t.text) << " at " << x << "," << t.Middle().y << ", "
+                             << std::max(low.x - x1, x0 - high.x) << " out\n";
+                }
             }
         }
         ExpectAllowed(away, kMarksAwayFromTheirCages, c.name, lines);
+        ExpectAllowed(farOut, kMarksFarPastTheCagesEnds, c.name, farLines);
     }
 }
 
