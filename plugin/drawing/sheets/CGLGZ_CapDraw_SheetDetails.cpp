@@ -131,6 +131,15 @@ std::optional<std::pair<double, double>> StepDownBeside(const SheetSpace& space,
     });
 }
 
+// A place right of the box given in its row, its top no higher, or no further right than the
+// left side given.
+bool BesideElseAtRowStart(const SheetSpace::Box& at, const SheetSpace::Box& before, double left)
+{
+    constexpr double kTol = 0.01;
+    const bool beside = at.x0 >= before.x1 - kTol && at.y0 < before.y1 && before.y0 < at.y1 && at.y1 <= before.y1 + kTol;
+    return beside || at.x0 <= left + kTol;
+}
+
 // Beside the detail given, stepped down in its row (where one is given), else the first place
 // from the item's own on, after the box given, that the test takes.
 std::optional<std::pair<double, double>> BesideElseNextPlace(const SheetSpace& space, const SheetSpace::Box& item, int s,
@@ -559,7 +568,8 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
     int kind = -1;
     for (const Loose& item : details) {
         const int itemKind = DetailKind(item.name);
-        const bool opensKind = kinds && itemKind != kind && kind >= 0;
+        const bool newKind = itemKind != kind && kind >= 0;
+        const bool opensKind = kinds && newKind;
         kind = itemKind;
         // Beside the one before it in its row, nothing stands between them.
         auto nextInRow = [&](const SheetSpace::Box& at) {
@@ -580,8 +590,17 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
                        return at.x0 >= before.x1 || at.y1 <= before.y0 || at.y0 >= before.y1;
                    }));
         };
-        const auto place = BesideElseNextPlace(space, from, s, stepDown && !opensKind && !set.empty() ? &*previous : nullptr, gap,
-            opensKind ? std::nullopt : previous, accept);
+        const SheetSpace::Box* beside = stepDown && !opensKind && !set.empty() ? &*previous : nullptr;
+        const std::optional<SheetSpace::Box> after = opensKind ? std::nullopt : previous;
+        // A detail of another diameter than the one before it goes on beside that one in its
+        // row, or opens a row of its own at the run's left side (at 1:150 the sample's stirrups
+        // 22 to 25, set from the foot of bar 18 on, left 26 alone on the row under them).
+        std::optional<std::pair<double, double>> place;
+        if (newKind && !besideTop)
+            place = BesideElseNextPlace(space, from, s, beside, gap, after,
+                [&](const SheetSpace::Box& at) { return accept(at) && BesideElseAtRowStart(at, *previous, start.x0); });
+        if (!place)
+            place = BesideElseNextPlace(space, from, s, beside, gap, after, accept);
         if (!place || space.SheetOf(item.box.MovedTo(place->first, place->second)) != s)
             return std::nullopt;
         shifts.emplace_back(place->first - item.box.x0, place->second - item.box.y0, 0.0);

@@ -149,6 +149,37 @@ TEST_F(SheetDetails, ADetailStepsDownBesideTheOneBeforeItRatherThanGoFarAlongIts
     EXPECT_NEAR(stepped.y1, 243.0, 1e-9) << "17's top stands 5 under 15's foot";
 }
 
+// A bar of 28 tall on the left, one wide and low right of it reaching the sheet's right side,
+// then two stirrups of 12 where the packing left them: right of the tall bar's foot, under the
+// wide one. The first stirrup has no room beside the wide bar, so it opens its row at the run's
+// left side, under the tall bar, and the second follows it there.
+TEST_F(SheetDetails, ADetailOfAnotherDiameterOpensItsRowAtTheRunsLeftSide)
+{
+    draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
+    const SheetSpace space = draw->SheetsWithTitleTables();
+    std::vector<CGLGZ_CapDraw::Loose> details;
+    struct Bar {
+        int mark, diameter;
+        SheetSpace::Box box;
+    };
+    for (const Bar& bar : { Bar { 1, 28, { 0.0, 200.0, 100.0, 270.0 } }, Bar { 2, 28, { 105.0, 250.0, 380.0, 270.0 } },
+             Bar { 3, 12, { 105.0, 200.0, 145.0, 240.0 } }, Bar { 4, 12, { 150.0, 200.0, 190.0, 240.0 } } }) {
+        CHLGZ_SteelCode record;
+        record.nNumber = bar.mark;
+        record.nDiameter = bar.diameter;
+        draw->m_steelCodes.Add(record);
+        details.push_back({ AcDbObjectIdArray(), bar.box, CGLGZ_CapDraw::ItemName(L"大样", bar.mark) });
+    }
+    const auto shifts = draw->DetailShiftsOnSheet(space, details, 0, details[0].box, CGLGZ_CapDraw::kDetailGap, false);
+    ASSERT_TRUE(shifts.has_value());
+    const SheetSpace::Box third = details[2].box.Shifted((*shifts)[2].x, (*shifts)[2].y);
+    const SheetSpace::Box fourth = details[3].box.Shifted((*shifts)[3].x, (*shifts)[3].y);
+    EXPECT_NEAR(third.x0, 0.0, 1e-9) << "3 opens its row under 1";
+    EXPECT_LE(third.y1, 195.0 + 1e-9) << "3 stands a clear gap under 1's foot";
+    EXPECT_NEAR(fourth.x0, third.x1 + CGLGZ_CapDraw::kDetailGap, 1e-9) << "4 follows 3 in its row";
+    EXPECT_NEAR(fourth.y1, third.y1, 1e-9);
+}
+
 // Three rows on one sheet, two straight bars in each on one line, set a clear gap (5) apart:
 // end to end they read as one bar. The right one goes right to stand the ends' distance (10)
 // from the left one; where the sheet's side leaves it no room, the left one goes left; where

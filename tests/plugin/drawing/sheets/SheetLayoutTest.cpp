@@ -4423,6 +4423,56 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
     }
 }
 
+// A kind's run of details on a sheet never leaves its last one alone on a row of its own under
+// the row of the one before it, where that one is narrower than the row's details of its kind
+// together: the row closes up to take it, or starts further down where it all fits (the sample
+// at 1:150 had stirrup 26 alone under 22 to 25, their row set right of bar 18's foot). Counted
+// per design against the allowances below, which only go down. A kind's first detail opening a
+// row at the run's left side, not right of the details over it: 6 -> 4 (sample-scale150 and
+// sample-9-supports-mode1 1 -> 0). Not cleared, as measured: rows with no room right of their
+// last detail for the one after it (the whole L section's 15 under 12 to 14, the notes on their
+// right).
+const std::map<std::string, int> kKindsEndingAlone = {
+    { "l-section-whole", 1 },
+    { "abutment-skew0", 1 },
+    { "abutment-nine-sections-whole", 1 },
+    { "abutment-long-whole-mode0", 1 },
+};
+
+TEST_F(SheetLayout, NoKindEndsWithADetailAloneOnItsRow)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
+        auto level = [](const Box& a, const Box& b) { return a.y0 < b.y1 - Box::kTol && b.y0 < a.y1 - Box::kTol; };
+        int alone = 0;
+        std::ostringstream lines;
+        for (const Detail& last : details) {
+            auto ofKind = [&](const Detail& d) { return d.sheet == last.sheet && d.diameter == last.diameter; };
+            auto before = [](const Detail& a, const Detail& b) { return std::pair(a.mark, a.primed) < std::pair(b.mark, b.primed); };
+            const Detail* previous = nullptr;
+            bool isLast = true;
+            for (const Detail& d : details)
+                if (ofKind(d) && before(last, d))
+                    isLast = false;
+                else if (ofKind(d) && before(d, last) && (!previous || before(*previous, d)))
+                    previous = &d;
+            if (!isLast || !previous || last.box.y1 > previous->box.y0 + Box::kTol)
+                continue;
+            const bool others = std::any_of(details.begin(), details.end(),
+                [&](const Detail& d) { return &d != &last && d.sheet == last.sheet && level(d.box, last.box); });
+            Box row;
+            for (const Detail& d : details)
+                if (ofKind(d) && &d != &last && level(d.box, previous->box))
+                    row.add(d.box);
+            if (!others && last.box.x1 - last.box.x0 < row.x1 - row.x0)
+                ++alone, lines << Narrow(last.name) << " alone under " << Narrow(previous->name) << "\n";
+        }
+        const auto allowed = kKindsEndingAlone.find(c.name);
+        EXPECT_EQ(alone, allowed == kKindsEndingAlone.end() ? 0 : allowed->second) << lines.str();
+    }
+}
+
 // A bar detail is a picture of one bar: the bars of two details never end nearer to one another
 // than two callout circles' width (10), or, set end to end on one line or tip to tip, they read as
 // one bar (the half l-section's straight bars 3 and 4 stood on one line 5 apart). Two slanted legs
