@@ -3002,6 +3002,135 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
     EXPECT_GT(framed, 0u);
 }
 
+// Whether a point lies within a closed outline (its corners in order).
+bool WithinOutline(const AcGePoint3d& p, const std::vector<AcGePoint3d>& outline)
+{
+    bool within = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const AcGePoint3d& a = outline[i];
+        const AcGePoint3d& b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            within = !within;
+    }
+    return within;
+}
+
+// Whether a frame stands out of the concrete: its middle within none of the outlines, and the
+// frame further from each than a third of its height.
+bool OutOfTheConcrete(const std::array<AcGePoint3d, 4>& frame, const std::vector<std::vector<AcGePoint3d>>& outlines)
+{
+    const AcGePoint3d middle = frame[0] + (frame[2] - frame[0]) / 2.0;
+    double apart = 1e300;
+    for (const std::vector<AcGePoint3d>& outline : outlines) {
+        if (WithinOutline(middle, outline))
+            return false;
+        for (size_t i = 0; i < outline.size(); ++i)
+            apart = std::min(apart, QuadToSegment(frame, outline[i], outline[(i + 1) % outline.size()]));
+    }
+    return apart > kClearance * frame[0].distanceTo(frame[3]) + 0.005;
+}
+
+// The elevation's framed marks read by their bars, which stand in the concrete: a mark has no
+// leader, and out past the outline, further from it than a third of its height, it reads by
+// nothing ("N15" under the abutment's left end, moved along its diagonal off "N7"; the whole
+// abutment's at both ends). The marks written by the outline stand beside it: the plate bars'
+// under the bottom, the marks of the bars cut at a half drawing's middle past the cut. Counted
+// per drawing against the allowances below, which only go down.
+const std::map<std::string, int> kMarksOutOfTheConcrete = {
+    { "abutment", 1 },
+    { "abutment-whole", 3 },
+    { "abutment-mode0", 2 },
+    { "abutment-skew45-mode0", 1 },
+    { "abutment-nine-sections-mode0", 2 },
+    { "abutment-nine-sections-whole", 3 },
+    { "square-short", 1 },
+    { "sample-9-supports-mode1", 1 },
+    { "abutment-no-strengthening-mode0", 2 },
+    { "abutment-whole-scale100", 4 },
+    { "sample-scale150", 4 },
+};
+
+// Squares 2.5 high about a 10 by 4 outline: within it, beside it a third of their height off,
+// and further out.
+TEST_F(SheetLayout, AFramedMarkOutOfTheConcreteIsToldByItsOutline)
+{
+    const std::vector<AcGePoint3d> outline { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(10.0, 0.0, 0.0),
+        AcGePoint3d(10.0, 4.0, 0.0), AcGePoint3d(0.0, 4.0, 0.0) };
+    struct Case {
+        double x, y;
+        bool out;
+    };
+    const Case cases[] = { { 5.0, 2.0, false }, { 5.0, -1.5, false }, { 5.0, -2.05, false }, { 5.0, -2.2, true },
+        { -6.0, -5.0, true }, { 11.0, 2.0, false }, { 12.5, 2.0, true } };
+    for (const Case& c : cases) {
+        const std::array<AcGePoint3d, 4> frame { AcGePoint3d(c.x - 1.25, c.y - 1.25, 0.0),
+            AcGePoint3d(c.x + 1.25, c.y - 1.25, 0.0), AcGePoint3d(c.x + 1.25, c.y + 1.25, 0.0),
+            AcGePoint3d(c.x - 1.25, c.y + 1.25, 0.0) };
+        EXPECT_EQ(OutOfTheConcrete(frame, { outline }), c.out) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(SheetLayout, TheElevationsFramedMarksStandInItsConcreteOrBesideIt)
+{
+    size_t marks = 0;
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int out = 0;
+        std::ostringstream lines;
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const std::vector<AcDbObjectId> ids = modelSpace();
+        const std::vector<std::array<AcGePoint3d, 4>> frames = MaskFrames({ ids.begin(), ids.end() });
+        for (const DrawnItems::Item& item : items) {
+            if (std::wstring(item.name.GetString()) != L"立面")
+                continue;
+            // The concrete: the view's polylines on its layer (the cap, an L cap's upstand, the
+            // columns' stubs).
+            std::vector<std::vector<AcGePoint3d>> outlines;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"02-结构" && pl->numVerts() >= 3) {
+                    outlines.emplace_back(pl->numVerts());
+                    for (unsigned int i = 0; i < pl->numVerts(); ++i)
+                        pl->getPointAt(i, outlines.back()[i]);
+                }
+            ASSERT_FALSE(outlines.empty());
+            // An L cap's upstand, drawn as lines over the cap's top: between its top line and the
+            // cap's edge under it.
+            const size_t caps = outlines.size();
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbLine> top(id); top && layerOf(id) == L"02-结构")
+                    for (size_t k = 0; k < caps; ++k)
+                        for (size_t i = 0; i + 1 < outlines[k].size(); ++i) {
+                            const AcGePoint3d& a = outlines[k][i];
+                            const AcGePoint3d& b = outlines[k][i + 1];
+                            if (std::fabs(a.y - b.y) < 1e-6 && std::fabs(top->startPoint().y - top->endPoint().y) < 1e-6
+                                && top->startPoint().y > a.y + 1.0
+                                && std::min(top->startPoint().x, top->endPoint().x) <= std::min(a.x, b.x) + 1e-6
+                                && std::max(top->startPoint().x, top->endPoint().x) >= std::max(a.x, b.x) - 1e-6)
+                                outlines.push_back({ a, b, AcGePoint3d(b.x, top->startPoint().y, 0.0),
+                                    AcGePoint3d(a.x, top->startPoint().y, 0.0) });
+                        }
+            // Its marks' frames: those round a text of the view.
+            std::vector<AcGePoint3d> middles;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbText> t(id); t) {
+                    const Box b = Extents(id);
+                    middles.emplace_back((b.x0 + b.x1) / 2.0, (b.y0 + b.y1) / 2.0, 0.0);
+                }
+            for (const std::array<AcGePoint3d, 4>& frame : frames) {
+                if (std::none_of(middles.begin(), middles.end(), [&](const AcGePoint3d& m) { return InsideQuad(m, frame); }))
+                    continue;
+                ++marks;
+                if (OutOfTheConcrete(frame, outlines)) {
+                    ++out;
+                    lines << "frame at " << frame[0].x << "," << frame[0].y << "\n";
+                }
+            }
+        }
+        ExpectAllowed(out, kMarksOutOfTheConcrete, c.name, lines);
+    }
+    EXPECT_GT(marks, 0u);
+}
+
 // Texts by a title or its scale, closer than a third of the smaller one's height (0 where not
 // listed). Once the views have their places the elevation's and the plan's titles keep that room
 // under their underlines (the plan's middle chain text goes along its line aside). The skeleton
