@@ -594,7 +594,8 @@ std::optional<std::vector<AcGeVector3d>> CGLGZ_CapDraw::FlowDetailsOnSheet(Sheet
         const std::optional<SheetSpace::Box> after = opensKind ? std::nullopt : previous;
         // A detail of another diameter than the one before it goes on beside that one in its
         // row, or opens a row of its own at the run's left side (at 1:150 the sample's stirrups
-        // 22 to 25, set from the foot of bar 18 on, left 26 alone on the row under them).
+        // 22 to 25, set from the foot of bar 18 on, left 26 alone on the row under them); where
+        // neither is free, the first place found as for any other detail.
         std::optional<std::pair<double, double>> place;
         if (newKind && !besideTop)
             place = BesideElseNextPlace(space, from, s, beside, gap, after,
