@@ -1276,7 +1276,7 @@ SheetSpace::Box BesideTheEnds(const Label& label)
 // clearance once the items stand on their sheets (the whole abutment's right-end "N6" and "N11",
 // gone out 5 off each other) reads by no bar of the cage: it comes back beside the end where a
 // place there is clear of the texts, the lines and the other marks' reaches; where none is, it
-// stays.
+// stays, and keeps no room: standing outside that one, it could move no more.
 void BackBesideTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (Label& label : labels) {
@@ -1287,7 +1287,8 @@ void BackBesideTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
             continue;
         PlaceClearOfMarks(label, labels, placers, [&](const LabelPlacer& apart, Label& mark) {
             mark.room = room;
-            MakeWay(apart, mark);
+            if (!MakeWay(apart, mark))
+                mark.room.reset();
         });
     }
 }
