@@ -249,12 +249,10 @@ SheetSpace::Box CageRoom(const Label& label, bool withinEnds)
 // corner past the end of the height's extension line).
 SheetSpace::Box BesideTheCage(const Label& label)
 {
-    const Quad& q = label.boxes.front();
-    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const SheetSpace::Box room = PastTheEndsReaching(label, BesideItsCage(label));
     const SheetSpace::Box own = ExtentsOf(label.boxes);
-    const SheetSpace::Box& cage = *label.pastCage;
-    return { std::min(cage.x0 - beside, own.x0), std::min(cage.y0 - beside, own.y0),
-        std::max(cage.x1 + beside, own.x1), std::max(cage.y1 + beside, own.y1) };
+    return { std::min(room.x0, own.x0), std::min(room.y0, own.y0), std::max(room.x1, own.x1),
+        std::max(room.y1, own.y1) };
 }
 
 // Whether a bar mark drawn in its cage went out over or under it among the rows of dimensions
@@ -1271,19 +1269,14 @@ void ApartPastTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
 // that.
 SheetSpace::Box BesideTheEnds(const Label& label)
 {
-    const Quad& q = label.boxes.front();
-    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
-    const SheetSpace::Box own = ExtentsOf(label.boxes);
-    const double width = own.x1 - own.x0;
-    const SheetSpace::Box& cage = *label.pastCage;
-    return { cage.x0 - beside - width, cage.y0 - beside, cage.x1 + beside + width, cage.y1 + beside };
+    return PastTheEndsReaching(label, BesideItsCage(label) + ExtentsOf(label.boxes).Width());
 }
 
 // A mark written past the cage's ends still further out from the end than its height and
 // clearance once the items stand on their sheets (the whole abutment's right-end "N6" and "N11",
 // gone out 5 off each other) reads by no bar of the cage: it comes back beside the end where a
 // place there is clear of the texts, the lines and the other marks' reaches; where none is, it
-// stays.
+// stays, and keeps no room: standing outside that one, it could move no more.
 void BackBesideTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (Label& label : labels) {
@@ -1294,7 +1287,8 @@ void BackBesideTheEnds(std::vector<Label>& labels, ItemPlacers& placers)
             continue;
         PlaceClearOfMarks(label, labels, placers, [&](const LabelPlacer& apart, Label& mark) {
             mark.room = room;
-            MakeWay(apart, mark);
+            if (!MakeWay(apart, mark))
+                mark.room.reset();
         });
     }
 }

@@ -71,13 +71,22 @@ bool SmallFor(const SheetSpace::Box& cage, const Label& label)
     return cage.Height() < kSmallCage * q[0].distanceTo(q[3]);
 }
 
-SheetSpace::Box ByTheEnds(const Label& label)
+double BesideItsCage(const Label& label)
 {
     const Quad& q = label.boxes.front();
-    const double width = Length(q);
-    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    return q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+}
+
+SheetSpace::Box PastTheEndsReaching(const Label& label, double reach)
+{
+    const double beside = BesideItsCage(label);
     const SheetSpace::Box& cage = *label.pastCage;
-    return { cage.x0 - width, cage.y0 - beside, cage.x1 + width, cage.y1 + beside };
+    return { cage.x0 - reach, cage.y0 - beside, cage.x1 + reach, cage.y1 + beside };
+}
+
+SheetSpace::Box ByTheEnds(const Label& label)
+{
+    return PastTheEndsReaching(label, Length(label.boxes.front()));
 }
 
 bool PastTheEndsOfASmallCage(const Label& label)

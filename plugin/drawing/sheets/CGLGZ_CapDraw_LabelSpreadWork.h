@@ -302,6 +302,13 @@ SheetSpace::Box ExtentsOf(const std::vector<Quad>& boxes);
 // Whether a cage is small for a label's texts: less tall than kSmallCage of their heights.
 bool SmallFor(const SheetSpace::Box& cage, const Label& label);
 
+// How far beside its cage a bar mark still reads by it: its own height and clearance.
+double BesideItsCage(const Label& label);
+
+// The room beside a cage of a bar mark written past its ends: no further past them than `reach`,
+// nor over or under the cage further than the mark's own height and clearance.
+SheetSpace::Box PastTheEndsReaching(const Label& label, double reach);
+
 // The room of a bar mark written past the ends of a cage small for it: beside the cage, no further
 // past its ends than the mark's own width, nor over or under it further than its height and
 // clearance. Further out it reads by no bar (at 1:100 "N18" stood out a few widths beside the
