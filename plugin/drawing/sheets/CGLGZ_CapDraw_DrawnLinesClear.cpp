@@ -127,15 +127,6 @@ namespace {
 constexpr int kMostSwing = 60;
 constexpr int kInwardSteps = 6;
 
-// The box turned round a point by an angle.
-Quad Turned(const Quad& box, const AcGePoint3d& about, double angle)
-{
-    Quad turned = box;
-    for (AcGePoint3d& corner : turned)
-        corner.rotateBy(angle, AcGeVector3d::kZAxis, about);
-    return turned;
-}
-
 // The vertex of an angle's dimension and the way round it to its upright leg, 1 counter-
 // clockwise, -1 clockwise; none for another dimension or an angle with no upright leg.
 std::optional<std::pair<AcGePoint3d, int>> VertexAndUprightSide(AcDbObjectId id, const AcGePoint3d& text)
@@ -173,13 +164,14 @@ bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label)
         for (int inward = 0; inward <= kInwardSteps; ++inward) {
             const double angle = side * degrees * kDegree;
             const AcGeVector3d in = -AcGeVector3d(outward).rotateBy(angle, AcGeVector3d::kZAxis) * inward;
-            const Quad turned = LabelPlacer::Shifted(Turned(box, vertex, angle), in);
+            // The text stays level: only its middle goes round the vertex.
+            const AcGePoint3d to = AcGePoint3d(middle).rotateBy(angle, AcGeVector3d::kZAxis, vertex) + in;
+            const Quad moved = LabelPlacer::Shifted(box, to - middle);
             // Its own lines count too: the arrow's tail outside the upright leg runs where it goes.
-            if (placer.Overlaps({ turned }) || placer.NearLine({ turned }, 0, false))
+            if (placer.Overlaps({ moved }) || placer.NearLine({ moved }, 0, false))
                 continue;
-            const AcGeVector3d by = LabelPlacer::Middle(turned) - middle;
-            Move(label, by);
-            label.boxes.front() = turned;
+            Move(label, to - middle);
+            label.boxes.front() = moved;
             return true;
         }
     return true;

@@ -102,8 +102,8 @@ void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
             && !placer.Overlaps(label.boxes)) {
             if (label.dimension.isNull())
                 MakeWay(placer, label);
-            else if (!SwingPastTheUprightLeg(placer, label) && !SlideAlong(placer, label)
-                && label.clearAlongDrawnLines)
+            else if (!(label.clearAlongDrawnLines && SwingPastTheUprightLeg(placer, label))
+                && !SlideAlong(placer, label) && label.clearAlongDrawnLines)
                 StepOutFromItsLine(placer, label);
         }
         for (const Quad& box : label.boxes)

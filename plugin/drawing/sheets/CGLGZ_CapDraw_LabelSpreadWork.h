@@ -360,7 +360,8 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label);
 // stands outside the concrete; past the end's face it would stand among the bars), and nearer the
 // vertex where it must, the least angle that clears the lines and texts placed, its own arrow's
 // tail there among them; where none does, it stays (slid along its reading it went far from its
-// arc, or among the bars). Whether the label is such a text.
+// arc, or among the bars). Whether the label is such a text: an angle's text with an upright
+// leg, which a bar detail's bend angle can be too, so it is given only the views' dimension texts.
 bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label);
 
 // A lone text standing just over or under another text read the same way (as the skewed

@@ -1694,15 +1694,17 @@ const Corpus kCorpus[] = {
     // lengths inside the cage ("114.5", "170", "50") on its chords; the elevations' marks at the
     // bars' ends stand by their neighbours' ends ("N6", "N11", "N17"). In the sample at 1:100 the
     // side bars' callout circle ("22") stands on the extension line of the right end's height,
-    // the end ten units high, and the plan's angle ("20°") by its end line. The whole abutment's
-    // sections at 1:100 have chains of widths wider in their texts than the section: set in the
-    // order of their pieces on their line, the "2X19" next to each end stands across the end's
-    // extension line (the section's face, the width's extension line with it), twelve texts on
-    // lines (26 -> 38) where the label pass had moved them off those lines past their neighbours.
+    // the end ten units high. The whole abutment's sections at 1:100 have chains of widths wider
+    // in their texts than the section: set in the order of their pieces on their line, the "2X19"
+    // next to each end stands across the end's extension line (the section's face, the width's
+    // extension line with it), twelve texts on lines (26 -> 38) where the label pass had moved
+    // them off those lines past their neighbours.
+    // The plan's angle at its left end ("20°", "10°"), gone round its vertex level rather than
+    // turned, stands off its end line (sample-scale100 2 -> 1, abutment-whole-scale100 38 -> 37).
     { "sample-scale100", "sample.glt", [](CBent_PierInfo& d, CBent_BasicGeometry&) { Scales(d, 100.0); },
-        { 0, 0, 0, 0, 0, 2, 0, 0 } },
+        { 0, 0, 0, 0, 0, 1, 0, 0 } },
     { "abutment-whole-scale100", "abutment.glt",
-        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 38, 0, 0 } },
+        [](CBent_PierInfo& d, CBent_BasicGeometry& g) { Scales(d, 100.0), Whole(d, g); }, { 0, 0, 0, 3, 0, 37, 0, 0 } },
     // At 1:150 a skeleton row's text with no room on its line keeps to its row rather than rise
     // among the bars ("2X140" over the support, 14 texts on texts to 2): the marks that had stood
     // on one another round it ("N3 N5 N11 N18", "N10 N14") found places apart, several by the
@@ -1939,12 +1941,12 @@ const std::map<std::string, int> kOnDrawnLines = {
 // (the angle is too narrow there for its text; at 30° and more it stands clear of them): two in
 // each design with such ends. Such a text going round its vertex along its arc, out past the
 // reference line and nearer the vertex clear of its arrow's tail there, cleared them (2 -> 0 in all
-// at 1:50, sample-scale100 2 -> 1). At 1:100 and 1:150 the plan is a half and a third as large
-// round texts of the same size: past the reference line the rows of the end's dimensions leave
-// no room for it, and it stays.
+// at 1:50, sample-scale100 2 -> 1). Going round level, only its middle turned with the arc (its
+// box had turned with it), it found room at 1:100 too (sample-scale100 1 -> 0,
+// abutment-whole-scale100 2 -> 0). At 1:150 the plan is a third as large round texts of the
+// same size: past the reference line the rows of the end's dimensions leave no room for it, and
+// it stays.
 const std::map<std::string, int> kOnThePlansOutline = {
-    { "sample-scale100", 1 },
-    { "abutment-whole-scale100", 2 },
     { "sample-scale150", 2 },
 };
 
