@@ -73,7 +73,7 @@ protected:
             ReadBack<AcDbText> t(id);
             const AcGePoint3d at = t->alignmentPoint();
             if (at.y > yc + hw && at.y < yc + hw + 8.0)
-                labels.push_back({ at, std::wstring(t->textString()) });
+                labels.push_back({ at, std::wstring(t->textStringConst()) });
         }
         std::sort(labels.begin(), labels.end(), [](const RowLabel& a, const RowLabel& b) { return a.at.x < b.at.x; });
         return labels;
