@@ -1945,8 +1945,12 @@ const std::map<std::string, int> kOnDrawnLines = {
 // box had turned with it), it found room at 1:100 too (sample-scale100 1 -> 0,
 // abutment-whole-scale100 2 -> 0). At 1:150 the plan is a third as large round texts of the
 // same size: past the reference line the rows of the end's dimensions leave no room for it, and
-// it stays.
+// it stays. With the stirrup row from the outline's top corners, the whole abutment at 1:100's
+// left "10°", pushed along by the extension line of the row's first piece "12.4" standing at the
+// corner, stands on the outline's top edge where going round finds no clear place
+// (abutment-whole-scale100 0 -> 1).
 const std::map<std::string, int> kOnThePlansOutline = {
+    { "abutment-whole-scale100", 1 },
     { "sample-scale150", 2 },
 };
 
