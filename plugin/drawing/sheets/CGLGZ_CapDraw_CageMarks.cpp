@@ -525,7 +525,7 @@ bool AwayFromItsCutEnd(const Label& label, const AcGePoint3d& end, bool pastOnly
 {
     const Quad& q = label.boxes.front();
     const double height = q[0].distanceTo(q[3]);
-    const double beside = height + LabelPlacer::Clearance(q);
+    const double beside = BesideItsCage(label);
     const SheetSpace::Box own = ExtentsOf(label.boxes);
     const bool right = std::fabs(end.x - label.cage->x1) < kSameLine;
     const bool past = right ? own.x0 > end.x + beside : own.x1 < end.x - beside;
@@ -651,7 +651,7 @@ SheetSpace::Box BesideItsCagesEnd(const Label& label, bool right)
     const Quad& q = label.boxes.front();
     const SheetSpace::Box own = ExtentsOf(label.boxes), &cage = *label.cage;
     const double past = own.x1 - own.x0 + LabelPlacer::Clearance(q) + LabelPlacer::kRoundingMargin;
-    const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+    const double beside = BesideItsCage(label);
     return { right ? cage.x1 : cage.x0 - past, cage.y0 - beside, right ? cage.x1 + past : cage.x0, cage.y1 + beside };
 }
 

@@ -119,7 +119,7 @@ void NoteMarksInTheirCages(std::vector<Label>& labels, const std::vector<DrawnIt
         const AcGePoint3d middle = LabelPlacer::Middle(q);
         // A mark written under the bottom bar or over the top one (a plate bar's) is the cage's as
         // much as one written between its bars: it stands among the rows' texts there.
-        const double beside = q[0].distanceTo(q[3]) + LabelPlacer::Clearance(q);
+        const double beside = BesideItsCage(label);
         // Past the ends, only a mark written at the cage's level is the cage's: one under or over
         // it there (by a sloping end's bar) brought into the room by the ends went further out,
         // that room reaching past the sloping end's corner (at 1:150 "N5" and "N17").
