@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace label_spread {
@@ -76,17 +78,29 @@ bool IsDetail(const DrawnItems::Item& item)
     return name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
 }
 
-} // namespace
-
-std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
+// The entities of the items named as one of the names.
+std::set<AcDbObjectId> IdsOfItemsNamed(
+    const std::vector<DrawnItems::Item>& items, std::initializer_list<const wchar_t*> names)
 {
     std::set<AcDbObjectId> ids;
     for (const DrawnItems::Item& item : items) {
         const std::wstring name = item.name.GetString();
-        if (name == L"立面" || name == L"平面")
+        if (std::find(names.begin(), names.end(), name) != names.end())
             ids.insert(item.ids.begin(), item.ids.end());
     }
     return ids;
+}
+
+} // namespace
+
+std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items)
+{
+    return IdsOfItemsNamed(items, { L"立面", L"平面" });
+}
+
+std::set<AcDbObjectId> PlanIds(const std::vector<DrawnItems::Item>& items)
+{
+    return IdsOfItemsNamed(items, { L"平面" });
 }
 
 std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3])

@@ -179,7 +179,7 @@ void RowsApartAndTitlesLifted(
         byItem[itemOf.ItemOf(id)].push_back(id);
     for (const auto& [item, own] : byItem)
         ClearDimensionRows(own);
-    LiftTitles(ids, titleHeight, ItemPlacers(items), ViewIds(items));
+    LiftTitles(ids, items, titleHeight);
 }
 
 // The ids the pass sorts the labels by: each callout's group, the texts that stay where they

@@ -253,12 +253,11 @@ Quad TitleRoom(const Quad& q, bool roomUnder);
 // A title that a dimension's line or an annotation's line (a cut mark) runs through or close by
 // goes up, with its underlines and its scale, the least way that clears the lines and the texts
 // there (those of its own item, where the items are told apart), out to a few title heights, or
-// else aside; its view stays under it. A title of one of the views given (the elevation, the
-// plan) standing on one of its view's labels, or closer to one than their clearance, goes up off
-// it the same way: the plan's row of spacings, written as labels where a row of dimensions would
-// stand, stood round its title.
-void LiftTitles(
-    const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views);
+// else aside; its view stays under it. A title of a view (the elevation, the plan) standing on
+// one of its view's labels, or closer to one than their clearance, goes up off it the same way:
+// the plan's row of spacings, written as labels where a row of dimensions would stand, stood
+// round its title.
+void LiftTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items, double titleHeight);
 
 // Once the items stand on their sheets, a title whose scale (or itself) stands closer to a text
 // than their clearance (a detail's scale on the texts of its first row) goes up with its
@@ -417,6 +416,9 @@ void AddLinePieces(const AcDbEntity* e, std::vector<Segment>& out);
 
 // The entities of the elevation and the plan, whose centre lines the labels keep off.
 std::set<AcDbObjectId> ViewIds(const std::vector<DrawnItems::Item>& items);
+
+// The entities of the plan.
+std::set<AcDbObjectId> PlanIds(const std::vector<DrawnItems::Item>& items);
 
 // What the labels must not lie across: the bars, centre lines and welds of the bar details and
 // skeleton details, the break symbols of the bar details drawn shortened, the elevation's and

@@ -71,6 +71,21 @@ Quad TitleFootprint(const Quad& q)
 
 namespace {
 
+// Whether a text is written in the titles' style: a title or its scale.
+bool InTitleStyle(const AcDbEntity* e)
+{
+    const AcDbText* text = AcDbText::cast(e);
+    return text != nullptr && StyleName(text->textStyle()) == L"BT";
+}
+
+// A label of a view that a title keeps clear of: a text that does not stay where it was written
+// (IsFixedText), other than a title's scale. The scale is no fixed text (the label pass reads it
+// as a label), but here it goes up with its title, which would always stand on it.
+bool IsViewLabel(const AcDbEntity* e, double titleHeight)
+{
+    return AcDbText::cast(e) != nullptr && !IsFixedText(e, titleHeight) && !InTitleStyle(e);
+}
+
 // A title with what was drawn with it: its two underlines and the scale after them.
 std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_t at)
 {
@@ -79,9 +94,7 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, ids[k], AcDb::kForRead) != Acad::eOk)
             break;
-        const bool part = k < at + 3
-            ? AcDbLine::cast(e) != nullptr
-            : AcDbText::cast(e) != nullptr && StyleName(AcDbText::cast(e)->textStyle()) == L"BT";
+        const bool part = k < at + 3 ? AcDbLine::cast(e) != nullptr : InTitleStyle(e);
         e->close();
         if (!part)
             break;
@@ -90,51 +103,36 @@ std::vector<AcDbObjectId> TitleGroup(const std::vector<AcDbObjectId>& ids, size_
     return group;
 }
 
-// A label of a view: a text neither a title, its scale nor a cell.
-bool IsViewLabel(const AcDbEntity* e)
-{
-    const AcDbText* text = AcDbText::cast(e);
-    if (text == nullptr)
-        return false;
-    const CString style = StyleName(text->textStyle());
-    return style != L"BT" && style != L"YB";
-}
-
-// Whether a title is the plan's, over its row of spacings written as labels.
-bool IsPlanTitle(const AcDbEntity* e)
-{
-    const AcDbText* text = AcDbText::cast(e);
-    return text != nullptr && std::wstring(text->textStringConst()).rfind(L"平面", 0) == 0;
-}
-
 // Whether any of the boxes stands on one of the labels or closer to one than their clearance.
 bool OnALabel(const LabelPlacer& labels, const std::vector<Quad>& boxes)
 {
     return labels.Covers(boxes) || labels.Stacks(boxes) || labels.Crowds(boxes);
 }
 
-} // namespace
-
-void LiftTitles(
-    const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers placers, const std::set<AcDbObjectId>& views)
-{
+// The titles found among the entities, by where they stand in the list, with their boxes; the
+// views' labels, each view's apart.
+struct TitlesFound {
     std::vector<std::pair<size_t, Quad>> titles;
-    std::set<size_t> planTitles;
-    // The views' labels, each view's apart.
     std::map<int, LabelPlacer> labels;
+};
+
+// The titles and the views' labels read; every other text, the dimensions' lines and texts and
+// the annotations' lines taken by their items.
+TitlesFound ReadTitles(const std::vector<AcDbObjectId>& ids, double titleHeight, ItemPlacers& placers,
+    const std::set<AcDbObjectId>& views)
+{
+    TitlesFound found;
     for (size_t i = 0; i < ids.size(); ++i) {
         AcDbEntity* e = nullptr;
         if (acdbOpenObject(e, ids[i], AcDb::kForRead) != Acad::eOk)
             continue;
         if (const auto q = TextQuad(e)) {
-            if (IsTitle(e, titleHeight)) {
-                titles.emplace_back(i, *q);
-                if (IsPlanTitle(e))
-                    planTitles.insert(i);
-            } else
+            if (IsTitle(e, titleHeight))
+                found.titles.emplace_back(i, *q);
+            else
                 placers.Of(ids[i]).Occupy(*q);
-            if (views.count(ids[i]) != 0 && IsViewLabel(e))
-                labels[placers.ItemOf(ids[i])].Occupy(*q);
+            if (views.count(ids[i]) != 0 && IsViewLabel(e, titleHeight))
+                found.labels[placers.ItemOf(ids[i])].Occupy(*q);
         } else if (const AcDbDimension* d = AcDbDimension::cast(e)) {
             const DimensionBlock block = ReadDimensionBlock(d);
             for (const auto& [a, b] : block.lines)
@@ -146,43 +144,65 @@ void LiftTitles(
         }
         e->close();
     }
-    for (const auto& [at, quad] : titles) {
+    return found;
+}
+
+// The boxes of a title's group: the title's footprint first, then its scale's box.
+std::vector<Quad> TitleBoxes(const std::vector<AcDbObjectId>& group, const Quad& title)
+{
+    std::vector<Quad> boxes { TitleFootprint(title) };
+    for (size_t k = 1; k < group.size(); ++k) {
+        AcDbEntity* e = nullptr;
+        if (acdbOpenObject(e, group[k], AcDb::kForRead) != Acad::eOk)
+            continue;
+        if (const auto q = TextQuad(e))
+            boxes.push_back(*q);
+        e->close();
+    }
+    return boxes;
+}
+
+// A title's group goes up the least way that sets its boxes clear, out to kTitleLift of its
+// heights; where a line stands higher than that reaches (a dimension's extension line up past the
+// title), it goes aside instead, as little, still over its view. Its boxes go with it.
+void LiftClear(const std::vector<AcDbObjectId>& group, double height, const LabelPlacer& placer,
+    std::vector<Quad>& boxes)
+{
+    const AcGeVector3d up(0.0, 1.0, 0.0), aside(1.0, 0.0, 0.0);
+    std::optional<AcGeVector3d> by;
+    if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0))
+        by = up * *lift;
+    else if (const auto step = placer.FreeShift(boxes, aside, -kTitleLift * height, kTitleLift * height, 0))
+        by = aside * *step;
+    if (!by)
+        return;
+    for (const AcDbObjectId& id : group)
+        Translate(id, *by);
+    for (Quad& box : boxes)
+        box = LabelPlacer::Shifted(box, *by);
+}
+
+} // namespace
+
+void LiftTitles(const std::vector<AcDbObjectId>& ids, const std::vector<DrawnItems::Item>& items, double titleHeight)
+{
+    ItemPlacers placers(items);
+    const std::set<AcDbObjectId> views = ViewIds(items), plan = PlanIds(items);
+    TitlesFound found = ReadTitles(ids, titleHeight, placers, views);
+    for (const auto& [at, quad] : found.titles) {
         const std::vector<AcDbObjectId> group = TitleGroup(ids, at);
         LabelPlacer& placer = placers.Of(ids[at]);
-        std::vector<Quad> boxes { TitleFootprint(quad) };
-        for (size_t k = 1; k < group.size(); ++k) {
-            AcDbEntity* e = nullptr;
-            if (acdbOpenObject(e, group[k], AcDb::kForRead) != Acad::eOk)
-                continue;
-            if (const auto q = TextQuad(e))
-                boxes.push_back(*q);
-            e->close();
-        }
+        std::vector<Quad> boxes = TitleBoxes(group, quad);
         for (const Quad& box : boxes)
             placer.Vacate(box);
-        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(labels[placers.ItemOf(ids[at])], boxes);
+        const bool onALabel = views.count(ids[at]) != 0 && OnALabel(found.labels[placers.ItemOf(ids[at])], boxes);
         // The plan's title on its row goes up off it with the room under its underlines that it
         // keeps once the views have their places: lifted by its footprint alone, it left "24X10"
         // under it to be pushed down off its row then.
-        if (onALabel && planTitles.count(at) != 0)
+        if (onALabel && plan.count(ids[at]) != 0)
             boxes.front() = TitleRoom(quad, true);
-        if (placer.NearLine(boxes, 0) || onALabel) {
-            const double height = quad[0].distanceTo(quad[3]);
-            // A line standing higher than the lift reaches (a dimension's extension line up
-            // past the title) is cleared aside instead, as little, the title still over its view.
-            const AcGeVector3d up(0.0, 1.0, 0.0), aside(1.0, 0.0, 0.0);
-            std::optional<AcGeVector3d> by;
-            if (const auto lift = placer.FreeShift(boxes, up, 0.0, kTitleLift * height, 0))
-                by = up * *lift;
-            else if (const auto step = placer.FreeShift(boxes, aside, -kTitleLift * height, kTitleLift * height, 0))
-                by = aside * *step;
-            if (by) {
-                for (const AcDbObjectId& id : group)
-                    Translate(id, *by);
-                for (Quad& box : boxes)
-                    box = LabelPlacer::Shifted(box, *by);
-            }
-        }
+        if (placer.NearLine(boxes, 0) || onALabel)
+            LiftClear(group, quad[0].distanceTo(quad[3]), placer, boxes);
         for (const Quad& box : boxes)
             placer.Occupy(box);
     }
