@@ -163,6 +163,12 @@ std::optional<std::pair<AcGePoint3d, int>> VertexAndUprightSide(AcDbObjectId id,
 
 } // namespace
 
+bool IsSkewEndsAngle(const Label& label)
+{
+    return !label.dimension.isNull() && label.boxes.size() == 1
+        && VertexAndUprightSide(label.dimension, LabelPlacer::Middle(label.boxes.front())).has_value();
+}
+
 bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label)
 {
     if (label.dimension.isNull() || label.boxes.size() != 1)
@@ -188,7 +194,7 @@ bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label)
             label.boxes.front() = moved;
             return true;
         }
-    return true;
+    return false;
 }
 
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items)

@@ -84,10 +84,10 @@ void TryAgainAmongAll(std::vector<Label>& labels, ItemPlacers& placers)
 
 // A label across a drawn line or too close to one moves where it keeps clear of them as well as
 // of every text and line, if it finds such a place; a dimension's text only along its line (an
-// angle's at a skew end of the plan round its arc), a view's stepping out from its own line where
-// it cannot slide along clear. A label standing
-// across another text closer than their clearance (touching, the two read as one number) moves
-// here too, where the place it finds keeps clear of the drawn lines as well.
+// angle's at a skew end of the plan only round its arc), a view's stepping out from its own line
+// where it cannot slide along clear. A label standing across another text closer than their
+// clearance (touching, the two read as one number) moves here too, where the place it finds keeps
+// clear of the drawn lines as well.
 void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (auto it = labels.begin(); it != labels.end(); ++it) {
@@ -102,8 +102,9 @@ void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
             && !placer.Overlaps(label.boxes)) {
             if (label.dimension.isNull())
                 MakeWay(placer, label);
-            else if (!(label.clearAlongDrawnLines && SwingPastTheUprightLeg(placer, label))
-                && !SlideAlong(placer, label) && label.clearAlongDrawnLines)
+            else if (label.clearAlongDrawnLines && IsSkewEndsAngle(label))
+                SwingPastTheUprightLeg(placer, label);
+            else if (!SlideAlong(placer, label) && label.clearAlongDrawnLines)
                 StepOutFromItsLine(placer, label);
         }
         for (const Quad& box : label.boxes)

@@ -354,13 +354,17 @@ bool SlideAlong(const LabelPlacer& placer, Label& label);
 // dimension's. Whether it did.
 bool StepOutFromItsLine(const LabelPlacer& placer, Label& label);
 
-// The text of an angle at a skew end of the plan (an angle one of whose legs stands upright) on
-// a line goes round its vertex along its arc, out past the upright leg (the reference line, which
-// stands outside the concrete; past the end's face it would stand among the bars), and nearer the
-// vertex where it must, the least angle that clears the lines and texts placed, its own arrow's
-// tail there among them; where none does, it stays (slid along its reading it went far from its
-// arc, or among the bars). Whether the label is such a text: an angle's text with an upright
-// leg, which a bar detail's bend angle can be too, so it is given only the views' dimension texts.
+// Whether a label is the text of an angle at a skew end of the plan: an angle's text one of whose
+// legs stands upright. A bar detail's bend angle can be such a text too, so only the views'
+// dimension texts are asked.
+bool IsSkewEndsAngle(const Label& label);
+
+// The text of an angle at a skew end of the plan (IsSkewEndsAngle) on a line goes round its vertex
+// along its arc, out past the upright leg (the reference line, which stands outside the concrete;
+// past the end's face it would stand among the bars), and nearer the vertex where it must, the
+// least angle that clears the lines and texts placed, its own arrow's tail there among them; where
+// none does, it stays (slid along its reading it went far from its arc, or among the bars).
+// Whether it moved; false too for any other label, which stays.
 bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label);
 
 // A lone text standing just over or under another text read the same way (as the skewed
