@@ -78,7 +78,7 @@ bool IsDetail(const DrawnItems::Item& item)
     return name.rfind(L"大样", 0) == 0 || name.rfind(L"骨架大样", 0) == 0;
 }
 
-// The entities of the items named as one of the names.
+// The entities of the items whose name is one of those given.
 std::set<AcDbObjectId> IdsOfItemsNamed(
     const std::vector<DrawnItems::Item>& items, std::initializer_list<const wchar_t*> names)
 {
