@@ -1,12 +1,14 @@
 // The elevation's framed marks set apart, each by its own bar.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 
+#include "AcDbLine.h"
 #include "AcDbPolyline.h"
 #include "AcDbServices.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -84,21 +86,89 @@ std::vector<Segment> ElevationMarkLines(const std::set<AcDbObjectId>& elevation,
     return lines;
 }
 
+// The corners of a polyline of the concrete that closes round some area; none for one whose
+// corners lie on one line (a column's break curve, read by its corners).
+std::optional<Outline> ClosedRound(const AcDbPolyline* pl)
+{
+    if (pl->numVerts() < 3)
+        return std::nullopt;
+    Outline corners;
+    double twice = 0.0;
+    for (unsigned int i = 0; i < pl->numVerts(); ++i) {
+        AcGePoint3d p;
+        pl->getPointAt(i, p);
+        corners.push_back(p);
+    }
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const AcGePoint3d& a = corners[i];
+        const AcGePoint3d& b = corners[(i + 1) % corners.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) > 1e-6 ? std::optional(corners) : std::nullopt;
+}
+
+// An L cap's upstand, drawn as a level line of the outline over the cap's top: between that line
+// and a level edge of the cap under it, across the whole of which it runs.
+void AddUpstands(std::vector<Outline>& concrete, const std::vector<Segment>& levelLines)
+{
+    const size_t caps = concrete.size();
+    for (const Segment& top : levelLines)
+        for (size_t k = 0; k < caps; ++k)
+            for (size_t i = 0; i < concrete[k].size(); ++i) {
+                const AcGePoint3d a = concrete[k][i];
+                const AcGePoint3d b = concrete[k][(i + 1) % concrete[k].size()];
+                if (std::fabs(a.y - b.y) < 1e-6 && top.a.y > a.y + 1.0
+                    && std::min(top.a.x, top.b.x) <= std::min(a.x, b.x) + 1e-6
+                    && std::max(top.a.x, top.b.x) >= std::max(a.x, b.x) - 1e-6)
+                    concrete.push_back({ a, b, AcGePoint3d(b.x, top.a.y, 0.0), AcGePoint3d(a.x, top.a.y, 0.0) });
+            }
+}
+
+// Whether a piece is one of the outline's: a line of the concrete that is not a title's underline.
+bool OfTheOutline(const Segment& piece, const std::vector<Segment>& outline)
+{
+    return std::any_of(outline.begin(), outline.end(), [&](const Segment& o) {
+        return o.a.distanceTo(piece.a) < kJoined && o.b.distanceTo(piece.b) < kJoined;
+    });
+}
+
 } // namespace
+
+bool WithinOutline(const AcGePoint3d& p, const Outline& outline)
+{
+    bool within = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const AcGePoint3d& a = outline[i];
+        const AcGePoint3d& b = outline[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y))
+            within = !within;
+    }
+    return within;
+}
 
 MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn)
 {
     MarkedBars marked;
     marked.outline = cage.outline;
-    std::set<AcDbObjectId> elevation;
+    std::vector<Segment> levelLines;
     VisitElevation(items, [&](AcDbObjectId id, AcDbEntity* e) {
-        elevation.insert(id);
-        if (AcDbPolyline::cast(e) == nullptr || !OnLayer(e, L"04-钢筋"))
+        marked.ids.insert(id);
+        if (const AcDbLine* line = AcDbLine::cast(e); line != nullptr && OnLayer(e, L"02-结构")) {
+            const Segment piece { line->startPoint(), line->endPoint() };
+            if (std::fabs(piece.a.y - piece.b.y) < 1e-6 && OfTheOutline(piece, cage.outline))
+                levelLines.push_back(piece);
+        }
+        const AcDbPolyline* pl = AcDbPolyline::cast(e);
+        if (pl != nullptr && OnLayer(e, L"02-结构"))
+            if (std::optional<Outline> round = ClosedRound(pl))
+                marked.concrete.push_back(std::move(*round));
+        if (pl == nullptr || !OnLayer(e, L"04-钢筋"))
             return;
         marked.bars.emplace_back();
         AddLinePieces(e, marked.bars.back());
     });
-    marked.fans = FansOf(ElevationMarkLines(elevation, drawn), drawn.circles);
+    AddUpstands(marked.concrete, levelLines);
+    marked.fans = FansOf(ElevationMarkLines(marked.ids, drawn), drawn.circles);
     return marked;
 }
 
@@ -437,7 +507,160 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
         placer.Occupy(box);
 }
 
+// The stretches of the line through a point along a unit direction that lie within an outline,
+// as shifts from the point.
+std::vector<std::pair<double, double>> StretchesWithin(
+    const AcGePoint3d& from, const AcGeVector3d& along, const Outline& outline)
+{
+    const auto side = [&](const AcGePoint3d& p) { return along.x * (p.y - from.y) - along.y * (p.x - from.x); };
+    std::vector<double> crossings;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const AcGePoint3d& a = outline[i];
+        const AcGePoint3d& b = outline[(i + 1) % outline.size()];
+        const double sa = side(a), sb = side(b);
+        if ((sa > 0.0) != (sb > 0.0))
+            crossings.push_back((a + (b - a) * (sa / (sa - sb)) - from).dotProduct(along));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> stretches;
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+        stretches.emplace_back(crossings[i], crossings[i + 1]);
+    return stretches;
+}
+
+// How far past its clearance a mark set beside the outline may stand, to a rounding: the pass sets
+// a text clear of another a hair past its clearance.
+constexpr double kBesideTheOutline = 0.01;
+
+// How far a frame stands from a piece; 0 where the piece runs into it.
+double FromThePiece(const Quad& frame, const Segment& piece)
+{
+    if (ThroughTheBox(piece, frame))
+        return 0.0;
+    double nearest = HUGE_VAL;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        const Segment edge { frame[i], frame[(i + 1) % frame.size()] };
+        nearest = std::min(
+            { nearest, DistanceTo(frame[i], piece), DistanceTo(piece.a, edge), DistanceTo(piece.b, edge) });
+    }
+    return nearest;
+}
+
+// Whether a framed mark's frame stands out of the concrete: its middle within none of its
+// outlines, and the frame further from the outline than its clearance (the marks written by the
+// outline on purpose stand beside it: the plate bars' under the bottom, those of the bars cut at
+// a half drawing's middle past the cut).
+bool OutOfTheConcrete(const Quad& frame, const MarkedBars& marked)
+{
+    const AcGePoint3d middle = LabelPlacer::Middle(frame);
+    if (marked.concrete.empty()
+        || std::any_of(marked.concrete.begin(), marked.concrete.end(),
+            [&](const Outline& outline) { return WithinOutline(middle, outline); }))
+        return false;
+    const double beside = LabelPlacer::Clearance(frame) + kBesideTheOutline;
+    for (const Outline& outline : marked.concrete)
+        for (size_t i = 0; i < outline.size(); ++i)
+            if (FromThePiece(frame, { outline[i], outline[(i + 1) % outline.size()] }) <= beside)
+                return false;
+    return true;
+}
+
+// How far along its line a framed mark may go and stay by its bar: the shifts that keep its
+// middle within the ends of the nearest piece of its bar running along it.
+std::optional<std::pair<double, double>> AlongItsPiece(const Quad& text, const std::vector<Segment>& own)
+{
+    const AcGePoint3d middle = LabelPlacer::Middle(text);
+    const AcGeVector3d along = ReadingDirection(text);
+    const Segment* nearest = nullptr;
+    for (const Segment& piece : own)
+        if (RunsAlong(piece, text) && (nearest == nullptr || DistanceTo(middle, piece) < DistanceTo(middle, *nearest)))
+            nearest = &piece;
+    if (nearest == nullptr)
+        return std::nullopt;
+    const double a = (nearest->a - middle).dotProduct(along), b = (nearest->b - middle).dotProduct(along);
+    return std::pair(std::min(a, b), std::max(a, b));
+}
+
+// The placer a framed mark is set by: its own boxes taken away, the other marks of its item
+// there by their frames.
+LabelPlacer ByFrames(const LabelPlacer& placer, const Label& mark, const std::vector<Label*>& marks)
+{
+    LabelPlacer byFrames = placer;
+    for (const Quad& box : mark.boxes)
+        byFrames.Vacate(box);
+    for (const Label* other : marks)
+        if (other != &mark && other->item == mark.item)
+            if (const std::optional<Quad> otherFrame = FrameOf(*other)) {
+                for (const Quad& box : other->boxes)
+                    byFrames.Vacate(box);
+                byFrames.Occupy(*otherFrame);
+            }
+    return byFrames;
+}
+
+// A framed mark of the elevation standing out of its concrete further than its clearance reads
+// by nothing: slid along its line off the marks by the cap's ends, the abutment's "N15" stood
+// under its left end out along its diagonal. It goes back in (see BackIntoTheConcrete), its middle
+// within the ends of its bar's piece, where a place inside keeps its frame clear of the other
+// frames, texts and lines and of the outline, and it still reads as its own bar's mark; else it
+// stays where it is. Held within its bar's extents wherever it went, a mark stood on the
+// extension lines and centre lines by the ends: it takes only a clear place.
+void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
+{
+    const std::optional<Quad> frame = FrameOf(mark);
+    if (!frame || marked.ids.count(mark.moved.front()) == 0 || !OutOfTheConcrete(*frame, marked))
+        return;
+    const Quad& text = mark.boxes.front();
+    const std::vector<Segment>* own = OwnBar(text, marked);
+    if (own == nullptr)
+        return;
+    const LabelPlacer clear = WithTheOutline(ByFrames(placer, mark, marks), marked);
+    const std::optional<std::pair<double, double>> reach = AlongItsPiece(text, *own);
+    if (!reach)
+        return;
+    const std::optional<AcGeVector3d> by
+        = BackIntoTheConcrete(clear, *frame, reach->first, reach->second, marked.concrete,
+            [&](const AcGeVector3d& v) { return ReadsAsItsBars(LabelPlacer::Shifted(text, v), text, *own, marked); },
+            mark.owner);
+    if (!by)
+        return;
+    for (const Quad& box : mark.boxes)
+        placer.Vacate(box);
+    MoveBy(mark, by);
+    for (const Quad& box : mark.boxes)
+        placer.Occupy(box);
+}
+
 } // namespace
+
+std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const Quad& frame, double least, double most,
+    const std::vector<Outline>& concrete, const std::function<bool(const AcGeVector3d&)>& accept, int owner)
+{
+    const AcGeVector3d along = ReadingDirection(frame);
+    const double height = frame[0].distanceTo(frame[3]);
+    const AcGeVector3d up = (frame[3] - frame[0]) / height;
+    const int steps = static_cast<int>(2.0 * kOffLineStep);
+    for (int k = 0; k <= steps; ++k)
+        for (const int side : { 1, -1 }) {
+            if (k == 0 && side < 0)
+                continue;
+            const AcGeVector3d off = up * (side * k * height / 2.0);
+            const Quad stepped = LabelPlacer::Shifted(frame, off);
+            std::optional<AcGeVector3d> best;
+            for (const Outline& outline : concrete)
+                for (const auto& [from, to] : StretchesWithin(LabelPlacer::Middle(stepped), along, outline)) {
+                    const double lo = std::max(from, least), hi = std::min(to, most);
+                    const std::optional<double> shift
+                        = lo <= hi ? clear.FreeShift({ stepped }, along, lo, hi, owner) : std::nullopt;
+                    const AcGeVector3d by = off + along * shift.value_or(0.0);
+                    if (shift && (!best || by.length() < best->length()) && accept(by))
+                        best = by;
+                }
+            if (best)
+                return best;
+        }
+    return std::nullopt;
+}
 
 void FreeMarksOnSections(
     ItemPlacers& placers, const std::vector<Label>& onSections, const std::vector<MarkCircle>& circles)
@@ -458,6 +681,8 @@ void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections
     for (const bool pushing : { false, true })
         for (Label* mark : marks)
             SpaceFramedMark(*mark, marks, placers.Of(*mark), marked, fans, pushing);
+    for (Label* mark : marks)
+        IntoTheConcrete(*mark, marks, placers.Of(*mark), marked);
 }
 
 } // namespace label_spread

@@ -517,15 +517,24 @@ void SetAmongItsNeighbours(ItemPlacers& placers, Label& label);
 // the other way round trades places, until the row reads in order.
 void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers);
 
+// A stretch of concrete closed round: its corners in order round it.
+using Outline = std::vector<AcGePoint3d>;
+
+// Whether a point stands within an outline.
+bool WithinOutline(const AcGePoint3d& p, const Outline& outline);
+
 // The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
 // outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
 // elevation stands on under its mask; they carry circles, not marks. And the lines of its fans
 // leading to mark circles (the side bars'), which no mark stands on: found among the lines and
-// circles read around the labels.
+// circles read around the labels. And its concrete, the stretches its marks read in: the cap's
+// outline and an L cap's upstand over it, each closed round; and its entities.
 struct MarkedBars {
     std::vector<std::vector<Segment>> bars;
     std::vector<Segment> outline;
     std::vector<Segment> fans;
+    std::vector<Outline> concrete;
+    std::set<AcDbObjectId> ids;
 };
 
 struct DrawnAround;
@@ -545,9 +554,20 @@ void FreeMarksOnSections(
 // places (the wider boxes took the places they had). A mark still together with another once
 // each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
 // the whole sample went aside from an "N8" that then made way itself. The marks on bars'
-// sections (see FreeMarksOnSections) are spaced with them, each once as well.
+// sections (see FreeMarksOnSections) are spaced with them, each once as well. Last, a mark of
+// the elevation left standing out of its concrete goes back in where a place inside is clear
+// (see BackIntoTheConcrete).
 void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
     const std::set<AcDbObjectId>& framed, const MarkedBars& marked);
+
+// Where a framed mark's frame standing out of the concrete goes back into it: the least shift
+// along its line, within least and most, else stepped off its line over or under by half its
+// height at a time, no further than a lone text steps off its line, and the least shift along
+// there, that sets the frame's middle within one of the outlines, its frame clear of what the
+// placer holds (the outline among its lines: the whole frame inside), where the test given
+// accepts the move. None where no such place is: it stays.
+std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const Quad& frame, double least, double most,
+    const std::vector<Outline>& concrete, const std::function<bool(const AcGeVector3d&)>& accept, int owner = 0);
 
 // What the labels are read against: the circles of the views' marks, the bars' pieces, and the
 // lines of the marks and of the bar details.

@@ -3041,21 +3041,22 @@ bool OutOfTheConcrete(const std::array<AcGePoint3d, 4>& frame, const std::vector
 // height, it reads by nothing ("N15" under the abutment's left end, moved along its diagonal off
 // "N7"; the whole abutment's at both ends). The marks written by the outline stand beside it: the
 // plate bars' under the bottom, the marks of the bars cut at a half drawing's middle past the
-// cut. Counted per drawing against the allowances below, which only go down: the abutments' end
-// marks (N15, N7, N8, N13, N14) gone out along their diagonals, square-short's N8,
-// sample-9-supports-mode1's N11, and at 1:150 N17, N15, N14, N7 at the ends and N6, N13, N6 over
-// the middle support, up in its spacings' row.
+// cut. Counted per drawing against the allowances below, which only go down. A mark left out
+// once the framed marks are spaced goes back in along its bar's piece, or a step off it, where a
+// place inside is clear of the texts and lines and it still reads as its bar's: the abutments'
+// end marks N15 and N7, square-short's N8 and sample-9-supports-mode1's N11 came in
+// (abutment 1 -> 0, abutment-whole and abutment-nine-sections-whole 3 -> 0,
+// abutment-whole-scale100 4 -> 3). Those left find no such place: in the mode-0 abutments N14
+// at the bottom corner (its diagonal ends at the outline) and N8 by the top corner (the marks
+// N5, N6 inside leave no room, and further in another bar's run is nearer), abutment-skew45-mode0's
+// N13 the same way; at 1:100 N13, N8 and N7 at the ends, and at 1:150 N17, N15, N14, N7 at the
+// ends and N6, N13, N6 over the middle support, up in its spacings' row, among crowded marks.
 const std::map<std::string, int> kMarksOutOfTheConcrete = {
-    { "abutment", 1 },
-    { "abutment-whole", 3 },
     { "abutment-mode0", 2 },
     { "abutment-skew45-mode0", 1 },
     { "abutment-nine-sections-mode0", 2 },
-    { "abutment-nine-sections-whole", 3 },
-    { "square-short", 1 },
-    { "sample-9-supports-mode1", 1 },
     { "abutment-no-strengthening-mode0", 2 },
-    { "abutment-whole-scale100", 4 },
+    { "abutment-whole-scale100", 3 },
     { "sample-scale150", 7 },
 };
 

@@ -1,0 +1,70 @@
+// A framed mark standing out past the cap's outline goes back into the concrete where a place
+// inside is clear, else it stays.
+#include "CGLGZ_CapDraw_LabelSpreadWork.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+using label_spread::BackIntoTheConcrete;
+using label_spread::Outline;
+using Quad = LabelPlacer::Quad;
+
+Quad Rect(double x0, double y0, double x1, double y1)
+{
+    return { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y0, 0.0), AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x0, y1, 0.0) };
+}
+
+// A cap 40 long and 20 high, its outline held as lines; a frame 4 wide and 2.5 high reading
+// along x, out past the cap's right end (x 44 to 48). A frame set clear keeps a third of its
+// height and the rounding margin from what it stands by.
+const Outline kCap { AcGePoint3d(0, 0, 0), AcGePoint3d(40, 0, 0), AcGePoint3d(40, 20, 0), AcGePoint3d(0, 20, 0) };
+const Quad kOut = Rect(44, 9, 48, 11.5);
+const double kClear = 2.5 / 3.0 + LabelPlacer::kRoundingMargin;
+
+LabelPlacer WithTheCap(const std::vector<Quad>& texts)
+{
+    LabelPlacer placer;
+    for (size_t i = 0; i < kCap.size(); ++i)
+        placer.OccupyLine(kCap[i], kCap[(i + 1) % kCap.size()], 0);
+    for (const Quad& text : texts)
+        placer.Occupy(text);
+    return placer;
+}
+
+TEST(FramedMarks, AMarkOutOfTheConcreteComesBackInWhereAPlaceInsideIsClear)
+{
+    struct Case {
+        const char* name;
+        std::vector<Quad> texts;
+        double least, most;
+        bool along;
+        std::optional<AcGeVector3d> by;
+    };
+    const Case cases[] = {
+        { "just inside the end", {}, -30, 0, true, AcGeVector3d(40 - kClear - 48, 0, 0) },
+        { "past a text inside the end", { Rect(31, 9, 39, 11.5) }, -30, 0, true,
+            AcGeVector3d(31 - kClear - 48, 0, 0) },
+        // A text the length of the cap on the mark's line: two half heights over it the frame
+        // would touch it, three (3.75) clear it.
+        { "its line full: a step over it", { Rect(1, 9, 39, 11.5) }, -30, 0, true,
+            AcGeVector3d(40 - kClear - 48, 3.75, 0) },
+        { "its line full and refused off it", { Rect(1, 9, 39, 11.5) }, -30, 0, false, std::nullopt },
+        { "no room inside", { Rect(1, 1, 39, 19) }, -30, 0, true, std::nullopt },
+        { "its bar ends short of the cap", {}, -6, 0, true, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        const auto by = BackIntoTheConcrete(WithTheCap(c.texts), kOut, c.least, c.most, { kCap },
+            [&](const AcGeVector3d& v) { return c.along || v.y == 0.0; });
+        ASSERT_EQ(by.has_value(), c.by.has_value()) << c.name;
+        if (by) {
+            EXPECT_NEAR(by->x, c.by->x, 1e-9) << c.name;
+            EXPECT_NEAR(by->y, c.by->y, 1e-9) << c.name;
+        }
+    }
+}
+
+} // namespace
