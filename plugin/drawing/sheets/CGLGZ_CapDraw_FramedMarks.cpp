@@ -656,8 +656,7 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held);
         return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together,
                    others, held)
-            || (held.empty() && OwnWay(WithTheOutline(byFrames, marked), byFrame, mark.boxes.front(), marked, together,
-                others, held));
+            || (held.empty() && OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held));
     };
     const bool moved
         = (!dividers.empty() && makeWay(dividers)) || ((!together.empty() || onAFan) && makeWay({}));

@@ -2922,8 +2922,11 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 // Where no such place is (abutment-9-supports-mode0's "N6 N1 N3 N6", the diagonals' marks beside
 // the pair; at 1:100 and 1:150 the elevation a third as long round marks of the same size) the
 // frames stay together.
+// Raised, left: sample-scale100's "N6 N5" up the left end's bent-up bar (2 -> 3). Its neighbour
+// "N17", taking its clearance off a stirrup between it and a third mark, goes its own way where
+// "N6" had pushed it along; "N6", left with no mark to push, finds no place of its own there.
 const std::map<std::string, int> kFramesTogether = { { "abutment-9-supports-mode0", 4 },
-    { "sample-scale100", 2 }, { "abutment-whole-scale100", 3 }, { "sample-scale150", 2 } };
+    { "sample-scale100", 3 }, { "abutment-whole-scale100", 3 }, { "sample-scale150", 2 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
 std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
@@ -3013,48 +3016,35 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 // (a stirrup, a bar, the outline or a centre line, which their masks hide under them) read as one
 // box with a divider ("N1|N3|N8" over the top run, "N4|N9") where the gap is narrower than two
 // thirds of the lower's height: each frame keeps a third of its height off such a line. Counted
-// per drawing against the allowances below, which only go down: as first counted, the frames set
-// exactly a third of their height apart, a stirrup or bar through most such gaps.
+// per drawing against the allowances below, which only go down. As first counted (303 in all: the
+// sample 11, the whole abutment 13, sample-9-supports-mode1 16, ...) the frames stood exactly a
+// third of their height apart, a stirrup or bar through most such gaps. A mark keeping its
+// clearance off such a line (and two clearances from a frame where a bar both stand on runs
+// through the gap), going the least way along its line, off it or pushing its neighbour where a
+// clear place is, left 33. Those left find no such place within two frame heights: marks of the
+// top run ("N8 N1", "N3 N1") between the outline over them, the bent-up bars' marks under them
+// and the stirrups a few units apart (the mode-1 samples, the many supports); at 1:100 and 1:150
+// the elevation a half and a third as long round marks of the same size; and a mark goes no
+// further out past the elevation than it stands (at 1:150 an "N6" slid up its steep bar out over
+// the cap).
 const std::map<std::string, int> kFramesWithALineBetween = {
-    { "sample", 11 },
-    { "square-two-columns", 3 },
-    { "abutment", 6 },
-    { "l-section", 2 },
-    { "sample-whole", 11 },
-    { "abutment-whole", 13 },
-    { "sample-mode1", 6 },
-    { "abutment-mode0", 5 },
-    { "square-whole", 7 },
-    { "l-section-whole", 4 },
-    { "square-skew15-mode0", 5 },
-    { "sample-skew45", 12 },
-    { "sample-skew30-mode1", 6 },
-    { "sample-skew0-mode1", 6 },
-    { "abutment-skew45-mode0", 5 },
-    { "abutment-skew0", 6 },
-    { "sample-nine-sections", 11 },
-    { "sample-nine-sections-mode1", 6 },
-    { "abutment-nine-sections-mode0", 5 },
-    { "abutment-nine-sections-whole", 13 },
-    { "sample-long", 11 },
-    { "sample-long-mode1", 5 },
-    { "abutment-long-whole-mode0", 8 },
-    { "square-short", 1 },
-    { "sample-1-support", 3 },
-    { "sample-2-supports-mode1", 2 },
-    { "sample-5-supports", 12 },
-    { "abutment-6-supports-whole", 13 },
-    { "sample-9-supports-mode1", 16 },
-    { "abutment-9-supports-mode0", 12 },
-    { "sample-no-strengthening", 11 },
-    { "abutment-no-strengthening-mode0", 5 },
-    { "abutment-3-supports-skew30", 5 },
-    { "sample-unequal-ends", 10 },
-    { "l-cap-4-supports-skew20-whole-mode1", 9 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 9 },
-    { "sample-scale100", 13 },
-    { "abutment-whole-scale100", 9 },
-    { "sample-scale150", 6 },
+    { "abutment-whole", 1 },
+    { "sample-mode1", 1 },
+    { "l-section-whole", 1 },
+    { "sample-skew30-mode1", 1 },
+    { "sample-skew0-mode1", 1 },
+    { "sample-nine-sections-mode1", 1 },
+    { "abutment-nine-sections-whole", 1 },
+    { "sample-long-mode1", 1 },
+    { "sample-5-supports", 2 },
+    { "sample-9-supports-mode1", 4 },
+    { "abutment-9-supports-mode0", 3 },
+    { "sample-unequal-ends", 1 },
+    { "l-cap-4-supports-skew20-whole-mode1", 1 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
+    { "sample-scale100", 6 },
+    { "abutment-whole-scale100", 4 },
+    { "sample-scale150", 3 },
 };
 
 // Whether a line runs through the stretch between two frames side by side on one line (along
