@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,6 +47,13 @@ std::vector<Label*> FramedMarks(std::vector<Label>& labels, const std::set<AcDbO
 
 // How near a line's end stands to what it ends on.
 constexpr double kOn = 1e-3;
+
+// A line this near a frame's side, along it, reads as the frame's own outline.
+constexpr double kOnTheSide = 0.005;
+
+// How many times a framed mark looks again for a place, holding the lines it would have between
+// it and a frame there as well.
+constexpr int kDividerRounds = 4;
 
 // Whether two lines are joined: an end of either on the other.
 bool Joined(const Segment& p, const Segment& q)
@@ -132,6 +140,31 @@ bool OfTheOutline(const Segment& piece, const std::vector<Segment>& outline)
     });
 }
 
+// Whether an entity draws what shows between two masks: a bar or stirrup, the concrete, a centre line.
+bool ShowsBetweenMasks(const AcDbEntity* e)
+{
+    return OnLayer(e, L"04-钢筋") || OnLayer(e, L"02-结构") || OnLayer(e, L"13-中心");
+}
+
+// The lines of the items holding framed marks that show between their masks.
+std::vector<Segment> LinesAmongTheMarks(const std::vector<DrawnItems::Item>& items, const std::set<AcDbObjectId>& framed)
+{
+    std::vector<Segment> lines;
+    for (const DrawnItems::Item& item : items) {
+        if (std::none_of(item.ids.begin(), item.ids.end(), [&](AcDbObjectId id) { return framed.count(id) != 0; }))
+            continue;
+        for (const AcDbObjectId& id : item.ids) {
+            AcDbEntity* e = nullptr;
+            if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk)
+                continue;
+            if (ShowsBetweenMasks(e))
+                AddLinePieces(e, lines);
+            e->close();
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 bool WithinOutline(const AcGePoint3d& p, const Outline& outline)
@@ -146,7 +179,8 @@ bool WithinOutline(const AcGePoint3d& p, const Outline& outline)
     return within;
 }
 
-MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn)
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn,
+    const std::set<AcDbObjectId>& framed)
 {
     MarkedBars marked;
     marked.outline = cage.outline;
@@ -169,6 +203,7 @@ MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage
     });
     AddUpstands(marked.concrete, levelLines);
     marked.fans = FansOf(ElevationMarkLines(marked.ids, drawn), drawn.circles);
+    marked.lines = LinesAmongTheMarks(items, framed);
     return marked;
 }
 
@@ -379,9 +414,10 @@ bool SlideFrameNoNearer(const LabelPlacer& byFrames, Label& byFrame, const Quad&
 // to them already, come no nearer to them: the sample's "N5 N6 N17" at 1:100 up the left end's
 // bent-up bar under the outline), come onto no other marked bar crossing their line that they
 // did not stand on (see OntoOtherBars), and each stays nearer its own bar than any other running
-// along it. Whether they found a place.
+// along it; both stand where `fits` takes their frames moved. Whether they found a place.
 bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
-    const std::vector<Label*>& marks, const MarkedBars& marked, int side, const std::vector<Quad>& together)
+    const std::vector<Label*>& marks, const MarkedBars& marked, int side, const std::vector<Quad>& together,
+    const std::function<bool(const Quad& neighbourFrame, const AcGeVector3d& by)>& fits)
 {
     const std::vector<Segment>* own = OwnBar(text, marked);
     if (own == nullptr || side == 0)
@@ -417,7 +453,7 @@ bool PushWithItsNeighbour(LabelPlacer& placer, const LabelPlacer& byFrames, Labe
     const Quad& itsText = neighbour->boxes.front();
     if (OntoOtherBars(frame, by, marked, { own, itsOwn }) || OntoOtherBars(*neighbourFrame, by, marked, { own, itsOwn })
         || !ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
-        || !ReadsAsItsBars(LabelPlacer::Shifted(itsText, by), itsText, *itsOwn, marked))
+        || !ReadsAsItsBars(LabelPlacer::Shifted(itsText, by), itsText, *itsOwn, marked) || !fits(*neighbourFrame, by))
         return false;
     for (const Quad& box : neighbour->boxes)
         placer.Vacate(box);
@@ -447,11 +483,192 @@ LabelPlacer HoldTheFans(ItemPlacers& placers, const std::vector<Label*>& marks, 
     return fans;
 }
 
-// One framed mark on a line with another closer than a third of their height frame to frame, or
-// on a fan's line, goes the least way along its line that keeps its frame that far from the other
-// marks' frames and clear of the other texts and the lines, where one does; else it steps off its line (see
-// StepFrameOffByItsBar). Pushing, once every mark has had its own way, it takes its neighbour
-// along instead (see PushWithItsNeighbour).
+// The drawn lines running through the gap between two frames side by side on one line (along
+// their line between them, across it over the height they share) where that gap is narrower than
+// two of the lower one's clearances: a stirrup there reads as a divider in one box ("N1|N3").
+std::vector<Segment> LinesBetween(const Quad& frame, const Quad& other, const std::vector<Segment>& drawn)
+{
+    const AcGeVector3d along = ReadingDirection(frame);
+    const AcGeVector3d theirs = ReadingDirection(other);
+    if (std::fabs(along.x * theirs.y - along.y * theirs.x) > LabelPlacer::kParallel)
+        return {};
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [a0, a1] = LabelPlacer::Span(frame, across);
+    const auto [b0, b1] = LabelPlacer::Span(other, across);
+    const auto [p0, p1] = LabelPlacer::Span(frame, along);
+    const auto [q0, q1] = LabelPlacer::Span(other, along);
+    // A line along a frame's side, to rounding, reads as its outline.
+    const double v0 = std::max(a0, b0) + kOnTheSide, v1 = std::min(a1, b1) - kOnTheSide;
+    const double u0 = (q0 > p1 ? p1 : q1) + kOnTheSide, u1 = (q0 > p1 ? q0 : p0) - kOnTheSide;
+    const double narrow = 2.0 * std::min(LabelPlacer::Clearance(frame), LabelPlacer::Clearance(other));
+    if (v1 <= v0 || u1 <= u0 || u1 - u0 >= narrow)
+        return {};
+    const auto at = [&](double u, double v) { return AcGePoint3d::kOrigin + along * u + across * v; };
+    const Quad gap { at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1) };
+    std::vector<Segment> between;
+    std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(between),
+        [&](const Segment& line) { return ThroughTheBox(line, gap); });
+    return between;
+}
+
+// A frame's outline widened along its line by its clearance at both ends, as its four sides: a
+// frame kept its own clearance off it stands two clearances from the frame along their line.
+std::vector<Segment> WidenedOutline(const Quad& frame)
+{
+    const AcGeVector3d by = ReadingDirection(frame) * LabelPlacer::Clearance(frame);
+    const Quad wide { frame[0] - by, frame[1] + by, frame[2] + by, frame[3] - by };
+    std::vector<Segment> sides;
+    for (size_t i = 0; i < wide.size(); ++i)
+        sides.push_back({ wide[i], wide[(i + 1) % wide.size()] });
+    return sides;
+}
+
+// The lines a frame keeps its clearance off to stand apart from another with lines between them
+// (see LinesBetween): each such line across their line, which it goes along off; and where one
+// runs along their line (a bar both stand on, through the gap), which no way along takes out of
+// it, the other's outline widened (see WidenedOutline), so the gap grows to two clearances.
+std::vector<Segment> KeptOff(const Quad& frame, const Quad& other, const std::vector<Segment>& drawn)
+{
+    std::vector<Segment> kept;
+    bool along = false;
+    for (const Segment& line : LinesBetween(frame, other, drawn))
+        if (RunsAlong(line, frame))
+            along = true;
+        else
+            kept.push_back(line);
+    if (along) {
+        const std::vector<Segment> sides = WidenedOutline(other);
+        kept.insert(kept.end(), sides.begin(), sides.end());
+    }
+    return kept;
+}
+
+// The lines a frame keeps its clearance off to stand apart from the other frames (see KeptOff),
+// each once, but those given.
+std::vector<Segment> Dividers(
+    const Quad& frame, const std::vector<Quad>& others, const std::vector<Segment>& drawn, const std::vector<Segment>& held)
+{
+    std::vector<Segment> dividers;
+    const auto known = [&](const Segment& line) {
+        const auto same = [&](const Segment& s) { return s.a == line.a && s.b == line.b; };
+        return std::any_of(held.begin(), held.end(), same) || std::any_of(dividers.begin(), dividers.end(), same);
+    };
+    for (const Quad& other : others)
+        for (const Segment& line : KeptOff(frame, other, drawn))
+            if (!known(line))
+                dividers.push_back(line);
+    return dividers;
+}
+
+// A placer holding lines as no mark's.
+LabelPlacer Holding(const LabelPlacer& placer, const std::vector<Segment>& lines)
+{
+    LabelPlacer holding = placer;
+    for (const Segment& line : lines)
+        holding.OccupyLine(line.a, line.b, 0);
+    return holding;
+}
+
+// The boxes a mark keeps its clearance from wherever it stands: the frames it stands together
+// with, and the lines it keeps off as the placer holds them.
+std::vector<Quad> KeptApart(std::vector<Quad> together, const std::vector<Segment>& lines)
+{
+    for (const Segment& line : lines)
+        together.push_back({ line.a, line.b, line.b, line.a });
+    return together;
+}
+
+// How far a point stands out past the extents of the elevation's outline: none within them.
+double PastTheOutline(const AcGePoint3d& p, const std::vector<Segment>& outline)
+{
+    if (outline.empty())
+        return 0.0;
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const Segment& piece : outline)
+        for (const AcGePoint3d& end : { piece.a, piece.b })
+            x0 = std::min(x0, end.x), y0 = std::min(y0, end.y), x1 = std::max(x1, end.x), y1 = std::max(y1, end.y);
+    return std::hypot(std::max({ x0 - p.x, p.x - x1, 0.0 }), std::max({ y0 - p.y, p.y - y1, 0.0 }));
+}
+
+// A framed mark's own way (along its line, off it, or along it no nearer to what it stands close
+// to), keeping its clearance off the lines held; holding any, it tries a place by its frame alone
+// first: one of the elevation's marks further out past the elevation than it stands is none (at
+// 1:150 an "N6" slid up its steep bar out over the cap), and one that sets a line between it and another frame too close
+// (see LinesBetween) is given up: it looks again holding that line too. Whether it found a place.
+bool OwnWay(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked,
+    const std::vector<Quad>& together, const std::vector<Quad>& others, std::vector<Segment> held)
+{
+    const auto step = [&](const LabelPlacer& clear, Label& label, const std::vector<Quad>& apart) {
+        return SlideAlong(clear, label) || StepFrameOffByItsBar(clear, label, text, marked)
+            || SlideFrameNoNearer(clear, label, text, marked, apart);
+    };
+    if (held.empty())
+        return step(byFrames, byFrame, together);
+    const Quad frame = byFrame.boxes.front();
+    // A mark further from the elevation than it may go along its line is a section's.
+    const double past = PastTheOutline(LabelPlacer::Middle(frame), marked.outline);
+    const bool elevations = past <= kFrameNudges * frame[0].distanceTo(frame[3]);
+    for (int round = 0; round < kDividerRounds; ++round) {
+        Label trial = byFrame;
+        trial.moved.clear();
+        if (!step(Holding(byFrames, held), trial, KeptApart(together, held))
+            || (elevations && PastTheOutline(LabelPlacer::Middle(trial.boxes.front()), marked.outline) > past + kOn))
+            return false;
+        const std::vector<Segment> more = Dividers(trial.boxes.front(), others, marked.lines, held);
+        if (more.empty()) {
+            Move(byFrame, trial.boxes.front()[0] - frame[0]);
+            byFrame.boxes = trial.boxes;
+            return true;
+        }
+        held.insert(held.end(), more.begin(), more.end());
+    }
+    return false;
+}
+
+// The frames with one of them moved: the frame given by the one it was.
+std::vector<Quad> WithMoved(std::vector<Quad> frames, const Quad& was, const Quad& now)
+{
+    std::replace(frames.begin(), frames.end(), was, now);
+    return frames;
+}
+
+// A framed mark pushing its neighbour along (see PushWithItsNeighbour), the two keeping their
+// clearance off the lines held; holding any, a place that sets a line between either of them and
+// another frame, or between the two, too close (see LinesBetween) is given up, and they look again
+// holding that line too. Whether they found a place.
+bool PushWay(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, const Quad& text,
+    const std::vector<Label*>& marks, const MarkedBars& marked, int side, const std::vector<Quad>& together,
+    const std::vector<Quad>& others, std::vector<Segment> held)
+{
+    const Quad frame = byFrame.boxes.front();
+    const bool offDividers = !held.empty();
+    std::vector<Segment> more;
+    const auto fits = [&](const Quad& neighbourFrame, const AcGeVector3d& by) {
+        const Quad moved = LabelPlacer::Shifted(frame, by), itsMoved = LabelPlacer::Shifted(neighbourFrame, by);
+        more = Dividers(moved, WithMoved(others, neighbourFrame, itsMoved), marked.lines, held);
+        std::vector<Quad> itsOthers = WithMoved(others, neighbourFrame, moved);
+        const std::vector<Segment> its = Dividers(itsMoved, itsOthers, marked.lines, held);
+        more.insert(more.end(), its.begin(), its.end());
+        return !offDividers || more.empty();
+    };
+    for (int round = 0; round < kDividerRounds; ++round) {
+        more.clear();
+        if (PushWithItsNeighbour(placer, Holding(byFrames, held), byFrame, text, marks, marked, side,
+                KeptApart(together, held), fits))
+            return true;
+        if (more.empty())
+            return false;
+        held.insert(held.end(), more.begin(), more.end());
+    }
+    return false;
+}
+
+// One framed mark on a line with another closer than a third of their height frame to frame, with
+// a drawn line between it and another frame too close (see LinesBetween), or on a fan's line, goes
+// the least way along its line that keeps its frame that far from the other marks' frames, its
+// clearance off those lines and clear of the other texts and the lines, where one does; else it
+// steps off its line (see StepFrameOffByItsBar). Pushing, once every mark has had its own way, it
+// takes its neighbour along instead (see PushWithItsNeighbour).
 void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked,
     const LabelPlacer& fans, bool pushing)
 {
@@ -462,9 +679,10 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
     const bool onAFan = fans.NearLine({ *frame }, 0);
-    std::vector<Quad> together;
-    // Which way along its line the marks it stands together with are: -1 all before it, 1 all
-    // after it, 0 none or both ways.
+    std::vector<Quad> together, others;
+    std::vector<Segment> dividers;
+    // Which way along its line the marks it stands together with, or has a line between it and,
+    // are: -1 all before it, 1 all after it, 0 none or both ways.
     int towards = 0;
     bool bothWays = false;
     for (const Label* other : marks) {
@@ -472,10 +690,15 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
         if (!otherFrame)
             continue;
+        others.push_back(*otherFrame);
         // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
         // over the top run), even where one stands a little over the other.
-        if (LabelPlacer::RunTogether(*frame, *otherFrame, 0.0)) {
+        const bool runTogether = LabelPlacer::RunTogether(*frame, *otherFrame, 0.0);
+        if (runTogether)
             together.push_back(*otherFrame);
+        const std::vector<Segment> between = Dividers(*frame, { *otherFrame }, marked.lines, dividers);
+        dividers.insert(dividers.end(), between.begin(), between.end());
+        if (runTogether || !between.empty()) {
             const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(*frame);
             const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
             bothWays = bothWays || (towards != 0 && towards != side);
@@ -485,7 +708,7 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             byFrames.Vacate(box);
         byFrames.Occupy(*otherFrame);
     }
-    if (together.empty() && !onAFan)
+    if (together.empty() && dividers.empty() && !onAFan)
         return;
     // Its frame makes way among the frames, going no further than kFrameNudges heights.
     Label byFrame = mark;
@@ -493,11 +716,19 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const double nudge = kFrameNudges * (*frame)[0].distanceTo((*frame)[3]);
     byFrame.least = std::max(mark.least, -nudge), byFrame.most = std::min(mark.most, nudge);
     byFrame.bound = false;
-    const bool moved = pushing
-        ? PushWithItsNeighbour(
-            placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together)
-        : SlideAlong(byFrames, byFrame) || StepFrameOffByItsBar(byFrames, byFrame, mark.boxes.front(), marked)
-            || SlideFrameNoNearer(byFrames, byFrame, mark.boxes.front(), marked, together);
+    // Pushing, one still together with another whose neighbour went its own way since goes its own
+    // way too (one with only lines between it and its neighbours keeps its place then: at 1:150 an
+    // "N6" went out of the cap's top). With no place off the lines between it and the frames beside
+    // it, one standing together with another still makes way as far as it reads apart from them.
+    const auto makeWay = [&](const std::vector<Segment>& held) {
+        if (!pushing)
+            return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held);
+        return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together,
+                   others, held)
+            || (held.empty() && OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held));
+    };
+    const bool moved
+        = (!dividers.empty() && makeWay(dividers)) || ((!together.empty() || onAFan) && makeWay({}));
     if (!moved)
         return;
     for (const Quad& box : mark.boxes)

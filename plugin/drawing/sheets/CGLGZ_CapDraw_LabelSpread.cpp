@@ -341,7 +341,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // The framed marks once the items stand on their sheets.
     if (!withinItems) {
         FreeMarksOnSections(placers, read.onSections, drawn.circles);
-        SpaceFramedMarks(labels, read.onSections, placers, passIds.framed, ReadMarkedBars(items, cage, drawn));
+        SpaceFramedMarks(
+            labels, read.onSections, placers, passIds.framed, ReadMarkedBars(items, cage, drawn, passIds.framed));
     }
     // 8. A whole drawing's skeleton details read the same from both ends where the cap does.
     if (!m_bHalfDrawing)

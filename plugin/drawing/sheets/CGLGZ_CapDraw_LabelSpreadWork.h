@@ -528,18 +528,22 @@ bool WithinOutline(const AcGePoint3d& p, const Outline& outline);
 // elevation stands on under its mask; they carry circles, not marks. And the lines of its fans
 // leading to mark circles (the side bars'), which no mark stands on: found among the lines and
 // circles read around the labels. And its concrete, the stretches its marks read in: the cap's
-// outline and an L cap's upstand over it, each closed round; and its entities.
+// outline and an L cap's upstand over it, each closed round; and its entities. And the lines of
+// the views that hold framed marks (their bars and stirrups, concrete and centre lines), which
+// show in the gap between two frames side by side.
 struct MarkedBars {
     std::vector<std::vector<Segment>> bars;
     std::vector<Segment> outline;
     std::vector<Segment> fans;
     std::vector<Outline> concrete;
     std::set<AcDbObjectId> ids;
+    std::vector<Segment> lines;
 };
 
 struct DrawnAround;
 
-MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn);
+MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn,
+    const std::set<AcDbObjectId>& framed);
 
 // The framed marks held where they stand as circles' numbers, their middles on bars' sections,
 // free the sections' squares for the framed marks' spacing, which they take part in: at 1:100
@@ -549,14 +553,16 @@ void FreeMarksOnSections(
 
 // Framed marks side by side read apart by their frames, which stand past their characters: once
 // every label has its place, each mark too close to another frame to frame makes way along its
-// line. The pass spaces every other text by its characters: spacing the marks by
-// their frames throughout moved other marks and the coarse scales' dimension texts to worse
-// places (the wider boxes took the places they had). A mark still together with another once
-// each has had its way pushes its neighbour along: pushed in the first round, "N3" and "N1" of
-// the whole sample went aside from an "N8" that then made way itself. The marks on bars'
-// sections (see FreeMarksOnSections) are spaced with them, each once as well. Last, a mark of
-// the elevation left standing out of its concrete goes back in where a place inside is clear
-// (see BackIntoTheConcrete).
+// line; so does one with a drawn line of its view running through a gap narrower than two of their
+// clearances between it and a frame beside it (a stirrup there reads as a divider in one box),
+// keeping its clearance off that line. The pass spaces every other text by its characters: spacing
+// the marks by their frames throughout moved other marks and the coarse scales' dimension texts to
+// worse places (the wider boxes took the places they had). A mark still together with another once
+// each has had its way pushes its neighbour along (or, that neighbour gone its own way since, goes
+// its own way): pushed in the first round, "N3" and "N1" of the whole sample went aside from an
+// "N8" that then made way itself. The marks on bars' sections (see FreeMarksOnSections) are spaced
+// with them, each once as well. Last, a mark of the elevation left standing out of its concrete
+// goes back in where a place inside is clear (see BackIntoTheConcrete).
 void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections, ItemPlacers& placers,
     const std::set<AcDbObjectId>& framed, const MarkedBars& marked);
 
