@@ -115,6 +115,10 @@ std::optional<Outline> ClosedRound(const AcDbPolyline* pl)
     return std::fabs(twice) > 1e-6 ? std::optional(corners) : std::nullopt;
 }
 
+// How far over a level edge of the cap a level line of the outline stands to be an upstand's top,
+// not the edge itself drawn again.
+constexpr double kUpstandOverTheCap = 1.0;
+
 // An L cap's upstand, drawn as a level line of the outline over the cap's top: between that line
 // and a level edge of the cap under it, across the whole of which it runs.
 void AddUpstands(std::vector<Outline>& concrete, const std::vector<Segment>& levelLines)
@@ -125,7 +129,7 @@ void AddUpstands(std::vector<Outline>& concrete, const std::vector<Segment>& lev
             for (size_t i = 0; i < concrete[k].size(); ++i) {
                 const AcGePoint3d a = concrete[k][i];
                 const AcGePoint3d b = concrete[k][(i + 1) % concrete[k].size()];
-                if (std::fabs(a.y - b.y) < 1e-6 && top.a.y > a.y + 1.0
+                if (std::fabs(a.y - b.y) < 1e-6 && top.a.y > a.y + kUpstandOverTheCap
                     && std::min(top.a.x, top.b.x) <= std::min(a.x, b.x) + 1e-6
                     && std::max(top.a.x, top.b.x) >= std::max(a.x, b.x) - 1e-6)
                     concrete.push_back({ a, b, AcGePoint3d(b.x, top.a.y, 0.0), AcGePoint3d(a.x, top.a.y, 0.0) });
@@ -165,8 +169,7 @@ std::vector<Segment> LinesAmongTheMarks(const std::vector<DrawnItems::Item>& ite
     return lines;
 }
 
-} // namespace
-
+// Whether a point stands within an outline.
 bool WithinOutline(const AcGePoint3d& p, const Outline& outline)
 {
     bool within = false;
@@ -178,6 +181,8 @@ bool WithinOutline(const AcGePoint3d& p, const Outline& outline)
     }
     return within;
 }
+
+} // namespace
 
 MarkedBars ReadMarkedBars(const std::vector<DrawnItems::Item>& items, const Cage& cage, const DrawnAround& drawn,
     const std::set<AcDbObjectId>& framed)
@@ -780,7 +785,8 @@ double FromThePiece(const Quad& frame, const Segment& piece)
 // Whether a framed mark's frame stands out of the concrete: its middle within none of its
 // outlines, and the frame further from the outline than its clearance (the marks written by the
 // outline on purpose stand beside it: the plate bars' under the bottom, those of the bars cut at
-// a half drawing's middle past the cut).
+// a half drawing's middle past the cut). A column's break curve is no edge of the concrete: a
+// mark beside one, under the cap, is out.
 bool OutOfTheConcrete(const Quad& frame, const MarkedBars& marked)
 {
     const AcGePoint3d middle = LabelPlacer::Middle(frame);
@@ -834,8 +840,7 @@ LabelPlacer ByFrames(const LabelPlacer& placer, const Label& mark, const std::ve
 // under its left end out along its diagonal. It goes back in (see BackIntoTheConcrete), its middle
 // within the ends of its bar's piece, where a place inside keeps its frame clear of the other
 // frames, texts and lines and of the outline, and it still reads as its own bar's mark; else it
-// stays where it is. Held within its bar's extents wherever it went, a mark stood on the
-// extension lines and centre lines by the ends: it takes only a clear place.
+// stays where it is. A place stepped off its line keeps off the other marked bars crossing it.
 void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
 {
     const std::optional<Quad> frame = FrameOf(mark);
@@ -851,7 +856,10 @@ void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
         return;
     const std::optional<AcGeVector3d> by
         = BackIntoTheConcrete(clear, *frame, reach->first, reach->second, marked.concrete,
-            [&](const AcGeVector3d& v) { return ReadsAsItsBars(LabelPlacer::Shifted(text, v), text, *own, marked); },
+            [&](const AcGeVector3d& v) {
+                return ReadsAsItsBars(LabelPlacer::Shifted(text, v), text, *own, marked)
+                    && !OntoOtherBars(*frame, v, marked, { own, own });
+            },
             mark.owner);
     if (!by)
         return;

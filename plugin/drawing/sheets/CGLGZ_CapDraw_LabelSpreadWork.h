@@ -520,9 +520,6 @@ void PutRowsInOrder(std::vector<Label>& labels, ItemPlacers& placers);
 // A stretch of concrete closed round: its corners in order round it.
 using Outline = std::vector<AcGePoint3d>;
 
-// Whether a point stands within an outline.
-bool WithinOutline(const AcGePoint3d& p, const Outline& outline);
-
 // The elevation's marked bars, each as its pieces: its polylines on the bar layer; and the cap's
 // outline. Its stirrups and side bars' rows, drawn as lines, make the grid every mark of the
 // elevation stands on under its mask; they carry circles, not marks. And the lines of its fans
