@@ -688,8 +688,8 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     std::vector<Segment> dividers;
     // Which way along its line the marks it stands together with, or has a line between it and,
     // are: -1 all before it, 1 all after it, 0 none or both ways.
-    int towards = 0;
-    bool bothWays = false;
+    int towards = 0, togetherTowards = 0;
+    bool bothWays = false, togetherBothWays = false;
     for (const Label* other : marks) {
         const std::optional<Quad> otherFrame
             = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
@@ -708,6 +708,10 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
             const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
             bothWays = bothWays || (towards != 0 && towards != side);
             towards = side;
+            if (runTogether) {
+                togetherBothWays = togetherBothWays || (togetherTowards != 0 && togetherTowards != side);
+                togetherTowards = side;
+            }
         }
         for (const Quad& box : other->boxes)
             byFrames.Vacate(box);
@@ -728,7 +732,8 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const auto makeWay = [&](const std::vector<Segment>& held) {
         if (!pushing)
             return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held);
-        return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, bothWays ? 0 : -towards, together,
+        const int side = held.empty() ? (togetherBothWays ? 0 : -togetherTowards) : (bothWays ? 0 : -towards);
+        return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, side, together,
                    others, held)
             || (held.empty() && OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held));
     };

@@ -2926,7 +2926,7 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 // "N17", taking its clearance off a stirrup between it and a third mark, goes its own way where
 // "N6" had pushed it along; "N6", left with no mark to push, finds no place of its own there.
 const std::map<std::string, int> kFramesTogether = { { "abutment-9-supports-mode0", 4 },
-    { "sample-scale100", 3 }, { "abutment-whole-scale100", 3 }, { "sample-scale150", 2 } };
+    { "sample-scale100", 2 }, { "abutment-whole-scale100", 3 }, { "sample-scale150", 2 } };
 
 // The outlines of the masks among the ids, each as the four corners of its frame.
 std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectId>& ids)
