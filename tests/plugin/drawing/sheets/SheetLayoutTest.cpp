@@ -2922,9 +2922,6 @@ TEST_F(SheetLayout, ASkeletonDetailsMarksStandAThirdOfTheirHeightFromOneAnother)
 // Where no such place is (abutment-9-supports-mode0's "N6 N1 N3 N6", the diagonals' marks beside
 // the pair; at 1:100 and 1:150 the elevation a third as long round marks of the same size) the
 // frames stay together.
-// Raised, left: sample-scale100's "N6 N5" up the left end's bent-up bar (2 -> 3). Its neighbour
-// "N17", taking its clearance off a stirrup between it and a third mark, goes its own way where
-// "N6" had pushed it along; "N6", left with no mark to push, finds no place of its own there.
 const std::map<std::string, int> kFramesTogether = { { "abutment-9-supports-mode0", 4 },
     { "sample-scale100", 2 }, { "abutment-whole-scale100", 3 }, { "sample-scale150", 2 } };
 
