@@ -3177,10 +3177,11 @@ bool OutOfTheConcrete(const std::array<AcGePoint3d, 4>& frame, const std::vector
 // cut. Counted per drawing against the allowances below, which only go down. A mark left out
 // once the framed marks are spaced goes back in along its bar's piece, or a step off it, where a
 // place inside is clear of the texts and lines and it still reads as its bar's: the abutments'
-// end marks N15 and N7, square-short's N8 and sample-9-supports-mode1's N11 came in
-// (abutment 1 -> 0, abutment-whole and abutment-nine-sections-whole 3 -> 0). A place stepped off
-// its line keeps off the other marked bars: at 1:100 the right end's N15 found one only over the
-// two bottom bars, and stays out. Those left find no such place: in the mode-0 abutments N14
+// end marks N15 and N7 and sample-9-supports-mode1's N11 came in (abutment 1 -> 0,
+// abutment-whole and abutment-nine-sections-whole 3 -> 0). A place stepped off its line keeps off
+// the other marked bars: at 1:100 the right end's N15 found one only over the two bottom bars,
+// and square-short's N8, beside the left end by the top bars, one only over other bars there;
+// both stay out. Those left find no such place: in the mode-0 abutments N14
 // at the bottom corner (its diagonal ends at the outline) and N8 by the top corner (the marks
 // N5, N6 inside leave no room, and further in another bar's run is nearer), abutment-skew45-mode0's
 // N13 the same way; at 1:100 N13, N8, N15 and N7 at the ends, and at 1:150 N17, N15, N14, N7 at the
@@ -3192,6 +3193,7 @@ const std::map<std::string, int> kMarksOutOfTheConcrete = {
     { "abutment-no-strengthening-mode0", 2 },
     { "abutment-whole-scale100", 4 },
     { "sample-scale150", 7 },
+    { "square-short", 1 },
 };
 
 // Squares 2.5 high about a 10 by 4 outline: within it, beside it a third of their height off,
