@@ -292,6 +292,19 @@ LabelPlacer WithTheOutline(const LabelPlacer& byFrames, const MarkedBars& marked
     return clear;
 }
 
+// The steps a framed mark takes off its line, half its frame's height at a time, no further than
+// a lone text steps off its line: the nearest first, each up its frame before down.
+std::vector<AcGeVector3d> StepsOffItsLine(const Quad& frame)
+{
+    const double height = frame[0].distanceTo(frame[3]);
+    const AcGeVector3d up = (frame[3] - frame[0]) / height;
+    std::vector<AcGeVector3d> steps;
+    for (int k = 1; k <= static_cast<int>(2.0 * kOffLineStep); ++k)
+        for (const int side : { 1, -1 })
+            steps.push_back(up * (side * k * height / 2.0));
+    return steps;
+}
+
 // A framed mark with no room along its line steps off it, over or under it by half its frame's
 // height at a time, no further than a lone text steps off its line, and there goes the least way
 // along that keeps its frame clear of the other frames, texts and lines and now of the
@@ -310,25 +323,19 @@ bool StepFrameOffByItsBar(const LabelPlacer& byFrames, Label& byFrame, const Qua
         if (&bar != own)
             for (const Segment& piece : bar)
                 clear.OccupyLine(piece.a, piece.b, 0);
-    const Quad& frame = byFrame.boxes.front();
-    const double height = frame[0].distanceTo(frame[3]);
-    const AcGeVector3d up = (frame[3] - frame[0]) / height;
-    const int steps = static_cast<int>(2.0 * kOffLineStep);
-    for (int k = 1; k <= steps; ++k)
-        for (const int side : { 1, -1 }) {
-            const AcGeVector3d off = up * (side * k * height / 2.0);
-            Label trial = byFrame;
-            Shift(trial, off);
-            const auto [least, most] = Room(trial, trial.direction, trial.least, trial.most);
-            const auto shift = clear.FreeShift(trial.boxes, trial.direction, least, most, trial.owner);
-            if (!shift)
-                continue;
-            const AcGeVector3d by = off + trial.direction * *shift;
-            if (!ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
-                || AcrossTheOutline(LabelPlacer::Middle(text), LabelPlacer::Middle(text) + by, marked.outline))
-                continue;
-            return MoveBy(byFrame, by);
-        }
+    for (const AcGeVector3d& off : StepsOffItsLine(byFrame.boxes.front())) {
+        Label trial = byFrame;
+        Shift(trial, off);
+        const auto [least, most] = Room(trial, trial.direction, trial.least, trial.most);
+        const auto shift = clear.FreeShift(trial.boxes, trial.direction, least, most, trial.owner);
+        if (!shift)
+            continue;
+        const AcGeVector3d by = off + trial.direction * *shift;
+        if (!ReadsAsItsBars(LabelPlacer::Shifted(text, by), text, *own, marked)
+            || AcrossTheOutline(LabelPlacer::Middle(text), LabelPlacer::Middle(text) + by, marked.outline))
+            continue;
+        return MoveBy(byFrame, by);
+    }
     return false;
 }
 
@@ -668,6 +675,74 @@ bool PushWay(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, c
     return false;
 }
 
+// The placer a framed mark is set by: its own boxes taken away, the other marks of its item
+// there by their frames.
+LabelPlacer ByFrames(const LabelPlacer& placer, const Label& mark, const std::vector<Label*>& marks)
+{
+    LabelPlacer byFrames = placer;
+    for (const Quad& box : mark.boxes)
+        byFrames.Vacate(box);
+    for (const Label* other : marks)
+        if (other != &mark && other->item == mark.item)
+            if (const std::optional<Quad> otherFrame = FrameOf(*other)) {
+                for (const Quad& box : other->boxes)
+                    byFrames.Vacate(box);
+                byFrames.Occupy(*otherFrame);
+            }
+    return byFrames;
+}
+
+// Which way along a mark's line some of its neighbours are: -1 all before it, 1 all after it, 0
+// none or both ways.
+struct Sides {
+    int towards = 0;
+    bool bothWays = false;
+
+    void Add(int side)
+    {
+        bothWays = bothWays || (towards != 0 && towards != side);
+        towards = side;
+    }
+    // The way a mark pushes them: away from them, none where they stand both ways.
+    int Away() const { return bothWays ? 0 : -towards; }
+};
+
+// The other framed marks of a mark's item: their frames, those it stands together with, the drawn
+// lines between it and them (see Dividers), and which way along its line stand those it stands
+// together with or has a line between it and (near) and those it stands together with (together).
+struct Neighbours {
+    std::vector<Quad> together, others;
+    std::vector<Segment> dividers;
+    Sides near, togetherSides;
+};
+
+Neighbours NeighboursOf(const Label& mark, const Quad& frame, const std::vector<Label*>& marks, const MarkedBars& marked)
+{
+    Neighbours n;
+    for (const Label* other : marks) {
+        const std::optional<Quad> otherFrame
+            = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
+        if (!otherFrame)
+            continue;
+        n.others.push_back(*otherFrame);
+        // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
+        // over the top run), even where one stands a little over the other.
+        const bool runTogether = LabelPlacer::RunTogether(frame, *otherFrame, 0.0);
+        if (runTogether)
+            n.together.push_back(*otherFrame);
+        const std::vector<Segment> between = Dividers(frame, { *otherFrame }, marked.lines, n.dividers);
+        n.dividers.insert(n.dividers.end(), between.begin(), between.end());
+        if (!runTogether && between.empty())
+            continue;
+        const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(frame);
+        const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
+        n.near.Add(side);
+        if (runTogether)
+            n.togetherSides.Add(side);
+    }
+    return n;
+}
+
 // One framed mark on a line with another closer than a third of their height frame to frame, with
 // a drawn line between it and another frame too close (see LinesBetween), or on a fan's line, goes
 // the least way along its line that keeps its frame that far from the other marks' frames, its
@@ -680,43 +755,12 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const std::optional<Quad> frame = FrameOf(mark);
     if (!frame)
         return;
-    LabelPlacer byFrames = placer;
-    for (const Quad& box : mark.boxes)
-        byFrames.Vacate(box);
+    const LabelPlacer byFrames = ByFrames(placer, mark, marks);
     const bool onAFan = fans.NearLine({ *frame }, 0);
-    std::vector<Quad> together, others;
-    std::vector<Segment> dividers;
-    // Which way along its line the marks it stands together with, or has a line between it and,
-    // are: -1 all before it, 1 all after it, 0 none or both ways.
-    int towards = 0, togetherTowards = 0;
-    bool bothWays = false, togetherBothWays = false;
-    for (const Label* other : marks) {
-        const std::optional<Quad> otherFrame
-            = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
-        if (!otherFrame)
-            continue;
-        others.push_back(*otherFrame);
-        // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
-        // over the top run), even where one stands a little over the other.
-        const bool runTogether = LabelPlacer::RunTogether(*frame, *otherFrame, 0.0);
-        if (runTogether)
-            together.push_back(*otherFrame);
-        const std::vector<Segment> between = Dividers(*frame, { *otherFrame }, marked.lines, dividers);
-        dividers.insert(dividers.end(), between.begin(), between.end());
-        if (runTogether || !between.empty()) {
-            const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(*frame);
-            const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
-            bothWays = bothWays || (towards != 0 && towards != side);
-            towards = side;
-            if (runTogether) {
-                togetherBothWays = togetherBothWays || (togetherTowards != 0 && togetherTowards != side);
-                togetherTowards = side;
-            }
-        }
-        for (const Quad& box : other->boxes)
-            byFrames.Vacate(box);
-        byFrames.Occupy(*otherFrame);
-    }
+    const Neighbours n = NeighboursOf(mark, *frame, marks, marked);
+    const std::vector<Quad>& together = n.together;
+    const std::vector<Quad>& others = n.others;
+    const std::vector<Segment>& dividers = n.dividers;
     if (together.empty() && dividers.empty() && !onAFan)
         return;
     // Its frame makes way among the frames, going no further than kFrameNudges heights.
@@ -732,9 +776,8 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const auto makeWay = [&](const std::vector<Segment>& held) {
         if (!pushing)
             return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held);
-        const int side = held.empty() ? (togetherBothWays ? 0 : -togetherTowards) : (bothWays ? 0 : -towards);
-        return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, side, together,
-                   others, held)
+        const int side = held.empty() ? n.togetherSides.Away() : n.near.Away();
+        return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, side, together, others, held)
             || (held.empty() && OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held));
     };
     const bool moved
@@ -823,23 +866,6 @@ std::optional<std::pair<double, double>> AlongItsPiece(const Quad& text, const s
     return std::pair(std::min(a, b), std::max(a, b));
 }
 
-// The placer a framed mark is set by: its own boxes taken away, the other marks of its item
-// there by their frames.
-LabelPlacer ByFrames(const LabelPlacer& placer, const Label& mark, const std::vector<Label*>& marks)
-{
-    LabelPlacer byFrames = placer;
-    for (const Quad& box : mark.boxes)
-        byFrames.Vacate(box);
-    for (const Label* other : marks)
-        if (other != &mark && other->item == mark.item)
-            if (const std::optional<Quad> otherFrame = FrameOf(*other)) {
-                for (const Quad& box : other->boxes)
-                    byFrames.Vacate(box);
-                byFrames.Occupy(*otherFrame);
-            }
-    return byFrames;
-}
-
 // A framed mark of the elevation standing out of its concrete further than its clearance reads
 // by nothing: slid along its line off the marks by the cap's ends, the abutment's "N15" stood
 // under its left end out along its diagonal. It goes back in (see BackIntoTheConcrete), its middle
@@ -881,28 +907,24 @@ std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const 
     const std::vector<Outline>& concrete, const std::function<bool(const AcGeVector3d&)>& accept, int owner)
 {
     const AcGeVector3d along = ReadingDirection(frame);
-    const double height = frame[0].distanceTo(frame[3]);
-    const AcGeVector3d up = (frame[3] - frame[0]) / height;
-    const int steps = static_cast<int>(2.0 * kOffLineStep);
-    for (int k = 0; k <= steps; ++k)
-        for (const int side : { 1, -1 }) {
-            if (k == 0 && side < 0)
-                continue;
-            const AcGeVector3d off = up * (side * k * height / 2.0);
-            const Quad stepped = LabelPlacer::Shifted(frame, off);
-            std::optional<AcGeVector3d> best;
-            for (const Outline& outline : concrete)
-                for (const auto& [from, to] : StretchesWithin(LabelPlacer::Middle(stepped), along, outline)) {
-                    const double lo = std::max(from, least), hi = std::min(to, most);
-                    const std::optional<double> shift
-                        = lo <= hi ? clear.FreeShift({ stepped }, along, lo, hi, owner) : std::nullopt;
-                    const AcGeVector3d by = off + along * shift.value_or(0.0);
-                    if (shift && (!best || by.length() < best->length()) && accept(by))
-                        best = by;
-                }
-            if (best)
-                return best;
-        }
+    std::vector<AcGeVector3d> offs = { AcGeVector3d(0.0, 0.0, 0.0) };
+    const std::vector<AcGeVector3d> steps = StepsOffItsLine(frame);
+    offs.insert(offs.end(), steps.begin(), steps.end());
+    for (const AcGeVector3d& off : offs) {
+        const Quad stepped = LabelPlacer::Shifted(frame, off);
+        std::optional<AcGeVector3d> best;
+        for (const Outline& outline : concrete)
+            for (const auto& [from, to] : StretchesWithin(LabelPlacer::Middle(stepped), along, outline)) {
+                const double lo = std::max(from, least), hi = std::min(to, most);
+                const std::optional<double> shift
+                    = lo <= hi ? clear.FreeShift({ stepped }, along, lo, hi, owner) : std::nullopt;
+                const AcGeVector3d by = off + along * shift.value_or(0.0);
+                if (shift && (!best || by.length() < best->length()) && accept(by))
+                    best = by;
+            }
+        if (best)
+            return best;
+    }
     return std::nullopt;
 }
 
