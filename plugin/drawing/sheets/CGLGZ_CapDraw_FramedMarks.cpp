@@ -151,7 +151,8 @@ bool ShowsBetweenMasks(const AcDbEntity* e)
 }
 
 // The lines of the items holding framed marks that show between their masks.
-std::vector<Segment> LinesAmongTheMarks(const std::vector<DrawnItems::Item>& items, const std::set<AcDbObjectId>& framed)
+std::vector<Segment> LinesAmongTheMarks(
+    const std::vector<DrawnItems::Item>& items, const std::set<AcDbObjectId>& framed)
 {
     std::vector<Segment> lines;
     for (const DrawnItems::Item& item : items) {
@@ -557,8 +558,8 @@ std::vector<Segment> KeptOff(const Quad& frame, const Quad& other, const std::ve
 
 // The lines a frame keeps its clearance off to stand apart from the other frames (see KeptOff),
 // each once, but those given.
-std::vector<Segment> Dividers(
-    const Quad& frame, const std::vector<Quad>& others, const std::vector<Segment>& drawn, const std::vector<Segment>& held)
+std::vector<Segment> Dividers(const Quad& frame, const std::vector<Quad>& others, const std::vector<Segment>& drawn,
+    const std::vector<Segment>& held)
 {
     std::vector<Segment> dividers;
     const auto known = [&](const Segment& line) {
@@ -605,8 +606,9 @@ double PastTheOutline(const AcGePoint3d& p, const std::vector<Segment>& outline)
 // A framed mark's own way (along its line, off it, or along it no nearer to what it stands close
 // to), keeping its clearance off the lines held; holding any, it tries a place by its frame alone
 // first: one of the elevation's marks further out past the elevation than it stands is none (at
-// 1:150 an "N6" slid up its steep bar out over the cap), and one that sets a line between it and another frame too close
-// (see LinesBetween) is given up: it looks again holding that line too. Whether it found a place.
+// 1:150 an "N6" slid up its steep bar out over the cap), and one that sets a line between it and
+// another frame too close (see LinesBetween) is given up: it looks again holding that line too.
+// Whether it found a place.
 bool OwnWay(const LabelPlacer& byFrames, Label& byFrame, const Quad& text, const MarkedBars& marked,
     const std::vector<Quad>& together, const std::vector<Quad>& others, std::vector<Segment> held)
 {
@@ -716,7 +718,8 @@ struct Neighbours {
     Sides near, togetherSides;
 };
 
-Neighbours NeighboursOf(const Label& mark, const Quad& frame, const std::vector<Label*>& marks, const MarkedBars& marked)
+Neighbours NeighboursOf(
+    const Label& mark, const Quad& frame, const std::vector<Label*>& marks, const MarkedBars& marked)
 {
     Neighbours n;
     for (const Label* other : marks) {

@@ -2946,25 +2946,47 @@ std::vector<std::array<AcGePoint3d, 4>> MaskFrames(const std::vector<AcDbObjectI
     return frames;
 }
 
-// Whether two frames stand side by side on one line closer than a third of the lower's height.
-bool FramesTogether(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b)
+// Two frames on one line, spanned across their line (a0 to a1, b0 to b1) and along it (p0 to p1,
+// q0 to q1).
+struct OnOneLine {
+    AcGeVector3d along, across;
+    double a0, a1, b0, b1, p0, p1, q0, q1;
+};
+
+// Two frames' spans along and across their line: none where either has no width or they are not
+// parallel.
+std::optional<OnOneLine> SpansOnOneLine(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b)
 {
     AcGeVector3d along = a[1] - a[0];
     const AcGeVector3d alongB = b[1] - b[0];
     if (along.length() < 1e-9 || alongB.length() < 1e-9)
-        return false;
+        return std::nullopt;
     along.normalize();
     if (std::fabs(along.x * alongB.y - along.y * alongB.x) > 0.02 * alongB.length())
-        return false;
+        return std::nullopt;
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const auto [a0, a1] = Span(a, across);
     const auto [b0, b1] = Span(b, across);
-    if (std::min(a1, b1) - std::max(a0, b0) <= 0.0)
-        return false;
     const auto [p0, p1] = Span(a, along);
     const auto [q0, q1] = Span(b, along);
-    const double height = std::min(a1 - a0, b1 - b0);
-    return std::max(q0 - p1, p0 - q1) < height * kClearance - 0.005;
+    return OnOneLine { along, across, a0, a1, b0, b1, p0, p1, q0, q1 };
+}
+
+// A frame 3.4 wide and 2.5 high with its lower left corner given.
+std::array<AcGePoint3d, 4> FrameAt(double x0, double y0)
+{
+    return { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x0 + 3.4, y0, 0.0), AcGePoint3d(x0 + 3.4, y0 + 2.5, 0.0),
+        AcGePoint3d(x0, y0 + 2.5, 0.0) };
+}
+
+// Whether two frames stand side by side on one line closer than a third of the lower's height.
+bool FramesTogether(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b)
+{
+    const std::optional<OnOneLine> s = SpansOnOneLine(a, b);
+    if (!s || std::min(s->a1, s->b1) - std::max(s->a0, s->b0) <= 0.0)
+        return false;
+    const double height = std::min(s->a1 - s->a0, s->b1 - s->b0);
+    return std::max(s->q0 - s->p1, s->p0 - s->q1) < height * kClearance - 0.005;
 }
 
 // Frames 2.5 high and 3.4 wide, the second beside the first at a gap along their line and a
@@ -2977,12 +2999,8 @@ TEST_F(SheetLayout, FramesSideBySideCloserThanAThirdOfTheirHeightReadAsOne)
     };
     const Case cases[] = { { 0.56, 0.0, true }, { 0.56, 0.69, true }, { 0.8, 1.4, true }, { 0.84, 0.69, false },
         { 0.56, 2.6, false }, { -0.1, 0.0, true } };
-    auto frame = [](double x0, double y0) {
-        return std::array<AcGePoint3d, 4> { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x0 + 3.4, y0, 0.0),
-            AcGePoint3d(x0 + 3.4, y0 + 2.5, 0.0), AcGePoint3d(x0, y0 + 2.5, 0.0) };
-    };
     for (const Case& c : cases)
-        EXPECT_EQ(FramesTogether(frame(0.0, 0.0), frame(3.4 + c.gap, -c.step)), c.together)
+        EXPECT_EQ(FramesTogether(FrameAt(0.0, 0.0), FrameAt(3.4 + c.gap, -c.step)), c.together)
             << "gap " << c.gap << " step " << c.step;
 }
 
@@ -3023,7 +3041,9 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 // and the stirrups a few units apart (the mode-1 samples, the many supports); at 1:100 and 1:150
 // the elevation a half and a third as long round marks of the same size; and a mark goes no
 // further out past the elevation than it stands (at 1:150 an "N6" slid up its steep bar out over
-// the cap).
+// the cap). The count reads every drawn line through a gap, the tables' rules and the welds' outlines
+// too; the label pass keeps marks off the bars, the outline and the centre lines only (no table
+// or weld stands among the elevation's marks).
 const std::map<std::string, int> kFramesWithALineBetween = {
     { "abutment-whole", 1 },
     { "sample-mode1", 1 },
@@ -3050,26 +3070,17 @@ const std::map<std::string, int> kFramesWithALineBetween = {
 bool FramesDividedByALine(const std::array<AcGePoint3d, 4>& a, const std::array<AcGePoint3d, 4>& b,
     const std::vector<DrawnLine>& lines)
 {
-    AcGeVector3d along = a[1] - a[0];
-    const AcGeVector3d alongB = b[1] - b[0];
-    if (along.length() < 1e-9 || alongB.length() < 1e-9)
+    const std::optional<OnOneLine> s = SpansOnOneLine(a, b);
+    if (!s)
         return false;
-    along.normalize();
-    if (std::fabs(along.x * alongB.y - along.y * alongB.x) > 0.02 * alongB.length())
-        return false;
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const auto [a0, a1] = Span(a, across);
-    const auto [b0, b1] = Span(b, across);
     // A line along a frame's side or the gap's edge, to rounding, is the frame's outline.
     constexpr double kEdge = 0.005;
-    const double v0 = std::max(a0, b0), v1 = std::min(a1, b1);
-    const auto [p0, p1] = Span(a, along);
-    const auto [q0, q1] = Span(b, along);
-    const double u0 = q0 > p1 ? p1 : q1, u1 = q0 > p1 ? q0 : p0;
-    const double height = std::min(a1 - a0, b1 - b0);
+    const double v0 = std::max(s->a0, s->b0), v1 = std::min(s->a1, s->b1);
+    const double u0 = s->q0 > s->p1 ? s->p1 : s->q1, u1 = s->q0 > s->p1 ? s->q0 : s->p0;
+    const double height = std::min(s->a1 - s->a0, s->b1 - s->b0);
     if (v1 - v0 <= 2.0 * kEdge || u1 - u0 <= 2.0 * kEdge || u1 - u0 >= 2.0 * kClearance * height - kEdge)
         return false;
-    const auto at = [&](double u, double v) { return AcGePoint3d::kOrigin + along * u + across * v; };
+    const auto at = [&](double u, double v) { return AcGePoint3d::kOrigin + s->along * u + s->across * v; };
     const std::array<AcGePoint3d, 4> gap { at(u0 + kEdge, v0 + kEdge), at(u1 - kEdge, v0 + kEdge),
         at(u1 - kEdge, v1 - kEdge), at(u0 + kEdge, v1 - kEdge) };
     return std::any_of(
@@ -3107,14 +3118,10 @@ TEST_F(SheetLayout, FramesSideBySideWithALineThroughANarrowGapReadAsOne)
         { "a stirrup beside the height they do not share", 0.834, 1.4, upright(3.8, 1.5, 5.0), false },
         { "frames on each other", -0.1, 0.0, upright(3.35, -5.0, 5.0), false },
     };
-    auto frame = [](double x0, double y0) {
-        return std::array<AcGePoint3d, 4> { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x0 + 3.4, y0, 0.0),
-            AcGePoint3d(x0 + 3.4, y0 + 2.5, 0.0), AcGePoint3d(x0, y0 + 2.5, 0.0) };
-    };
     for (const Case& c : cases) {
-        EXPECT_EQ(FramesDividedByALine(frame(0.0, 0.0), frame(3.4 + c.gap, -c.step), { c.line }), c.divided)
+        EXPECT_EQ(FramesDividedByALine(FrameAt(0.0, 0.0), FrameAt(3.4 + c.gap, -c.step), { c.line }), c.divided)
             << c.name;
-        EXPECT_EQ(FramesDividedByALine(frame(3.4 + c.gap, -c.step), frame(0.0, 0.0), { c.line }), c.divided)
+        EXPECT_EQ(FramesDividedByALine(FrameAt(3.4 + c.gap, -c.step), FrameAt(0.0, 0.0), { c.line }), c.divided)
             << c.name << ", the other way round";
     }
 }
