@@ -718,6 +718,7 @@ struct Neighbours {
     Sides near, togetherSides;
 };
 
+// A framed mark's neighbours (see Neighbours), read by its frame.
 Neighbours NeighboursOf(
     const Label& mark, const Quad& frame, const std::vector<Label*>& marks, const MarkedBars& marked)
 {
@@ -775,7 +776,9 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     // Pushing, one still together with another whose neighbour went its own way since goes its own
     // way too (one with only lines between it and its neighbours keeps its place then: at 1:150 an
     // "N6" went out of the cap's top). With no place off the lines between it and the frames beside
-    // it, one standing together with another still makes way as far as it reads apart from them.
+    // it, one standing together with another still makes way as far as it reads apart from them,
+    // pushing away from those it stands together with alone (a mark with only a line between it and
+    // another, which it no longer keeps off, is no neighbour to push from).
     const auto makeWay = [&](const std::vector<Segment>& held) {
         if (!pushing)
             return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held);
@@ -874,7 +877,8 @@ std::optional<std::pair<double, double>> AlongItsPiece(const Quad& text, const s
 // under its left end out along its diagonal. It goes back in (see BackIntoTheConcrete), its middle
 // within the ends of its bar's piece, where a place inside keeps its frame clear of the other
 // frames, texts and lines and of the outline, and it still reads as its own bar's mark; else it
-// stays where it is. A place stepped off its line keeps off the other marked bars crossing it.
+// stays where it is. A place, along its line or off it, keeps off the other marked bars and sets
+// no line between its frame and another too close (see LinesBetween).
 void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
 {
     const std::optional<Quad> frame = FrameOf(mark);
@@ -888,11 +892,13 @@ void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const std::optional<std::pair<double, double>> reach = AlongItsPiece(text, *own);
     if (!reach)
         return;
+    const std::vector<Quad> others = NeighboursOf(mark, *frame, marks, marked).others;
     const std::optional<AcGeVector3d> by
         = BackIntoTheConcrete(clear, *frame, reach->first, reach->second, marked.concrete,
             [&](const AcGeVector3d& v) {
                 return ReadsAsItsBars(LabelPlacer::Shifted(text, v), text, *own, marked)
-                    && !OntoOtherBars(*frame, v, marked, { own, own });
+                    && !OntoOtherBars(*frame, v, marked, { own, own })
+                    && Dividers(LabelPlacer::Shifted(*frame, v), others, marked.lines, {}).empty();
             },
             mark.owner);
     if (!by)
@@ -913,17 +919,36 @@ std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const 
     std::vector<AcGeVector3d> offs = { AcGeVector3d(0.0, 0.0, 0.0) };
     const std::vector<AcGeVector3d> steps = StepsOffItsLine(frame);
     offs.insert(offs.end(), steps.begin(), steps.end());
+    // A place the test refuses is passed by a tenth of the frame's height at a time.
+    const double pass = frame[0].distanceTo(frame[3]) / 10.0;
     for (const AcGeVector3d& off : offs) {
         const Quad stepped = LabelPlacer::Shifted(frame, off);
         std::optional<AcGeVector3d> best;
+        const auto take = [&](double shift) {
+            const AcGeVector3d by = off + along * shift;
+            if (best && by.length() >= best->length())
+                return true;
+            if (!accept(by))
+                return false;
+            best = by;
+            return true;
+        };
         for (const Outline& outline : concrete)
             for (const auto& [from, to] : StretchesWithin(LabelPlacer::Middle(stepped), along, outline)) {
                 const double lo = std::max(from, least), hi = std::min(to, most);
-                const std::optional<double> shift
-                    = lo <= hi ? clear.FreeShift({ stepped }, along, lo, hi, owner) : std::nullopt;
-                const AcGeVector3d by = off + along * shift.value_or(0.0);
-                if (shift && (!best || by.length() < best->length()) && accept(by))
-                    best = by;
+                // Outwards from no shift each way: the nearest clear place taken, else the next.
+                for (double a = std::max(lo, 0.0); a <= hi;) {
+                    const std::optional<double> shift = clear.FreeShift({ stepped }, along, a, hi, owner);
+                    if (!shift || take(*shift))
+                        break;
+                    a = *shift + pass;
+                }
+                for (double b = std::min(hi, 0.0); b >= lo;) {
+                    const std::optional<double> shift = clear.FreeShift({ stepped }, along, lo, b, owner);
+                    if (!shift || take(*shift))
+                        break;
+                    b = *shift - pass;
+                }
             }
         if (best)
             return best;

@@ -567,8 +567,9 @@ void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections
 // along its line, within least and most, else stepped off its line over or under by half its
 // height at a time, no further than a lone text steps off its line, and the least shift along
 // there, that sets the frame's middle within one of the outlines, its frame clear of what the
-// placer holds (the outline among its lines: the whole frame inside), where the test given
-// accepts the move. None where no such place is: it stays.
+// placer holds (the outline among its lines: the whole frame inside), and the test given accepts
+// (a place it refuses is passed by, the next clear one along taken). None where no such place is:
+// it stays.
 std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const Quad& frame, double least, double most,
     const std::vector<Outline>& concrete, const std::function<bool(const AcGeVector3d&)>& accept, int owner = 0);
 

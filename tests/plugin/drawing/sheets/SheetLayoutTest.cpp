@@ -3041,9 +3041,9 @@ TEST_F(SheetLayout, TheViewsFramedMarksSideBySideStandAThirdOfTheirHeightApart)
 // and the stirrups a few units apart (the mode-1 samples, the many supports); at 1:100 and 1:150
 // the elevation a half and a third as long round marks of the same size; and a mark goes no
 // further out past the elevation than it stands (at 1:150 an "N6" slid up its steep bar out over
-// the cap). The count reads every drawn line through a gap, the tables' rules and the welds' outlines
-// too; the label pass keeps marks off the bars, the outline and the centre lines only (no table
-// or weld stands among the elevation's marks).
+// the cap). The count reads every drawn line through a gap, the tables' rules and the welds'
+// outlines too; the label pass keeps marks off the bars, the outline and the centre lines only
+// (no table or weld stands among the elevation's marks).
 const std::map<std::string, int> kFramesWithALineBetween = {
     { "abutment-whole", 1 },
     { "sample-mode1", 1 },
@@ -3184,23 +3184,23 @@ bool OutOfTheConcrete(const std::array<AcGePoint3d, 4>& frame, const std::vector
 // cut. Counted per drawing against the allowances below, which only go down. A mark left out
 // once the framed marks are spaced goes back in along its bar's piece, or a step off it, where a
 // place inside is clear of the texts and lines and it still reads as its bar's: the abutments'
-// end marks N15 and N7 and sample-9-supports-mode1's N11 came in (abutment 1 -> 0,
-// abutment-whole and abutment-nine-sections-whole 3 -> 0). A place stepped off its line keeps off
-// the other marked bars: at 1:100 the right end's N15 found one only over the two bottom bars,
-// and square-short's N8, beside the left end by the top bars, one only over other bars there;
-// both stay out. Those left find no such place: in the mode-0 abutments N14
-// at the bottom corner (its diagonal ends at the outline) and N8 by the top corner (the marks
-// N5, N6 inside leave no room, and further in another bar's run is nearer), abutment-skew45-mode0's
-// N13 the same way; at 1:100 N13, N8, N15 and N7 at the ends, and at 1:150 N17, N15, N14, N7 at the
-// ends and N6, N13, N6 over the middle support, up in its spacings' row, among crowded marks.
+// end marks N15 and N7, square-short's N8 and sample-9-supports-mode1's N11 came in
+// (abutment 1 -> 0, abutment-whole and abutment-nine-sections-whole 3 -> 0). A place keeps off
+// the other marked bars, along its line or off it; one over another bar is passed by and the next
+// clear one along taken (square-short's N8 past a bend of a bent-up bar, at 1:100 the right end's
+// N15 up by N13 rather than over the two bottom bars). Those left find no such place: in the
+// mode-0 abutments N14 at the bottom corner (its diagonal ends at the outline) and N8 by the top
+// corner (the marks N5, N6 inside leave no room, and further in another bar's run is nearer),
+// abutment-skew45-mode0's N13 the same way; at 1:100 N13, N8 and N7 at the ends, and at 1:150
+// N17, N15, N14, N7 at the ends and N6, N13, N6 over the middle support, up in its spacings' row,
+// among crowded marks.
 const std::map<std::string, int> kMarksOutOfTheConcrete = {
     { "abutment-mode0", 2 },
     { "abutment-skew45-mode0", 1 },
     { "abutment-nine-sections-mode0", 2 },
     { "abutment-no-strengthening-mode0", 2 },
-    { "abutment-whole-scale100", 4 },
+    { "abutment-whole-scale100", 3 },
     { "sample-scale150", 7 },
-    { "square-short", 1 },
 };
 
 // Squares 2.5 high about a 10 by 4 outline: within it, beside it a third of their height off,
