@@ -1531,8 +1531,10 @@ TEST_F(DetailTexts, AFramedMarkOnABarsSectionStandsApartFromItsNeighbour)
 // frames 0.6 apart, under the outline's top 0.4 over them; a second bar at y 18 runs through
 // their frames. "N8" hangs 0.5 under N1 with the end of its frame under N1's, "N9" likewise
 // under N3 with the start of its frame: no mark has room along its line clear of them, and
-// stepped off one reads as the second bar's. N1, standing no nearer to N8 and to the outline
-// as it goes, goes left to a third of its height from N3; N3 stays.
+// stepped off one reads as the second bar's. The bar at y 18 runs through the gap between N1 and
+// N3 too, where it would read as a divider in one box: N1, standing no nearer to N8 and to the
+// outline as it goes, goes left to two thirds of its height from N3 (a bar along both through the
+// gap parts them by two clearances); N3 stays.
 TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsCloseTo)
 {
     draw->m_dWidthFactor = 0.7;
@@ -1560,8 +1562,8 @@ TEST_F(DetailTexts, AFramedMarkHemmedInGoesAlongItsLineNoNearerToWhatItStandsClo
     const AcDbExtents n8Before = FrameExtents(n8), n9Before = FrameExtents(n9);
     draw->SpreadLabels(0);
     const AcDbExtents a = FrameExtents(n1), b = FrameExtents(n3);
-    EXPECT_GE(b.minPoint().x - a.maxPoint().x, height / 3.0 - 1e-6);
-    EXPECT_LT(n1Before.minPoint().x - a.minPoint().x, height / 3.0);
+    EXPECT_GE(b.minPoint().x - a.maxPoint().x, 2.0 * height / 3.0 - 1e-6);
+    EXPECT_LT(b.minPoint().x - a.maxPoint().x, 2.0 * height / 3.0 + 0.1);
     for (const auto& [id, before] : { std::pair(n1, n1Before), std::pair(n3, n3Before), std::pair(n8, n8Before),
              std::pair(n9, n9Before) })
         EXPECT_NEAR(FrameExtents(id).minPoint().y, before.minPoint().y, 1e-6);
