@@ -524,12 +524,18 @@ std::vector<Segment> LinesBetween(const Quad& frame, const Quad& other, const st
     return between;
 }
 
+// A frame widened along its line by its clearance at both ends.
+Quad Widened(const Quad& frame)
+{
+    const AcGeVector3d by = ReadingDirection(frame) * LabelPlacer::Clearance(frame);
+    return { frame[0] - by, frame[1] + by, frame[2] + by, frame[3] - by };
+}
+
 // A frame's outline widened along its line by its clearance at both ends, as its four sides: a
 // frame kept its own clearance off it stands two clearances from the frame along their line.
 std::vector<Segment> WidenedOutline(const Quad& frame)
 {
-    const AcGeVector3d by = ReadingDirection(frame) * LabelPlacer::Clearance(frame);
-    const Quad wide { frame[0] - by, frame[1] + by, frame[2] + by, frame[3] - by };
+    const Quad wide = Widened(frame);
     std::vector<Segment> sides;
     for (size_t i = 0; i < wide.size(); ++i)
         sides.push_back({ wide[i], wide[(i + 1) % wide.size()] });
@@ -718,27 +724,34 @@ struct Neighbours {
     Sides near, togetherSides;
 };
 
+// The frames of the other framed marks of a mark's item.
+std::vector<Quad> OtherFrames(const Label& mark, const std::vector<Label*>& marks)
+{
+    std::vector<Quad> frames;
+    for (const Label* other : marks)
+        if (other != &mark && other->item == mark.item)
+            if (const std::optional<Quad> otherFrame = FrameOf(*other))
+                frames.push_back(*otherFrame);
+    return frames;
+}
+
 // A framed mark's neighbours (see Neighbours), read by its frame.
 Neighbours NeighboursOf(
     const Label& mark, const Quad& frame, const std::vector<Label*>& marks, const MarkedBars& marked)
 {
     Neighbours n;
-    for (const Label* other : marks) {
-        const std::optional<Quad> otherFrame
-            = other != &mark && other->item == mark.item ? FrameOf(*other) : std::nullopt;
-        if (!otherFrame)
-            continue;
-        n.others.push_back(*otherFrame);
+    n.others = OtherFrames(mark, marks);
+    for (const Quad& otherFrame : n.others) {
         // Side by side, level over any part of their height, two frames read as one box ("N1 N3 N8"
         // over the top run), even where one stands a little over the other.
-        const bool runTogether = LabelPlacer::RunTogether(frame, *otherFrame, 0.0);
+        const bool runTogether = LabelPlacer::RunTogether(frame, otherFrame, 0.0);
         if (runTogether)
-            n.together.push_back(*otherFrame);
-        const std::vector<Segment> between = Dividers(frame, { *otherFrame }, marked.lines, n.dividers);
+            n.together.push_back(otherFrame);
+        const std::vector<Segment> between = Dividers(frame, { otherFrame }, marked.lines, n.dividers);
         n.dividers.insert(n.dividers.end(), between.begin(), between.end());
         if (!runTogether && between.empty())
             continue;
-        const AcGeVector3d toOther = LabelPlacer::Middle(*otherFrame) - LabelPlacer::Middle(frame);
+        const AcGeVector3d toOther = LabelPlacer::Middle(otherFrame) - LabelPlacer::Middle(frame);
         const int side = toOther.dotProduct(mark.direction) < 0.0 ? -1 : 1;
         n.near.Add(side);
         if (runTogether)
@@ -872,13 +885,33 @@ std::optional<std::pair<double, double>> AlongItsPiece(const Quad& text, const s
     return std::pair(std::min(a, b), std::max(a, b));
 }
 
+// Whether another frame stands between a framed mark's frame and its own bar: reading along it,
+// over some of its length, nearer the bar and across their line less than the mark stands from
+// it (on the mark's side). The other then reads as the bar's mark and the two as a pair.
+bool AnotherMarkBetween(const Quad& frame, const std::vector<Segment>& own, const std::vector<Quad>& others)
+{
+    const double fromOwn = FromTheBar(frame, own);
+    const AcGeVector3d along = ReadingDirection(frame);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [p0, p1] = LabelPlacer::Span(frame, along);
+    return std::any_of(others.begin(), others.end(), [&](const Quad& other) {
+        const AcGeVector3d theirs = ReadingDirection(other);
+        if (std::fabs(along.x * theirs.y - along.y * theirs.x) > LabelPlacer::kParallel)
+            return false;
+        const auto [q0, q1] = LabelPlacer::Span(other, along);
+        const double apart = std::fabs((LabelPlacer::Middle(other) - LabelPlacer::Middle(frame)).dotProduct(across));
+        return q0 < p1 && p0 < q1 && FromTheBar(other, own) < fromOwn && apart < fromOwn;
+    });
+}
+
 // A framed mark of the elevation standing out of its concrete further than its clearance reads
 // by nothing: slid along its line off the marks by the cap's ends, the abutment's "N15" stood
 // under its left end out along its diagonal. It goes back in (see BackIntoTheConcrete), its middle
 // within the ends of its bar's piece, where a place inside keeps its frame clear of the other
 // frames, texts and lines and of the outline, and it still reads as its own bar's mark; else it
-// stays where it is. A place, along its line or off it, keeps off the other marked bars and sets
-// no line between its frame and another too close (see LinesBetween).
+// stays where it is. A place, along its line or off it, keeps its clearance off the other marked
+// bars crossing its line, sets no line between its frame and another too close (see KeptOff), and
+// has no other mark standing between it and its bar (see AnotherMarkBetween).
 void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer& placer, const MarkedBars& marked)
 {
     const std::optional<Quad> frame = FrameOf(mark);
@@ -892,13 +925,14 @@ void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const std::optional<std::pair<double, double>> reach = AlongItsPiece(text, *own);
     if (!reach)
         return;
-    const std::vector<Quad> others = NeighboursOf(mark, *frame, marks, marked).others;
+    const std::vector<Quad> others = OtherFrames(mark, marks);
     const std::optional<AcGeVector3d> by
         = BackIntoTheConcrete(clear, *frame, reach->first, reach->second, marked.concrete,
             [&](const AcGeVector3d& v) {
+                const Quad moved = LabelPlacer::Shifted(*frame, v);
                 return ReadsAsItsBars(LabelPlacer::Shifted(text, v), text, *own, marked)
-                    && !OntoOtherBars(*frame, v, marked, { own, own })
-                    && Dividers(LabelPlacer::Shifted(*frame, v), others, marked.lines, {}).empty();
+                    && !OntoOtherBars(Widened(*frame), v, marked, { own, own })
+                    && Dividers(moved, others, marked.lines, {}).empty() && !AnotherMarkBetween(moved, *own, others);
             },
             mark.owner);
     if (!by)
@@ -920,7 +954,7 @@ std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const 
     const std::vector<AcGeVector3d> steps = StepsOffItsLine(frame);
     offs.insert(offs.end(), steps.begin(), steps.end());
     // A place the test refuses is passed by a tenth of the frame's height at a time.
-    const double pass = frame[0].distanceTo(frame[3]) / 10.0;
+    const double pass = std::max(frame[0].distanceTo(frame[3]) / 10.0, LabelPlacer::kGap / 10.0);
     for (const AcGeVector3d& off : offs) {
         const Quad stepped = LabelPlacer::Shifted(frame, off);
         std::optional<AcGeVector3d> best;

@@ -43,8 +43,9 @@ TEST(FramedMarks, AMarkOutOfTheConcreteComesBackInWhereAPlaceInsideIsClear)
         double least, most;
         bool along;
         std::optional<AcGeVector3d> by;
-        // A bar across the mark's line (at this x) that a place over it is refused for, and how far
-        // short of the place given the one found may stand (a refused place is passed by steps).
+        // A bar across the mark's line (at this x) that a place is refused for where the frame
+        // comes nearer it than its clearance, and how far short of the place given the one found
+        // may stand (a refused place is passed by steps).
         double barAt = -100.0, within = 1e-9;
     };
     const Case cases[] = {
@@ -59,14 +60,15 @@ TEST(FramedMarks, AMarkOutOfTheConcreteComesBackInWhereAPlaceInsideIsClear)
         { "no room inside", { Rect(1, 1, 39, 19) }, -30, 0, true, std::nullopt },
         { "its bar ends short of the cap", {}, -6, 0, true, std::nullopt },
         // Just inside the end the frame (x 35.2 to 39.2) stands over a bar at 37: the next place
-        // along, its frame's end short of that bar, is taken.
-        { "the nearest place over another bar", {}, -30, 0, true, AcGeVector3d(37 - 48, 0, 0), 37.0, 0.25 },
+        // along, its frame's end its clearance short of that bar, is taken.
+        { "the nearest place over another bar", {}, -30, 0, true, AcGeVector3d(37 - kClear - 48, 0, 0), 37.0,
+            0.25 },
         { "every place along over another bar", {}, -10.5, 0, false, std::nullopt, 37.0 },
     };
     for (const Case& c : cases) {
         const auto by = BackIntoTheConcrete(WithTheCap(c.texts), kOut, c.least, c.most, { kCap },
             [&](const AcGeVector3d& v) {
-                return (c.along || v.y == 0.0) && (44 + v.x > c.barAt || 48 + v.x < c.barAt);
+                return (c.along || v.y == 0.0) && (44 + v.x - kClear > c.barAt || 48 + v.x + kClear < c.barAt);
             });
         ASSERT_EQ(by.has_value(), c.by.has_value()) << c.name;
         if (by) {

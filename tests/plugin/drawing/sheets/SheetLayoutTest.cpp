@@ -3185,21 +3185,22 @@ bool OutOfTheConcrete(const std::array<AcGePoint3d, 4>& frame, const std::vector
 // once the framed marks are spaced goes back in along its bar's piece, or a step off it, where a
 // place inside is clear of the texts and lines and it still reads as its bar's: the abutments'
 // end marks N15 and N7, square-short's N8 and sample-9-supports-mode1's N11 came in
-// (abutment 1 -> 0, abutment-whole and abutment-nine-sections-whole 3 -> 0). A place keeps off
-// the other marked bars, along its line or off it; one over another bar is passed by and the next
-// clear one along taken (square-short's N8 past a bend of a bent-up bar, at 1:100 the right end's
-// N15 up by N13 rather than over the two bottom bars). Those left find no such place: in the
-// mode-0 abutments N14 at the bottom corner (its diagonal ends at the outline) and N8 by the top
-// corner (the marks N5, N6 inside leave no room, and further in another bar's run is nearer),
-// abutment-skew45-mode0's N13 the same way; at 1:100 N13, N8 and N7 at the ends, and at 1:150
-// N17, N15, N14, N7 at the ends and N6, N13, N6 over the middle support, up in its spacings' row,
-// among crowded marks.
+// (abutment 1 -> 0, abutment-whole and abutment-nine-sections-whole 3 -> 0). A place keeps its
+// clearance off the other marked bars crossing its line, along it or off it; one too near another
+// bar is passed by and the next clear one along taken (square-short's N8 past the bend of a
+// bent-up bar). A place with another mark between it and its bar is none: at 1:100 the right
+// end's N15 found one only over the two bottom bars or beside N13, which stands nearer its
+// diagonal, and stays out. Those left find no such place: in the mode-0 abutments N14 at the
+// bottom corner (its diagonal ends at the outline) and N8 by the top corner (the marks N5, N6
+// inside leave no room, and further in another bar's run is nearer), abutment-skew45-mode0's N13
+// the same way; at 1:100 N13, N8, N15 and N7 at the ends, and at 1:150 N17, N15, N14, N7 at the
+// ends and N6, N13, N6 over the middle support, up in its spacings' row, among crowded marks.
 const std::map<std::string, int> kMarksOutOfTheConcrete = {
     { "abutment-mode0", 2 },
     { "abutment-skew45-mode0", 1 },
     { "abutment-nine-sections-mode0", 2 },
     { "abutment-no-strengthening-mode0", 2 },
-    { "abutment-whole-scale100", 3 },
+    { "abutment-whole-scale100", 4 },
     { "sample-scale150", 7 },
 };
 
