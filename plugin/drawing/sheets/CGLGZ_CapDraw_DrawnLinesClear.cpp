@@ -161,23 +161,29 @@ std::optional<std::pair<AcGePoint3d, int>> VertexAndUprightSide(AcDbObjectId id,
     return found;
 }
 
+// The vertex of a skew end's angle whose text the label is, and the side of its upright leg;
+// none for any other label.
+std::optional<std::pair<AcGePoint3d, int>> SkewEndsVertex(const Label& label)
+{
+    if (label.dimension.isNull() || label.boxes.size() != 1)
+        return std::nullopt;
+    return VertexAndUprightSide(label.dimension, LabelPlacer::Middle(label.boxes.front()));
+}
+
 } // namespace
 
 bool IsSkewEndsAngle(const Label& label)
 {
-    return !label.dimension.isNull() && label.boxes.size() == 1
-        && VertexAndUprightSide(label.dimension, LabelPlacer::Middle(label.boxes.front())).has_value();
+    return SkewEndsVertex(label).has_value();
 }
 
 bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label)
 {
-    if (label.dimension.isNull() || label.boxes.size() != 1)
+    const auto found = SkewEndsVertex(label);
+    if (!found)
         return false;
     const Quad& box = label.boxes.front();
     const AcGePoint3d middle = LabelPlacer::Middle(box);
-    const auto found = VertexAndUprightSide(label.dimension, middle);
-    if (!found)
-        return false;
     const auto& [vertex, side] = *found;
     const AcGeVector3d outward = (middle - vertex).normal();
     for (int degrees = 1; degrees <= kMostSwing; ++degrees)
