@@ -885,25 +885,6 @@ std::optional<std::pair<double, double>> AlongItsPiece(const Quad& text, const s
     return std::pair(std::min(a, b), std::max(a, b));
 }
 
-// Whether another frame stands between a framed mark's frame and its own bar: reading along it,
-// over some of its length, nearer the bar and across their line less than the mark stands from
-// it (on the mark's side). The other then reads as the bar's mark and the two as a pair.
-bool AnotherMarkBetween(const Quad& frame, const std::vector<Segment>& own, const std::vector<Quad>& others)
-{
-    const double fromOwn = FromTheBar(frame, own);
-    const AcGeVector3d along = ReadingDirection(frame);
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const auto [p0, p1] = LabelPlacer::Span(frame, along);
-    return std::any_of(others.begin(), others.end(), [&](const Quad& other) {
-        const AcGeVector3d theirs = ReadingDirection(other);
-        if (std::fabs(along.x * theirs.y - along.y * theirs.x) > LabelPlacer::kParallel)
-            return false;
-        const auto [q0, q1] = LabelPlacer::Span(other, along);
-        const double apart = std::fabs((LabelPlacer::Middle(other) - LabelPlacer::Middle(frame)).dotProduct(across));
-        return q0 < p1 && p0 < q1 && FromTheBar(other, own) < fromOwn && apart < fromOwn;
-    });
-}
-
 // A framed mark of the elevation standing out of its concrete further than its clearance reads
 // by nothing: slid along its line off the marks by the cap's ends, the abutment's "N15" stood
 // under its left end out along its diagonal. It goes back in (see BackIntoTheConcrete), its middle
@@ -926,12 +907,13 @@ void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     if (!reach)
         return;
     const std::vector<Quad> others = OtherFrames(mark, marks);
+    const Quad wide = Widened(*frame);
     const std::optional<AcGeVector3d> by
         = BackIntoTheConcrete(clear, *frame, reach->first, reach->second, marked.concrete,
             [&](const AcGeVector3d& v) {
                 const Quad moved = LabelPlacer::Shifted(*frame, v);
                 return ReadsAsItsBars(LabelPlacer::Shifted(text, v), text, *own, marked)
-                    && !OntoOtherBars(Widened(*frame), v, marked, { own, own })
+                    && !OntoOtherBars(wide, v, marked, { own, own })
                     && Dividers(moved, others, marked.lines, {}).empty() && !AnotherMarkBetween(moved, *own, others);
             },
             mark.owner);
@@ -946,6 +928,22 @@ void IntoTheConcrete(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
 
 } // namespace
 
+bool AnotherMarkBetween(const Quad& frame, const std::vector<Segment>& own, const std::vector<Quad>& others)
+{
+    const double fromOwn = FromTheBar(frame, own);
+    const AcGeVector3d along = ReadingDirection(frame);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const auto [p0, p1] = LabelPlacer::Span(frame, along);
+    return std::any_of(others.begin(), others.end(), [&](const Quad& other) {
+        const AcGeVector3d theirs = ReadingDirection(other);
+        if (std::fabs(along.x * theirs.y - along.y * theirs.x) > LabelPlacer::kParallel)
+            return false;
+        const auto [q0, q1] = LabelPlacer::Span(other, along);
+        const double apart = std::fabs((LabelPlacer::Middle(other) - LabelPlacer::Middle(frame)).dotProduct(across));
+        return q0 < p1 && p0 < q1 && FromTheBar(other, own) < fromOwn && apart < fromOwn;
+    });
+}
+
 std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const Quad& frame, double least, double most,
     const std::vector<Outline>& concrete, const std::function<bool(const AcGeVector3d&)>& accept, int owner)
 {
@@ -953,7 +951,8 @@ std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const 
     std::vector<AcGeVector3d> offs = { AcGeVector3d(0.0, 0.0, 0.0) };
     const std::vector<AcGeVector3d> steps = StepsOffItsLine(frame);
     offs.insert(offs.end(), steps.begin(), steps.end());
-    // A place the test refuses is passed by a tenth of the frame's height at a time.
+    // A place the test refuses is passed by a tenth of the frame's height at a time (a tenth of
+    // the least gap for a frame of no height).
     const double pass = std::max(frame[0].distanceTo(frame[3]) / 10.0, LabelPlacer::kGap / 10.0);
     for (const AcGeVector3d& off : offs) {
         const Quad stepped = LabelPlacer::Shifted(frame, off);

@@ -573,6 +573,11 @@ void SpaceFramedMarks(std::vector<Label>& labels, std::vector<Label>& onSections
 std::optional<AcGeVector3d> BackIntoTheConcrete(const LabelPlacer& clear, const Quad& frame, double least, double most,
     const std::vector<Outline>& concrete, const std::function<bool(const AcGeVector3d&)>& accept, int owner = 0);
 
+// Whether another frame stands between a framed mark's frame and its own bar: reading along it,
+// over some of its length, nearer the bar and across their line less than the mark stands from
+// it (on the mark's side). The other then reads as the bar's mark and the two as a pair.
+bool AnotherMarkBetween(const Quad& frame, const std::vector<Segment>& own, const std::vector<Quad>& others);
+
 // What the labels are read against: the circles of the views' marks, the bars' pieces, and the
 // lines of the marks and of the bar details.
 struct DrawnAround {

@@ -79,4 +79,29 @@ TEST(FramedMarks, AMarkOutOfTheConcreteComesBackInWhereAPlaceInsideIsClear)
     }
 }
 
+// A bar along x at y 0 and a mark's frame 4 by 2.5 over it, its foot 6 off the bar: another frame
+// standing between them, nearer the bar and over some of the mark's length, reads as the bar's
+// mark and the two as a pair.
+TEST(FramedMarks, AnotherMarkBetweenAMarkAndItsBarIsToldByItsPlaceAcrossAndAlong)
+{
+    const std::vector<label_spread::Segment> bar { { AcGePoint3d(-20, 0, 0), AcGePoint3d(20, 0, 0) } };
+    const Quad mark = Rect(0, 6, 4, 8.5);
+    struct Case {
+        const char* name;
+        Quad other;
+        bool between;
+    };
+    const Case cases[] = {
+        { "nearer the bar, over half its length", Rect(2, 2, 6, 4.5), true },
+        { "on the bar's other side", Rect(2, -4.5, 6, -2), false },
+        { "nearer the bar, past its end", Rect(5, 2, 9, 4.5), false },
+        { "further from the bar", Rect(2, 10, 6, 12.5), false },
+        { "reading across it", { AcGePoint3d(2.5, 2, 0), AcGePoint3d(2.5, 6, 0), AcGePoint3d(0, 6, 0),
+                                   AcGePoint3d(0, 2, 0) },
+            false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(label_spread::AnotherMarkBetween(mark, bar, { c.other }), c.between) << c.name;
+}
+
 } // namespace
