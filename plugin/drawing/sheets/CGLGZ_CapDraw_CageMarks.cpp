@@ -888,7 +888,7 @@ long LinesBy(const Quad& q, const std::vector<Segment>& lines)
 bool ByALine(const LabelPlacer& placer, const Label& mark, const std::vector<Quad>& boxes,
     const std::vector<Segment>& dimensionLines)
 {
-    return LinesBy(boxes.front(), dimensionLines) > 0 || placer.WithoutDrawnLines().NearLine(boxes, mark.owner);
+    return LinesBy(boxes.front(), dimensionLines) > 0 || placer.NearLineOfTheTexts(boxes, mark.owner);
 }
 
 // What a place of a crowded cage's mark costs on its own, the other marks of its cage set aside:
@@ -904,7 +904,7 @@ double OwnCost(const LabelPlacer& placer, const Label& mark, const std::vector<Q
         cost += kOnATextCost;
     else if (placer.Crowds(boxes) || placer.Stacks(boxes))
         cost += kCrowdCost;
-    if (placer.WithoutDrawnLines().NearLine(boxes, mark.owner))
+    if (placer.NearLineOfTheTexts(boxes, mark.owner))
         cost += kOnATextCost;
     if (placer.NearLine(boxes, mark.owner))
         cost += kOnABarCost;

@@ -256,21 +256,37 @@ std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
     return foreign;
 }
 
+namespace {
+
+// Whether a box comes within the gap of a line's box.
+bool Near(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line, double gap)
+{
+    const auto i = BlockedShifts(box, line, AcGeVector3d(1.0, 0.0, 0.0), gap);
+    return i && i->lo < 0.0 && i->hi > 0.0;
+}
+
+} // namespace
+
 bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner, bool alongDrawnLines) const
 {
-    const std::vector<const Quad*> lines = ForeignLines(owner);
-    auto near = [](const Quad& box, const Quad& line, double gap) {
-        const auto i = BlockedShifts(box, line, AcGeVector3d(1.0, 0.0, 0.0), gap);
-        return i && i->lo < 0.0 && i->hi > 0.0;
-    };
-    for (const Quad& box : boxes) {
-        for (const Quad* line : lines)
-            if (near(box, *line, Clearance(box)))
-                return true;
+    if (NearLineOfTheTexts(boxes, owner))
+        return true;
+    if (owner == kTextsOnly)
+        return false;
+    for (const Quad& box : boxes)
         for (const DrawnLine& line : m_drawnLines)
-            if (owner != kTextsOnly && near(box, line.quad, DrawnLineGap(box, line, Clearance(box), alongDrawnLines)))
+            if (Near(box, line.quad, DrawnLineGap(box, line, Clearance(box), alongDrawnLines)))
                 return true;
-    }
+    return false;
+}
+
+bool LabelPlacer::NearLineOfTheTexts(const std::vector<Quad>& boxes, int owner) const
+{
+    const std::vector<const Quad*> lines = ForeignLines(owner);
+    for (const Quad& box : boxes)
+        for (const Quad* line : lines)
+            if (Near(box, *line, Clearance(box)))
+                return true;
     return false;
 }
 

@@ -43,6 +43,9 @@ public:
     // owner's or of a drawn line. Boxes that may not stand along a drawn line (a dimension's text
     // by a centre line, which it does not label) keep their clearance from one along them too.
     bool NearLine(const std::vector<Quad>& boxes, int owner, bool alongDrawnLines = true) const;
+    // Whether any of the boxes, the owner's, comes within its clearance of a line not the
+    // owner's, the drawn lines set aside (as WithoutDrawnLines().NearLine, with no copy made).
+    bool NearLineOfTheTexts(const std::vector<Quad>& boxes, int owner) const;
     // Whether any of the boxes covers a box already placed, or stands on one line with one
     // closer than their clearance (the two would read as one text).
     bool Covers(const std::vector<Quad>& boxes) const;
