@@ -15,15 +15,21 @@ endfunction()
 add_custom_target(corbel_core_tests)
 
 option(CORBEL_CORE_TESTS "Build and register the core test programs (scripts/test.sh leaves them to its sanitizer build)" ON)
+set(CORBEL_TEST_OPTIONS "" CACHE STRING "Compile options of the test programs' own sources, after the build's")
 
-# corbel_test(NAME [WINDOWS] SOURCES sources... LIBS libs...): one GoogleTest program registered
-# with CTest. Programs of the window layer and the editor's windows say WINDOWS: their tests carry
-# the label "windows"; every other program's carry "core" and is built by the target
-# corbel_core_tests (the sanitizer pass of scripts/test.sh builds and runs only those). With
-# CORBEL_CORE_TESTS off a core program is left out of the build and its tests are not registered.
+# corbel_test(NAME [WINDOWS] [TOGETHER filter RUNS n] SOURCES sources... LIBS libs...): one
+# GoogleTest program registered with CTest, each test run by a process of its own. Programs of the
+# window layer and the editor's windows say WINDOWS: their tests carry the label "windows"; every
+# other program's carry "core" and is built by the target corbel_core_tests (the sanitizer pass of
+# scripts/test.sh builds and runs only those). With CORBEL_CORE_TESTS off a core program is left
+# out of the build and its tests are not registered. The tests a GoogleTest filter of TOGETHER
+# names (tests that read the same drawings, which a process draws once) run instead in RUNS
+# processes sharing them out, registered as NAME.together.1 and on; they are started first, being
+# the longest.
 function(corbel_test name)
-  cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS" "TOGETHER;RUNS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  target_compile_options(${name} PRIVATE ${CORBEL_TEST_OPTIONS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE CORBEL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   if(T_WINDOWS)
@@ -36,7 +42,19 @@ function(corbel_test name)
       return()
     endif()
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "CORBEL_REGISTRY=${CMAKE_CURRENT_BINARY_DIR}/${name}.registry"
-               LABELS ${label})
+  set(registry "CORBEL_REGISTRY=${CMAKE_CURRENT_BINARY_DIR}/${name}.registry")
+  if(NOT T_TOGETHER)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${registry}" LABELS ${label})
+    return()
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${T_TOGETHER}"
+    PROPERTIES ENVIRONMENT "${registry}" LABELS ${label})
+  math(EXPR last "${T_RUNS} - 1")
+  foreach(run RANGE ${last})
+    math(EXPR number "${run} + 1")
+    add_test(NAME ${name}.together.${number} COMMAND ${name} --gtest_filter=${T_TOGETHER})
+    set_tests_properties(${name}.together.${number} PROPERTIES
+      ENVIRONMENT "${registry};GTEST_TOTAL_SHARDS=${T_RUNS};GTEST_SHARD_INDEX=${run}"
+      LABELS ${label} COST 1000000)
+  endforeach()
 endfunction()

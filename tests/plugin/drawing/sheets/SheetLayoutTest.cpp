@@ -254,6 +254,9 @@ struct Corpus {
     std::array<int, 8> known {};
 };
 
+// Whether the design is one of the corpus lists' own entries (not a copy changed by a test).
+bool Listed(const Corpus& c);
+
 class SheetLayout : public PluginFixture {
 protected:
     static void SetUpTestSuite()
@@ -265,10 +268,32 @@ protected:
     }
     static void TearDownTestSuite() { gui.reset(); }
 
-    // The design drawn whole (details, tables and notes) by the run.
+    // A kept drawing is never the current document when the next test starts, which replaces
+    // the current document with a new one.
+    void TearDown() override
+    {
+        if (Kept(app().docManager().curDocument()))
+            app().docManager().addDocument();
+        PluginFixture::TearDown();
+    }
+
+    // The design drawn whole (details, tables and notes) by the run, its document the current one.
+    // Drawing takes most of these tests' time and most of them read every design of the lists,
+    // so a listed design is drawn once in a run of the test program: its document stays open and
+    // a later test makes it current again, with the transcript of its drawing.
     std::vector<DrawnItems::Item> DrawCorpus(const Corpus& c)
     {
-        app().docManager().newDocument();
+        AcApDocManager& documents = app().docManager();
+        if (const auto kept = KeptDrawings().find(&c); kept != KeptDrawings().end()) {
+            documents.activateDocument(kept->second.document);
+            app().transcript().clear();
+            app().transcript().write(kept->second.transcript);
+            return kept->second.items;
+        }
+        if (Kept(documents.curDocument()))
+            documents.addDocument();
+        else
+            documents.newDocument();
         app().transcript().clear();
         CBent_PierInfo design;
         CBent_BasicGeometry geometry;
@@ -277,7 +302,25 @@ protected:
             c.change(design, geometry);
         CorbeldrawCommand command;
         EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1) << transcript();
+        if (Listed(c))
+            KeptDrawings()[&c] = { documents.curDocument(), command.m_drawnItems, transcript() };
         return command.m_drawnItems;
+    }
+
+    struct KeptDrawing {
+        AcApDocument* document;
+        std::vector<DrawnItems::Item> items;
+        std::wstring transcript;
+    };
+    static std::map<const Corpus*, KeptDrawing>& KeptDrawings()
+    {
+        static std::map<const Corpus*, KeptDrawing> kept;
+        return kept;
+    }
+    static bool Kept(const AcApDocument* document)
+    {
+        return std::any_of(KeptDrawings().begin(), KeptDrawings().end(),
+            [&](const auto& kept) { return kept.second.document == document; });
     }
 
     // Labels of the dimension layer that read "0": a length of nothing, which no label should give.
@@ -4024,11 +4067,25 @@ const ScheduleAllowance kScheduleAllowances[] = {
 
 } // namespace
 
+namespace {
+
+bool Listed(const Corpus& c)
+{
+    return (&c >= std::begin(kCorpus) && &c < std::end(kCorpus))
+        || (&c >= std::begin(kScheduleCorpus) && &c < std::end(kScheduleCorpus));
+}
+
+} // namespace
+
 TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 {
-    std::vector<Corpus> corpus(std::begin(kCorpus), std::end(kCorpus));
-    corpus.insert(corpus.end(), std::begin(kScheduleCorpus), std::end(kScheduleCorpus));
-    for (const Corpus& c : corpus) {
+    std::vector<const Corpus*> corpus;
+    for (const Corpus& c : kCorpus)
+        corpus.push_back(&c);
+    for (const Corpus& c : kScheduleCorpus)
+        corpus.push_back(&c);
+    for (const Corpus* listed : corpus) {
+        const Corpus& c = *listed;
         SCOPED_TRACE(c.name);
         const Schedule drawn = DrawAndRead(c);
         Corpus whole = c;
