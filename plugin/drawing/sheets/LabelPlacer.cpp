@@ -63,6 +63,13 @@ std::optional<Interval> BlockedShifts(
     return blocked;
 }
 
+// Whether a box comes within the gap of a line's box.
+bool Near(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line, double gap)
+{
+    const auto i = BlockedShifts(box, line, AcGeVector3d(1.0, 0.0, 0.0), gap);
+    return i && i->lo < 0.0 && i->hi > 0.0;
+}
+
 // The shifts of a text along d that set it across its own line or, under it, closer than a
 // third of its height: a text set under its line keeps the room from it a text over its line
 // keeps (touching, the line strikes through it); over it, it may stand close by. Slid along its
@@ -255,17 +262,6 @@ std::vector<const LabelPlacer::Quad*> LabelPlacer::ForeignLines(int owner) const
             foreign.push_back(&line.quad);
     return foreign;
 }
-
-namespace {
-
-// Whether a box comes within the gap of a line's box.
-bool Near(const LabelPlacer::Quad& box, const LabelPlacer::Quad& line, double gap)
-{
-    const auto i = BlockedShifts(box, line, AcGeVector3d(1.0, 0.0, 0.0), gap);
-    return i && i->lo < 0.0 && i->hi > 0.0;
-}
-
-} // namespace
 
 bool LabelPlacer::NearLine(const std::vector<Quad>& boxes, int owner, bool alongDrawnLines) const
 {

@@ -254,8 +254,45 @@ struct Corpus {
     std::array<int, 8> known {};
 };
 
-// Whether the design is one of the corpus lists' own entries (not a copy changed by a test).
-bool Listed(const Corpus& c);
+// The drawings of listed designs kept open for the rest of the run, each with the items and the
+// transcript of its drawing. A kept document that is destroyed is forgotten.
+class KeptDrawings : public AcApDocManagerReactor {
+public:
+    struct Drawing {
+        AcApDocument* document;
+        std::vector<DrawnItems::Item> items;
+        std::wstring transcript;
+    };
+
+    static KeptDrawings& Instance()
+    {
+        static KeptDrawings kept;
+        return kept;
+    }
+    ~KeptDrawings() override { HostApplication::instance().docManager().removeReactor(this); }
+
+    // The kept drawing of the design, or null.
+    const Drawing* Of(const Corpus& c) const
+    {
+        const auto kept = m_drawings.find(&c);
+        return kept == m_drawings.end() ? nullptr : &kept->second;
+    }
+    void Keep(const Corpus& c, Drawing drawing) { m_drawings[&c] = std::move(drawing); }
+    bool Holds(const AcApDocument* document) const
+    {
+        return std::any_of(m_drawings.begin(), m_drawings.end(),
+            [&](const auto& kept) { return kept.second.document == document; });
+    }
+    void documentToBeDestroyed(AcApDocument* document) override
+    {
+        std::erase_if(m_drawings, [&](const auto& kept) { return kept.second.document == document; });
+    }
+
+private:
+    KeptDrawings() { HostApplication::instance().docManager().addReactor(this); }
+
+    std::map<const Corpus*, Drawing> m_drawings;
+};
 
 class SheetLayout : public PluginFixture {
 protected:
@@ -272,7 +309,7 @@ protected:
     // the current document with a new one.
     void TearDown() override
     {
-        if (Kept(app().docManager().curDocument()))
+        if (KeptDrawings::Instance().Holds(app().docManager().curDocument()))
             app().docManager().addDocument();
         PluginFixture::TearDown();
     }
@@ -283,17 +320,39 @@ protected:
     // a later test makes it current again, with the transcript of its drawing.
     std::vector<DrawnItems::Item> DrawCorpus(const Corpus& c)
     {
+        LeaveTheCurrentDrawing();
+        if (const KeptDrawings::Drawing* kept = KeptDrawings::Instance().Of(c))
+            return Reopened(*kept);
+        return DrawnAfresh(c);
+    }
+
+    // Whether the design is one of the corpus lists' own entries (not a copy changed by a test).
+    static bool Listed(const Corpus& c);
+    // The corpus lists' own entries, the layout's and then the schedule's.
+    static std::vector<const Corpus*> ListedDesigns();
+
+    // The current document closed, unless it is a kept drawing, which stays open.
+    static void LeaveTheCurrentDrawing()
+    {
         AcApDocManager& documents = app().docManager();
-        if (const auto kept = KeptDrawings().find(&c); kept != KeptDrawings().end()) {
-            documents.activateDocument(kept->second.document);
-            app().transcript().clear();
-            app().transcript().write(kept->second.transcript);
-            return kept->second.items;
-        }
-        if (Kept(documents.curDocument()))
-            documents.addDocument();
-        else
-            documents.newDocument();
+        if (!KeptDrawings::Instance().Holds(documents.curDocument()))
+            documents.closeDocument();
+    }
+
+    // The kept drawing made current again, with the transcript of its drawing.
+    static std::vector<DrawnItems::Item> Reopened(const KeptDrawings::Drawing& kept)
+    {
+        EXPECT_EQ(app().docManager().activateDocument(kept.document), Acad::eOk);
+        app().transcript().clear();
+        app().transcript().write(kept.transcript);
+        return kept.items;
+    }
+
+    // The design drawn into a new document made current; a listed design's drawing is kept.
+    std::vector<DrawnItems::Item> DrawnAfresh(const Corpus& c)
+    {
+        AcApDocManager& documents = app().docManager();
+        documents.addDocument();
         app().transcript().clear();
         CBent_PierInfo design;
         CBent_BasicGeometry geometry;
@@ -303,24 +362,8 @@ protected:
         CorbeldrawCommand command;
         EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1) << transcript();
         if (Listed(c))
-            KeptDrawings()[&c] = { documents.curDocument(), command.m_drawnItems, transcript() };
+            KeptDrawings::Instance().Keep(c, { documents.curDocument(), command.m_drawnItems, transcript() });
         return command.m_drawnItems;
-    }
-
-    struct KeptDrawing {
-        AcApDocument* document;
-        std::vector<DrawnItems::Item> items;
-        std::wstring transcript;
-    };
-    static std::map<const Corpus*, KeptDrawing>& KeptDrawings()
-    {
-        static std::map<const Corpus*, KeptDrawing> kept;
-        return kept;
-    }
-    static bool Kept(const AcApDocument* document)
-    {
-        return std::any_of(KeptDrawings().begin(), KeptDrawings().end(),
-            [&](const auto& kept) { return kept.second.document == document; });
     }
 
     // Labels of the dimension layer that read "0": a length of nothing, which no label should give.
@@ -4067,24 +4110,25 @@ const ScheduleAllowance kScheduleAllowances[] = {
 
 } // namespace
 
-namespace {
-
-bool Listed(const Corpus& c)
+std::vector<const Corpus*> SheetLayout::ListedDesigns()
 {
-    return (&c >= std::begin(kCorpus) && &c < std::end(kCorpus))
-        || (&c >= std::begin(kScheduleCorpus) && &c < std::end(kScheduleCorpus));
+    std::vector<const Corpus*> listed;
+    for (const Corpus& c : kCorpus)
+        listed.push_back(&c);
+    for (const Corpus& c : kScheduleCorpus)
+        listed.push_back(&c);
+    return listed;
 }
 
-} // namespace
+bool SheetLayout::Listed(const Corpus& c)
+{
+    const std::vector<const Corpus*> listed = ListedDesigns();
+    return std::find(listed.begin(), listed.end(), &c) != listed.end();
+}
 
 TEST_F(ScheduleCheck, EveryShownNumberHasOneRowAndOneDetailAndHalfAndWholeAgree)
 {
-    std::vector<const Corpus*> corpus;
-    for (const Corpus& c : kCorpus)
-        corpus.push_back(&c);
-    for (const Corpus& c : kScheduleCorpus)
-        corpus.push_back(&c);
-    for (const Corpus* listed : corpus) {
+    for (const Corpus* listed : ListedDesigns()) {
         const Corpus& c = *listed;
         SCOPED_TRACE(c.name);
         const Schedule drawn = DrawAndRead(c);
