@@ -19,7 +19,7 @@ set(CORBEL_TEST_OPTIONS "" CACHE STRING
   "Compile options of the test programs' own sources, after the build's, as on a command line (scripts/test.sh: -O1)")
 separate_arguments(corbel_test_options UNIX_COMMAND "${CORBEL_TEST_OPTIONS}")
 
-# corbel_test(NAME [WINDOWS] [TOGETHER filter RUNS n] SOURCES sources... LIBS libs...): one
+# corbel_test(NAME [WINDOWS] [TOGETHER filter [RUNS n]] SOURCES sources... LIBS libs...): one
 # GoogleTest program registered with CTest, each test run by a process of its own. Programs of the
 # window layer and the editor's windows say WINDOWS: their tests carry the label "windows"; every
 # other program's carry "core" and is built by the target corbel_core_tests. With

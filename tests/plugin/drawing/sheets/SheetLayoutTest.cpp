@@ -270,6 +270,8 @@ public:
         return kept;
     }
     ~KeptDrawings() override { HostApplication::instance().docManager().removeReactor(this); }
+    KeptDrawings(const KeptDrawings&) = delete;
+    KeptDrawings& operator=(const KeptDrawings&) = delete;
 
     // The kept drawing of the design, or null.
     const Drawing* Of(const Corpus& c) const
@@ -321,8 +323,8 @@ protected:
     std::vector<DrawnItems::Item> DrawCorpus(const Corpus& c)
     {
         LeaveTheCurrentDrawing();
-        if (const KeptDrawings::Drawing* kept = KeptDrawings::Instance().Of(c))
-            return Reopened(*kept);
+        if (const KeptDrawings::Drawing* kept = KeptDrawings::Instance().Of(c); kept && Reopened(*kept))
+            return kept->items;
         return DrawnAfresh(c);
     }
 
@@ -339,16 +341,20 @@ protected:
             documents.closeDocument();
     }
 
-    // The kept drawing made current again, with the transcript of its drawing.
-    static std::vector<DrawnItems::Item> Reopened(const KeptDrawings::Drawing& kept)
+    // Whether the kept drawing is made current again, with the transcript of its drawing.
+    static bool Reopened(const KeptDrawings::Drawing& kept)
     {
-        EXPECT_EQ(app().docManager().activateDocument(kept.document), Acad::eOk);
+        if (app().docManager().activateDocument(kept.document) != Acad::eOk) {
+            ADD_FAILURE() << "a kept drawing could not be made current: drawn afresh";
+            return false;
+        }
         app().transcript().clear();
         app().transcript().write(kept.transcript);
-        return kept.items;
+        return true;
     }
 
-    // The design drawn into a new document made current; a listed design's drawing is kept.
+    // The design drawn into a new document made current; a listed design's drawing is kept when
+    // the drawing ran to its end.
     std::vector<DrawnItems::Item> DrawnAfresh(const Corpus& c)
     {
         AcApDocManager& documents = app().docManager();
@@ -360,8 +366,9 @@ protected:
         if (c.change)
             c.change(design, geometry);
         CorbeldrawCommand command;
-        EXPECT_EQ(command.DrawDesign(design, geometry, 1, 0), 1) << transcript();
-        if (Listed(c))
+        const int drawn = command.DrawDesign(design, geometry, 1, 0);
+        EXPECT_EQ(drawn, 1) << transcript();
+        if (drawn == 1 && Listed(c))
             KeptDrawings::Instance().Keep(c, { documents.curDocument(), command.m_drawnItems, transcript() });
         return command.m_drawnItems;
     }
