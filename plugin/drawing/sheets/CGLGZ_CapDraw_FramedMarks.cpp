@@ -223,11 +223,11 @@ bool RunsAlong(const Segment& piece, const Quad& box)
     return d.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) < LabelPlacer::kParallel * d.length();
 }
 
-// Whether two boxes read along one direction, either way.
-bool ReadAlike(const Quad& a, const Quad& b)
+// Whether a box reads along a unit direction (another box's), either way.
+bool ReadsAlong(const Quad& box, const AcGeVector3d& along)
 {
-    const AcGeVector3d p = ReadingDirection(a), q = ReadingDirection(b);
-    return std::fabs(p.x * q.y - p.y * q.x) <= LabelPlacer::kParallel;
+    const AcGeVector3d theirs = ReadingDirection(box);
+    return std::fabs(along.x * theirs.y - along.y * theirs.x) <= LabelPlacer::kParallel;
 }
 
 // How far a text stands from the nearest piece of a bar running along it, measured from the
@@ -509,7 +509,7 @@ LabelPlacer HoldTheFans(ItemPlacers& placers, const std::vector<Label*>& marks, 
 std::vector<Segment> LinesBetween(const Quad& frame, const Quad& other, const std::vector<Segment>& drawn)
 {
     const AcGeVector3d along = ReadingDirection(frame);
-    if (!ReadAlike(frame, other))
+    if (!ReadsAlong(other, along))
         return {};
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const auto [a0, a1] = LabelPlacer::Span(frame, across);
@@ -941,7 +941,7 @@ bool AnotherMarkBetween(const Quad& frame, const std::vector<Segment>& own, cons
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const auto [p0, p1] = LabelPlacer::Span(frame, along);
     return std::any_of(others.begin(), others.end(), [&](const Quad& other) {
-        if (!ReadAlike(frame, other))
+        if (!ReadsAlong(other, along))
             return false;
         const auto [q0, q1] = LabelPlacer::Span(other, along);
         const double apart = std::fabs((LabelPlacer::Middle(other) - LabelPlacer::Middle(frame)).dotProduct(across));
