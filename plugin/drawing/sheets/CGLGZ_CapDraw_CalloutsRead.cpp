@@ -28,7 +28,7 @@ constexpr double kOnBar = 0.05;
 
 // A group without a leader (a name written character by character down a line) moves whole
 // along its column, by up to its own length either way, and no further than keeps it beside
-// its line.
+// its line; it learns which side of the line it stands.
 void AlongColumn(Label& label, AcDbObjectId lineId)
 {
     if (label.boxes.size() < 2)
@@ -45,7 +45,11 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
         return;
     const double u0 = line->startPoint().asVector().dotProduct(label.direction);
     const double u1 = line->endPoint().asVector().dotProduct(label.direction);
+    const AcGeVector3d across(-label.direction.y, label.direction.x, 0.0);
+    const double side = (LabelPlacer::Middle(label.boxes.front()) - line->startPoint()).dotProduct(across);
     line->close();
+    if (std::fabs(side) > 1e-9)
+        label.aside = side > 0.0 ? across : -across;
     double lo = 1e300, hi = -1e300;
     for (const Quad& box : label.boxes)
         for (const AcGePoint3d& corner : box)

@@ -150,6 +150,26 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
 
 } // namespace
 
+namespace {
+
+// A name written down a line with no place along it (the line's welds at its head, its bars at
+// its foot) steps further from the line, no more than its clearance, so that it still reads as
+// the line's name; whether it found such a place.
+bool StepAsideFromItsLine(const LabelPlacer& placer, Label& label)
+{
+    if (!label.aside)
+        return false;
+    const auto step
+        = placer.FreeShift(label.boxes, *label.aside, 0.0, LabelPlacer::Clearance(label.boxes.front()), label.owner);
+    if (step) {
+        Move(label, *label.aside * *step);
+        Shift(label, *label.aside * *step);
+    }
+    return step.has_value();
+}
+
+} // namespace
+
 void StepApartAcross(const LabelPlacer& placer, Label& label)
 {
     StepOffItsLine(placer, label, LabelPlacer::Clearance(label.boxes.front()));
@@ -220,7 +240,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
     if (!label.bound)
-        return false;
+        return StepAsideFromItsLine(placer, label);
     if (StepOffAndAlong(placer, label))
         return true;
     // Past the end of its piece rather than on another text.

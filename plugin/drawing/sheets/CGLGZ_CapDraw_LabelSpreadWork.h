@@ -122,6 +122,9 @@ struct Label {
     // between its neighbours; where it finds no clear place there, it goes past them
     // (SlideAlong), and stands off its line only where that fails too (a leader more).
     bool keptInOrder = false;
+    // A name written down a line (a group without a leader): the way across its column from the
+    // line to its characters.
+    std::optional<AcGeVector3d> aside;
 };
 
 constexpr int kNoItem = -1;

@@ -1975,10 +1975,14 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // whole cage; the lower bent-up bars' raised runs were welded down to the bottom chord) cleared
 // the whole abutment's cage where they stood, and the marks there found places off the bars
 // and welds (abutment-whole and abutment-nine-sections-whole 20 -> 18).
+// A name written down a half skeleton's middle line with no place along it (the top bar's weld
+// at its head, the bottom bars at its foot) stepping further from the line, within its
+// clearance, cleared the weld (square-two-columns 7 -> 5, abutment and abutment-skew0 11 -> 10,
+// square-short 4 -> 2).
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 1 },
-    { "square-two-columns", 7 },
-    { "abutment", 11 },
+    { "square-two-columns", 5 },
+    { "abutment", 10 },
     { "l-section", 3 },
     { "sample-whole", 1 },
     { "abutment-whole", 18 },
@@ -1991,7 +1995,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew30-mode1", 4 },
     { "sample-skew0-mode1", 4 },
     { "abutment-skew45-mode0", 1 },
-    { "abutment-skew0", 11 },
+    { "abutment-skew0", 10 },
     { "sample-nine-sections", 1 },
     { "sample-nine-sections-mode1", 4 },
     { "abutment-nine-sections-mode0", 1 },
@@ -1999,7 +2003,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-long", 1 },
     { "sample-long-mode1", 4 },
     { "abutment-long-whole-mode0", 1 },
-    { "square-short", 4 },
+    { "square-short", 2 },
     { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 3 },
     { "sample-5-supports", 4 },
