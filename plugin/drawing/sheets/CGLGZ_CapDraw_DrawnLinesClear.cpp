@@ -403,4 +403,56 @@ void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vect
         SlideAlong(facing, label);
 }
 
+namespace {
+
+// The placer with the boxes of the other dimensions' texts of the label's item read the same way
+// stretched along by a box's height either way: a text set clear of them keeps that far along
+// from them.
+LabelPlacer AlongFromOtherDimensions(const LabelPlacer& placer, const Label& label, const std::vector<Label>& labels)
+{
+    LabelPlacer apart = placer;
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    for (const Label& other : labels) {
+        if (&other == &label || other.dimension.isNull() || other.boxes.empty() || other.item != label.item
+            || ReadingDirection(other.boxes.front()).dotProduct(along) < kSameDirection)
+            continue;
+        const Quad& q = other.boxes.front();
+        const AcGeVector3d stretch = along * q[0].distanceTo(q[3]);
+        apart.Occupy({ q[0] - stretch, q[1] + stretch, q[2] + stretch, q[3] - stretch });
+    }
+    return apart;
+}
+
+} // namespace
+
+bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    if (!own || label.boxes.empty())
+        return false;
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const double over = (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across);
+    const AcGeVector3d turn = across * (-2.0 * over);
+    Label turned = label;
+    Shift(turned, turn);
+    // Under its line it stays between the points its dimension measures.
+    const auto [from, to] = LabelPlacer::Span(turned.boxes.front(), turned.direction);
+    const double a = (own->a - AcGePoint3d::kOrigin).dotProduct(turned.direction);
+    const double b = (own->b - AcGePoint3d::kOrigin).dotProduct(turned.direction);
+    auto [least, most] = Room(turned, turned.direction, turned.least, turned.most);
+    least = std::max(least, std::min(a, b) - from);
+    most = std::min(most, std::max(a, b) - to);
+    if (least > most)
+        return false;
+    const auto shift = AlongFromOtherDimensions(placer, label, labels)
+                           .FreeShift(turned.boxes, turned.direction, least, most, turned.owner);
+    if (!shift)
+        return false;
+    const AcGeVector3d by = turn + turned.direction * *shift;
+    Move(label, by);
+    Shift(label, by);
+    return true;
+}
+
 } // namespace label_spread

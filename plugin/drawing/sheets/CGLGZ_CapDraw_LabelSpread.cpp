@@ -257,6 +257,28 @@ void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
     OnEachDimensionTextOnItsLine(labels, placers, views, KeepOffOwnExtensionLines);
 }
 
+// A detail's dimension text left across a line or too close to one (a bar, a weld, another
+// dimension's line: no place along its own line is clear of them) once the marks have their
+// places turns over to the other side of its line where a place there is clear of the marks and
+// texts settled. Turned before, it moved the places the marks then found (pairs reading as one).
+void TurnOverTheTextsOnTheBars(
+    std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& details)
+{
+    for (auto it = labels.begin(); it != labels.end(); ++it) {
+        Label& label = *it;
+        if (label.dimension.isNull() || details.count(label.dimension) == 0 || label.rowsCage
+            || OffItsLine(label) || Repeats(label, labels.cbegin(), it))
+            continue;
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        if (placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes))
+            TurnOverItsLine(placer, label, labels);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+    }
+}
+
 // The skeleton details' and the plan's rows read in the order of their pieces, and a skeleton
 // detail's bar mark that went out among the rows along its cage comes back into the cage, where
 // a place there is clear; once the items stand on their sheets, a crowded cage's marks take their
@@ -331,9 +353,12 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // narrower than it, the lines by its ends run through it) goes along its line past them; one
     // facing another's text over it with no line between them goes along its line clear of it.
     // A view's dimension text that one of its own extension lines runs into goes along its line
-    // clear of it. Then the rows read in order and the marks come back into their cages.
+    // clear of it. Then the rows read in order and the marks come back into their cages; once the
+    // items stand on their sheets, a detail's dimension text still across a bar turns over its line.
     KeepOffTheDimensionsLines(labels, placers, DetailIds(items), views);
     RowsAndMarksSettled(labels, placers, drawn.segments, !withinItems);
+    if (!withinItems)
+        TurnOverTheTextsOnTheBars(labels, placers, DetailIds(items));
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,

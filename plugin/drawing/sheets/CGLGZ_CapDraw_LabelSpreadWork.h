@@ -479,6 +479,15 @@ void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label);
 // the two (a short piece's text stays by its piece); with no such place it stays.
 void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
 
+// A detail's dimension text among the cage's bars, with no place along its line clear of them,
+// turns over to the other side of its line (as far under it as it stood over it) and goes along
+// it from there, between the points it measures, the least way that clears every text and line,
+// and keeps a box's height along
+// from the texts of the other dimensions read the same way level with it there (between two
+// lines, each text by its own, the two would read as one row). With no such place it stays.
+// Whether it moved.
+bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
+
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
 // columns; of its bars alone; and of its concrete alone.
 struct Cage {
