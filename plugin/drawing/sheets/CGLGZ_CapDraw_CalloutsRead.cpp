@@ -43,13 +43,16 @@ void AlongColumn(Label& label, AcDbObjectId lineId)
     AcDbLine* line = nullptr;
     if (lineId.isNull() || acdbOpenObject(line, lineId, AcDb::kForRead) != Acad::eOk)
         return;
-    const double u0 = line->startPoint().asVector().dotProduct(label.direction);
+    const AcGePoint3d start = line->startPoint();
+    const double u0 = start.asVector().dotProduct(label.direction);
     const double u1 = line->endPoint().asVector().dotProduct(label.direction);
-    const AcGeVector3d across(-label.direction.y, label.direction.x, 0.0);
-    const double side = (LabelPlacer::Middle(label.boxes.front()) - line->startPoint()).dotProduct(across);
     line->close();
-    if (std::fabs(side) > 1e-9)
-        label.aside = side > 0.0 ? across : -across;
+    const AcGeVector3d across(-label.direction.y, label.direction.x, 0.0);
+    const double side = (LabelPlacer::Middle(label.boxes.front()) - start).dotProduct(across);
+    if (std::fabs(side) > 1e-9) {
+        const AcGeVector3d way = side > 0.0 ? across : -across;
+        label.aside = Label::Aside { way, start.asVector().dotProduct(way) };
+    }
     double lo = 1e300, hi = -1e300;
     for (const Quad& box : label.boxes)
         for (const AcGePoint3d& corner : box)
@@ -173,6 +176,20 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
         if (const auto it = others.find(itemOf.ItemOf(id)); it != others.end())
             label.others = &it->second;
     }
+}
+
+bool OnAnotherItem(const Label& label)
+{
+    if (label.others == nullptr)
+        return false;
+    for (const Quad& box : label.boxes) {
+        const auto [x0, x1] = LabelPlacer::Span(box, AcGeVector3d::kXAxis);
+        const auto [y0, y1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
+        for (const SheetSpace::Box& other : *label.others)
+            if (x1 > other.x0 && x0 < other.x1 && y1 > other.y0 && y0 < other.y1)
+                return true;
+    }
+    return false;
 }
 
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most)

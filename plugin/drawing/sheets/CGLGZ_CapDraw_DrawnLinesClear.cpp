@@ -405,53 +405,176 @@ void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vect
 
 namespace {
 
-// The placer with the boxes of the other dimensions' texts of the label's item read the same way
-// stretched along by a box's height either way: a text set clear of them keeps that far along
-// from them.
-LabelPlacer AlongFromOtherDimensions(const LabelPlacer& placer, const Label& label, const std::vector<Label>& labels)
+// The texts of the other dimensions of the label's item read the same way, those of the rows
+// turning with it set aside.
+std::vector<const Label*> OtherDimensions(
+    const Label& label, const std::vector<Label>& labels, const std::vector<Label*>& turning)
+{
+    std::vector<const Label*> others;
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    for (const Label& other : labels)
+        if (!other.dimension.isNull() && other.boxes.size() == 1 && other.item == label.item
+            && std::find(turning.begin(), turning.end(), &other) == turning.end()
+            && ReadingDirection(other.boxes.front()).dotProduct(along) >= kSameDirection)
+            others.push_back(&other);
+    return others;
+}
+
+// The placer with those texts stretched along by a box's height either way: a text set clear of
+// them keeps that far along from them.
+LabelPlacer AlongFrom(const LabelPlacer& placer, const Label& label, const std::vector<const Label*>& others)
 {
     LabelPlacer apart = placer;
     const AcGeVector3d along = ReadingDirection(label.boxes.front());
-    for (const Label& other : labels) {
-        if (&other == &label || other.dimension.isNull() || other.boxes.empty() || other.item != label.item
-            || ReadingDirection(other.boxes.front()).dotProduct(along) < kSameDirection)
-            continue;
-        const Quad& q = other.boxes.front();
+    for (const Label* other : others) {
+        const Quad& q = other->boxes.front();
         const AcGeVector3d stretch = along * q[0].distanceTo(q[3]);
         apart.Occupy({ q[0] - stretch, q[1] + stretch, q[2] + stretch, q[3] - stretch });
     }
     return apart;
 }
 
+// Whether a text faces one of the others, one over the other with neither line between them.
+bool FacesAny(const Label& label, const MeasuredPoints& own, const std::vector<const Label*>& others)
+{
+    return std::any_of(others.begin(), others.end(), [&](const Label* other) {
+        const std::optional<MeasuredPoints> theirs = PointsOf(other->dimension);
+        return theirs && Facing(label, own, *other, *theirs);
+    });
+}
+
+// How far a dimension's text stands off its line, across its reading direction (below 0 under
+// it); none for a dimension whose points do not read or with other than one text.
+std::optional<double> OverItsLine(const Label& label)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    if (!own || label.boxes.size() != 1)
+        return std::nullopt;
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    return (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across);
+}
+
+// The rows of dimensions measured from one of the points the label's dimension measures, along
+// its line, whose lines stand beyond its own on the side away from its text, each within two of
+// its text's boxes of the one before (a support's bars' distances from its axis, each a row
+// further down; not the chains under the cage from that axis): nearest first.
+std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    const std::optional<double> over = OverItsLine(label);
+    if (!own || !over)
+        return {};
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const double side = *over > 0.0 ? 1.0 : -1.0;
+    auto sameAlong = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
+        return std::fabs((p - q).dotProduct(along)) < kSamePoint * 1e3;
+    };
+    std::vector<std::pair<double, Label*>> rows;
+    for (Label& other : labels) {
+        if (&other == &label || other.dimension.isNull() || other.boxes.size() != 1 || other.item != label.item
+            || OffItsLine(other) || ReadingDirection(other.boxes.front()).dotProduct(along) < kSameDirection)
+            continue;
+        const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
+        if (!theirs)
+            continue;
+        const bool shared = sameAlong(own->a, theirs->a) || sameAlong(own->a, theirs->b)
+            || sameAlong(own->b, theirs->a) || sameAlong(own->b, theirs->b);
+        const double beyond = -side * (theirs->onLine - own->onLine).dotProduct(across);
+        if (shared && beyond > kSamePoint * 1e3)
+            rows.emplace_back(beyond, &other);
+    }
+    std::sort(rows.begin(), rows.end(),
+        [](const std::pair<double, Label*>& a, const std::pair<double, Label*>& b) { return a.first < b.first; });
+    const Quad& box = label.boxes.front();
+    const double reach = 2.0 * box[0].distanceTo(box[3]);
+    std::vector<Label*> found;
+    double last = 0.0;
+    for (const auto& [beyond, row] : rows) {
+        if (beyond - last > reach)
+            break;
+        found.push_back(row);
+        last = beyond;
+    }
+    return found;
+}
+
+// Where a dimension's text turned over its line, as far on the other side, goes along it the least
+// way that clears what the placer holds, its box a clearance inside the points its dimension
+// measures (clear of its own extension lines), off the other items, facing none of the others:
+// the whole shift; none where no place there is clear.
+std::optional<AcGeVector3d> TurnedPlace(
+    const LabelPlacer& placer, const Label& label, const std::vector<const Label*>& others)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    const std::optional<double> over = OverItsLine(label);
+    if (!own || !over)
+        return std::nullopt;
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    Label turned = label;
+    Shift(turned, AcGeVector3d(-along.y, along.x, 0.0) * (-2.0 * *over));
+    const Quad& box = turned.boxes.front();
+    const auto [from, to] = LabelPlacer::Span(box, turned.direction);
+    const double a = (own->a - AcGePoint3d::kOrigin).dotProduct(turned.direction);
+    const double b = (own->b - AcGePoint3d::kOrigin).dotProduct(turned.direction);
+    const double inside = LabelPlacer::Clearance(box);
+    auto [least, most] = Room(turned, turned.direction, turned.least, turned.most);
+    least = std::max(least, std::min(a, b) + inside - from);
+    most = std::min(most, std::max(a, b) - inside - to);
+    if (least > most)
+        return std::nullopt;
+    const auto shift = placer.FreeShift(turned.boxes, turned.direction, least, most, turned.owner);
+    if (!shift)
+        return std::nullopt;
+    Shift(turned, turned.direction * *shift);
+    if (OnAnotherItem(turned) || FacesAny(turned, *own, others))
+        return std::nullopt;
+    return LabelPlacer::Middle(turned.boxes.front()) - LabelPlacer::Middle(label.boxes.front());
+}
+
 } // namespace
 
 bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
 {
-    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
-    if (!own || label.boxes.empty())
+    if (label.boxes.size() != 1)
         return false;
-    const AcGeVector3d along = ReadingDirection(label.boxes.front());
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const double over = (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across);
-    const AcGeVector3d turn = across * (-2.0 * over);
-    Label turned = label;
-    Shift(turned, turn);
-    // Under its line it stays between the points its dimension measures.
-    const auto [from, to] = LabelPlacer::Span(turned.boxes.front(), turned.direction);
-    const double a = (own->a - AcGePoint3d::kOrigin).dotProduct(turned.direction);
-    const double b = (own->b - AcGePoint3d::kOrigin).dotProduct(turned.direction);
-    auto [least, most] = Room(turned, turned.direction, turned.least, turned.most);
-    least = std::max(least, std::min(a, b) - from);
-    most = std::min(most, std::max(a, b) - to);
-    if (least > most)
+    const std::vector<const Label*> others = OtherDimensions(label, labels, { &label });
+    return MoveBy(label, TurnedPlace(AlongFrom(placer, label, others), label, others));
+}
+
+bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels)
+{
+    // The rows beyond whose texts stand on the far side of their lines already stay.
+    const std::optional<double> over = OverItsLine(label);
+    if (!over)
         return false;
-    const auto shift = AlongFromOtherDimensions(placer, label, labels)
-                           .FreeShift(turned.boxes, turned.direction, least, most, turned.owner);
-    if (!shift)
+    std::vector<Label*> rows { &label };
+    for (Label* row : RowsBeyond(label, labels)) {
+        const std::optional<double> theirs = OverItsLine(*row);
+        if (theirs && *theirs * *over > 0.0)
+            rows.push_back(row);
+    }
+    if (rows.size() < 2)
         return false;
-    const AcGeVector3d by = turn + turned.direction * *shift;
-    Move(label, by);
-    Shift(label, by);
+    const std::vector<const Label*> others = OtherDimensions(label, labels, rows);
+    LabelPlacer clear = placer;
+    for (const Label* row : rows)
+        clear.Vacate(row->boxes.front());
+    clear = AlongFrom(clear, label, others);
+    std::vector<AcGeVector3d> moves;
+    for (const Label* row : rows) {
+        const std::optional<AcGeVector3d> by = TurnedPlace(clear, *row, others);
+        if (!by)
+            return false;
+        clear.Occupy(LabelPlacer::Shifted(row->boxes.front(), *by));
+        moves.push_back(*by);
+    }
+    for (size_t k = 0; k < rows.size(); ++k) {
+        placer.Vacate(rows[k]->boxes.front());
+        MoveBy(*rows[k], moves[k]);
+        placer.Occupy(rows[k]->boxes.front());
+    }
     return true;
 }
 

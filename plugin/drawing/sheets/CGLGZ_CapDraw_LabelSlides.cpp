@@ -153,19 +153,25 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
 namespace {
 
 // A name written down a line with no place along it (the line's welds at its head, its bars at
-// its foot) steps further from the line, no more than its clearance, so that it still reads as
-// the line's name; whether it found such a place.
+// its foot) steps further from the line, no more than its clearance at a time and never further
+// from the line than its characters are high, so that it still reads as the line's name, within
+// its room off the other items; whether it found such a place.
 bool StepAsideFromItsLine(const LabelPlacer& placer, Label& label)
 {
     if (!label.aside)
         return false;
-    const auto step
-        = placer.FreeShift(label.boxes, *label.aside, 0.0, LabelPlacer::Clearance(label.boxes.front()), label.owner);
-    if (step) {
-        Move(label, *label.aside * *step);
-        Shift(label, *label.aside * *step);
-    }
-    return step.has_value();
+    const AcGeVector3d& way = label.aside->way;
+    double gap = HUGE_VAL;
+    for (const Quad& box : label.boxes)
+        for (const AcGePoint3d& corner : box)
+            gap = std::min(gap, corner.asVector().dotProduct(way) - label.aside->line);
+    const Quad& first = label.boxes.front();
+    const double reach = std::min(LabelPlacer::Clearance(first), first[0].distanceTo(first[3]) - gap);
+    if (reach <= 0.0)
+        return false;
+    const auto [least, most] = Room(label, way, 0.0, reach);
+    const auto step = placer.FreeShift(label.boxes, way, least, most, label.owner);
+    return MoveBy(label, step ? std::optional<AcGeVector3d>(way * *step) : std::nullopt);
 }
 
 } // namespace

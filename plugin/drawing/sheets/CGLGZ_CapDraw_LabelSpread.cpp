@@ -260,7 +260,9 @@ void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
 // A detail's dimension text left across a line or too close to one (a bar, a weld, another
 // dimension's line: no place along its own line is clear of them) once the marks have their
 // places turns over to the other side of its line where a place there is clear of the marks and
-// texts settled. Turned before, it moved the places the marks then found (pairs reading as one).
+// texts settled, alone or with the rows beyond it. Turned before, it moved the places the marks
+// then found (pairs reading as one). A text standing on another text, one standing off its line
+// on a leader, a repeated one and a row's text by a cage small for it stay.
 void TurnOverTheTextsOnTheBars(
     std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& details)
 {
@@ -272,10 +274,12 @@ void TurnOverTheTextsOnTheBars(
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        if (placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes))
-            TurnOverItsLine(placer, label, labels);
+        const bool across = placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes);
+        const bool turned = across && TurnOverItsLine(placer, label, labels);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
+        if (across && !turned)
+            TurnOverItsRows(placer, label, labels);
     }
 }
 

@@ -123,8 +123,12 @@ struct Label {
     // (SlideAlong), and stands off its line only where that fails too (a leader more).
     bool keptInOrder = false;
     // A name written down a line (a group without a leader): the way across its column from the
-    // line to its characters.
-    std::optional<AcGeVector3d> aside;
+    // line to its characters, and where the line stands along that way.
+    struct Aside {
+        AcGeVector3d way;
+        double line = 0.0;
+    };
+    std::optional<Aside> aside;
 };
 
 constexpr int kNoItem = -1;
@@ -293,6 +297,9 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
 // boxes off the other items' boxes it does not already stand on.
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most);
 
+// Whether one of a label's boxes stands on the box of another item than its own.
+bool OnAnotherItem(const Label& label);
+
 // A bar's number mark: "N" and the bar's number.
 bool IsBarMark(const std::wstring& text);
 
@@ -384,8 +391,10 @@ void StepApartAcross(const LabelPlacer& placer, Label& label);
 // goes along past them: standing off its line would add a leader; a text of a skeleton detail's
 // row by a cage small for it stays on its line), a lone text steps off its line by little more
 // than its height (a label of a bar's piece, that finds no room there either, a step off its line
-// and along it, else along past the piece's end); a callout goes along the piece of its bar its
-// leader stands on, or on to the next pieces of that bar, or stays. Whether it moved.
+// and along it, else along past the piece's end; a name written down a line, further from its
+// line by no more than its clearance, never further off it than its characters are high); a
+// callout goes along the piece of its bar its leader stands on, or on to the next pieces of that
+// bar, or stays. Whether it moved.
 bool MakeWay(const LabelPlacer& placer, Label& label);
 
 // A label on a text or a line makes way; where no place keeps it clear of the lines too, it
@@ -479,14 +488,21 @@ void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label);
 // the two (a short piece's text stays by its piece); with no such place it stays.
 void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
 
-// A detail's dimension text among the cage's bars, with no place along its line clear of them,
-// turns over to the other side of its line (as far under it as it stood over it) and goes along
-// it from there, between the points it measures, the least way that clears every text and line,
-// and keeps a box's height along
-// from the texts of the other dimensions read the same way level with it there (between two
-// lines, each text by its own, the two would read as one row). With no such place it stays.
-// Whether it moved.
+// A dimension's text (one box; the label one of the labels given) turns over to the other side of
+// its line, as far from it as it stood, and goes along it from there the least way that clears
+// every text and line, its box a clearance inside the points its dimension measures, off the
+// other items, a box's height along from the texts of the other dimensions read the same way
+// (level with it between two lines, each text by its own, the two would read as one row) and
+// facing none of them. With no such place it stays. Whether it moved.
 bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
+
+// A dimension's text (the label one of the labels given) turns over together with the rows
+// measured from a point it measures whose lines stand beyond its own and whose texts stand on the
+// same side of their lines (a support's bars' distances from its axis, each a row further down:
+// the first turned alone would stand level with the second's text), each as TurnOverItsLine sets
+// it, where every one of them finds such a place; else none moves. The placer's boxes follow
+// them. Whether they turned.
+bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels);
 
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
 // columns; of its bars alone; and of its concrete alone.

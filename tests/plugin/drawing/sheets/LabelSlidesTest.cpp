@@ -7,6 +7,7 @@
 #include "AcDbAlignedDimension.h"
 #include "CTov_DrawEntity.h"
 #include "CTov_InitDraw.h"
+#include "MavEntityLib.h"
 #include "MavUtils.h"
 
 #include <gtest/gtest.h>
@@ -23,25 +24,24 @@ Quad Rect(double x0, double y0, double x1, double y1)
     return { AcGePoint3d(x0, y0, 0.0), AcGePoint3d(x1, y0, 0.0), AcGePoint3d(x1, y1, 0.0), AcGePoint3d(x0, y1, 0.0) };
 }
 
-// Seven characters 2.5 square, 3 apart, down the right of a line at x 0 (x 1.4 to 3.9, the first
-// from y 17.5 to 20), held to their column (no room along it). A weld's stroke at the line's head
-// ends at x 0.7, 0.7 short of the first character: closer than its clearance (a third of 2.5).
-// Texts across the column 1 over the first character and 1 under the last leave it no place up
-// or down.
-label_spread::Label Name(std::optional<AcGeVector3d> aside)
+// Seven characters 2.5 square, 3 apart, down the right of a line at x 0 (the first from y 17.5 to
+// 20), held to their column (no room along it). A weld's stroke at the line's head ends short of
+// the first character, closer than its clearance. Texts across the column 1 over the first character and 1
+// under the last leave it no place up or down.
+label_spread::Label Name(double x0, std::optional<label_spread::Label::Aside> aside)
 {
     label_spread::Label name;
     for (int i = 0; i < 7; ++i)
-        name.boxes.push_back(Rect(1.4, 17.5 - 3.0 * i, 3.9, 20.0 - 3.0 * i));
+        name.boxes.push_back(Rect(x0, 17.5 - 3.0 * i, x0 + 2.5, 20.0 - 3.0 * i));
     name.direction = AcGeVector3d(0.0, -1.0, 0.0);
     name.aside = aside;
     return name;
 }
 
-LabelPlacer ByAWeld(const std::vector<Quad>& texts)
+LabelPlacer ByAWeld(double weldEnd, const std::vector<Quad>& texts)
 {
     LabelPlacer placer;
-    placer.OccupyDrawnLine(AcGePoint3d(-0.7, 19.0, 0.0), AcGePoint3d(0.7, 19.0, 0.0));
+    placer.OccupyDrawnLine(AcGePoint3d(-0.7, 19.0, 0.0), AcGePoint3d(weldEnd, 19.0, 0.0));
     placer.Occupy(Rect(-5.0, 21.0, 10.0, 23.5));
     placer.Occupy(Rect(-5.0, -4.0, 10.0, -1.5));
     for (const Quad& text : texts)
@@ -51,30 +51,35 @@ LabelPlacer ByAWeld(const std::vector<Quad>& texts)
 
 TEST(LabelSlides, ANameDownALineWithNoPlaceAlongItStepsAsideNoFurtherThanItsClearance)
 {
+    // A third of the characters' height.
     const double clearance = 2.5 / 3.0;
+    const label_spread::Label::Aside right { AcGeVector3d(1.0, 0.0, 0.0), 0.0 };
     struct Case {
         const char* name;
+        // Where the first character begins, where the weld's stroke ends.
+        double x0, weldEnd;
         std::vector<Quad> texts;
-        std::optional<AcGeVector3d> aside;
+        std::optional<label_spread::Label::Aside> aside;
         bool moved;
     };
     const Case cases[] = {
-        { "away from its line, just clear of the weld", {}, AcGeVector3d(1.0, 0.0, 0.0), true },
-        { "a text beside it, no room aside", { Rect(4.0, 15.0, 8.0, 17.5) }, AcGeVector3d(1.0, 0.0, 0.0), false },
-        { "the way from its line not known", {}, std::nullopt, false },
+        { "0.7 short of the weld: just clear of it", 1.4, 0.7, {}, right, true },
+        { "a text beside it, no room aside", 1.4, 0.7, { Rect(4.0, 15.0, 8.0, 17.5) }, right, false },
+        { "the way from its line not known", 1.4, 0.7, {}, std::nullopt, false },
+        { "already its height off its line", 2.5, 1.8, {}, right, false },
     };
     for (const Case& c : cases) {
-        label_spread::Label name = Name(c.aside);
-        const LabelPlacer placer = ByAWeld(c.texts);
+        label_spread::Label name = Name(c.x0, c.aside);
+        const LabelPlacer placer = ByAWeld(c.weldEnd, c.texts);
         ASSERT_TRUE(placer.NearLine(name.boxes, 0)) << c.name;
         EXPECT_EQ(label_spread::MakeWay(placer, name), c.moved) << c.name;
         const double x = name.boxes.front()[0].x;
         if (c.moved) {
-            EXPECT_GE(x, 0.7 + clearance) << c.name;
-            EXPECT_LE(x, 0.7 + clearance + 0.01) << c.name;
+            EXPECT_GE(x, c.weldEnd + clearance) << c.name;
+            EXPECT_LE(x, c.weldEnd + clearance + 0.01) << c.name;
             EXPECT_FALSE(placer.NearLine(name.boxes, 0)) << c.name;
         } else {
-            EXPECT_DOUBLE_EQ(x, 1.4) << c.name;
+            EXPECT_DOUBLE_EQ(x, c.x0) << c.name;
         }
         for (size_t i = 0; i < name.boxes.size(); ++i)
             EXPECT_DOUBLE_EQ(name.boxes[i][0].y, 17.5 - 3.0 * static_cast<double>(i)) << c.name;
@@ -97,8 +102,16 @@ protected:
 
     label_spread::Label Dimension(double width, const wchar_t* text, LabelPlacer& placer, int owner)
     {
+        return Dimension(0.0, width, -1.0, text, placer, owner);
+    }
+
+    // A dimension from (from, 0) to (to, 0), its extension lines from 3 under the points, its line
+    // textOffset further.
+    label_spread::Label Dimension(
+        double from, double to, double textOffset, const wchar_t* text, LabelPlacer& placer, int owner)
+    {
         AcDbObjectId id;
-        mDraw.DrawDimension(AcGePoint3d(0, 0, 0), AcGePoint3d(width, 0, 0), -3.0, -1.0, &id, text);
+        mDraw.DrawDimension(AcGePoint3d(from, 0, 0), AcGePoint3d(to, 0, 0), -3.0, textOffset, &id, text);
         label_spread::Label label;
         label.dimension = id;
         label.owner = owner;
@@ -116,23 +129,26 @@ protected:
     CTov_DrawEntity mDraw;
 };
 
-TEST_F(TurnOver, ADimensionTextAcrossABarTurnsUnderItsLineBetweenItsPoints)
+TEST_F(TurnOver, ADimensionTextTurnsUnderItsLineBetweenItsPointsApartFromTheOtherTexts)
 {
+    enum class Other { None, AlongTheLine, TwoAlong, Facing };
     struct Case {
         const char* name;
         double width;
         const wchar_t* text;
-        // Another dimension's text under the line, level with the turned text, this far along
-        // from its place and this long (none: no other text).
-        std::optional<double> otherAt;
-        double otherLength = 0.0;
+        // A bar across the text, rising at 45 degrees through its middle.
+        bool bar;
+        // Another dimension's text: level with the turned text along the whole line, or 2 past
+        // its end; or, a line further down, over that line just under the turned text.
+        Other other;
         bool turned;
     };
     const Case cases[] = {
-        { "room under its line", 40.0, L"170", std::nullopt, 0.0, true },
-        { "another text level with it along the line", 40.0, L"170", 0.0, 40.0, false },
-        { "another text level with it further along", 40.0, L"170", 12.0, 4.0, true },
-        { "no room between its points", 4.0, L"1234.5", std::nullopt, 0.0, false },
+        { "across a bar, room under its line", 40.0, L"170", true, Other::None, true },
+        { "another text level with it along the line", 40.0, L"170", true, Other::AlongTheLine, false },
+        { "another text level with it 2 past its end", 40.0, L"170", false, Other::TwoAlong, true },
+        { "another text facing it under its line", 40.0, L"170", false, Other::Facing, false },
+        { "no room between its points", 4.0, L"1234.5", true, Other::None, false },
     };
     for (const Case& c : cases) {
         LabelPlacer placer;
@@ -141,17 +157,32 @@ TEST_F(TurnOver, ADimensionTextAcrossABarTurnsUnderItsLineBetweenItsPoints)
         const Quad box = label.boxes.front();
         const AcGePoint3d middle = LabelPlacer::Middle(box);
         const double height = box[0].distanceTo(box[3]);
+        const auto [from0, to0] = LabelPlacer::Span(box, AcGeVector3d::kXAxis);
         ASSERT_GT(middle.y, -4.0) << c.name;
-        // A bar across the text, rising at 45 degrees through its middle.
-        placer.OccupyDrawnLine(middle + AcGeVector3d(-3, -3, 0), middle + AcGeVector3d(3, 3, 0));
+        const double under = -4.0 - (middle.y + 4.0);
+        if (c.bar)
+            placer.OccupyDrawnLine(middle + AcGeVector3d(-3, -3, 0), middle + AcGeVector3d(3, 3, 0));
         std::vector<label_spread::Label> labels { label };
-        if (c.otherAt) {
-            label_spread::Label other;
-            other.dimension = label.dimension;
-            other.item = label.item;
-            const double x = middle.x + *c.otherAt;
-            const double y = -4.0 - (middle.y + 4.0);
-            other.boxes = { Rect(x - c.otherLength / 2.0, y - height / 2.0, x + c.otherLength / 2.0, y + height / 2.0) };
+        if (c.other == Other::Facing) {
+            // Measured 8.5 under the first, its line 12.5 under the first's points.
+            LabelPlacer elsewhere;
+            label_spread::Label other = Dimension(0.0, c.width, -1.0, L"170", elsewhere, 2);
+            AcDbAlignedDimension* moved = nullptr;
+            ASSERT_EQ(acdbOpenObject(moved, other.dimension, AcDb::kForWrite), Acad::eOk);
+            moved->setXLine1Point(moved->xLine1Point() + AcGeVector3d(0, -8.5, 0));
+            moved->setXLine2Point(moved->xLine2Point() + AcGeVector3d(0, -8.5, 0));
+            moved->setDimLinePoint(moved->dimLinePoint() + AcGeVector3d(0, -8.5, 0));
+            moved->close();
+            other.boxes = { LabelPlacer::Shifted(box, AcGeVector3d(0, -8.5, 0)) };
+            placer.Occupy(other.boxes.front());
+            labels.push_back(other);
+        } else if (c.other != Other::None) {
+            LabelPlacer elsewhere;
+            label_spread::Label other = Dimension(100.0, 110.0, -1.0, L"90", elsewhere, 2);
+            const double x0 = c.other == Other::AlongTheLine ? -10.0 : to0 + 2.0;
+            const double x1 = c.other == Other::AlongTheLine ? c.width + 10.0 : x0 + 4.0;
+            other.boxes = { Rect(x0, under - height / 2.0, x1, under + height / 2.0) };
+            placer.Occupy(other.boxes.front());
             labels.push_back(other);
         }
         label_spread::Label& turned = labels.front();
@@ -161,20 +192,90 @@ TEST_F(TurnOver, ADimensionTextAcrossABarTurnsUnderItsLineBetweenItsPoints)
             EXPECT_TRUE(now.isEqualTo(middle)) << c.name;
             continue;
         }
-        // As far under the line as it stood over it, between the measured points, clear of the
-        // bar, and the dimension's own text moved with it.
-        EXPECT_NEAR(now.y, -4.0 - (middle.y + 4.0), 1e-9) << c.name;
+        // As far under the line as it stood over it, a clearance inside the measured points (a
+        // third of its height), clear of the bar and of the other text by a box's height along,
+        // and the dimension's own text moved with it.
+        EXPECT_NEAR(now.y, under, 1e-9) << c.name;
         const auto [from, to] = LabelPlacer::Span(turned.boxes.front(), AcGeVector3d::kXAxis);
-        EXPECT_GE(from, -1e-9) << c.name;
-        EXPECT_LE(to, c.width + 1e-9) << c.name;
+        EXPECT_GE(from, height / 3.0 - 1e-9) << c.name;
+        EXPECT_LE(to, c.width - height / 3.0 + 1e-9) << c.name;
         EXPECT_FALSE(placer.NearLine(turned.boxes, turned.owner)) << c.name;
-        if (c.otherAt) {
+        if (c.other == Other::TwoAlong) {
             const auto [otherFrom, otherTo] = LabelPlacer::Span(labels.back().boxes.front(), AcGeVector3d::kXAxis);
             EXPECT_TRUE(from >= otherTo + height || to <= otherFrom - height) << c.name;
+            EXPECT_LT(to, to0) << c.name;
         }
         ReadBack<AcDbAlignedDimension> dim(turned.dimension);
         ASSERT_TRUE(dim) << c.name;
         EXPECT_NEAR(dim->textPosition().y - now.y, 0.0, 0.5) << c.name;
+        EXPECT_NEAR(dim->textPosition().x - now.x, 0.0, 0.5) << c.name;
+    }
+}
+
+// Three rows of distances from one point (x 40), 10, 18 and 30 long, their lines 4, 8.76 and 13.52
+// under the points (a text's box and a third of its height apart, as the rows stand on the
+// sheets), each text over its line. A bar across the first text, where under its line it
+// would stand level with the second's text: the three turn under their lines together, or none
+// where one of them finds no clear place there.
+TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
+{
+    struct Case {
+        const char* name;
+        bool blocked;
+    };
+    for (const Case& c : { Case { "room under every line", false }, Case { "a text under the last line", true } }) {
+        LabelPlacer placer;
+        std::vector<label_spread::Label> labels;
+        const double lengths[3] = { 10.0, 18.0, 30.0 };
+        for (int k = 0; k < 3; ++k)
+            labels.push_back(Dimension(40.0 - lengths[k], 40.0, -1.0 - 4.76 * k, nullptr, placer, k + 1));
+        std::vector<AcGePoint3d> before;
+        for (const label_spread::Label& row : labels) {
+            ASSERT_EQ(row.boxes.size(), 1U) << c.name;
+            before.push_back(LabelPlacer::Middle(row.boxes.front()));
+            placer.Occupy(row.boxes.front());
+        }
+        placer.OccupyDrawnLine(before[0] + AcGeVector3d(-3, -3, 0), before[0] + AcGeVector3d(3, 3, 0));
+        if (c.blocked)
+            placer.Occupy(Rect(0.0, -19.0, 40.0, -14.0));
+        label_spread::Label& first = labels.front();
+        ASSERT_FALSE(label_spread::TurnOverItsLine(placer, first, labels)) << c.name;
+        EXPECT_EQ(label_spread::TurnOverItsRows(placer, first, labels), !c.blocked) << c.name;
+        for (int k = 0; k < 3; ++k) {
+            const AcGePoint3d now = LabelPlacer::Middle(labels[k].boxes.front());
+            const double line = -4.0 - 4.76 * k;
+            if (c.blocked)
+                EXPECT_TRUE(now.isEqualTo(before[k])) << c.name << " row " << k;
+            else
+                EXPECT_NEAR(now.y - line, line - before[k].y, 1e-9) << c.name << " row " << k;
+        }
+        if (!c.blocked) {
+            EXPECT_FALSE(placer.NearLine(first.boxes, first.owner)) << c.name;
+        }
+    }
+}
+
+// A name read from its characters written down a line at x 5 learns which side of the line it
+// stands and where the line stands that way.
+TEST_F(TurnOver, ANameDownALineLearnsItsSideOfTheLine)
+{
+    for (const double side : { 1.0, -1.0 }) {
+        MavEntityLib lib;
+        AcDbObjectId line;
+        ASSERT_EQ(lib.createLine(AcGePoint3d(5, 20, 0), AcGePoint3d(5, 0, 0), line), Acad::eOk);
+        AcDbObjectIdArray characters;
+        for (int i = 0; i < 3; ++i) {
+            AcDbObjectId id;
+            ASSERT_EQ(lib.createText(AcGePoint3d(5.0 + side * 2.0 - 1.0, 16.0 - 3.0 * i, 0), L"中", L"Standard", 2.5,
+                          1.0, 0.0, id),
+                Acad::eOk);
+            characters.append(id);
+        }
+        const label_spread::Label name = label_spread::CalloutLabel(characters, AcDbObjectId::kNull, line);
+        ASSERT_TRUE(name.aside.has_value()) << side;
+        EXPECT_NEAR(name.aside->way.x, side, 1e-9) << side;
+        EXPECT_NEAR(name.aside->way.y, 0.0, 1e-9) << side;
+        EXPECT_NEAR(name.aside->line, 5.0 * side, 1e-9) << side;
     }
 }
 

@@ -1981,19 +1981,23 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // square-short 4 -> 2).
 // A skew cage's dimension text left across a bent-up bar once the marks have their places (the
 // longest of a support's distances from its axis, "170", "180", "210") turning over to the other
-// side of its line, between the points it measures and a box's height along from the other rows'
-// texts level with it, cleared it (abutment and abutment-skew0 10 -> 9, l-section 3 -> 2,
-// square-two-columns 5 -> 4, abutment-whole and abutment-nine-sections-whole 18 -> 15,
-// square-whole 8 -> 6, l-section-whole 6 -> 4, the mode-1 samples 4 -> 2, abutment-6-supports-whole
-// 33 -> 27). The shortest distances ("50", "55", "65") stay under the bars over them: turned,
-// they would stand level with the next row's text beside them and read with it as one row.
+// side of its line, between the points it measures, a box's height along from the other rows'
+// texts level with it and facing none; and the shortest ("50" under the abutment's first support's
+// top bars), which turned alone would stand level with the next row's text, turning with the rows
+// under it where each finds a clear place under its own line: abutment and abutment-skew0 10 -> 8,
+// l-section 3 -> 2, square-two-columns 5 -> 4, abutment-whole and abutment-nine-sections-whole
+// 18 -> 14, square-whole 8 -> 6, l-section-whole 6 -> 4, the mode-1 samples 4 -> 2 (the 2-supports
+// one 3 -> 2), square-short 2 -> 1, abutment-3-supports-skew30 5 -> 3, abutment-6-supports-whole
+// 33 -> 27, the L caps 26 -> 25. The other supports' shortest distances ("50", "55", "65") stay
+// under the bars over them: under their lines the next rows' texts find no place clear of the
+// diagonals.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 1 },
     { "square-two-columns", 4 },
-    { "abutment", 9 },
+    { "abutment", 8 },
     { "l-section", 2 },
     { "sample-whole", 1 },
-    { "abutment-whole", 15 },
+    { "abutment-whole", 14 },
     { "sample-mode1", 2 },
     { "abutment-mode0", 1 },
     { "square-whole", 6 },
@@ -2003,15 +2007,15 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "sample-skew30-mode1", 2 },
     { "sample-skew0-mode1", 2 },
     { "abutment-skew45-mode0", 1 },
-    { "abutment-skew0", 9 },
+    { "abutment-skew0", 8 },
     { "sample-nine-sections", 1 },
     { "sample-nine-sections-mode1", 2 },
     { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 15 },
+    { "abutment-nine-sections-whole", 14 },
     { "sample-long", 1 },
     { "sample-long-mode1", 2 },
     { "abutment-long-whole-mode0", 1 },
-    { "square-short", 2 },
+    { "square-short", 1 },
     { "sample-1-support", 5 },
     { "sample-2-supports-mode1", 2 },
     { "sample-5-supports", 4 },
@@ -2020,7 +2024,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-9-supports-mode0", 26 },
     { "sample-no-strengthening", 1 },
     { "abutment-no-strengthening-mode0", 1 },
-    { "abutment-3-supports-skew30", 4 },
+    { "abutment-3-supports-skew30", 3 },
     { "sample-unequal-ends", 2 },
     { "l-cap-4-supports-skew20-whole-mode1", 25 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 25 },
