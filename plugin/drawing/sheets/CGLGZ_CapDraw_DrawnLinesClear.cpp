@@ -407,13 +407,13 @@ namespace {
 
 // The texts of the other dimensions of the label's item read the same way, those of the rows
 // turning with it set aside.
-std::vector<const Label*> OtherDimensions(
-    const Label& label, const std::vector<Label>& labels, const std::vector<Label*>& turning)
+std::vector<const Label*> OtherDimensions(const Label& label, const std::vector<Label>& labels,
+    const std::vector<Label*>& turning, const LabelTest& ofItsItem)
 {
     std::vector<const Label*> others;
     const AcGeVector3d along = ReadingDirection(label.boxes.front());
     for (const Label& other : labels)
-        if (!other.dimension.isNull() && other.boxes.size() == 1 && other.item == label.item
+        if (!other.dimension.isNull() && other.boxes.size() == 1 && ofItsItem(other)
             && std::find(turning.begin(), turning.end(), &other) == turning.end()
             && ReadingDirection(other.boxes.front()).dotProduct(along) >= kSameDirection)
             others.push_back(&other);
@@ -455,11 +455,12 @@ std::optional<double> OverItsLine(const Label& label)
     return (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across);
 }
 
-// The rows of dimensions measured from one of the points the label's dimension measures, along
-// its line, whose lines stand beyond its own on the side away from its text, each within two of
-// its text's boxes of the one before (a support's bars' distances from its axis, each a row
-// further down; not the chains under the cage from that axis): nearest first.
-std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels)
+// The rows of dimensions that may turn with the label, measured from the same point as its own
+// at the same end (along its line), whose lines stand beyond its own on the side away from its
+// text, each within two of its text's boxes of the one before (a support's bars' distances from
+// its axis, each a row further down; not a chain's next piece, nor the chains under the cage from
+// that axis): nearest first.
+std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels, const LabelTest& mayTurn)
 {
     const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
     const std::optional<double> over = OverItsLine(label);
@@ -469,20 +470,19 @@ std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels)
     const AcGeVector3d across(-along.y, along.x, 0.0);
     const double side = *over > 0.0 ? 1.0 : -1.0;
     auto sameAlong = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
-        return std::fabs((p - q).dotProduct(along)) < kSamePoint * 1e3;
+        return std::fabs((p - q).dotProduct(along)) < kSameLine;
     };
     std::vector<std::pair<double, Label*>> rows;
     for (Label& other : labels) {
-        if (&other == &label || other.dimension.isNull() || other.boxes.size() != 1 || other.item != label.item
-            || OffItsLine(other) || ReadingDirection(other.boxes.front()).dotProduct(along) < kSameDirection)
+        if (&other == &label || other.dimension.isNull() || other.boxes.size() != 1 || !mayTurn(other)
+            || ReadingDirection(other.boxes.front()).dotProduct(along) < kSameDirection)
             continue;
         const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
         if (!theirs)
             continue;
-        const bool shared = sameAlong(own->a, theirs->a) || sameAlong(own->a, theirs->b)
-            || sameAlong(own->b, theirs->a) || sameAlong(own->b, theirs->b);
+        const bool shared = sameAlong(own->a, theirs->a) || sameAlong(own->b, theirs->b);
         const double beyond = -side * (theirs->onLine - own->onLine).dotProduct(across);
-        if (shared && beyond > kSamePoint * 1e3)
+        if (shared && beyond > kSameLine)
             rows.emplace_back(beyond, &other);
     }
     std::sort(rows.begin(), rows.end(),
@@ -502,8 +502,8 @@ std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels)
 
 // Where a dimension's text turned over its line, as far on the other side, goes along it the least
 // way that clears what the placer holds, its box a clearance inside the points its dimension
-// measures (clear of its own extension lines), off the other items, facing none of the others:
-// the whole shift; none where no place there is clear.
+// measures (clear of its own extension lines): the whole shift; none where no place there is
+// clear, or where that place stands on another item or faces one of the others.
 std::optional<AcGeVector3d> TurnedPlace(
     const LabelPlacer& placer, const Label& label, const std::vector<const Label*>& others)
 {
@@ -535,29 +535,30 @@ std::optional<AcGeVector3d> TurnedPlace(
 
 } // namespace
 
-bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels)
+bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels, const LabelTest& ofItsItem)
 {
     if (label.boxes.size() != 1)
         return false;
-    const std::vector<const Label*> others = OtherDimensions(label, labels, { &label });
+    const std::vector<const Label*> others = OtherDimensions(label, labels, { &label }, ofItsItem);
     return MoveBy(label, TurnedPlace(AlongFrom(placer, label, others), label, others));
 }
 
-bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels)
+bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const LabelTest& ofItsItem,
+    const LabelTest& mayTurn)
 {
     // The rows beyond whose texts stand on the far side of their lines already stay.
     const std::optional<double> over = OverItsLine(label);
     if (!over)
         return false;
     std::vector<Label*> rows { &label };
-    for (Label* row : RowsBeyond(label, labels)) {
+    for (Label* row : RowsBeyond(label, labels, mayTurn)) {
         const std::optional<double> theirs = OverItsLine(*row);
         if (theirs && *theirs * *over > 0.0)
             rows.push_back(row);
     }
     if (rows.size() < 2)
         return false;
-    const std::vector<const Label*> others = OtherDimensions(label, labels, rows);
+    const std::vector<const Label*> others = OtherDimensions(label, labels, rows, ofItsItem);
     LabelPlacer clear = placer;
     for (const Label* row : rows)
         clear.Vacate(row->boxes.front());

@@ -148,10 +148,6 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
     return step.has_value();
 }
 
-} // namespace
-
-namespace {
-
 // A name written down a line with no place along it (the line's welds at its head, its bars at
 // its foot) steps further from the line, no more than its clearance at a time and never further
 // from the line than its characters are high, so that it still reads as the line's name, within

@@ -261,25 +261,33 @@ void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
 // dimension's line: no place along its own line is clear of them) once the marks have their
 // places turns over to the other side of its line where a place there is clear of the marks and
 // texts settled, alone or with the rows beyond it. Turned before, it moved the places the marks
-// then found (pairs reading as one). A text standing on another text, one standing off its line
-// on a leader, a repeated one and a row's text by a cage small for it stay.
+// then found (pairs reading as one). Only a detail's dimension texts turn, those standing off
+// their lines on leaders and the rows' texts by a cage small for them staying; a text standing on
+// another text is left to the passes before.
 void TurnOverTheTextsOnTheBars(
-    std::vector<Label>& labels, ItemPlacers& placers, const std::set<AcDbObjectId>& details)
+    std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items)
 {
-    for (auto it = labels.begin(); it != labels.end(); ++it) {
-        Label& label = *it;
-        if (label.dimension.isNull() || details.count(label.dimension) == 0 || label.rowsCage
-            || OffItsLine(label) || Repeats(label, labels.cbegin(), it))
+    const std::set<AcDbObjectId> details = DetailIds(items);
+    const ItemPlacers itemOf(items);
+    const LabelTest mayTurn = [&](const Label& label) {
+        return !label.dimension.isNull() && details.count(label.dimension) != 0 && !label.rowsCage
+            && !OffItsLine(label);
+    };
+    for (Label& label : labels) {
+        if (!mayTurn(label))
             continue;
+        const int item = itemOf.ItemOf(label.dimension);
+        const LabelTest ofItsItem = [&](const Label& other) { return itemOf.ItemOf(other.dimension) == item; };
+        const LabelTest turnsWithIt = [&](const Label& other) { return ofItsItem(other) && mayTurn(other); };
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
         const bool across = placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes);
-        const bool turned = across && TurnOverItsLine(placer, label, labels);
+        const bool turned = across && TurnOverItsLine(placer, label, labels, ofItsItem);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
         if (across && !turned)
-            TurnOverItsRows(placer, label, labels);
+            TurnOverItsRows(placer, label, labels, ofItsItem, turnsWithIt);
     }
 }
 
@@ -362,7 +370,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     KeepOffTheDimensionsLines(labels, placers, DetailIds(items), views);
     RowsAndMarksSettled(labels, placers, drawn.segments, !withinItems);
     if (!withinItems)
-        TurnOverTheTextsOnTheBars(labels, placers, DetailIds(items));
+        TurnOverTheTextsOnTheBars(labels, placers, items);
     // 7. The end parts' stirrup heights off the cage they measure across.
     const Cage cage = ReadCage(items, m_dTitleHeight);
     KeepHeightsOffTheCage(labels, placers, cage, m_idsEndPartHeights,

@@ -488,21 +488,27 @@ void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label);
 // the two (a short piece's text stays by its piece); with no such place it stays.
 void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
 
+// A test of a label.
+using LabelTest = std::function<bool(const Label&)>;
+
 // A dimension's text (one box; the label one of the labels given) turns over to the other side of
 // its line, as far from it as it stood, and goes along it from there the least way that clears
-// every text and line, its box a clearance inside the points its dimension measures, off the
-// other items, a box's height along from the texts of the other dimensions read the same way
-// (level with it between two lines, each text by its own, the two would read as one row) and
-// facing none of them. With no such place it stays. Whether it moved.
-bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
+// every text and line, its box a clearance inside the points its dimension measures and a box's
+// height along from the texts of the other dimensions of its item read the same way (level with
+// it between two lines, each text by its own, the two would read as one row). Where that place
+// stands on another item or faces one of those texts (one over the other with no line between),
+// or there is none, it stays. Whether it moved.
+bool TurnOverItsLine(
+    const LabelPlacer& placer, Label& label, const std::vector<Label>& labels, const LabelTest& ofItsItem);
 
-// A dimension's text (the label one of the labels given) turns over together with the rows
-// measured from a point it measures whose lines stand beyond its own and whose texts stand on the
-// same side of their lines (a support's bars' distances from its axis, each a row further down:
-// the first turned alone would stand level with the second's text), each as TurnOverItsLine sets
-// it, where every one of them finds such a place; else none moves. The placer's boxes follow
-// them. Whether they turned.
-bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels);
+// A dimension's text (the label one of the labels given) turns over together with the rows that
+// may turn with it measured from the same point at the same end whose lines stand beyond its own
+// and whose texts stand on the same side of their lines (a support's bars' distances from its
+// axis, each a row further down: the first turned alone would stand level with the second's
+// text), each as TurnOverItsLine sets it, where every one of them finds such a place; else none
+// moves. The placer's boxes follow them. Whether they turned.
+bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const LabelTest& ofItsItem,
+    const LabelTest& mayTurn);
 
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
 // columns; of its bars alone; and of its concrete alone.

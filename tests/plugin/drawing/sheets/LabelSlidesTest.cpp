@@ -186,7 +186,9 @@ TEST_F(TurnOver, ADimensionTextTurnsUnderItsLineBetweenItsPointsApartFromTheOthe
             labels.push_back(other);
         }
         label_spread::Label& turned = labels.front();
-        EXPECT_EQ(label_spread::TurnOverItsLine(placer, turned, labels), c.turned) << c.name;
+        EXPECT_EQ(label_spread::TurnOverItsLine(placer, turned, labels, [](const label_spread::Label&) { return true; }),
+            c.turned)
+            << c.name;
         const AcGePoint3d now = LabelPlacer::Middle(turned.boxes.front());
         if (!c.turned) {
             EXPECT_TRUE(now.isEqualTo(middle)) << c.name;
@@ -214,50 +216,72 @@ TEST_F(TurnOver, ADimensionTextTurnsUnderItsLineBetweenItsPointsApartFromTheOthe
 
 // Three rows of distances from one point (x 40), 10, 18 and 30 long, their lines 4, 8.76 and 13.52
 // under the points (a text's box and a third of its height apart, as the rows stand on the
-// sheets), each text over its line. A bar across the first text, where under its line it
-// would stand level with the second's text: the three turn under their lines together, or none
-// where one of them finds no clear place there.
+// sheets), each text over its line; beside them, 60 along, a fourth row measured from another
+// point on the second's level. A bar across the first text, where under its line it would stand
+// level with the second's text: the rows from its point turn under their lines together (a row
+// whose text stands under its line already stays), or none where one of them finds no clear
+// place there; the placer's boxes follow them.
 TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
 {
+    const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
     struct Case {
         const char* name;
-        bool blocked;
+        // A text under the last line; the last row's text under its line already.
+        bool blocked, lastTurned;
     };
-    for (const Case& c : { Case { "room under every line", false }, Case { "a text under the last line", true } }) {
+    const Case cases[] = {
+        { "room under every line", false, false },
+        { "a text under the last line", true, false },
+        { "the last row's text under its line already", false, true },
+    };
+    for (const Case& c : cases) {
         LabelPlacer placer;
         std::vector<label_spread::Label> labels;
         const double lengths[3] = { 10.0, 18.0, 30.0 };
         for (int k = 0; k < 3; ++k)
             labels.push_back(Dimension(40.0 - lengths[k], 40.0, -1.0 - 4.76 * k, nullptr, placer, k + 1));
+        labels.push_back(Dimension(-40.0, -20.0, -1.0 - 4.76, nullptr, placer, 4));
+        if (c.lastTurned) {
+            label_spread::Label& last = labels[2];
+            const double under = -4.0 - 4.76 * 2;
+            label_spread::MoveBy(last, AcGeVector3d(0, 2.0 * (under - LabelPlacer::Middle(last.boxes.front()).y), 0));
+        }
         std::vector<AcGePoint3d> before;
         for (const label_spread::Label& row : labels) {
             ASSERT_EQ(row.boxes.size(), 1U) << c.name;
             before.push_back(LabelPlacer::Middle(row.boxes.front()));
             placer.Occupy(row.boxes.front());
         }
+        const Quad firstBefore = labels.front().boxes.front();
         placer.OccupyDrawnLine(before[0] + AcGeVector3d(-3, -3, 0), before[0] + AcGeVector3d(3, 3, 0));
         if (c.blocked)
             placer.Occupy(Rect(0.0, -19.0, 40.0, -14.0));
         label_spread::Label& first = labels.front();
-        ASSERT_FALSE(label_spread::TurnOverItsLine(placer, first, labels)) << c.name;
-        EXPECT_EQ(label_spread::TurnOverItsRows(placer, first, labels), !c.blocked) << c.name;
-        for (int k = 0; k < 3; ++k) {
+        ASSERT_FALSE(label_spread::TurnOverItsLine(placer, first, labels, any)) << c.name;
+        EXPECT_EQ(label_spread::TurnOverItsRows(placer, first, labels, any, any), !c.blocked) << c.name;
+        for (int k = 0; k < 4; ++k) {
             const AcGePoint3d now = LabelPlacer::Middle(labels[k].boxes.front());
-            const double line = -4.0 - 4.76 * k;
-            if (c.blocked)
+            const double line = -4.0 - 4.76 * (k == 3 ? 1 : k);
+            const bool stays = c.blocked || k == 3 || (k == 2 && c.lastTurned);
+            if (stays)
                 EXPECT_TRUE(now.isEqualTo(before[k])) << c.name << " row " << k;
             else
                 EXPECT_NEAR(now.y - line, line - before[k].y, 1e-9) << c.name << " row " << k;
         }
         if (!c.blocked) {
             EXPECT_FALSE(placer.NearLine(first.boxes, first.owner)) << c.name;
+            EXPECT_TRUE(placer.Overlaps(first.boxes)) << c.name;
+            EXPECT_FALSE(placer.Overlaps({ firstBefore })) << c.name;
         }
     }
 }
 
 // A name read from its characters written down a line at x 5 learns which side of the line it
 // stands and where the line stands that way.
-TEST_F(TurnOver, ANameDownALineLearnsItsSideOfTheLine)
+class NameDownALine : public FrameworkFixture {
+};
+
+TEST_F(NameDownALine, LearnsItsSideOfTheLine)
 {
     for (const double side : { 1.0, -1.0 }) {
         MavEntityLib lib;

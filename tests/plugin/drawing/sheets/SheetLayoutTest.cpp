@@ -1977,8 +1977,8 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // and welds (abutment-whole and abutment-nine-sections-whole 20 -> 18).
 // A name written down a half skeleton's middle line with no place along it (the top bar's weld
 // at its head, the bottom bars at its foot) stepping further from the line, within its
-// clearance, cleared the weld (square-two-columns 7 -> 5, abutment and abutment-skew0 11 -> 10,
-// square-short 4 -> 2).
+// clearance and its height, cleared the weld (square-two-columns 7 -> 5, abutment and
+// abutment-skew0 11 -> 10, square-short 4 -> 2).
 // A skew cage's dimension text left across a bent-up bar once the marks have their places (the
 // longest of a support's distances from its axis, "170", "180", "210") turning over to the other
 // side of its line, between the points it measures, a box's height along from the other rows'
