@@ -497,7 +497,7 @@ using LabelTest = std::function<bool(const Label&)>;
 // height along from the texts of the other dimensions of its item read the same way (level with
 // it between two lines, each text by its own, the two would read as one row). Where that place
 // stands on another item or faces one of those texts (one over the other with no line between),
-// or there is none, it stays. Whether it moved.
+// or there is none, it stays. Whether it moved. ofItsItem tells the texts of its own item.
 bool TurnOverItsLine(
     const LabelPlacer& placer, Label& label, const std::vector<Label>& labels, const LabelTest& ofItsItem);
 
@@ -506,7 +506,8 @@ bool TurnOverItsLine(
 // and whose texts stand on the same side of their lines (a support's bars' distances from its
 // axis, each a row further down: the first turned alone would stand level with the second's
 // text), each as TurnOverItsLine sets it, where every one of them finds such a place; else none
-// moves. The placer's boxes follow them. Whether they turned.
+// moves. The placer's boxes follow them. Whether they turned. ofItsItem tells the texts of its
+// own item, mayTurn the rows that may turn with it.
 bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const LabelTest& ofItsItem,
     const LabelTest& mayTurn);
 

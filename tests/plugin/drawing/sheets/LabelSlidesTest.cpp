@@ -226,13 +226,15 @@ TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
     const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
     struct Case {
         const char* name;
-        // A text under the last line; the last row's text under its line already.
-        bool blocked, lastTurned;
+        // A text under the last line; the last row's text under its line already; the second row
+        // one that may not turn (the third then stands too far beyond the first to turn with it).
+        bool blocked, lastTurned, secondStays;
     };
     const Case cases[] = {
-        { "room under every line", false, false },
-        { "a text under the last line", true, false },
-        { "the last row's text under its line already", false, true },
+        { "room under every line", false, false, false },
+        { "a text under the last line", true, false, false },
+        { "the last row's text under its line already", false, true, false },
+        { "the second row may not turn", true, false, true },
     };
     for (const Case& c : cases) {
         LabelPlacer placer;
@@ -254,11 +256,13 @@ TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
         }
         const Quad firstBefore = labels.front().boxes.front();
         placer.OccupyDrawnLine(before[0] + AcGeVector3d(-3, -3, 0), before[0] + AcGeVector3d(3, 3, 0));
-        if (c.blocked)
+        if (c.blocked && !c.secondStays)
             placer.Occupy(Rect(0.0, -19.0, 40.0, -14.0));
         label_spread::Label& first = labels.front();
+        const label_spread::LabelTest mayTurn
+            = [&](const label_spread::Label& row) { return !c.secondStays || &row != &labels[1]; };
         ASSERT_FALSE(label_spread::TurnOverItsLine(placer, first, labels, any)) << c.name;
-        EXPECT_EQ(label_spread::TurnOverItsRows(placer, first, labels, any, any), !c.blocked) << c.name;
+        EXPECT_EQ(label_spread::TurnOverItsRows(placer, first, labels, any, mayTurn), !c.blocked) << c.name;
         for (int k = 0; k < 4; ++k) {
             const AcGePoint3d now = LabelPlacer::Middle(labels[k].boxes.front());
             const double line = -4.0 - 4.76 * (k == 3 ? 1 : k);
