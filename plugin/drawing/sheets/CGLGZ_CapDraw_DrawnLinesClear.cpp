@@ -535,7 +535,8 @@ std::optional<AcGeVector3d> TurnedPlace(
 
 } // namespace
 
-bool TurnOverItsLine(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels, const LabelTest& ofItsItem)
+bool TurnOverItsLine(
+    const LabelPlacer& placer, Label& label, const std::vector<Label>& labels, const LabelTest& ofItsItem)
 {
     if (label.boxes.size() != 1)
         return false;

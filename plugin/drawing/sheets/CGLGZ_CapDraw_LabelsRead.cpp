@@ -97,7 +97,8 @@ Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
     return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {}, nullptr, nullptr, false, std::nullopt };
+        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {}, nullptr, nullptr, false,
+        std::nullopt };
 }
 
 } // namespace

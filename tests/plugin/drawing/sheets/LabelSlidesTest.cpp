@@ -186,9 +186,8 @@ TEST_F(TurnOver, ADimensionTextTurnsUnderItsLineBetweenItsPointsApartFromTheOthe
             labels.push_back(other);
         }
         label_spread::Label& turned = labels.front();
-        EXPECT_EQ(label_spread::TurnOverItsLine(placer, turned, labels, [](const label_spread::Label&) { return true; }),
-            c.turned)
-            << c.name;
+        const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
+        EXPECT_EQ(label_spread::TurnOverItsLine(placer, turned, labels, any), c.turned) << c.name;
         const AcGePoint3d now = LabelPlacer::Middle(turned.boxes.front());
         if (!c.turned) {
             EXPECT_TRUE(now.isEqualTo(middle)) << c.name;
