@@ -1,5 +1,5 @@
 // The entity primitives of the drawing classes, read back from the drawing.
-#include "FrameworkFixture.h"
+#include "PlainDimensionsFixture.h"
 
 #include "AcDbAlignedDimension.h"
 #include "AcDbCircle.h"
@@ -49,21 +49,13 @@ std::vector<AcGePoint2d> verticesOf(AcDbObjectId id, std::vector<double>* bulges
 
 } // namespace
 
-class Primitives : public FrameworkFixture {
+class Primitives : public PlainDimensionsFixture {
 protected:
     void SetUp() override
     {
-        FrameworkFixture::SetUp();
-        CTov_InitDraw setup;
-        ASSERT_EQ(setup.Run(), 1);
-        // A plain style current: scale factor 1, no decimals beyond the one the system gives.
-        AcDbObjectId id;
-        ASSERT_EQ(mDraw.CreateDimStyle(L"DIM10", 1.0, id), 1);
-        ASSERT_EQ(db()->setDimstyle(id), Acad::eOk);
+        PlainDimensionsFixture::SetUp();
         MavUtils::selectLayer(L"02-结构");
     }
-
-    CTov_DrawEntity mDraw;
 };
 
 TEST_F(Primitives, DimensionsPlaceTheirPointsByKindOnTheDimensionLayer)

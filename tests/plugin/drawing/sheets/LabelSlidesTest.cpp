@@ -2,11 +2,9 @@
 // further from the line, no more than its clearance; a detail's dimension text across a bar turns
 // over to the other side of its line, between the points it measures.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
-#include "FrameworkFixture.h"
+#include "PlainDimensionsFixture.h"
 
 #include "AcDbAlignedDimension.h"
-#include "CTov_DrawEntity.h"
-#include "CTov_InitDraw.h"
 #include "MavEntityLib.h"
 #include "MavUtils.h"
 
@@ -88,18 +86,8 @@ TEST(LabelSlides, ANameDownALineWithNoPlaceAlongItStepsAsideNoFurtherThanItsClea
 
 // A horizontal dimension from (0, 0) to (width, 0), its line 4 under the points, read back as
 // the label pass reads it: its text's box, its own lines kept in the placer as its own.
-class TurnOver : public FrameworkFixture {
+class TurnOver : public PlainDimensionsFixture {
 protected:
-    void SetUp() override
-    {
-        FrameworkFixture::SetUp();
-        CTov_InitDraw setup;
-        ASSERT_EQ(setup.Run(), 1);
-        AcDbObjectId style;
-        ASSERT_EQ(mDraw.CreateDimStyle(L"DIM10", 1.0, style), 1);
-        ASSERT_EQ(db()->setDimstyle(style), Acad::eOk);
-    }
-
     label_spread::Label Dimension(double width, const wchar_t* text, LabelPlacer& placer, int owner)
     {
         return Dimension(0.0, width, -1.0, text, placer, owner);
@@ -126,7 +114,6 @@ protected:
         return label;
     }
 
-    CTov_DrawEntity mDraw;
 };
 
 TEST_F(TurnOver, ADimensionTextTurnsUnderItsLineBetweenItsPointsApartFromTheOtherTexts)
