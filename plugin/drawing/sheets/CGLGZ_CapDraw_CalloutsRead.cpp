@@ -178,29 +178,35 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
     }
 }
 
+namespace {
+
+// The extents of a label's boxes (of one that has some).
+SheetSpace::Box Extents(const Label& label)
+{
+    const AcGePoint3d& first = label.boxes.front()[0];
+    SheetSpace::Box own { first.x, first.y, first.x, first.y };
+    for (const Quad& box : label.boxes)
+        for (const AcGePoint3d& corner : box)
+            own = own.Joined({ corner.x, corner.y, corner.x, corner.y });
+    return own;
+}
+
+} // namespace
+
 bool OnAnotherItem(const Label& label)
 {
-    if (label.others == nullptr)
+    if (label.others == nullptr || label.boxes.empty())
         return false;
-    for (const Quad& box : label.boxes) {
-        const auto [x0, x1] = LabelPlacer::Span(box, AcGeVector3d::kXAxis);
-        const auto [y0, y1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
-        for (const SheetSpace::Box& other : *label.others)
-            if (x1 > other.x0 && x0 < other.x1 && y1 > other.y0 && y0 < other.y1)
-                return true;
-    }
-    return false;
+    const SheetSpace::Box own = Extents(label);
+    return std::any_of(label.others->begin(), label.others->end(),
+        [&](const SheetSpace::Box& other) { return own.Overlaps(other, 0.0); });
 }
 
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most)
 {
     if (label.others == nullptr || label.boxes.empty())
         return { least, most };
-    const AcGePoint3d& first = label.boxes.front()[0];
-    SheetSpace::Box own { first.x, first.y, first.x, first.y };
-    for (const Quad& box : label.boxes)
-        for (const AcGePoint3d& corner : box)
-            own = own.Joined({ corner.x, corner.y, corner.x, corner.y });
+    const SheetSpace::Box own = Extents(label);
     // The shifts along one axis over which the label's extent [a0, a1] meets [b0, b1].
     auto meeting = [](double a0, double a1, double b0, double b1, double d) -> std::pair<double, double> {
         if (std::abs(d) < 1e-9)

@@ -443,16 +443,22 @@ bool FacesAny(const Label& label, const MeasuredPoints& own, const std::vector<c
     });
 }
 
-// How far a dimension's text stands off its line, across its reading direction (below 0 under
-// it); none for a dimension whose points do not read or with other than one text.
-std::optional<double> OverItsLine(const Label& label)
+// The points a dimension's text measures, and how far the text stands off its line across its
+// reading direction (below 0 under it); none for a dimension whose points do not read or with
+// other than one text.
+struct TextByItsLine {
+    MeasuredPoints points;
+    double over;
+};
+
+std::optional<TextByItsLine> ByItsLine(const Label& label)
 {
     const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
     if (!own || label.boxes.size() != 1)
         return std::nullopt;
     const AcGeVector3d along = ReadingDirection(label.boxes.front());
     const AcGeVector3d across(-along.y, along.x, 0.0);
-    return (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across);
+    return TextByItsLine { *own, (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across) };
 }
 
 // The rows of dimensions that may turn with the label, measured from the same point as its own
@@ -462,13 +468,13 @@ std::optional<double> OverItsLine(const Label& label)
 // that axis): nearest first.
 std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels, const LabelTest& mayTurn)
 {
-    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
-    const std::optional<double> over = OverItsLine(label);
-    if (!own || !over)
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    if (!text)
         return {};
+    const MeasuredPoints& own = text->points;
     const AcGeVector3d along = ReadingDirection(label.boxes.front());
     const AcGeVector3d across(-along.y, along.x, 0.0);
-    const double side = *over > 0.0 ? 1.0 : -1.0;
+    const double side = text->over > 0.0 ? 1.0 : -1.0;
     auto sameAlong = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
         return std::fabs((p - q).dotProduct(along)) < kSameLine;
     };
@@ -480,8 +486,8 @@ std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels, c
         const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
         if (!theirs)
             continue;
-        const bool shared = sameAlong(own->a, theirs->a) || sameAlong(own->b, theirs->b);
-        const double beyond = -side * (theirs->onLine - own->onLine).dotProduct(across);
+        const bool shared = sameAlong(own.a, theirs->a) || sameAlong(own.b, theirs->b);
+        const double beyond = -side * (theirs->onLine - own.onLine).dotProduct(across);
         if (shared && beyond > kSameLine)
             rows.emplace_back(beyond, &other);
     }
@@ -507,17 +513,17 @@ std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels, c
 std::optional<AcGeVector3d> TurnedPlace(
     const LabelPlacer& placer, const Label& label, const std::vector<const Label*>& others)
 {
-    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
-    const std::optional<double> over = OverItsLine(label);
-    if (!own || !over)
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    if (!text)
         return std::nullopt;
+    const MeasuredPoints& own = text->points;
     const AcGeVector3d along = ReadingDirection(label.boxes.front());
     Label turned = label;
-    Shift(turned, AcGeVector3d(-along.y, along.x, 0.0) * (-2.0 * *over));
+    Shift(turned, AcGeVector3d(-along.y, along.x, 0.0) * (-2.0 * text->over));
     const Quad& box = turned.boxes.front();
     const auto [from, to] = LabelPlacer::Span(box, turned.direction);
-    const double a = (own->a - AcGePoint3d::kOrigin).dotProduct(turned.direction);
-    const double b = (own->b - AcGePoint3d::kOrigin).dotProduct(turned.direction);
+    const double a = (own.a - AcGePoint3d::kOrigin).dotProduct(turned.direction);
+    const double b = (own.b - AcGePoint3d::kOrigin).dotProduct(turned.direction);
     const double inside = LabelPlacer::Clearance(box);
     auto [least, most] = Room(turned, turned.direction, turned.least, turned.most);
     least = std::max(least, std::min(a, b) + inside - from);
@@ -528,7 +534,7 @@ std::optional<AcGeVector3d> TurnedPlace(
     if (!shift)
         return std::nullopt;
     Shift(turned, turned.direction * *shift);
-    if (OnAnotherItem(turned) || FacesAny(turned, *own, others))
+    if (OnAnotherItem(turned) || FacesAny(turned, own, others))
         return std::nullopt;
     return LabelPlacer::Middle(turned.boxes.front()) - LabelPlacer::Middle(label.boxes.front());
 }
@@ -548,13 +554,13 @@ bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labe
     const LabelTest& mayTurn)
 {
     // The rows beyond whose texts stand on the far side of their lines already stay.
-    const std::optional<double> over = OverItsLine(label);
-    if (!over)
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    if (!text)
         return false;
     std::vector<Label*> rows { &label };
     for (Label* row : RowsBeyond(label, labels, mayTurn)) {
-        const std::optional<double> theirs = OverItsLine(*row);
-        if (theirs && *theirs * *over > 0.0)
+        const std::optional<TextByItsLine> theirs = ByItsLine(*row);
+        if (theirs && theirs->over * text->over > 0.0)
             rows.push_back(row);
     }
     if (rows.size() < 2)

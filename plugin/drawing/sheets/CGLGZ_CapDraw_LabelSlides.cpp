@@ -27,18 +27,21 @@ bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by)
 
 namespace {
 
+// The label moved by the least shift along the unit direction, between least and most, that keeps
+// it clear of what the placer holds; whether there was one.
+bool MoveByLeastShift(const LabelPlacer& placer, Label& label, AcGeVector3d direction, double least, double most,
+    bool alongDrawnLines = true)
+{
+    const auto shift = placer.FreeShift(label.boxes, direction, least, most, label.owner, alongDrawnLines);
+    return MoveBy(label, shift ? std::optional<AcGeVector3d>(direction * *shift) : std::nullopt);
+}
+
 // The label moved the least distance along its line within its room (a text of the plan's rows
 // between its neighbours, or past them) that clears the texts placed, if any does.
 bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNeighbours = true)
 {
     const auto [least, most] = Room(label, label.direction, label.least, label.most, betweenNeighbours);
-    const auto shift
-        = placer.FreeShift(label.boxes, label.direction, least, most, label.owner, !label.clearAlongDrawnLines);
-    if (shift) {
-        Move(label, label.direction * *shift);
-        Shift(label, label.direction * *shift);
-    }
-    return shift.has_value();
+    return MoveByLeastShift(placer, label, label.direction, least, most, !label.clearAlongDrawnLines);
 }
 
 } // namespace
@@ -123,12 +126,7 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
     const double height = q[0].distanceTo(q[3]);
     const AcGeVector3d up = (q[3] - q[0]) / height;
     const auto [low, high] = OffOtherItems(label, up, 0.0, height / 3.0);
-    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner, false);
-    if (step) {
-        Move(label, up * *step);
-        Shift(label, up * *step);
-    }
-    return step.has_value();
+    return MoveByLeastShift(placer, label, up, low, high, false);
 }
 
 namespace {
@@ -140,18 +138,15 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
     const Quad& q = label.boxes.front();
     const AcGeVector3d up = (q[3] - q[0]) / q[0].distanceTo(q[3]);
     const auto [low, high] = Room(label, up, -reach, reach);
-    const auto step = placer.FreeShift(label.boxes, up, low, high, label.owner);
-    if (step) {
-        Move(label, up * *step);
-        Shift(label, up * *step);
-    }
-    return step.has_value();
+    return MoveByLeastShift(placer, label, up, low, high);
 }
 
 // A name written down a line with no place along it (the line's welds at its head, its bars at
 // its foot) steps further from the line, no more than its clearance at a time and never further
 // from the line than its characters are high, so that it still reads as the line's name, within
-// its room off the other items; whether it found such a place.
+// its room off the other items; whether it found such a place. Left a text size right of the
+// line, where it is written, the first character of a half skeleton's "盖梁跨径中心线" stood
+// 0.74 from the weld block at the line's head and read as written on the weld.
 bool StepAsideFromItsLine(const LabelPlacer& placer, Label& label)
 {
     if (!label.aside)
@@ -166,8 +161,7 @@ bool StepAsideFromItsLine(const LabelPlacer& placer, Label& label)
     if (reach <= 0.0)
         return false;
     const auto [least, most] = Room(label, way, 0.0, reach);
-    const auto step = placer.FreeShift(label.boxes, way, least, most, label.owner);
-    return MoveBy(label, step ? std::optional<AcGeVector3d>(way * *step) : std::nullopt);
+    return MoveByLeastShift(placer, label, way, least, most);
 }
 
 } // namespace

@@ -260,10 +260,12 @@ void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
 // A detail's dimension text left across a line or too close to one (a bar, a weld, another
 // dimension's line: no place along its own line is clear of them) once the marks have their
 // places turns over to the other side of its line where a place there is clear of the marks and
-// texts settled, alone or with the rows beyond it. Turned before, it moved the places the marks
-// then found (pairs reading as one). Only a detail's dimension texts turn, those standing off
-// their lines on leaders and the rows' texts by a cage small for them staying; a text standing on
-// another text is left to the passes before.
+// texts settled, alone or with the rows beyond it. Left over its line, where its dimension puts
+// it, a skew cage's bent-up bar ran through the figures of its longest distance from an axis
+// ("170") and the top chord's bars through its shortest ("50"): numbers that cannot be read.
+// Turned before, it moved the places the marks then found (pairs reading as one). Only a
+// detail's dimension texts turn, those standing off their lines on leaders and the rows' texts by
+// a cage small for them staying; a text standing on another text is left to the passes before.
 void TurnOverTheTextsOnTheBars(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items)
 {

@@ -297,7 +297,7 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
 // boxes off the other items' boxes it does not already stand on.
 std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& direction, double least, double most);
 
-// Whether one of a label's boxes stands on the box of another item than its own.
+// Whether a label's boxes (their extents) stand on the box of another item than its own.
 bool OnAnotherItem(const Label& label);
 
 // A bar's number mark: "N" and the bar's number.

@@ -96,9 +96,14 @@ std::wstring TextString(const AcDbEntity* e)
 Label TextLabel(AcDbObjectId id, const Quad& q, std::wstring text)
 {
     const double reach = kTextReachLengths * Length(q) + kTextReachExtra;
-    return { { id }, {}, {}, { q }, std::move(text), ReadingDirection(q), -reach, reach, false, 0.0, 0, kNoItem, nullptr,
-        std::nullopt, false, std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt, {}, nullptr, nullptr, false,
-        std::nullopt };
+    Label label;
+    label.moved = { id };
+    label.boxes = { q };
+    label.text = std::move(text);
+    label.direction = ReadingDirection(q);
+    label.least = -reach;
+    label.most = reach;
+    return label;
 }
 
 } // namespace

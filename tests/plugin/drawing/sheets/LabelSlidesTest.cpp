@@ -1,12 +1,11 @@
 // Labels with no place along their lines: a name written character by character down a line steps
-// further from the line, no more than its clearance; a detail's dimension text across a bar turns
-// over to the other side of its line, between the points it measures.
+// further from the line, no more than its clearance nor its height; a detail's dimension text
+// across a bar turns over to the other side of its line, between the points it measures.
 #include "CGLGZ_CapDraw_LabelSpreadWork.h"
 #include "PlainDimensionsFixture.h"
 
 #include "AcDbAlignedDimension.h"
 #include "MavEntityLib.h"
-#include "MavUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +23,8 @@ Quad Rect(double x0, double y0, double x1, double y1)
 
 // Seven characters 2.5 square, 3 apart, down the right of a line at x 0 (the first from y 17.5 to
 // 20), held to their column (no room along it). A weld's stroke at the line's head ends short of
-// the first character, closer than its clearance. Texts across the column 1 over the first character and 1
-// under the last leave it no place up or down.
+// the first character, closer than its clearance. Texts across the column 1 over the first
+// character and 1 under the last leave it no place up or down.
 label_spread::Label Name(double x0, std::optional<label_spread::Label::Aside> aside)
 {
     label_spread::Label name;
@@ -113,7 +112,6 @@ protected:
         label.least = -10.0, label.most = 10.0;
         return label;
     }
-
 };
 
 TEST_F(TurnOver, ADimensionTextTurnsUnderItsLineBetweenItsPointsApartFromTheOtherTexts)
