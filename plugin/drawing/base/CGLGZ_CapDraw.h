@@ -889,6 +889,8 @@ public:
     int m_bClipAtMiddle = 0;
 
     int m_bGroup = 0;
+    // Whether the stirrup details are set side by side in rows (no design asks for it: off).
+    int m_bStirrupRows = 0;
     CString m_strLayerFile;
     CString m_strParameterFile;
     int m_nScaleRule = 1;
@@ -1168,6 +1170,13 @@ public:
     // The member moved so that its top-left corner goes to (x, y) of the target's extents
     // corner, joined to the target.
     void JoinDetail(int target, int member, const AcGePoint3d& corner);
+    // How many rows the stirrup details form when they are set in rows: 2 for a skew abutment
+    // cap, 1 for a square one, 2 for a square pier cap, 3 for a skew one.
+    int StirrupRowCount() const;
+    // The stirrup details from the first on, in runs of count / the row count, each run set side
+    // by side as one detail, every member 3 closer than their boxes to the one before; nothing
+    // when the row count does not divide the count.
+    void SetStirrupsInRows(int first, int count);
     // The detail moved so that the top-left corner of its extents goes to the point; placed.
     void PlaceDetail(CHLGZ_SteelCode& record, double x, double y);
     static double DetailWidth(const CHLGZ_SteelCode& record) { return record.ptMax.x - record.ptMin.x; }

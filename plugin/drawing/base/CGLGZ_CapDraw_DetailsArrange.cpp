@@ -18,6 +18,8 @@ constexpr double kHangClearance = 3.0;
 constexpr double kKindOneGap = 6.0;
 constexpr double kTableHalfWidth = 47.0;
 constexpr double kTableWidth = 94.0;
+// A stirrup detail set beside the one before stands this much into its box.
+constexpr double kStirrupRowOverlap = 3.0;
 
 } // namespace
 
@@ -34,6 +36,40 @@ void CGLGZ_CapDraw::JoinDetail(int target, int member, const AcGePoint3d& corner
     MoveEntities(m, AcGePoint3d(m.ptMin.x, m.ptMax.y, 0.0), corner);
     PlacementState(m) = -1;
     CopyIdList(t, m);
+}
+
+int CGLGZ_CapDraw::StirrupRowCount() const
+{
+    const bool square = m_pGeometry->dLeftAngle == 90.0;
+    if (m_bAbutment)
+        return square ? 1 : 2;
+    return square ? 2 : 3;
+}
+
+void CGLGZ_CapDraw::SetStirrupsInRows(int first, int count)
+{
+    const int rows = StirrupRowCount();
+    if (count <= 0 || count % rows != 0)
+        return;
+    const int run = count / rows;
+    for (int start = first; start < first + count; start += run) {
+        // A stirrup that has no detail (too few points) takes no place in its row.
+        int target = -1;
+        int before = -1;
+        for (int member = start; member < start + run; ++member) {
+            if (m_steelCodes[member].aEntityIds.isEmpty())
+                continue;
+            if (target < 0) {
+                target = before = member;
+                continue;
+            }
+            const CHLGZ_SteelCode& last = m_steelCodes[before];
+            JoinDetail(target, member, AcGePoint3d(last.ptMax.x - kStirrupRowOverlap, last.ptMax.y, 0.0));
+            before = member;
+        }
+        if (target >= 0)
+            m_steelCodes[target].GetExtents(0);
+    }
 }
 
 void CGLGZ_CapDraw::HangDetails(

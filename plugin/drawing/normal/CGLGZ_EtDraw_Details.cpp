@@ -548,6 +548,7 @@ int CGLGZ_EtDraw::DrawStirrupDetails()
         record.aFurtherPoints = record.aPoints;
         record.aPoints.setLogicalLength(0);
     }
+    const int stirrups = static_cast<int>(m_steelCodes.GetSize()) - firstHooked - m_nHookedRecords;
     // 6. A whole plan's details sorted by their group; the working indexes follow their records.
     if (!m_bHalfPlan) {
         const int n = static_cast<int>(m_steelCodes.GetSize());
@@ -585,6 +586,9 @@ int CGLGZ_EtDraw::DrawStirrupDetails()
         HangDetails(reference, kindOne, run.upper, run.lower);
         DrawSpanCentreLines(reference, kindOne);
     }
+    // 10. The stirrups in rows, on request: the last records, after a whole plan's sort too.
+    if (m_bStirrupRows)
+        SetStirrupsInRows(static_cast<int>(m_steelCodes.GetSize()) - stirrups, stirrups);
     // 12. A half drawing's details cut at its middle, while every detail still stands where its
     // bar stands in the elevation; each box then holds what is left of it.
     if (m_bHalfDrawing) {

@@ -1442,3 +1442,91 @@ TEST_F(Details, ASkewDetailWritesAVaryingPiecesRangeLongestFirst)
         found.insert(l.text);
     EXPECT_EQ(found, (std::multiset<std::wstring> { L"10", L"(120~100)/2" }));
 }
+
+// Stirrups set in rows: a skew abutment cap's in 2 rows, a square one's in 1, a square pier
+// cap's in 2, a skew one's in 3; each run of consecutive stirrups side by side, every member's
+// box from 3 inside the right of the one before, level with its top, joined to the run's first;
+// a count the rows do not divide, or no stirrup, leaves them apart; a stirrup without a detail
+// takes no place in its row.
+TEST_F(Details, StirrupsSetInRowsStandSideBySideInRunsOfTheirCount)
+{
+    const struct {
+        int abutment;
+        double angle;
+        int count;
+        int rows; // 0: left apart
+        int withoutDetail; // index among the stirrups, or -1
+    } cases[] = {
+        { 1, 80.0, 4, 2, -1 },
+        { 1, 90.0, 3, 1, -1 },
+        { 0, 90.0, 4, 2, -1 },
+        { 0, 75.0, 6, 3, -1 },
+        { 0, 75.0, 4, 0, -1 },
+        { 1, 80.0, 0, 0, -1 },
+        { 0, 90.0, 6, 2, 1 },
+    };
+    for (const auto& c : cases) {
+        CGLGZ_EtDraw draw;
+        LoadAsTheRun("sample.glt");
+        AttachAsTheRun(draw);
+        draw.PrepareDrawing();
+        CBent_BasicGeometry geometry = *draw.m_pGeometry;
+        geometry.dLeftAngle = c.angle;
+        draw.m_pGeometry = &geometry;
+        draw.m_bAbutment = c.abutment;
+        draw.m_steelCodes.RemoveAll();
+        draw.m_steelCodes.Add(BarRecord({ { 0.0, 0.0, 0.0 }, { 50.0, 0.0, 0.0 } }));
+        // Stirrups of differing sizes scattered over the sheet.
+        for (int k = 0; k < c.count; ++k) {
+            const double x = 100.0 * k;
+            const double y = -40.0 * (k % 3);
+            const double h = 10.0 + k;
+            CHLGZ_SteelCode record = k == c.withoutDetail
+                ? CHLGZ_SteelCode()
+                : BarRecord({ { x, y, 0.0 }, { x + 8.0, y, 0.0 }, { x + 8.0, y - h, 0.0 }, { x, y - h, 0.0 } });
+            CGLGZ_CapDraw::PlacementState(record) = 5;
+            record.GetExtents(0);
+            draw.m_steelCodes.Add(record);
+        }
+        // Each stirrup's own drawing, whose extents the rows are set by.
+        std::vector<AcDbObjectId> own(static_cast<size_t>(c.count) + 1);
+        for (int k = 1; k <= c.count; ++k)
+            if (!draw.m_steelCodes[k].aEntityIds.isEmpty())
+                own[static_cast<size_t>(k)] = draw.m_steelCodes[k].aEntityIds[0];
+        auto extents = [&](int k) {
+            CHLGZ_SteelCode alone;
+            alone.aEntityIds.append(own[static_cast<size_t>(k)]);
+            alone.GetExtents(0);
+            return alone;
+        };
+        draw.SetStirrupsInRows(1, c.count);
+        const std::string at = std::to_string(c.abutment) + " " + std::to_string(c.angle) + " " + std::to_string(c.count);
+        if (c.rows == 0) {
+            for (int k = 1; k <= c.count; ++k)
+                EXPECT_EQ(CGLGZ_CapDraw::PlacementState(draw.m_steelCodes[k]), 5) << at << " " << k;
+            continue;
+        }
+        const int run = c.count / c.rows;
+        for (int start = 1; start <= c.count; start += run) {
+            std::vector<int> members;
+            for (int k = start; k < start + run; ++k)
+                if (k - 1 != c.withoutDetail)
+                    members.push_back(k);
+            CHLGZ_SteelCode& head = draw.m_steelCodes[members.front()];
+            EXPECT_EQ(CGLGZ_CapDraw::PlacementState(head), 5) << at;
+            for (size_t m = 1; m < members.size(); ++m) {
+                const CHLGZ_SteelCode member = extents(members[m]);
+                const CHLGZ_SteelCode before = extents(members[m - 1]);
+                EXPECT_EQ(CGLGZ_CapDraw::PlacementState(draw.m_steelCodes[members[m]]), -1) << at << " " << members[m];
+                EXPECT_NEAR(member.ptMin.x, before.ptMax.x - 3.0, 1e-9) << at << " " << members[m];
+                EXPECT_NEAR(member.ptMax.y, before.ptMax.y, 1e-9) << at << " " << members[m];
+            }
+            EXPECT_EQ(head.aEntityIds.length(), static_cast<int>(members.size())) << at;
+            // The run's first holds the whole row in its box.
+            EXPECT_NEAR(head.ptMax.x, extents(members.back()).ptMax.x, 1e-9) << at;
+        }
+        if (c.withoutDetail >= 0) {
+            EXPECT_EQ(CGLGZ_CapDraw::PlacementState(draw.m_steelCodes[1 + c.withoutDetail]), 5) << at;
+        }
+    }
+}
