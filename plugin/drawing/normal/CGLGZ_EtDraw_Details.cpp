@@ -252,6 +252,9 @@ void CGLGZ_EtDraw::DrawLongitudinalDetail(int index, DetailRun& run)
     const AcGePoint3dArray grouped = record.aPoints;
     m_detailBars = MarkBars(record, grouped);
     MatchKindPieces(record, grouped, copy);
+    // The anchors below are read from the points of the shape drawn: for a record that draws
+    // the entry's second (right) shape, the first shape's points would put its callout on the
+    // other half's bar.
     const AcGePoint3dArray& p = reference > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
     record.aPoints = p;
     const int n = p.length();
@@ -672,7 +675,10 @@ int CGLGZ_EtDraw::ArrangeDetailsInRows()
                     break;
                 if (DetailWidth(record) > right - x) {
                     if (rowHeight == 0.0) {
-                        // Wider than a whole row: it fits nowhere.
+                        // Wider than a whole row: it fits nowhere, and the packing says so. It
+                        // stays where it was drawn and the packing goes on: stopping here would
+                        // leave every later detail heaped where it was drawn and the drawing
+                        // without its quantity table.
                         MarkPlaced(record);
                         result = 0;
                         continue;

@@ -696,7 +696,10 @@ void CGLGZ_BtDraw::DrawSideBarFace(
         const AcGePoint3d dot = At(x, ys[i]);
         MavUtils::selectLayer(L"04-钢筋");
         DrawSolidDot(dot, kDotRadius);
-        // Out of the face and up, mirrored on the left face.
+        // Out of the face and up, mirrored on the left face: the left face's leaders turn by the
+        // leader angle from the line running out to the left, the right face's by its mirror
+        // from the line running out to the right. Turned the same way there, they would point
+        // down and out, and a section's two faces would not read as a pair.
         const AcGePoint3d from = At(leaderX, ys[i]);
         const AcGePoint3d toward = At(leaderX + side, ys[i]);
         const AcGePoint3d tip = PointAlongRotatedLine(from, toward, kSideLeader, side * -kSideLeaderAngle);

@@ -195,6 +195,9 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
         AddBoxedText(caption, L"骨架大样A", scale);
         m_detailTitleTo = acdbHostApplicationServices()->workingDatabase()->handseed();
         // 4. The middle; 5. - 7. the centre lines.
+        // Taken where the detail stands: the centre lines it is compared with are moved into the
+        // detail, and a middle left where the elevation's lines stand would put every line of
+        // the moved detail on one side of it (every one drawn or every one left out).
         AcGePoint3d middle((m_lines[2].end.x + m_lines[3].end.x) / 2.0, 0.0, 0.0);
         middle.transformBy(m_detailTransform);
         m_dDetailMiddle = middle.x;
@@ -233,7 +236,10 @@ void CGLGZ_BtDraw::DrawDetailCentreLines()
         if (m_bHalfDrawing && right)
             continue;
         // The label stands outside: left of the lines of the left half (the middle line of an odd
-        // count among them), right of the others.
+        // count among them), right of the others. A half view must label its middle line on the
+        // left (right of it lies the half that is not drawn, where the label would stand alone
+        // past the cut bars); the whole view of the same cap labels it there too, so that its
+        // half and whole drawings read alike.
         const double side = (i - 4) < (count - 4) / 2.0 ? -3.0 : 3.0;
         AcDbObjectId name;
         AcDbObjectId leader;
@@ -332,6 +338,9 @@ void CGLGZ_BtDraw::DrawDetailBars(CHLGZ_FaceInfo& face)
 
 void CGLGZ_BtDraw::DrawDetailDimensions(CHLGZ_FaceInfo& face, int full)
 {
+    // The bend points' chains: the lower bars' on the first row under the cage, the upper bars'
+    // 4 over the top-plate bar. 4 under that bar, the upper chain's line and texts would run
+    // through the cage, across its bent-up bars and welds.
     for (int upper : { 1, 0 }) {
         const AcGeDoubleArray& bends = upper ? m_dDetailUpperBends : m_dDetailLowerBends;
         if (bends.length() >= 2)
