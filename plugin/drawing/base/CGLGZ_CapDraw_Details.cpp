@@ -436,19 +436,39 @@ void CGLGZ_CapDraw::DrawSlopeTriangle(
 
 namespace {
 
+// Where a straight bar's bend angle is dimensioned: on the tangent at the bend's left end, the
+// offset on from its straight neighbour. Off its start when the bend has no straight neighbour
+// there.
+AcGePoint3d TangentArcPoint(const std::vector<Vertex>& v, int i, double offset)
+{
+    const bool fromEnd = v[i + 1].point.x < v[i].point.x;
+    const int start = fromEnd ? i + 1 : i;
+    const int neighbour = fromEnd ? i + 2 : i - 1;
+    if (neighbour < 0 || neighbour >= static_cast<int>(v.size()))
+        return v[start].point;
+    const AcGeVector3d run = v[start].point - v[neighbour].point;
+    if (run.length() < 1e-9)
+        return v[start].point;
+    return v[start].point + run.normal() * offset;
+}
+
 // The bend dimensions of an arc from vertex i to i + 1: the angle with the arc length (cm), and
 // either the radius lines with "R=" and the radius, or a radial dimension "R" and the radius.
+// The angle's arc passes through the arc point given, or else the point the offset out from
+// the bend's start on the line from its centre.
 void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vector<Vertex>& v, int i,
-    double arcPointOffset, bool radiusLines, const CString& radialText)
+    double arcPointOffset, bool radiusLines, const CString& radialText, const AcGePoint3d* givenArcPoint = nullptr)
 {
     const double s = draw.m_dScale;
     const AcGePoint3d& a = v[i].point;
     const AcGePoint3d& b = v[i + 1].point;
     const AcGePoint3d centre = ArcCentre(a, b, v[i].bulge);
     const double length = v[i + 1].distance - v[i].distance;
-    // The dimension arc just outside the bend, off its start.
+    // The dimension arc just outside the bent-up bars' bends, off its start, on the line from
+    // the centre: along the start's normal toward the centre, past it at the details' small
+    // radii, the arc would be drawn round the far side of the centre, away from its bend.
     const AcGeVector3d out = (a - centre).normal();
-    const AcGePoint3d arcPoint = a + out * arcPointOffset;
+    const AcGePoint3d arcPoint = givenArcPoint != nullptr ? *givenArcPoint : a + out * arcPointOffset;
     AcDbObjectId id;
     CGLGZ_CapDraw::DrawAngularDimension(a, b, centre, arcPoint, &id);
     AcDbDimension* dim = nullptr;
@@ -554,7 +574,8 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMid
     const bool cut = cutAtMiddle && m_bHalfDrawing && m_lines.GetSize() > 3;
     for (int i = 0; i + 1 < n; ++i) {
         if (IsArc(v[i])) {
-            DimensionBend(*this, record, v, i, 3.0, false, radius);
+            const AcGePoint3d arcPoint = TangentArcPoint(v, i, 3.0);
+            DimensionBend(*this, record, v, i, 3.0, false, radius, &arcPoint);
             continue;
         }
         const AcGePoint3d& a = v[i].point;

@@ -1019,6 +1019,10 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
                 ++angular;
                 EXPECT_EQ(dim->dimensionTextString(), std::wstring(arc)) << kind;
                 EXPECT_TRUE(Same(dim->centerPoint(), P(4.0, 4.0), 1e-6)) << kind;
+                // A straight bar's angle through the point 3 on along the tangent at the bend's
+                // left end; a bent-up bar's 6 out from the bend's start on the line from the
+                // centre (6 along the start's normal would be 2 past the centre).
+                EXPECT_TRUE(Same(dim->arcPoint(), kind == 2 ? P(0.0, 1.0) : P(-6.0, 4.0), 1e-6)) << kind;
             }
             if (ReadBack<AcDbRadialDimension> dim(e); dim) {
                 ++radial;
