@@ -7,6 +7,7 @@
 #include "AcDbDimension.h"
 #include "AcDbPolyline.h"
 #include "AcDbRadialDimension.h"
+#include "AcDbText.h"
 #include "AcDbServices.h"
 #include "CTov_DwgDataBase.h"
 #include "DrawingConstants.h"
@@ -333,7 +334,9 @@ void LabelPlateSegments(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind)
     const CGLGZ_CapDraw::DetailStyle style = draw.DetailDrawerStyle();
     const bool same = std::fabs(record.dMaxLength - record.dMinLength) < style.sameLength + 1e-12;
     // The part that differs: the top-plate bar's run over its middle vertex, the bottom-plate
-    // bar's bottom (its first slope in an abutment cap).
+    // bar's bottom (its first slope in an abutment cap). A half drawing's "/2" goes on this part
+    // too, by its half that is shown: the segment after it lies past the middle, where the half
+    // drawing cuts the bar away, and a label there would stand over nothing.
     int from = kind == 0 ? 1 : (draw.m_bAbutment ? 1 : 2);
     int to = from + 1;
     // The run over the middle vertex reads as one piece from vertex 1 to vertex 3. Where vertex 2
@@ -430,8 +433,22 @@ void CGLGZ_CapDraw::DrawSlopeTriangle(
     const int rightOfUpright = k > 0.0 ? 0 : 1;
     AddLabelText(id, MidPoint(q1, q2), steep ? one : value, underLevel, 0.0, 0);
     ids.append(id);
-    AddLabelText(id, MidPoint(q2, q3), steep ? value : one, rightOfUpright, kQuarterTurn, 0);
+    if (steep) {
+        AddLabelText(id, MidPoint(q2, q3), value, rightOfUpright, kQuarterTurn, 0);
+        ids.append(id);
+        return;
+    }
+    // The "1" of a shallow slope stands upright (turned, it would read as a dash), beside the
+    // middle of the upright leg on its side away from the slope, a third of its height off it.
+    AddLabelText(id, MidPoint(q2, q3), one, 0, 0.0, 0);
     ids.append(id);
+    AcDbText* text = nullptr;
+    if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForWrite) == Acad::eOk) {
+        text->setHorizontalMode(k > 0.0 ? AcDb::kTextRight : AcDb::kTextLeft);
+        text->setVerticalMode(AcDb::kTextVertMid);
+        text->setAlignmentPoint(AcGePoint3d(q2.x - k * m_dLabelHeight / 3.0, (q2.y + q3.y) / 2.0, 0.0));
+        text->close();
+    }
 }
 
 namespace {

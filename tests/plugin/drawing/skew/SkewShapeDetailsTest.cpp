@@ -3,6 +3,7 @@
 #include "DrawingDesignFixture.h"
 
 #include "AcDbPolyline.h"
+#include "AcDbExtents.h"
 #include "AcDbText.h"
 #include "CGLGZ_BtDraw.h"
 #include "CGLGZ_EtDraw.h"
@@ -380,6 +381,24 @@ TEST_F(SkewShapeLabelsTest, SlopeMarksSitUnderTheSlopeWithTheRatioOnTheirLegs)
         const std::vector<Label> labels = LabelsOf(ids);
         EXPECT_EQ(labels[0].text, c.horizontal);
         EXPECT_EQ(labels[1].text, c.vertical);
+        // The upright leg's text: a steep slope's ratio turned along the leg; a shallow slope's
+        // "1" upright beside the leg's middle, away from the triangle, a third of its height off.
+        ReadBack<AcDbText> upright(ids[4]);
+        ASSERT_TRUE(upright);
+        if (c.vertical != L"1") {
+            EXPECT_NEAR(upright->rotation(), kPi / 2.0, 1e-9);
+            continue;
+        }
+        EXPECT_NEAR(upright->rotation(), 0.0, 1e-12);
+        AcDbExtents box;
+        ASSERT_EQ(upright->getGeomExtents(box), Acad::eOk);
+        const double gap = upright->height() / 3.0;
+        if (c.q1.x > c.q2.x)
+            EXPECT_LE(box.maxPoint().x, c.q2.x - gap + 1e-6);
+        else
+            EXPECT_GE(box.minPoint().x, c.q2.x + gap - 1e-6);
+        EXPECT_LT(box.minPoint().y, (c.q2.y + c.q3.y) / 2.0);
+        EXPECT_GT(box.maxPoint().y, (c.q2.y + c.q3.y) / 2.0);
     }
     // A vertical segment has no slope.
     AcDbObjectIdArray ids;
