@@ -487,7 +487,13 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
     const AcGeVector3d out = (a - centre).normal();
     const AcGePoint3d arcPoint = givenArcPoint != nullptr ? *givenArcPoint : a + out * arcPointOffset;
     AcDbObjectId id;
-    CGLGZ_CapDraw::DrawAngularDimension(a, b, centre, arcPoint, &id);
+    // Legs in counter-clockwise order: the dimension sweeps from its first leg to its second,
+    // and a bend turning clockwise would be dimensioned round the other side of its centre,
+    // away from the bar.
+    if (v[i].bulge > 0.0)
+        CGLGZ_CapDraw::DrawAngularDimension(a, b, centre, arcPoint, &id);
+    else
+        CGLGZ_CapDraw::DrawAngularDimension(b, a, centre, arcPoint, &id);
     AcDbDimension* dim = nullptr;
     if (!id.isNull() && acdbOpenObject(dim, id, AcDb::kForWrite) == Acad::eOk) {
         dim->setDimensionText(Centimetres(length, s));

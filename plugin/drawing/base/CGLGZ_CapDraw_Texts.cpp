@@ -444,6 +444,12 @@ void CGLGZ_CapDraw::DrawAngleMark(const AcGePoint3d& first, const AcGePoint3d& s
     // 4. - 5. The angle between leg and segment.
     const AcGePoint3d arc = PointAlongLine(l, MidPoint(u, k), 0.8 * l.distanceTo(k));
     AcDbObjectId dimId;
-    DrawAngularDimension(k, u, l, arc, &dimId);
+    // Legs in counter-clockwise order: the dimension sweeps from its first leg to its second,
+    // and for a segment rising to the left it would measure the angle round the other way.
+    const bool counterClockwise = (k.x - l.x) * (u.y - l.y) - (k.y - l.y) * (u.x - l.x) > 0.0;
+    if (counterClockwise)
+        DrawAngularDimension(k, u, l, arc, &dimId);
+    else
+        DrawAngularDimension(u, k, l, arc, &dimId);
     ids.append(dimId);
 }

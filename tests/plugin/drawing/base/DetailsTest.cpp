@@ -1001,10 +1001,13 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
     AttachAsTheRun(draw);
     draw.PrepareDrawing();
     const double s = draw.m_dScale;
-    // A quarter circle of radius 4 between two straight runs.
+    // A quarter circle of radius 4 between two straight runs, drawn either way round.
     const double bulge = std::tan(3.1415926535 / 8.0);
+    for (bool reversed : { false, true })
     for (int kind : { 2, 5, 7 }) {
-        CHLGZ_SteelCode record = BarRecord({ { 0, 10, 0 }, { 0, 4, bulge }, { 4, 0, 0 }, { 20, 0, 0 } });
+        CHLGZ_SteelCode record = reversed
+            ? BarRecord({ { 20, 0, 0 }, { 4, 0, -bulge }, { 0, 4, 0 }, { 0, 10, 0 } })
+            : BarRecord({ { 0, 10, 0 }, { 0, 4, bulge }, { 4, 0, 0 }, { 20, 0, 0 } });
         if (kind == 2)
             draw.DrawStraightBarDetail(record);
         else if (kind == 5)
@@ -1022,7 +1025,16 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
                 // A straight bar's angle through the point 3 on along the tangent at the bend's
                 // left end; a bent-up bar's 6 out from the bend's start on the line from the
                 // centre (6 along the start's normal would be 2 past the centre).
-                EXPECT_TRUE(Same(dim->arcPoint(), kind == 2 ? P(0.0, 1.0) : P(-6.0, 4.0), 1e-6)) << kind;
+                const AcGePoint3d arcPoint = kind == 2 ? P(0.0, 1.0) : reversed ? P(4.0, -6.0) : P(-6.0, 4.0);
+                EXPECT_TRUE(Same(dim->arcPoint(), arcPoint, 1e-6)) << kind << reversed;
+                // The quarter turn of the bend, swept counter-clockwise from the first leg to
+                // the second, either way the bar is drawn.
+                const AcGeVector3d first = dim->xLine1Point() - dim->centerPoint();
+                const AcGeVector3d second = dim->xLine2Point() - dim->centerPoint();
+                double sweep = std::atan2(second.y, second.x) - std::atan2(first.y, first.x);
+                if (sweep < 0.0)
+                    sweep += 2.0 * 3.1415926535897932;
+                EXPECT_NEAR(sweep, 3.1415926535897932 / 2.0, 1e-6) << kind << reversed;
             }
             if (ReadBack<AcDbRadialDimension> dim(e); dim) {
                 ++radial;
@@ -1036,10 +1048,6 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
     }
 }
 
-// A straight bar's radial dimension runs from the arc's centre to the polyline's point a
-// quarter of the way along the bend's own span: a point on the bend. A straight run drawn
-// through a vertex of its own before the bend must not move that point off the arc (the
-// quarter circle of radius 4 about (4, 4) starts at vertex 2 here).
 TEST_F(Details, ARadialDimensionPointsAtItsBendBehindAStraightRunOfTwoPieces)
 {
     CGLGZ_EtDraw draw;

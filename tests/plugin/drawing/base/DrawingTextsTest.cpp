@@ -226,6 +226,22 @@ TEST_F(DrawingTextsTest, AngleMarksKeepTheLegShortAndIgnoreThePointOrder)
         // The arc lies 0.8 of the leg from the vertex.
         EXPECT_NEAR(dim->arcPoint().distanceTo(low), 9.6, kTol);
     }
+    // Rising to the left, the angle is still the one between the leg and the segment: the
+    // dimension sweeps counter-clockwise from its first leg to its second.
+    for (bool swapped : { false, true }) {
+        const AcGePoint3d left(-30, 10, 0);
+        AcDbObjectIdArray ids;
+        draw.DrawAngleMark(swapped ? left : low, swapped ? low : left, ids);
+        ASSERT_EQ(ids.length(), 2);
+        ReadBack<AcDb3PointAngularDimension> dim(ids[1]);
+        ASSERT_TRUE(dim);
+        const AcGeVector3d first = dim->xLine1Point() - dim->centerPoint();
+        const AcGeVector3d second = dim->xLine2Point() - dim->centerPoint();
+        double sweep = std::atan2(second.y, second.x) - std::atan2(first.y, first.x);
+        if (sweep < 0.0)
+            sweep += 2.0 * 3.1415926535897932;
+        EXPECT_NEAR(sweep, std::atan(10.0 / 30.0), 1e-9) << swapped;
+    }
 }
 
 TEST_F(DrawingTextsTest, DimensionStylesAreNamedAfterTheScale)

@@ -2040,7 +2040,10 @@ const std::map<std::string, int> kOnDrawnLines = {
     // abutment's cage cleared of the stacks of welds that its bent-up bars' repeated corners had
     // run down it took one more mark off the welds (abutment-whole-scale100 95 -> 94).
     { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 94 },
+    // The hooks of bars 7 and 15 dimensioned along their bends (their angle's arc had swept round
+    // the far side of the centre): at 1:100 the hook's leg "14" now stands under its own short
+    // leg, 0.25 off it as every segment's label stands by its segment, where the arc had stood.
+    { "abutment-whole-scale100", 96 },
     { "sample-scale150", 113 },
 };
 
