@@ -162,7 +162,11 @@ void CGLGZ_CapDraw::CutOutlineAtMiddle(double xm)
 }
 
 // The raised part of an L-shaped section along the cap top: its top line and its ends, but no
-// end on the cut of a half drawing.
+// end on the cut of a half drawing. It stands on the end faces' tops: the outline's third and
+// fifth points are those tops only on a pier cap's outline (on an abutment's they are the top's
+// middle and the bottom-left corner, and the raised part's top would run as a diagonal), and a
+// half drawing's cut outline has lost its first points, so that its fifth is another point or
+// none.
 void CGLGZ_CapDraw::DrawLPartOfSection(double lh, double xm)
 {
     if (lh <= 0.0)

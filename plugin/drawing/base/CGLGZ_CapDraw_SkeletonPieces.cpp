@@ -168,6 +168,7 @@ void CGLGZ_CapDraw::DrawWeldRow(
 {
     if (points.length() < 2)
         return;
+    // A bar drawn from right to left spans the same stretch: its welds are placed alike.
     double first = points.first().x;
     double last = points.last().x;
     if (first > last)

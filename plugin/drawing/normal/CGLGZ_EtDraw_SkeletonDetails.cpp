@@ -698,6 +698,8 @@ void CGLGZ_EtDraw::DrawSkeletonDimensions(
             (leader.along[a] - o.along[o.left]) * m_dScale, (o.along[o.right] - leader.along[b]) * m_dScale);
     }
     CString x1 = kSkeletonVariableNames[0];
+    // A half drawing's one end run stands for both ends of the cap (its right half is not drawn):
+    // its range spans the left and the right runs of every kind, so that no bar's run lies outside it.
     if (m_bHalfDrawing) {
         double least = 1e300;
         double most = -1e300;
