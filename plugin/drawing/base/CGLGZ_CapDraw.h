@@ -1158,6 +1158,8 @@ public:
     // The slope 1:m of the segment from the corner P to Q as a small triangle of legs a and b
     // near Q; nothing for a vertical segment.
     void DrawSlopeTriangle(const AcGePoint3d& p, const AcGePoint3d& q, double a, double b, AcDbObjectIdArray& ids);
+    void StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& q2,
+        const AcGePoint3d& q3, double k);
     // The packing of the details beside a half plan, the quantity table placed with them.
     int ArrangeDetails();
     // The hanging of the upper and lower bent-up details under the reference detail and of the

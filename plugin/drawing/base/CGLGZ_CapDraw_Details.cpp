@@ -438,54 +438,80 @@ void CGLGZ_CapDraw::DrawSlopeTriangle(
         ids.append(id);
         return;
     }
-    // The "1" of a shallow slope stands upright (turned, it would read as a dash), beside the
-    // middle of the upright leg on its side away from the slope, a third of its height off it.
     AddLabelText(id, MidPoint(q2, q3), one, 0, 0.0, 0);
     ids.append(id);
+    StandBesideUprightLeg(id, p, q, q2, q3, k);
+}
+
+// The "1" of a shallow slope stands upright (turned, it would read as a dash) beside the upright
+// leg from q2 to q3, on its side away from the triangle, a third of its height off it; from the
+// leg's middle toward the level leg, away from the sloping bar from p to q, which lies on q3's
+// side, and further where that bar comes within a third of its height of it.
+void CGLGZ_CapDraw::StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p, const AcGePoint3d& q,
+    const AcGePoint3d& q2, const AcGePoint3d& q3, double k)
+{
     AcDbText* text = nullptr;
-    if (!id.isNull() && acdbOpenObject(text, id, AcDb::kForWrite) == Acad::eOk) {
-        text->setHorizontalMode(k > 0.0 ? AcDb::kTextRight : AcDb::kTextLeft);
-        text->setVerticalMode(AcDb::kTextVertMid);
-        text->setAlignmentPoint(AcGePoint3d(q2.x - k * m_dLabelHeight / 3.0, (q2.y + q3.y) / 2.0, 0.0));
-        text->close();
-    }
+    if (id.isNull() || acdbOpenObject(text, id, AcDb::kForWrite) != Acad::eOk)
+        return;
+    const double gap = m_dLabelHeight / 3.0;
+    const double x = q2.x - k * gap;
+    const double m = (p.y - q.y) / (p.x - q.x);
+    // Where the bar stands over (under) the text's edge nearest the leg, the nearest it comes.
+    const double bar = q.y + m * (x - q.x);
+    const double off = gap * std::sqrt(1.0 + m * m);
+    const bool barOver = q3.y > q2.y;
+    const double middle = (q2.y + q3.y) / 2.0;
+    const double y = barOver ? std::min(middle, bar - off) : std::max(middle, bar + off);
+    text->setHorizontalMode(k > 0.0 ? AcDb::kTextRight : AcDb::kTextLeft);
+    text->setVerticalMode(barOver ? AcDb::kTextTop : AcDb::kTextBottom);
+    text->setAlignmentPoint(AcGePoint3d(x, y, 0.0));
+    text->close();
 }
 
 namespace {
 
-// Where a straight bar's bend angle is dimensioned: on the tangent at the bend's left end, the
-// offset on from its straight neighbour. Off its start when the bend has no straight neighbour
-// there.
+// Where a straight bar's bend angle is dimensioned: the offset on along the tangent at the bend's
+// left end, the way the bar runs into the bend there (on from its straight neighbour). The
+// tangent is the arc's own, so that a bend with no straight run before it, or a run of no length,
+// is dimensioned alike.
 AcGePoint3d TangentArcPoint(const std::vector<Vertex>& v, int i, double offset)
 {
     const bool fromEnd = v[i + 1].point.x < v[i].point.x;
-    const int start = fromEnd ? i + 1 : i;
-    const int neighbour = fromEnd ? i + 2 : i - 1;
-    if (neighbour < 0 || neighbour >= static_cast<int>(v.size()))
-        return v[start].point;
-    const AcGeVector3d run = v[start].point - v[neighbour].point;
-    if (run.length() < 1e-9)
-        return v[start].point;
-    return v[start].point + run.normal() * offset;
+    const AcGePoint3d& start = fromEnd ? v[i + 1].point : v[i].point;
+    const AcGePoint3d centre = ArcCentre(v[i].point, v[i + 1].point, v[i].bulge);
+    const AcGeVector3d radial = start - centre;
+    if (radial.length() < 1e-12)
+        return start;
+    // Running from the left end into the bend, the bar turns the way the arc sweeps from that end:
+    // counter-clockwise for a positive bulge read from vertex i, the other way read back from i + 1.
+    const bool counterClockwise = (v[i].bulge > 0.0) != fromEnd;
+    const AcGeVector3d along = counterClockwise ? AcGeVector3d(-radial.y, radial.x, 0.0) : AcGeVector3d(radial.y, -radial.x, 0.0);
+    return start + along.normal() * offset;
 }
 
-// The bend dimensions of an arc from vertex i to i + 1: the angle with the arc length (cm), and
-// either the radius lines with "R=" and the radius, or a radial dimension "R" and the radius.
-// The angle's arc passes through the arc point given, or else the point the offset out from
-// the bend's start on the line from its centre.
+// Where a bent-up bar's bend angle is dimensioned: the offset out from the bend's start on the
+// line from its centre. The angle's arc is drawn at that point's distance from the centre, round
+// from its first leg: along the start's normal toward the centre (past it at the details' small
+// radii) that distance would be the offset less the radius, an arc inside the bend, on the bar
+// itself where the radius is half the offset.
+AcGePoint3d RadialArcPoint(const std::vector<Vertex>& v, int i, double offset)
+{
+    const AcGePoint3d& a = v[i].point;
+    const AcGeVector3d out = a - ArcCentre(a, v[i + 1].point, v[i].bulge);
+    return out.length() < 1e-12 ? a : a + out.normal() * offset;
+}
+
+// The bend dimensions of an arc from vertex i to i + 1: the angle with the arc length (cm), its
+// arc through the arc point, and either the radius lines with "R=" and the radius, or a radial
+// dimension "R" and the radius.
 void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vector<Vertex>& v, int i,
-    double arcPointOffset, bool radiusLines, const CString& radialText, const AcGePoint3d* givenArcPoint = nullptr)
+    const AcGePoint3d& arcPoint, bool radiusLines, const CString& radialText)
 {
     const double s = draw.m_dScale;
     const AcGePoint3d& a = v[i].point;
     const AcGePoint3d& b = v[i + 1].point;
     const AcGePoint3d centre = ArcCentre(a, b, v[i].bulge);
     const double length = v[i + 1].distance - v[i].distance;
-    // The dimension arc just outside the bent-up bars' bends, off its start, on the line from
-    // the centre: along the start's normal toward the centre, past it at the details' small
-    // radii, the arc would be drawn round the far side of the centre, away from its bend.
-    const AcGeVector3d out = (a - centre).normal();
-    const AcGePoint3d arcPoint = givenArcPoint != nullptr ? *givenArcPoint : a + out * arcPointOffset;
     AcDbObjectId id;
     // Legs in counter-clockwise order: the dimension sweeps from its first leg to its second,
     // and a bend turning clockwise would be dimensioned round the other side of its centre,
@@ -597,8 +623,7 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMid
     const bool cut = cutAtMiddle && m_bHalfDrawing && m_lines.GetSize() > 3;
     for (int i = 0; i + 1 < n; ++i) {
         if (IsArc(v[i])) {
-            const AcGePoint3d arcPoint = TangentArcPoint(v, i, 3.0);
-            DimensionBend(*this, record, v, i, 3.0, false, radius, &arcPoint);
+            DimensionBend(*this, record, v, i, TangentArcPoint(v, i, 3.0), false, radius);
             continue;
         }
         const AcGePoint3d& a = v[i].point;
@@ -679,9 +704,9 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
             if (half && std::max(v[i].point.x, v[i + 1].point.x) > clipX + kOnClip)
                 continue;
             if (kind == 6 || kind == 7)
-                DimensionBend(draw, record, v, i, 6.0, true, L"");
+                DimensionBend(draw, record, v, i, RadialArcPoint(v, i, 6.0), true, L"");
             else if (kind == 5)
-                DimensionBend(draw, record, v, i, 6.0, false, radius);
+                DimensionBend(draw, record, v, i, RadialArcPoint(v, i, 6.0), false, radius);
             continue;
         }
         const AcGePoint3d& a = v[i].point;

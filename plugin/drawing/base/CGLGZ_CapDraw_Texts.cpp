@@ -446,7 +446,7 @@ void CGLGZ_CapDraw::DrawAngleMark(const AcGePoint3d& first, const AcGePoint3d& s
     AcDbObjectId dimId;
     // Legs in counter-clockwise order: the dimension sweeps from its first leg to its second,
     // and for a segment rising to the left it would measure the angle round the other way.
-    const bool counterClockwise = (k.x - l.x) * (u.y - l.y) - (k.y - l.y) * (u.x - l.x) > 0.0;
+    const bool counterClockwise = (k.x - l.x) * (u.y - l.y) - (k.y - l.y) * (u.x - l.x) >= 0.0;
     if (counterClockwise)
         DrawAngularDimension(k, u, l, arc, &dimId);
     else

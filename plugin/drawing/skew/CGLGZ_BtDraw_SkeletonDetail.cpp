@@ -235,11 +235,11 @@ void CGLGZ_BtDraw::DrawDetailCentreLines()
         m_dDetailAxes.append(start.x);
         if (m_bHalfDrawing && right)
             continue;
-        // The label stands outside: left of the lines of the left half (the middle line of an odd
-        // count among them), right of the others. A half view must label its middle line on the
-        // left (right of it lies the half that is not drawn, where the label would stand alone
-        // past the cut bars); the whole view of the same cap labels it there too, so that its
-        // half and whole drawings read alike.
+        // The label stands outside: left of the lines of the left half, right of the others; the
+        // count is halved exactly, so that the middle line of an odd count falls with the left
+        // half. A half view must label its middle line on the left (right of it lies the half that
+        // is not drawn, where the label would stand alone past the cut bars), and the whole view
+        // of the same cap labels it alike.
         const double side = (i - 4) < (count - 4) / 2.0 ? -3.0 : 3.0;
         AcDbObjectId name;
         AcDbObjectId leader;

@@ -1003,7 +1003,7 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
     const double s = draw.m_dScale;
     // A quarter circle of radius 4 between two straight runs, drawn either way round.
     const double bulge = std::tan(3.1415926535 / 8.0);
-    for (bool reversed : { false, true })
+    for (bool reversed : { false, true }) {
     for (int kind : { 2, 5, 7 }) {
         CHLGZ_SteelCode record = reversed
             ? BarRecord({ { 20, 0, 0 }, { 4, 0, -bulge }, { 0, 4, 0 }, { 0, 10, 0 } })
@@ -1046,8 +1046,27 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
         EXPECT_EQ(HasText(record.aEntityIds, L"R=" + std::wstring(FormatFixed(4.0 * s / 10.0, -1))), kind == 7) << kind;
         EXPECT_TRUE(HasText(record.aEntityIds, L"80")) << kind;
     }
+    }
+    // A straight bar's bend with no straight run before it, or a run of no length: its angle
+    // still through the point 3 on along the bend's own tangent.
+    for (const bool zeroRun : { false, true }) {
+        CHLGZ_SteelCode record = zeroRun ? BarRecord({ { 0, 4, 0 }, { 0, 4, bulge }, { 4, 0, 0 }, { 20, 0, 0 } })
+                                         : BarRecord({ { 0, 4, bulge }, { 4, 0, 0 }, { 20, 0, 0 } });
+        draw.DrawStraightBarDetail(record);
+        int angular = 0;
+        for (const AcDbObjectId& e : record.aEntityIds)
+            if (ReadBack<AcDb3PointAngularDimension> dim(e); dim) {
+                ++angular;
+                EXPECT_TRUE(Same(dim->arcPoint(), P(0.0, 1.0), 1e-6)) << zeroRun;
+            }
+        EXPECT_EQ(angular, 1) << zeroRun;
+    }
 }
 
+// A straight bar's radial dimension runs from the arc's centre to the polyline's point a
+// quarter of the way along the bend's own span: a point on the bend. A straight run drawn
+// through a vertex of its own before the bend must not move that point off the arc (the
+// quarter circle of radius 4 about (4, 4) starts at vertex 2 here).
 TEST_F(Details, ARadialDimensionPointsAtItsBendBehindAStraightRunOfTwoPieces)
 {
     CGLGZ_EtDraw draw;
@@ -1539,6 +1558,39 @@ TEST_F(Details, StirrupsSetInRowsStandSideBySideInRunsOfTheirCount)
         }
         if (c.withoutDetail >= 0) {
             EXPECT_EQ(CGLGZ_CapDraw::PlacementState(draw.m_steelCodes[1 + c.withoutDetail]), 5) << at;
+        }
+    }
+}
+
+// The drawing's stirrups set in rows on request: the sample's four stirrups on a pier cap square
+// at its left end (24 to 27 there) stand in 2 runs of 2, each second one joined to its first, in
+// the sample and its whole twin; skewed there (23 to 26), 3 runs do not divide 4 and they stay
+// apart.
+TEST_F(Details, TheDrawingsStirrupsStandInRowsOnRequest)
+{
+    const struct {
+        const char* example;
+        double leftAngle;
+        int firstStirrup;
+        bool joined;
+    } cases[] = { { "sample.glt", 90.0, 24, true }, { "sample-whole.glt", 90.0, 24, true }, { "sample.glt", 70.0, 23, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + std::to_string(c.leftAngle));
+        CGLGZ_EtDraw draw;
+        LoadAsTheRun(c.example, [&](CHLGZ_PierInfo&, CBent_BasicGeometry& g) { g.dLeftAngle = c.leftAngle; });
+        AttachAsTheRun(draw);
+        draw.m_bStirrupRows = 1;
+        ASSERT_EQ(draw.Draw(1), 1);
+        for (int first : { c.firstStirrup, c.firstStirrup + 2 }) {
+            CHLGZ_SteelCode* head = Mark(draw, first);
+            CHLGZ_SteelCode* member = Mark(draw, first + 1);
+            ASSERT_NE(head, nullptr);
+            ASSERT_NE(member, nullptr);
+            ASSERT_FALSE(member->aEntityIds.isEmpty());
+            const bool holds = std::find(head->aEntityIds.begin(), head->aEntityIds.end(), member->aEntityIds[0])
+                != head->aEntityIds.end();
+            EXPECT_EQ(holds, c.joined) << first;
+            EXPECT_EQ(CGLGZ_CapDraw::PlacementState(*member) == -1, c.joined) << first;
         }
     }
 }

@@ -2043,6 +2043,8 @@ const std::map<std::string, int> kOnDrawnLines = {
     // The hooks of bars 7 and 15 dimensioned along their bends (their angle's arc had swept round
     // the far side of the centre): at 1:100 the hook's leg "14" now stands under its own short
     // leg, 0.25 off it as every segment's label stands by its segment, where the arc had stood.
+    // The check counts it "on a bar": the leg it labels is shorter than the text, and is not told
+    // from another bar.
     { "abutment-whole-scale100", 96 },
     { "sample-scale150", 113 },
 };

@@ -357,17 +357,22 @@ TEST_F(SkewShapeLabelsTest, SlopeMarksSitUnderTheSlopeWithTheRatioOnTheirLegs)
 {
     struct Case {
         AcGePoint3d corner, end;
+        double a, b;
         AcGePoint3d q1, q2, q3;
         std::wstring horizontal, vertical;
     } cases[] = {
         // Falling to the right at 1:2.5: the triangle left of the end, above its level.
-        { { 0, 20, 0 }, { 25, 10, 0 }, { 20, 10, 0 }, { 11, 10, 0 }, { 11, 13.6, 0 }, L"2.5", L"1" },
+        { { 0, 20, 0 }, { 25, 10, 0 }, 5.0, 9.0, { 20, 10, 0 }, { 11, 10, 0 }, { 11, 13.6, 0 }, L"2.5", L"1" },
         // Falling to the left at 2:1.
-        { { 30, 30, 0 }, { 20, 10, 0 }, { 25, 10, 0 }, { 34, 10, 0 }, { 34, 28, 0 }, L"1", L"2" },
+        { { 30, 30, 0 }, { 20, 10, 0 }, 5.0, 9.0, { 25, 10, 0 }, { 34, 10, 0 }, { 34, 28, 0 }, L"1", L"2" },
+        // A straight bar's 1:10, rising to the left: the slope runs close over the short upright leg.
+        { { 0, 11, 0 }, { 100, 1, 0 }, 2.5, 3.0, { 97.5, 1, 0 }, { 94.5, 1, 0 }, { 94.5, 1.3, 0 }, L"10", L"1" },
+        // The same falling to the left from under its level.
+        { { 100, -9, 0 }, { 0, 1, 0 }, 2.5, 3.0, { 2.5, 1, 0 }, { 5.5, 1, 0 }, { 5.5, 0.7, 0 }, L"10", L"1" },
     };
     for (const Case& c : cases) {
         AcDbObjectIdArray ids;
-        draw.DrawSlopeTriangle(c.corner, c.end, 5.0, 9.0, ids);
+        draw.DrawSlopeTriangle(c.corner, c.end, c.a, c.b, ids);
         ASSERT_EQ(ids.length(), 5);
         std::vector<Segment> lines;
         for (int i = 0; i < 3; ++i) {
@@ -397,8 +402,13 @@ TEST_F(SkewShapeLabelsTest, SlopeMarksSitUnderTheSlopeWithTheRatioOnTheirLegs)
             EXPECT_LE(box.maxPoint().x, c.q2.x - gap + 1e-6);
         else
             EXPECT_GE(box.minPoint().x, c.q2.x + gap - 1e-6);
-        EXPECT_LT(box.minPoint().y, (c.q2.y + c.q3.y) / 2.0);
-        EXPECT_GT(box.maxPoint().y, (c.q2.y + c.q3.y) / 2.0);
+        // Clear of the sloping bar by a third of its height, on the triangle's side of it.
+        const AcGeVector3d run = (c.end - c.corner).normal();
+        const AcGeVector3d across(-run.y, run.x, 0.0);
+        const double triangleSide = (c.q2 - c.corner).dotProduct(across) > 0.0 ? 1.0 : -1.0;
+        for (const AcGePoint3d& corner : { box.minPoint(), box.maxPoint(), AcGePoint3d(box.minPoint().x, box.maxPoint().y, 0),
+                 AcGePoint3d(box.maxPoint().x, box.minPoint().y, 0) })
+            EXPECT_GE(triangleSide * (corner - c.corner).dotProduct(across), gap - 1e-6) << c.horizontal;
     }
     // A vertical segment has no slope.
     AcDbObjectIdArray ids;
