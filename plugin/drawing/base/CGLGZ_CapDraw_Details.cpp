@@ -42,9 +42,8 @@ struct Vertex {
     int index = 0;
 };
 
-// The detail polyline's vertices with their bulges; none when it cannot be read.
-// A polyline's vertices; the shapes of the skeleton kinds that were only measured are read
-// though they are erased.
+// A polyline's vertices with their bulges, none when it cannot be read; the shapes of the
+// skeleton kinds that were only measured are read though they are erased.
 std::vector<Vertex> ReadPolyline(const AcDbObjectId& id, bool erasedToo = false)
 {
     std::vector<Vertex> vertices;
@@ -76,8 +75,6 @@ bool Collinear(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c)
     const AcGeVector3d w = c - b;
     return std::fabs(u.x * w.y - u.y * w.x) < 1e-6 * (u.length() * w.length() + 1e-12) && u.dotProduct(w) > 0.0;
 }
-
-// A drawing length written in centimetres.
 
 // The text's angle along a segment, read from left to right.
 double AlongSegment(const AcGePoint3d& a, const AcGePoint3d& b)

@@ -605,11 +605,11 @@ int CGLGZ_EtDraw::DrawStirrupDetails()
     for (int i : run.withoutDetail)
         MarkPlaced(m_steelCodes[i]);
     if (m_bHalfPlan) {
-        if (added > 1)
+        if (added > 1) {
             JoinDetail(firstAdded, firstAdded + 1,
                 AcGePoint3d(m_steelCodes[firstAdded].ptMax.x, m_steelCodes[firstAdded].ptMax.y, 0.0));
-        if (added > 1)
             m_steelCodes[firstAdded].GetExtents(0);
+        }
         if (hooked.size() > 1) {
             const CHLGZ_SteelCode& first = m_steelCodes[hooked[0]];
             JoinDetail(hooked[0], hooked[1], AcGePoint3d(first.ptMax.x, first.ptMax.y, 0.0));
