@@ -62,6 +62,7 @@ std::vector<Vertex> ReadPolyline(const AcDbObjectId& id, bool erasedToo = false)
     return vertices;
 }
 
+// The vertices of a record's detail polyline, its first entity.
 std::vector<Vertex> ReadDetailPolyline(const CHLGZ_SteelCode& record)
 {
     return record.aEntityIds.isEmpty() ? std::vector<Vertex>() : ReadPolyline(record.aEntityIds[0]);
