@@ -586,4 +586,108 @@ bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labe
     return true;
 }
 
+namespace {
+
+// The rows that may turn with the label whose texts stand on the same side of their lines as
+// its own, nearest first, and the row beyond the last of them whose text stands on the other
+// side already; none where no such row stays beyond them, or where a row turning stands beyond
+// it.
+struct TurningAndStaying {
+    std::vector<Label*> turning;
+    Label* stays = nullptr;
+};
+
+std::optional<TurningAndStaying> RowsTurningBeforeOneStaying(
+    Label& label, std::vector<Label>& labels, const LabelTest& mayTurn)
+{
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    if (!text)
+        return std::nullopt;
+    TurningAndStaying rows { { &label }, nullptr };
+    for (Label* row : RowsBeyond(label, labels, mayTurn)) {
+        const std::optional<TextByItsLine> theirs = ByItsLine(*row);
+        const bool sameSide = theirs && theirs->over * text->over > 0.0;
+        if (sameSide && rows.stays != nullptr)
+            return std::nullopt;
+        if (sameSide)
+            rows.turning.push_back(row);
+        else if (rows.stays == nullptr)
+            rows.stays = row;
+    }
+    if (rows.stays == nullptr || rows.turning.size() < 2)
+        return std::nullopt;
+    return rows;
+}
+
+// How far the last turning row's text hung under its line comes within its clearance of the
+// line of the row staying beyond it.
+double Shortfall(const Label& last, const Label& stays)
+{
+    const std::optional<TextByItsLine> text = ByItsLine(last);
+    const std::optional<TextByItsLine> theirs = ByItsLine(stays);
+    if (!text || !theirs)
+        return 0.0;
+    const Quad& box = last.boxes.front();
+    const AcGeVector3d along = ReadingDirection(box);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    const double band = std::fabs((theirs->points.onLine - text->points.onLine).dotProduct(across));
+    const double far = std::fabs(text->over) + box[0].distanceTo(box[3]) / 2.0;
+    return far + LabelPlacer::Clearance(box) + LabelPlacer::kRoundingMargin - band;
+}
+
+// A row's dimension line and text moved by the shift, the placer's box and lines following.
+void MoveRow(LabelPlacer& placer, Label& row, const AcGeVector3d& by)
+{
+    for (const auto& [a, b] : DimensionLinesOf(row))
+        placer.VacateLine(a, b);
+    placer.Vacate(row.boxes.front());
+    MoveDimensionLine(row.dimension, by);
+    Shift(row, by);
+    placer.Occupy(row.boxes.front());
+    for (const auto& [a, b] : DimensionLinesOf(row))
+        placer.OccupyLine(a, b, row.owner);
+}
+
+// The texts other than the rows' own that the rows' lines come within their clearance of.
+int TextsByTheLines(const std::vector<Label*>& rows, const std::vector<Label>& labels)
+{
+    LabelPlacer lines;
+    for (const Label* row : rows)
+        for (const auto& [a, b] : DimensionLinesOf(*row))
+            lines.OccupyLine(a, b, row->owner);
+    int near = 0;
+    for (const Label& other : labels)
+        if (std::find(rows.begin(), rows.end(), &other) == rows.end() && !other.boxes.empty())
+            near += lines.NearLine(other.boxes, other.owner) ? 1 : 0;
+    return near;
+}
+
+} // namespace
+
+bool TurnOverItsRowsRaised(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
+    const LabelTest& ofItsItem, const LabelTest& mayTurn)
+{
+    const std::optional<TurningAndStaying> rows = RowsTurningBeforeOneStaying(label, labels, mayTurn);
+    if (!rows)
+        return false;
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    const double lift = Shortfall(*rows->turning.back(), *rows->stays);
+    const Quad& box = label.boxes.front();
+    const AcGeVector3d along = ReadingDirection(box);
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    // The first row's line stays short of the points it measures, where its extension lines start.
+    const double room = std::fabs((text->points.a - text->points.onLine).dotProduct(across));
+    if (lift <= 0.0 || lift > LabelPlacer::Clearance(box) || lift >= room)
+        return false;
+    const AcGeVector3d out = across * (text->over > 0.0 ? lift : -lift);
+    const int near = TextsByTheLines(rows->turning, labels);
+    for (Label* row : rows->turning)
+        MoveRow(placer, *row, out);
+    if (TextsByTheLines(rows->turning, labels) <= near && TurnOverItsRows(placer, label, labels, ofItsItem, mayTurn))
+        return true;
+    for (Label* row : rows->turning)
+        MoveRow(placer, *row, -out);
+    return false;
+}
+
 } // namespace label_spread

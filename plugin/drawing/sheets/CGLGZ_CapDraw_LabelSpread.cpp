@@ -263,9 +263,11 @@ void KeepOffTheDimensionsLines(std::vector<Label>& labels, ItemPlacers& placers,
 // texts settled, alone or with the rows beyond it. Left over its line, where its dimension puts
 // it, a skew cage's bent-up bar ran through the figures of its longest distance from an axis
 // ("170") and the top chord's bars through its shortest ("50"): numbers that cannot be read.
-// Turned before, it moved the places the marks then found (pairs reading as one). Only a
-// detail's dimension texts turn, those standing off their lines on leaders and the rows' texts by
-// a cage small for them staying; a text standing on another text is left to the passes before.
+// Turned before, it moved the places the marks then found (pairs reading as one). A support's
+// stack whose longest distance's line stood too close under the next one's for that one's text
+// to hang goes out by what it lacks and turns once the longest has turned. Only a detail's
+// dimension texts turn, those standing off their lines on leaders and the rows' texts by a cage
+// small for them staying; a text standing on another text is left to the passes before.
 void TurnOverTheTextsOnTheBars(
     std::vector<Label>& labels, ItemPlacers& placers, const std::vector<DrawnItems::Item>& items)
 {
@@ -275,22 +277,38 @@ void TurnOverTheTextsOnTheBars(
         return !label.dimension.isNull() && details.count(label.dimension) != 0 && !label.rowsCage
             && !OffItsLine(label);
     };
-    for (Label& label : labels) {
-        if (!mayTurn(label))
-            continue;
-        const int item = itemOf.ItemOf(label.dimension);
-        const LabelTest ofItsItem = [&](const Label& other) { return itemOf.ItemOf(other.dimension) == item; };
-        const LabelTest turnsWithIt = [&](const Label& other) { return ofItsItem(other) && mayTurn(other); };
+    // Whether the label stands across a line or too close to one, not on another text.
+    auto across = [&](const Label& label) {
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
-        const bool across = placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes);
-        const bool turned = across && TurnOverItsLine(placer, label, labels, ofItsItem);
+        const bool near = placer.NearLine(label.boxes, label.owner) && !placer.Overlaps(label.boxes);
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
-        if (across && !turned)
-            TurnOverItsRows(placer, label, labels, ofItsItem, turnsWithIt);
-    }
+        return near;
+    };
+    // A stack's rows that found no room under the last of them go out by what they lack and turn
+    // once the rows beyond have turned (the longest distance's text turns alone, after them).
+    for (const bool raised : { false, true })
+        for (Label& label : labels) {
+            if (!mayTurn(label) || !across(label))
+                continue;
+            const int item = itemOf.ItemOf(label.dimension);
+            const LabelTest ofItsItem = [&](const Label& other) { return itemOf.ItemOf(other.dimension) == item; };
+            const LabelTest turnsWithIt = [&](const Label& other) { return ofItsItem(other) && mayTurn(other); };
+            LabelPlacer& placer = placers.Of(label);
+            if (raised) {
+                TurnOverItsRowsRaised(placer, label, labels, ofItsItem, turnsWithIt);
+                continue;
+            }
+            for (const Quad& box : label.boxes)
+                placer.Vacate(box);
+            const bool turned = TurnOverItsLine(placer, label, labels, ofItsItem);
+            for (const Quad& box : label.boxes)
+                placer.Occupy(box);
+            if (!turned)
+                TurnOverItsRows(placer, label, labels, ofItsItem, turnsWithIt);
+        }
 }
 
 // The skeleton details' and the plan's rows read in the order of their pieces, and a skeleton

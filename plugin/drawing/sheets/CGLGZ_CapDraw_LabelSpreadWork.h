@@ -511,6 +511,17 @@ bool TurnOverItsLine(
 bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const LabelTest& ofItsItem,
     const LabelTest& mayTurn);
 
+// Where the rows cannot turn as TurnOverItsRows turns them for want of room under the last of
+// them (a row beyond it whose text stands on the other side of its line already, its line
+// closer than the last text hung under its own line and its clearance: at a middle support the
+// longest distance's line stood a text's box and a quarter under the next one's, 0.46 short),
+// the turning rows' lines go out, away from that row, by what they lack, no more than a
+// clearance and short of the points the label's dimension measures, and then turn. They stay
+// where they turn and their lines come near no more of the other texts than before; else the
+// lines and texts go back. The placer's boxes and lines follow them. Whether they turned.
+bool TurnOverItsRowsRaised(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
+    const LabelTest& ofItsItem, const LabelTest& mayTurn);
+
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
 // columns; of its bars alone; and of its concrete alone.
 struct Cage {

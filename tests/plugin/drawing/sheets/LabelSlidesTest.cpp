@@ -264,6 +264,88 @@ TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
     }
 }
 
+// Three rows of distances from one point (x 40), 10, 18 and 30 long, the first's line 4 under the
+// points, the second's a text's box and a third of its height further, the third's a spacing
+// beyond that; the first two texts over their lines, the third's under its line already; a bar
+// across the first text. Hung under its line, the second's text comes within its clearance of
+// the third's line where that stands a box and a quarter (4.25) under it: the first two rows go
+// out by what they lack (their lines and texts), no more than a clearance, and turn; or nothing
+// moves.
+TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
+{
+    const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
+    struct Case {
+        const char* name;
+        // The third line's spacing under the second; a text 1.2 over the first line, beside its
+        // text; the third row's text over its line too.
+        double spacing;
+        bool textOverTheFirstLine, thirdOver;
+        bool turned;
+    };
+    const Case cases[] = {
+        { "the third line a box and a quarter under the second", 4.25, false, false, true },
+        { "room under the second line already", 4.76, false, false, false },
+        { "a text the first line would come near", 4.25, true, false, false },
+        { "no row staying beyond them", 4.25, false, true, false },
+    };
+    for (const Case& c : cases) {
+        LabelPlacer placer;
+        std::vector<label_spread::Label> labels;
+        const double lines[3] = { -4.0, -8.76, -8.76 - c.spacing };
+        const double lengths[3] = { 10.0, 18.0, 30.0 };
+        for (int k = 0; k < 3; ++k)
+            labels.push_back(Dimension(40.0 - lengths[k], 40.0, lines[k] + 3.0, nullptr, placer, k + 1));
+        if (!c.thirdOver) {
+            label_spread::Label& third = labels[2];
+            label_spread::MoveBy(
+                third, AcGeVector3d(0, 2.0 * (lines[2] - LabelPlacer::Middle(third.boxes.front()).y), 0));
+        }
+        if (c.textOverTheFirstLine) {
+            label_spread::Label text;
+            text.owner = 9;
+            text.boxes = { Rect(30.5, -2.8, 32.5, -0.3) };
+            labels.push_back(text);
+        }
+        std::vector<AcGePoint3d> before;
+        for (const label_spread::Label& row : labels) {
+            ASSERT_EQ(row.boxes.size(), 1U) << c.name;
+            before.push_back(LabelPlacer::Middle(row.boxes.front()));
+            placer.Occupy(row.boxes.front());
+        }
+        placer.OccupyDrawnLine(before[0] + AcGeVector3d(-3, -3, 0), before[0] + AcGeVector3d(3, 3, 0));
+        label_spread::Label& first = labels.front();
+        ASSERT_FALSE(label_spread::TurnOverItsLine(placer, first, labels, any)) << c.name;
+        if (c.spacing < 4.5) {
+            ASSERT_FALSE(label_spread::TurnOverItsRows(placer, first, labels, any, any)) << c.name;
+        }
+        EXPECT_EQ(label_spread::TurnOverItsRowsRaised(placer, first, labels, any, any), c.turned) << c.name;
+        const Quad& box = first.boxes.front();
+        const double height = box[0].distanceTo(box[3]);
+        // How far the second's text hung under its line reaches, and its clearance, past the
+        // third's line.
+        const double lift = 2.0 + height / 2.0 + height / 3.0 - c.spacing;
+        for (int k = 0; k < 3; ++k) {
+            ReadBack<AcDbAlignedDimension> dim(labels[k].dimension);
+            ASSERT_TRUE(dim) << c.name;
+            const double line = dim->dimLinePoint().y;
+            const AcGePoint3d now = LabelPlacer::Middle(labels[k].boxes.front());
+            if (!c.turned || k == 2) {
+                EXPECT_NEAR(line, lines[k], 1e-9) << c.name << " row " << k;
+                EXPECT_TRUE(now.isEqualTo(before[k])) << c.name << " row " << k;
+                continue;
+            }
+            EXPECT_GE(line - lines[k], lift) << c.name << " row " << k;
+            EXPECT_LE(line - lines[k], lift + 0.01) << c.name << " row " << k;
+            EXPECT_NEAR(now.y, line - 2.0, 1e-9) << c.name << " row " << k;
+            EXPECT_NEAR(dim->textPosition().y, now.y, 0.5) << c.name << " row " << k;
+        }
+        if (c.turned) {
+            EXPECT_FALSE(placer.NearLine(labels[1].boxes, labels[1].owner)) << c.name;
+            EXPECT_FALSE(placer.NearLine(first.boxes, first.owner)) << c.name;
+        }
+    }
+}
+
 // A name read from its characters written down a line at x 5 learns which side of the line it
 // stands and where the line stands that way.
 class NameDownALine : public FrameworkFixture {

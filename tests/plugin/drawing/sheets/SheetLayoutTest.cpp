@@ -1988,36 +1988,40 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // l-section 3 -> 2, square-two-columns 5 -> 4, abutment-whole and abutment-nine-sections-whole
 // 18 -> 14, square-whole 8 -> 6, l-section-whole 6 -> 4, the mode-1 samples 4 -> 2 (the 2-supports
 // one 3 -> 2), square-short 2 -> 1, abutment-3-supports-skew30 5 -> 3, abutment-6-supports-whole
-// 33 -> 27, the L caps 26 -> 25. The other supports' shortest distances ("50", "55", "65") stay
-// under the bars over them: under their lines the next rows' texts find no place clear of the
-// diagonals.
+// 33 -> 27, the L caps 26 -> 25. The other supports' shortest distances ("50", "55", "65") stood
+// under the bars over them: their stacks could not hang under their lines, the longest distance's
+// line standing a text's box and a quarter under the next one's (0.46 short of a hung text and
+// its clearance). Once that text has turned, the rows over it go out by what they lack and hang
+// under their lines as the first support's do: abutment and abutment-skew0 8 -> 7,
+// square-two-columns 4 -> 3, l-section 2 -> 1, abutment-whole and abutment-nine-sections-whole
+// 14 -> 11, square-whole 6 -> 4, l-section-whole 4 -> 2, the mode-1 samples 2 -> 1.
 const std::map<std::string, int> kOnDrawnLines = {
     { "sample", 1 },
-    { "square-two-columns", 4 },
-    { "abutment", 8 },
-    { "l-section", 2 },
+    { "square-two-columns", 3 },
+    { "abutment", 7 },
+    { "l-section", 1 },
     { "sample-whole", 1 },
-    { "abutment-whole", 14 },
-    { "sample-mode1", 2 },
+    { "abutment-whole", 11 },
+    { "sample-mode1", 1 },
     { "abutment-mode0", 1 },
-    { "square-whole", 6 },
-    { "l-section-whole", 4 },
+    { "square-whole", 4 },
+    { "l-section-whole", 2 },
     { "square-skew15-mode0", 1 },
     { "sample-skew45", 1 },
-    { "sample-skew30-mode1", 2 },
-    { "sample-skew0-mode1", 2 },
+    { "sample-skew30-mode1", 1 },
+    { "sample-skew0-mode1", 1 },
     { "abutment-skew45-mode0", 1 },
-    { "abutment-skew0", 8 },
+    { "abutment-skew0", 7 },
     { "sample-nine-sections", 1 },
-    { "sample-nine-sections-mode1", 2 },
+    { "sample-nine-sections-mode1", 1 },
     { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 14 },
+    { "abutment-nine-sections-whole", 11 },
     { "sample-long", 1 },
-    { "sample-long-mode1", 2 },
+    { "sample-long-mode1", 1 },
     { "abutment-long-whole-mode0", 1 },
     { "square-short", 1 },
     { "sample-1-support", 5 },
-    { "sample-2-supports-mode1", 2 },
+    { "sample-2-supports-mode1", 1 },
     { "sample-5-supports", 4 },
     { "abutment-6-supports-whole", 27 },
     { "sample-9-supports-mode1", 103 },
