@@ -1158,6 +1158,8 @@ public:
     // The slope 1:m of the segment from the corner P to Q as a small triangle of legs a and b
     // near Q; nothing for a vertical segment.
     void DrawSlopeTriangle(const AcGePoint3d& p, const AcGePoint3d& q, double a, double b, AcDbObjectIdArray& ids);
+    // A shallow slope's upright "1" (the text id) set beside the triangle's upright leg q2-q3,
+    // clear of the sloping bar p-q; k is 1 when q lies right of p, else -1.
     void StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& q2,
         const AcGePoint3d& q3, double k);
     // The packing of the details beside a half plan, the quantity table placed with them.
