@@ -144,6 +144,26 @@ std::vector<std::vector<Unit>> parseMText(std::wstring_view src, State base)
     return paragraphs;
 }
 
+// From the lowest stroke to the highest of the drawn characters and bars, across as the box;
+// the box itself where nothing is drawn.
+TextMetrics::Box inkOf(const TextMetrics::Layout& layout)
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const TextMetrics::Glyph& g : layout.glyphs) {
+        if (g.ch == L' ')
+            continue;
+        low = std::min(low, g.y - TextMetrics::charDescent(g.ch) * g.height);
+        high = std::max(high, g.y + g.height);
+    }
+    for (const TextMetrics::Bar& b : layout.bars) {
+        low = std::min(low, b.y);
+        high = std::max(high, b.y);
+    }
+    if (low > high)
+        return layout.box;
+    return TextMetrics::Box{layout.box.minX, low, layout.box.maxX, high};
+}
+
 } // namespace
 
 bool TextMetrics::isWide(wchar_t ch)
@@ -403,5 +423,6 @@ TextMetrics::Layout TextMetrics::layoutMText(std::wstring_view contents, double 
         layout.bars[bi].y += dy;
     }
     layout.box = Box{dx, boxBottom + dy, boxWidth + dx, dy};
+    layout.ink = inkOf(layout);
     return layout;
 }

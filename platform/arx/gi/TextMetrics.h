@@ -50,6 +50,11 @@ public:
         std::vector<Glyph> glyphs;
         std::vector<Bar> bars;
         Box box; // in the text's frame
+        // What the text draws, in the same frame: across as the box, from the lowest its
+        // characters reach under their baselines to the highest any of them stands. A multiline
+        // text's box hangs a full descent under its last line and stands as high as its first
+        // line's tallest height whatever the characters; its ink is what the eye reads.
+        Box ink;
     };
 
     static bool isWide(wchar_t ch);

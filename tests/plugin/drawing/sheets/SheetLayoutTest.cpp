@@ -33,7 +33,6 @@
 #include "DrawingRenderer.h"
 #include "DrawnGeometry.h"
 #include "HeadlessGui.h"
-#include "TextMetrics.h"
 
 #include <algorithm>
 #include <array>
@@ -1324,8 +1323,7 @@ std::unique_ptr<QGuiApplication> SheetLayout::gui;
 // over it and the one under it, and from the column's rules beside it. Where the table's layout
 // gives its row too little height for that, the room its texts leave in the cell is shared
 // equally over, between and under them, as far from the rules as the row allows. A text is
-// measured by the strokes it draws: a multiline text's box reaches a full descent under its last
-// line whatever its characters.
+// measured by the strokes it draws.
 class TableRules {
 public:
     explicit TableRules(const DrawnItems::Item& item)
@@ -1415,17 +1413,7 @@ private:
         AcDbExtents ext;
         if (!e || e->getGeomExtents(ext) != Acad::eOk)
             return;
-        Text t { text, height, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y };
-        if (ReadBack<AcDbMText> m(id); m) {
-            // The lowest its characters reach, under the baseline of its line.
-            const TextMetrics::Layout layout
-                = TextMetrics::layoutMText(m->contentsConst(), m->textHeight(), 1.0, 0.0, m->width(), 1.0, m->attachment());
-            double lowest = 1e300;
-            for (const TextMetrics::Glyph& g : layout.glyphs)
-                lowest = std::min(lowest, g.y - TextMetrics::charDescent(g.ch) * g.height);
-            t.y0 = m->location().y + lowest;
-        }
-        texts.push_back(t);
+        texts.push_back({ text, height, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y });
     }
 
     Cell CellOf(const Text& t) const
@@ -1991,43 +1979,33 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // 33 -> 27, the L caps 26 -> 25. The other supports' shortest distances ("50", "55", "65") stay
 // under the bars over them: under their lines the next rows' texts find no place clear of the
 // diagonals.
+// The quantity table's concrete row ("C30混凝土（m³）", a multiline text) measured by what its
+// characters draw, not by its frame, which hung a full descent under its line and past the
+// table's bottom rule where its characters stand clear inside the row: one less in every design.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 1 },
-    { "square-two-columns", 4 },
-    { "abutment", 8 },
-    { "l-section", 2 },
-    { "sample-whole", 1 },
-    { "abutment-whole", 14 },
-    { "sample-mode1", 2 },
-    { "abutment-mode0", 1 },
-    { "square-whole", 6 },
-    { "l-section-whole", 4 },
-    { "square-skew15-mode0", 1 },
-    { "sample-skew45", 1 },
-    { "sample-skew30-mode1", 2 },
-    { "sample-skew0-mode1", 2 },
-    { "abutment-skew45-mode0", 1 },
-    { "abutment-skew0", 8 },
-    { "sample-nine-sections", 1 },
-    { "sample-nine-sections-mode1", 2 },
-    { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 14 },
-    { "sample-long", 1 },
-    { "sample-long-mode1", 2 },
-    { "abutment-long-whole-mode0", 1 },
-    { "square-short", 1 },
-    { "sample-1-support", 5 },
-    { "sample-2-supports-mode1", 2 },
-    { "sample-5-supports", 4 },
-    { "abutment-6-supports-whole", 27 },
-    { "sample-9-supports-mode1", 103 },
-    { "abutment-9-supports-mode0", 26 },
-    { "sample-no-strengthening", 1 },
-    { "abutment-no-strengthening-mode0", 1 },
-    { "abutment-3-supports-skew30", 3 },
-    { "sample-unequal-ends", 2 },
-    { "l-cap-4-supports-skew20-whole-mode1", 25 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 25 },
+    { "square-two-columns", 3 },
+    { "abutment", 7 },
+    { "l-section", 1 },
+    { "abutment-whole", 13 },
+    { "sample-mode1", 1 },
+    { "square-whole", 5 },
+    { "l-section-whole", 3 },
+    { "sample-skew30-mode1", 1 },
+    { "sample-skew0-mode1", 1 },
+    { "abutment-skew0", 7 },
+    { "sample-nine-sections-mode1", 1 },
+    { "abutment-nine-sections-whole", 13 },
+    { "sample-long-mode1", 1 },
+    { "sample-1-support", 4 },
+    { "sample-2-supports-mode1", 1 },
+    { "sample-5-supports", 3 },
+    { "abutment-6-supports-whole", 26 },
+    { "sample-9-supports-mode1", 102 },
+    { "abutment-9-supports-mode0", 25 },
+    { "abutment-3-supports-skew30", 2 },
+    { "sample-unequal-ends", 1 },
+    { "l-cap-4-supports-skew20-whole-mode1", 24 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 24 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
@@ -2039,9 +2017,9 @@ const std::map<std::string, int> kOnDrawnLines = {
     // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113). The whole
     // abutment's cage cleared of the stacks of welds that its bent-up bars' repeated corners had
     // run down it took one more mark off the welds (abutment-whole-scale100 95 -> 94).
-    { "sample-scale100", 55 },
-    { "abutment-whole-scale100", 94 },
-    { "sample-scale150", 113 },
+    { "sample-scale100", 54 },
+    { "abutment-whole-scale100", 93 },
+    { "sample-scale150", 112 },
 };
 
 // The plan's texts on its own outline: each skew end's angle of 10°, 15° or 20° written where
