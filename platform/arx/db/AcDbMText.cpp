@@ -3,7 +3,6 @@
 #include "CodePage.h"
 #include "AcDbMText.h"
 
-#include "AcDbBlockTableRecord.h"
 #include "AcDbDatabase.h"
 #include "AcDbDxfFiler.h"
 #include "AcDbTextStyleTableRecord.h"
@@ -163,10 +162,7 @@ Acad::ErrorStatus AcDbMText::dxfInFields(AcDbDxfFiler* filer)
 
 namespace {
 
-// The text's box corners in the world, from the metrics' layout about the location: what its
-// characters draw, as a single-line text's box is. A dimension's text (in the dimension's own
-// anonymous block) keeps its frame, a full descent under its figures: the label pass lays the
-// dimension rows out by that frame.
+// The text's box corners in the world, from the metrics' layout about the location.
 void mtextCorners(const AcDbMText& t, AcGePoint3d corners[4])
 {
     double widthFactor = 1.0, oblique = 0.0;
@@ -182,9 +178,7 @@ void mtextCorners(const AcDbMText& t, AcGePoint3d corners[4])
         x = DbGeometry::ocsXAxis(n);
     x = x.normal();
     const AcGeVector3d y = n.crossProduct(x);
-    const auto* owner = AcDbBlockTableRecord::cast(AcDbDatabase::peek(t.ownerId()));
-    const bool dimensionText = owner != nullptr && owner->isAnonymous();
-    const TextMetrics::Box& b = dimensionText ? layout.box : layout.ink;
+    const TextMetrics::Box& b = layout.box;
     corners[0] = t.location() + x * b.minX + y * b.minY;
     corners[1] = t.location() + x * b.maxX + y * b.minY;
     corners[2] = t.location() + x * b.maxX + y * b.maxY;

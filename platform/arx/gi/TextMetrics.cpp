@@ -144,13 +144,19 @@ std::vector<std::vector<Unit>> parseMText(std::wstring_view src, State base)
     return paragraphs;
 }
 
+// A space, a hard space or an ideographic space takes its cell and draws nothing in it.
+bool drawsNothing(wchar_t ch)
+{
+    return ch == L' ' || ch == 0x3000;
+}
+
 // From the lowest stroke to the highest of the drawn characters and bars, across as the box;
 // the box itself where nothing is drawn.
 TextMetrics::Box inkOf(const TextMetrics::Layout& layout)
 {
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (const TextMetrics::Glyph& g : layout.glyphs) {
-        if (g.ch == L' ')
+        if (drawsNothing(g.ch))
             continue;
         low = std::min(low, g.y - TextMetrics::charDescent(g.ch) * g.height);
         high = std::max(high, g.y + g.height);
@@ -248,6 +254,7 @@ TextMetrics::Layout TextMetrics::layoutLine(std::wstring_view text, double heigh
         x += w;
     }
     layout.box = box(text, height, widthFactor, oblique);
+    layout.ink = inkOf(layout);
     return layout;
 }
 

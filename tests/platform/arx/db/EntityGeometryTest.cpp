@@ -214,15 +214,12 @@ TEST_F(EntityGeometryTest, ExtentsOfRotatedAndAlignedTexts)
     EXPECT_NEAR(middle.position().y, p.originY, 1e-12);
 }
 
-// A multiline text's extents are what its characters draw, level with the frame its attachment
-// places: from the lowest stroke under the last line's baseline (a wide character's 0.12 of its
-// 0.88 em, none for digits and capitals) to the top of the highest. The one-line frame hangs 0.3
-// of the height under the baseline; the lines stand 5/3 of the height apart; the stacks are 0.7
-// of the height, a raised one 0.3 of the height over the baseline, a fraction's upper text 0.6
-// over it and its lower 0.3 under it.
-TEST_F(EntityGeometryTest, MultilineTextExtentsAreWhatItsCharactersDraw)
+// A multiline text's extents are its frame, wherever the text stands (in model space or in a
+// dimension's anonymous block): one line's frame hangs 0.3 of the height under the baseline (0.65
+// of the height either side of a middle attachment) whatever its characters; the lines stand 5/3
+// of the height apart.
+TEST_F(EntityGeometryTest, MultilineTextExtentsAreItsFrameWhereverItStands)
 {
-    const double wide = 0.12 / 0.88;
     struct Case {
         const char* what;
         const wchar_t* contents;
@@ -231,57 +228,42 @@ TEST_F(EntityGeometryTest, MultilineTextExtentsAreWhatItsCharactersDraw)
         double low, high, right;
     };
     const Case cases[] = {
-        // Bottom-right at (100, 100): the frame's foot 0.9 under the last baseline, the first
-        // line's top a line's spacing and a height over that baseline; the width is the frame's.
+        // Bottom-right at (100, 100): the last baseline 0.9 over the frame's foot, the first
+        // line's top a line's spacing and a height over it.
         { "two lines, a raised 3 in the last", L"上部\\P{\\H0.7x;\\S3^;}下部", 3.0, AcDbMText::kBottomRight,
-            100.9 - 3.0 * wide, 100.0 + 3.0 + 5.0 + 0.9, 100.0 },
-        // Middle-centre at (100, 100) as the quantity table writes its concrete: the baseline
-        // 0.35 of the height under the middle; the raised 3 (0.7 of its 2.8, 0.84 over the
-        // baseline) tops at 2.8, under the capitals' 4.
-        { "the concrete's label", L"C30混凝土（m{\\H0.7x;\\S3^;}）", 4.0, AcDbMText::kMiddleCenter,
-            100.0 - 1.4 - 4.0 * wide, 100.0 - 1.4 + 4.0, 100.0 + (0.75 + 2 * 0.7 + 5.0 + 0.85 + 0.7 * 0.7 * 0.7) * 4.0 / 2.0 },
-        { "figures", L"170", 3.0, AcDbMText::kMiddleCenter, 100.0 - 1.05, 100.0 - 1.05 + 3.0,
-            100.0 + 3 * 0.7 * 3.0 / 2.0 },
-        // Top-left: the fraction's upper text stands 0.3 of the height over the frame's top.
-        { "a fraction", L"\\S1/25;", 10.0, AcDbMText::kTopLeft, 100.0 - 13.0, 100.0 + 3.0, 100.0 + 2 * 0.7 * 7.0 },
+            100.0, 100.0 + 0.9 + 5.0 + 3.0, 100.0 },
+        { "the concrete's label", L"C30混凝土（m{\\H0.7x;\\S3^;}）", 4.0, AcDbMText::kMiddleCenter, 100.0 - 2.6,
+            100.0 + 2.6, 100.0 + (0.75 + 2 * 0.7 + 5.0 + 0.85 + 0.7 * 0.7 * 0.7) * 4.0 / 2.0 },
+        { "figures", L"170", 3.0, AcDbMText::kMiddleCenter, 100.0 - 1.95, 100.0 + 1.95, 100.0 + 3 * 0.7 * 3.0 / 2.0 },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        AcDbMText m;
-        m.setLocation(AcGePoint3d(100, 100, 0));
-        m.setTextHeight(c.height);
-        m.setContents(c.contents);
-        m.setAttachment(c.attachment);
-        AcDbExtents ext;
-        EXPECT_EQ(m.getGeomExtents(ext), Acad::eOk);
-        EXPECT_NEAR(ext.minPoint().y, c.low, 1e-9);
-        EXPECT_NEAR(ext.maxPoint().y, c.high, 1e-9);
-        EXPECT_NEAR(ext.maxPoint().x, c.right, 1e-9);
-    }
-}
-
-// A dimension's figures, in the dimension's own anonymous block, keep their frame: middle-centred,
-// 0.65 of the height either side of the text's point.
-TEST_F(EntityGeometryTest, ADimensionsTextKeepsItsFrame)
-{
     AcDbBlockTable* table = nullptr;
     ASSERT_EQ(acdbOpenObject(table, db->blockTableId(), AcDb::kForWrite), Acad::eOk);
     auto* record = new AcDbBlockTableRecord();
     record->setName(L"*D1");
     AcDbObjectId blockId;
     ASSERT_EQ(table->add(blockId, record), Acad::eOk);
-    auto* m = new AcDbMText();
-    m->setLocation(AcGePoint3d(100, 100, 0));
-    m->setTextHeight(3.0);
-    m->setContents(L"170");
-    m->setAttachment(AcDbMText::kMiddleCenter);
-    AcDbObjectId textId;
-    ASSERT_EQ(record->appendAcDbEntity(textId, m), Acad::eOk);
-    AcDbExtents ext;
-    EXPECT_EQ(m->getGeomExtents(ext), Acad::eOk);
-    EXPECT_NEAR(ext.minPoint().y, 100.0 - 1.95, 1e-9);
-    EXPECT_NEAR(ext.maxPoint().y, 100.0 + 1.95, 1e-9);
-    m->close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbMText lone;
+        auto* owned = new AcDbMText();
+        for (AcDbMText* m : { &lone, owned }) {
+            m->setLocation(AcGePoint3d(100, 100, 0));
+            m->setTextHeight(c.height);
+            m->setContents(c.contents);
+            m->setAttachment(c.attachment);
+        }
+        AcDbObjectId textId;
+        ASSERT_EQ(record->appendAcDbEntity(textId, owned), Acad::eOk);
+        for (const AcDbMText* m : { static_cast<const AcDbMText*>(&lone), static_cast<const AcDbMText*>(owned) }) {
+            SCOPED_TRACE(m == owned ? "in an anonymous block" : "standing alone");
+            AcDbExtents ext;
+            EXPECT_EQ(m->getGeomExtents(ext), Acad::eOk);
+            EXPECT_NEAR(ext.minPoint().y, c.low, 1e-9);
+            EXPECT_NEAR(ext.maxPoint().y, c.high, 1e-9);
+            EXPECT_NEAR(ext.maxPoint().x, c.right, 1e-9);
+        }
+        owned->close();
+    }
     record->close();
     table->close();
 }

@@ -26,6 +26,7 @@
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
 #include "AcDbText.h"
+#include "AcDbTextStyleTableRecord.h"
 #include "AcDbWipeout.h"
 #include "AcGeCircArc3d.h"
 #include "AcGeLineSeg3d.h"
@@ -33,6 +34,7 @@
 #include "DrawingRenderer.h"
 #include "DrawnGeometry.h"
 #include "HeadlessGui.h"
+#include "TextMetrics.h"
 
 #include <algorithm>
 #include <array>
@@ -106,6 +108,32 @@ struct TextBox {
     AcGeVector3d Direction() const { return (corners[1] - corners[0]).normal(); }
     AcGePoint3d Middle() const { return corners[0] + (corners[2] - corners[0]) / 2.0; }
 };
+
+// A multiline text's corners as its frame's (the entity's extents), drawn in to what it draws:
+// across as the frame, from its characters' lowest stroke to their highest. The frame hangs a
+// full descent under its last line and stands as high as its first line whatever its
+// characters; a single-line text's extents are already what it draws.
+std::array<AcGePoint3d, 4> InkCorners(const AcDbMText& m)
+{
+    std::array<AcGePoint3d, 4> frame;
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if (!m.getGeCurves(curves, false) || curves.size() != 4)
+        return frame;
+    for (size_t i = 0; i < 4; ++i)
+        frame[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
+    if (m.textHeight() <= 0.0)
+        return frame;
+    double widthFactor = 1.0, oblique = 0.0;
+    if (ReadBack<AcDbTextStyleTableRecord> style(m.textStyle()); style) {
+        widthFactor = style->xScale() > 0.0 ? style->xScale() : 1.0;
+        oblique = style->obliquingAngle();
+    }
+    const TextMetrics::Layout layout = TextMetrics::layoutMText(m.contentsConst(), m.textHeight(), widthFactor,
+        oblique, m.width(), m.lineSpacingFactor(), m.attachment());
+    const AcGeVector3d up = (frame[3] - frame[0]) / layout.box.height();
+    const double low = layout.ink.minY - layout.box.minY, high = layout.ink.maxY - layout.box.minY;
+    return { frame[0] + up * low, frame[1] + up * low, frame[1] + up * high, frame[0] + up * high };
+}
 
 // A line a text may be written against: a dimension's own line (owned by the dimension), a
 // title's underline (owned by the title), or a leader or shelf of the labels.
@@ -464,6 +492,10 @@ protected:
         }
         for (size_t i = 0; i < 4; ++i)
             box.corners[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
+        // A text of its own is read by what it draws; a dimension's text by the frame the
+        // dimension sets off its line.
+        if (const AcDbMText* m = AcDbMText::cast(e); m && dimension.isNull())
+            box.corners = InkCorners(*m);
         out.push_back(box);
     }
 
@@ -1340,9 +1372,12 @@ public:
                 else
                     slanted.push_back({ a, b, {} });
             } else if (ReadBack<AcDbText> t(id); t && StyleName(t->textStyle()) != L"BT") {
-                Add(id, t->textStringConst(), t->height());
+                AcDbExtents ext;
+                if (t->getGeomExtents(ext) == Acad::eOk)
+                    Add(t->textStringConst(), t->height(), ext.minPoint(), ext.maxPoint());
             } else if (ReadBack<AcDbMText> m(id); m) {
-                Add(id, m->contentsConst(), m->textHeight());
+                const std::array<AcGePoint3d, 4> ink = InkCorners(*m.operator->());
+                Add(m->contentsConst(), m->textHeight(), ink[0], ink[2]);
             }
         }
     }
@@ -1406,14 +1441,10 @@ private:
     // Rules meet texts a hair apart where the row leaves only so much room.
     static constexpr double kSlack = 0.01;
 
-    // The tables' texts stand level: their boxes are their extents.
-    void Add(AcDbObjectId id, const std::wstring& text, double height)
+    // The tables' texts stand level: a box from its lower left corner to its upper right.
+    void Add(const std::wstring& text, double height, const AcGePoint3d& lowerLeft, const AcGePoint3d& upperRight)
     {
-        ReadBack<AcDbEntity> e(id);
-        AcDbExtents ext;
-        if (!e || e->getGeomExtents(ext) != Acad::eOk)
-            return;
-        texts.push_back({ text, height, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y });
+        texts.push_back({ text, height, lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y });
     }
 
     Cell CellOf(const Text& t) const
