@@ -144,6 +144,32 @@ std::vector<std::vector<Unit>> parseMText(std::wstring_view src, State base)
     return paragraphs;
 }
 
+// A space, a hard space or an ideographic space takes its cell and draws nothing in it.
+bool drawsNothing(wchar_t ch)
+{
+    return ch == L' ' || ch == 0x3000;
+}
+
+// From the lowest stroke to the highest of the drawn characters and bars, across as the box;
+// the box itself where nothing is drawn.
+TextMetrics::Box inkOf(const TextMetrics::Layout& layout)
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const TextMetrics::Glyph& g : layout.glyphs) {
+        if (drawsNothing(g.ch))
+            continue;
+        low = std::min(low, g.y - TextMetrics::charDescent(g.ch) * g.height);
+        high = std::max(high, g.y + g.height);
+    }
+    for (const TextMetrics::Bar& b : layout.bars) {
+        low = std::min(low, b.y);
+        high = std::max(high, b.y);
+    }
+    if (low > high)
+        return layout.box;
+    return TextMetrics::Box{layout.box.minX, low, layout.box.maxX, high};
+}
+
 } // namespace
 
 bool TextMetrics::isWide(wchar_t ch)
@@ -228,6 +254,7 @@ TextMetrics::Layout TextMetrics::layoutLine(std::wstring_view text, double heigh
         x += w;
     }
     layout.box = box(text, height, widthFactor, oblique);
+    layout.ink = inkOf(layout);
     return layout;
 }
 
@@ -403,5 +430,6 @@ TextMetrics::Layout TextMetrics::layoutMText(std::wstring_view contents, double 
         layout.bars[bi].y += dy;
     }
     layout.box = Box{dx, boxBottom + dy, boxWidth + dx, dy};
+    layout.ink = inkOf(layout);
     return layout;
 }

@@ -50,6 +50,13 @@ public:
         std::vector<Glyph> glyphs;
         std::vector<Bar> bars;
         Box box; // in the text's frame
+        // What the text draws, in the same frame: across as the box, from the lowest its
+        // characters and fraction bars reach to the highest. A multiline text's box (its frame,
+        // the entity's extents) hangs a full descent under its last line and stands as high as
+        // its first line's height whatever the characters; its ink is what the eye reads. Where
+        // nothing is drawn (no characters, or spaces only) the ink is the box. Both layouts
+        // below fill it.
+        Box ink;
     };
 
     static bool isWide(wchar_t ch);

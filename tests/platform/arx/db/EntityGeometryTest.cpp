@@ -214,20 +214,58 @@ TEST_F(EntityGeometryTest, ExtentsOfRotatedAndAlignedTexts)
     EXPECT_NEAR(middle.position().y, p.originY, 1e-12);
 }
 
-TEST_F(EntityGeometryTest, MultilineTextExtentsFollowWidthAndAttachment)
+// A multiline text's extents are its frame, wherever the text stands (in model space or in a
+// dimension's anonymous block): one line's frame hangs 0.3 of the height under the baseline (0.65
+// of the height either side of a middle attachment) whatever its characters; the lines stand 5/3
+// of the height apart.
+TEST_F(EntityGeometryTest, MultilineTextExtentsAreItsFrameWhereverItStands)
 {
-    AcDbMText m;
-    m.setLocation(AcGePoint3d(100, 100, 0));
-    m.setTextHeight(3.0);
-    m.setContents(L"上部\\P{\\H0.7x;\\S3^;}下部");
-    m.setAttachment(AcDbMText::kBottomRight);
-    AcDbExtents ext;
-    EXPECT_EQ(m.getGeomExtents(ext), Acad::eOk);
-    const TextMetrics::Box box
-        = TextMetrics::layoutMText(L"上部\\P{\\H0.7x;\\S3^;}下部", 3.0, 1.0, 0.0, 0.0, 1.0, 9).box;
-    EXPECT_NEAR(ext.maxPoint().x, 100 + box.maxX, 1e-9);
-    EXPECT_NEAR(ext.minPoint().y, 100 + box.minY, 1e-9);
-    EXPECT_NEAR(ext.maxPoint().x, 100, 1e-9);
+    struct Case {
+        const char* what;
+        const wchar_t* contents;
+        double height;
+        AcDbMText::AttachmentPoint attachment;
+        double low, high, right;
+    };
+    const Case cases[] = {
+        // Bottom-right at (100, 100): the last baseline 0.9 over the frame's foot, the first
+        // line's top a line's spacing and a height over it.
+        { "two lines, a raised 3 in the last", L"上部\\P{\\H0.7x;\\S3^;}下部", 3.0, AcDbMText::kBottomRight,
+            100.0, 100.0 + 0.9 + 5.0 + 3.0, 100.0 },
+        { "the concrete's label", L"C30混凝土（m{\\H0.7x;\\S3^;}）", 4.0, AcDbMText::kMiddleCenter, 100.0 - 2.6,
+            100.0 + 2.6, 100.0 + (0.75 + 2 * 0.7 + 5.0 + 0.85 + 0.7 * 0.7 * 0.7) * 4.0 / 2.0 },
+        { "figures", L"170", 3.0, AcDbMText::kMiddleCenter, 100.0 - 1.95, 100.0 + 1.95, 100.0 + 3 * 0.7 * 3.0 / 2.0 },
+    };
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(acdbOpenObject(table, db->blockTableId(), AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbBlockTableRecord();
+    record->setName(L"*D1");
+    AcDbObjectId blockId;
+    ASSERT_EQ(table->add(blockId, record), Acad::eOk);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AcDbMText lone;
+        auto* owned = new AcDbMText();
+        for (AcDbMText* m : { &lone, owned }) {
+            m->setLocation(AcGePoint3d(100, 100, 0));
+            m->setTextHeight(c.height);
+            m->setContents(c.contents);
+            m->setAttachment(c.attachment);
+        }
+        AcDbObjectId textId;
+        ASSERT_EQ(record->appendAcDbEntity(textId, owned), Acad::eOk);
+        for (const AcDbMText* m : { static_cast<const AcDbMText*>(&lone), static_cast<const AcDbMText*>(owned) }) {
+            SCOPED_TRACE(m == owned ? "in an anonymous block" : "standing alone");
+            AcDbExtents ext;
+            EXPECT_EQ(m->getGeomExtents(ext), Acad::eOk);
+            EXPECT_NEAR(ext.minPoint().y, c.low, 1e-9);
+            EXPECT_NEAR(ext.maxPoint().y, c.high, 1e-9);
+            EXPECT_NEAR(ext.maxPoint().x, c.right, 1e-9);
+        }
+        owned->close();
+    }
+    record->close();
+    table->close();
 }
 
 TEST_F(EntityGeometryTest, TransformationsPerKind)

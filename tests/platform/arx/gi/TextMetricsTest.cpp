@@ -168,6 +168,76 @@ TEST(TextMetricsTest, ParagraphsStackDownwardAndAttachmentMovesTheBox)
     EXPECT_NEAR(br.box.minY, 0.0, 1e-9);
 }
 
+// A multiline text's ink is what its characters draw, level with the frame its attachment
+// places: from the lowest stroke under the last line's baseline (a wide character's 0.12 of its
+// 0.88 em, none for digits and capitals) to the top of the highest, across as the frame. The
+// one-line frame hangs 0.3 of the height under the baseline; the lines stand 5/3 of the height
+// apart; the stacks are 0.7 of the height, a raised one 0.3 of the height over the baseline, a
+// fraction's upper text 0.6 over it and its lower 0.3 under it. Where nothing is drawn, the ink
+// is the frame.
+TEST(TextMetricsTest, MultilineInkIsWhatItsCharactersDraw)
+{
+    const double wide = 0.12 / 0.88;
+    struct Case {
+        const char* what;
+        const wchar_t* contents;
+        double height;
+        int attachment;
+        double low, high, left, right;
+    };
+    const Case cases[] = {
+        // Bottom-right: the frame's foot 0.9 under the last baseline, the first line's top a
+        // line's spacing and a height over that baseline.
+        { "two lines, a raised 3 in the last", L"上部\\P{\\H0.7x;\\S3^;}下部", 3.0, 9, 0.9 - 3.0 * wide,
+            3.0 + 5.0 + 0.9, -(2.0 + 0.7 * 0.7 * 0.7) * 3.0, 0.0 },
+        // Middle-centre as the quantity table writes its concrete: the baseline 0.35 of the
+        // height under the middle; the raised 3 (0.7 of its 2.8, 0.84 over the baseline) tops at
+        // 2.8, under the capitals' 4.
+        { "the concrete's label", L"C30混凝土（m{\\H0.7x;\\S3^;}）", 4.0, 5, -1.4 - 4.0 * wide, -1.4 + 4.0,
+            -(0.75 + 2 * 0.7 + 5.0 + 0.85 + 0.7 * 0.7 * 0.7) * 4.0 / 2.0,
+            (0.75 + 2 * 0.7 + 5.0 + 0.85 + 0.7 * 0.7 * 0.7) * 4.0 / 2.0 },
+        { "figures", L"170", 3.0, 5, -1.05, -1.05 + 3.0, -3 * 0.7 * 3.0 / 2.0, 3 * 0.7 * 3.0 / 2.0 },
+        // Top-left: the fraction's upper text stands 0.3 of the height over the frame's top.
+        { "a fraction", L"\\S1/25;", 10.0, 1, -13.0, 3.0, 0.0, 2 * 0.7 * 7.0 },
+        // Nothing drawn: the frame, one line's 1.3 heights under the top.
+        { "no characters", L"", 10.0, 1, -13.0, 0.0, 0.0, 0.0 },
+        { "spaces only", L"  ", 10.0, 1, -13.0, 0.0, 0.0, 10.0 },
+        { "a hard space", L"\\~", 10.0, 1, -13.0, 0.0, 0.0, 5.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TextMetrics::Box ink = TextMetrics::layoutMText(c.contents, c.height, 1.0, 0.0, 0.0, 1.0, c.attachment).ink;
+        EXPECT_NEAR(ink.minY, c.low, 1e-9);
+        EXPECT_NEAR(ink.maxY, c.high, 1e-9);
+        EXPECT_NEAR(ink.minX, c.left, 1e-9);
+        EXPECT_NEAR(ink.maxX, c.right, 1e-9);
+    }
+}
+
+// A single line's ink: from the lowest its characters reach (a descender 0.3 of the height, a
+// wide character 0.12 of its 0.88 em, a space nothing) to the cap height; an empty line keeps
+// the descent.
+TEST(TextMetricsTest, LineInkSpansWhatItsCharactersReach)
+{
+    const struct {
+        const wchar_t* text;
+        double low, right;
+    } cases[] = {
+        { L"A盖1", -10.0 * 0.12 / 0.88, (0.75 + 1.0 + 0.7) * 5.0 },
+        { L"gy", -3.0, 2 * 0.6 * 5.0 },
+        { L"", -3.0, 0.0 },
+        { L" ", 0.0, 0.5 * 5.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+        const TextMetrics::Box ink = TextMetrics::layoutLine(c.text, 10, 0.5).ink;
+        EXPECT_NEAR(ink.minY, c.low, 1e-9);
+        EXPECT_NEAR(ink.maxY, 10.0, 1e-9);
+        EXPECT_NEAR(ink.minX, 0.0, 1e-9);
+        EXPECT_NEAR(ink.maxX, c.right, 1e-9);
+    }
+}
+
 TEST(TextMetricsTest, WrappingBreaksAtSpacesOrBetweenWideCharacters)
 {
     // "AB CD" with a width of 20 (at height 10 each capital is 7.5): "AB" / "CD", the space

@@ -26,6 +26,7 @@
 #include "AcDbMText.h"
 #include "AcDbPolyline.h"
 #include "AcDbText.h"
+#include "AcDbTextStyleTableRecord.h"
 #include "AcDbWipeout.h"
 #include "AcGeCircArc3d.h"
 #include "AcGeLineSeg3d.h"
@@ -107,6 +108,32 @@ struct TextBox {
     AcGeVector3d Direction() const { return (corners[1] - corners[0]).normal(); }
     AcGePoint3d Middle() const { return corners[0] + (corners[2] - corners[0]) / 2.0; }
 };
+
+// A multiline text's corners as its frame's (the entity's extents), drawn in to what it draws:
+// across as the frame, from its characters' lowest stroke to their highest. The frame hangs a
+// full descent under its last line and stands as high as its first line whatever its
+// characters; a single-line text's extents are already what it draws.
+std::array<AcGePoint3d, 4> InkCorners(const AcDbMText& m)
+{
+    std::array<AcGePoint3d, 4> frame;
+    std::vector<std::unique_ptr<AcGeCurve3d>> curves;
+    if (!m.getGeCurves(curves, false) || curves.size() != 4)
+        return frame;
+    for (size_t i = 0; i < 4; ++i)
+        frame[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
+    if (m.textHeight() <= 0.0)
+        return frame;
+    double widthFactor = 1.0, oblique = 0.0;
+    if (ReadBack<AcDbTextStyleTableRecord> style(m.textStyle()); style) {
+        widthFactor = style->xScale() > 0.0 ? style->xScale() : 1.0;
+        oblique = style->obliquingAngle();
+    }
+    const TextMetrics::Layout layout = TextMetrics::layoutMText(m.contentsConst(), m.textHeight(), widthFactor,
+        oblique, m.width(), m.lineSpacingFactor(), m.attachment());
+    const AcGeVector3d up = (frame[3] - frame[0]) / layout.box.height();
+    const double low = layout.ink.minY - layout.box.minY, high = layout.ink.maxY - layout.box.minY;
+    return { frame[0] + up * low, frame[1] + up * low, frame[1] + up * high, frame[0] + up * high };
+}
 
 // A line a text may be written against: a dimension's own line (owned by the dimension), a
 // title's underline (owned by the title), or a leader or shelf of the labels.
@@ -465,6 +492,10 @@ protected:
         }
         for (size_t i = 0; i < 4; ++i)
             box.corners[i] = static_cast<const AcGeLineSeg3d*>(curves[i].get())->startPoint();
+        // A text of its own is read by what it draws; a dimension's text by the frame the
+        // dimension sets off its line.
+        if (const AcDbMText* m = AcDbMText::cast(e); m && dimension.isNull())
+            box.corners = InkCorners(*m);
         out.push_back(box);
     }
 
@@ -1324,8 +1355,7 @@ std::unique_ptr<QGuiApplication> SheetLayout::gui;
 // over it and the one under it, and from the column's rules beside it. Where the table's layout
 // gives its row too little height for that, the room its texts leave in the cell is shared
 // equally over, between and under them, as far from the rules as the row allows. A text is
-// measured by the strokes it draws: a multiline text's box reaches a full descent under its last
-// line whatever its characters.
+// measured by the strokes it draws.
 class TableRules {
 public:
     explicit TableRules(const DrawnItems::Item& item)
@@ -1342,9 +1372,12 @@ public:
                 else
                     slanted.push_back({ a, b, {} });
             } else if (ReadBack<AcDbText> t(id); t && StyleName(t->textStyle()) != L"BT") {
-                Add(id, t->textStringConst(), t->height());
+                AcDbExtents ext;
+                if (t->getGeomExtents(ext) == Acad::eOk)
+                    Add(t->textStringConst(), t->height(), ext.minPoint(), ext.maxPoint());
             } else if (ReadBack<AcDbMText> m(id); m) {
-                Add(id, m->contentsConst(), m->textHeight());
+                const std::array<AcGePoint3d, 4> ink = InkCorners(*m.operator->());
+                Add(m->contentsConst(), m->textHeight(), ink[0], ink[2]);
             }
         }
     }
@@ -1408,24 +1441,10 @@ private:
     // Rules meet texts a hair apart where the row leaves only so much room.
     static constexpr double kSlack = 0.01;
 
-    // The tables' texts stand level: their boxes are their extents.
-    void Add(AcDbObjectId id, const std::wstring& text, double height)
+    // The tables' texts stand level: a box from its lower left corner to its upper right.
+    void Add(const std::wstring& text, double height, const AcGePoint3d& lowerLeft, const AcGePoint3d& upperRight)
     {
-        ReadBack<AcDbEntity> e(id);
-        AcDbExtents ext;
-        if (!e || e->getGeomExtents(ext) != Acad::eOk)
-            return;
-        Text t { text, height, ext.minPoint().x, ext.minPoint().y, ext.maxPoint().x, ext.maxPoint().y };
-        if (ReadBack<AcDbMText> m(id); m) {
-            // The lowest its characters reach, under the baseline of its line.
-            const TextMetrics::Layout layout
-                = TextMetrics::layoutMText(m->contentsConst(), m->textHeight(), 1.0, 0.0, m->width(), 1.0, m->attachment());
-            double lowest = 1e300;
-            for (const TextMetrics::Glyph& g : layout.glyphs)
-                lowest = std::min(lowest, g.y - TextMetrics::charDescent(g.ch) * g.height);
-            t.y0 = m->location().y + lowest;
-        }
-        texts.push_back(t);
+        texts.push_back({ text, height, lowerLeft.x, lowerLeft.y, upperRight.x, upperRight.y });
     }
 
     Cell CellOf(const Text& t) const
@@ -1995,43 +2014,26 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // under their lines as the first support's do: abutment and abutment-skew0 8 -> 7,
 // square-two-columns 4 -> 3, l-section 2 -> 1, abutment-whole and abutment-nine-sections-whole
 // 14 -> 11, square-whole 6 -> 4, l-section-whole 4 -> 2, the mode-1 samples 2 -> 1.
+// The quantity table's concrete row ("C30混凝土（m³）", a multiline text) measured by what its
+// characters draw, not by its frame, which hung a full descent under its line and past the
+// table's bottom rule where its characters stand clear inside the row: one less in every design.
 const std::map<std::string, int> kOnDrawnLines = {
-    { "sample", 1 },
-    { "square-two-columns", 3 },
-    { "abutment", 7 },
-    { "l-section", 1 },
-    { "sample-whole", 1 },
-    { "abutment-whole", 11 },
-    { "sample-mode1", 1 },
-    { "abutment-mode0", 1 },
-    { "square-whole", 4 },
-    { "l-section-whole", 2 },
-    { "square-skew15-mode0", 1 },
-    { "sample-skew45", 1 },
-    { "sample-skew30-mode1", 1 },
-    { "sample-skew0-mode1", 1 },
-    { "abutment-skew45-mode0", 1 },
-    { "abutment-skew0", 7 },
-    { "sample-nine-sections", 1 },
-    { "sample-nine-sections-mode1", 1 },
-    { "abutment-nine-sections-mode0", 1 },
-    { "abutment-nine-sections-whole", 11 },
-    { "sample-long", 1 },
-    { "sample-long-mode1", 1 },
-    { "abutment-long-whole-mode0", 1 },
-    { "square-short", 1 },
-    { "sample-1-support", 5 },
-    { "sample-2-supports-mode1", 1 },
-    { "sample-5-supports", 4 },
-    { "abutment-6-supports-whole", 27 },
-    { "sample-9-supports-mode1", 103 },
-    { "abutment-9-supports-mode0", 26 },
-    { "sample-no-strengthening", 1 },
-    { "abutment-no-strengthening-mode0", 1 },
-    { "abutment-3-supports-skew30", 3 },
-    { "sample-unequal-ends", 2 },
-    { "l-cap-4-supports-skew20-whole-mode1", 25 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 25 },
+    { "square-two-columns", 2 },
+    { "abutment", 6 },
+    { "abutment-whole", 10 },
+    { "square-whole", 3 },
+    { "l-section-whole", 1 },
+    { "abutment-skew0", 6 },
+    { "abutment-nine-sections-whole", 10 },
+    { "sample-1-support", 4 },
+    { "sample-5-supports", 3 },
+    { "abutment-6-supports-whole", 26 },
+    { "sample-9-supports-mode1", 102 },
+    { "abutment-9-supports-mode0", 25 },
+    { "abutment-3-supports-skew30", 2 },
+    { "sample-unequal-ends", 1 },
+    { "l-cap-4-supports-skew20-whole-mode1", 24 },
+    { "l-cap-stirrup-past-upstand-whole-mode1", 24 },
     // At 1:100 and 1:150 the skeleton details' cages are half and a third as tall round marks of
     // the same size: the bent-up bars' marks stand on the diagonals and chords beside them. The
     // whole abutment's bottom-plate marks kept from going to one place took two more onto the
@@ -2043,14 +2045,14 @@ const std::map<std::string, int> kOnDrawnLines = {
     // were clear of (abutment-whole-scale100 96 -> 95, sample-scale150 116 -> 113). The whole
     // abutment's cage cleared of the stacks of welds that its bent-up bars' repeated corners had
     // run down it took one more mark off the welds (abutment-whole-scale100 95 -> 94).
-    { "sample-scale100", 55 },
+    { "sample-scale100", 54 },
     // The hooks of bars 7 and 15 dimensioned along their bends (their angle's arc had swept round
     // the far side of the centre): at 1:100 the hook's leg "14" now stands under its own short
     // leg, 0.25 off it as every segment's label stands by its segment, where the arc had stood.
     // The check counts it "on a bar": the leg it labels is shorter than the text, and is not told
     // from another bar.
-    { "abutment-whole-scale100", 96 },
-    { "sample-scale150", 113 },
+    { "abutment-whole-scale100", 95 },
+    { "sample-scale150", 112 },
 };
 
 // The plan's texts on its own outline: each skew end's angle of 10°, 15° or 20° written where
