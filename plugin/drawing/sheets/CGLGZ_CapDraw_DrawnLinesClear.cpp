@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -635,17 +636,50 @@ double Shortfall(const Label& last, const Label& stays)
     return far + LabelPlacer::Clearance(box) + LabelPlacer::kRoundingMargin - band;
 }
 
-// A row's dimension line and text moved by the shift, the placer's box and lines following.
-void MoveRow(LabelPlacer& placer, Label& row, const AcGeVector3d& by)
+// How far a row's dimension line may go the way given (a unit direction) and its arrows still
+// stand on its extension lines: short of where each of them starts, the dimension's extension-line
+// offset off the point it measures. As far as wanted where it goes away from both points; none
+// where the dimension does not open.
+std::optional<double> RoomOnItsExtensionLines(const Label& row, const AcGeVector3d& way)
 {
-    for (const auto& [a, b] : DimensionLinesOf(row))
-        placer.VacateLine(a, b);
+    AcDbDimension* d = nullptr;
+    if (row.dimension.isNull() || acdbOpenObject(d, row.dimension, AcDb::kForRead) != Acad::eOk)
+        return std::nullopt;
+    const std::optional<MeasuredPoints> points = PointsOf(d);
+    const double offset = d->dimexo() * (d->dimscale() > 0.0 ? d->dimscale() : 1.0);
+    d->close();
+    if (!points)
+        return std::nullopt;
+    double room = std::numeric_limits<double>::infinity();
+    for (const AcGePoint3d& p : { points->a, points->b })
+        if (const double ahead = (p - points->onLine).dotProduct(way); ahead > 0.0)
+            room = std::min(room, ahead - offset);
+    return room;
+}
+
+// A row's dimension line and text moved by the shift, the placer's box and lines following; the
+// lines it holds for the row taken by the ones moved. Nothing moves, and false, where the placer
+// does not hold every line of the row's dimension.
+bool MoveRow(LabelPlacer& placer, Label& row, const AcGeVector3d& by)
+{
+    const std::vector<EndPoints> lines = DimensionLinesOf(row);
+    std::vector<std::pair<EndPoints, int>> held;
+    for (const auto& [a, b] : lines)
+        if (const std::optional<int> owner = placer.VacateLine(a, b))
+            held.push_back({ { a, b }, *owner });
+    if (lines.empty() || held.size() != lines.size()) {
+        for (const auto& [line, owner] : held)
+            placer.OccupyLine(line.first, line.second, owner);
+        return false;
+    }
+    const int owner = held.front().second;
     placer.Vacate(row.boxes.front());
     MoveDimensionLine(row.dimension, by);
     Shift(row, by);
     placer.Occupy(row.boxes.front());
     for (const auto& [a, b] : DimensionLinesOf(row))
-        placer.OccupyLine(a, b, row.owner);
+        placer.OccupyLine(a, b, owner);
+    return true;
 }
 
 // The texts other than the rows' own that the rows' lines come within their clearance of.
@@ -664,28 +698,37 @@ int TextsByTheLines(const std::vector<Label*>& rows, const std::vector<Label>& l
 
 } // namespace
 
-bool TurnOverItsRowsRaised(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
+bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
     const LabelTest& ofItsItem, const LabelTest& mayTurn)
 {
     const std::optional<TurningAndStaying> rows = RowsTurningBeforeOneStaying(label, labels, mayTurn);
     if (!rows)
         return false;
     const std::optional<TextByItsLine> text = ByItsLine(label);
-    const double lift = Shortfall(*rows->turning.back(), *rows->stays);
+    const double shortfall = Shortfall(*rows->turning.back(), *rows->stays);
     const Quad& box = label.boxes.front();
     const AcGeVector3d along = ReadingDirection(box);
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    // The first row's line stays short of the points it measures, where its extension lines start.
-    const double room = std::fabs((text->points.a - text->points.onLine).dotProduct(across));
-    if (lift <= 0.0 || lift > LabelPlacer::Clearance(box) || lift >= room)
+    const AcGeVector3d way = AcGeVector3d(-along.y, along.x, 0.0) * (text->over > 0.0 ? 1.0 : -1.0);
+    if (shortfall <= 0.0 || shortfall > LabelPlacer::Clearance(box))
         return false;
-    const AcGeVector3d out = across * (text->over > 0.0 ? lift : -lift);
+    // Every turning row's arrows stay on its extension lines.
+    for (const Label* row : rows->turning) {
+        const std::optional<double> room = RoomOnItsExtensionLines(*row, way);
+        if (!room || shortfall > *room - LabelPlacer::kRoundingMargin)
+            return false;
+    }
+    const AcGeVector3d out = way * shortfall;
     const int near = TextsByTheLines(rows->turning, labels);
-    for (Label* row : rows->turning)
-        MoveRow(placer, *row, out);
-    if (TextsByTheLines(rows->turning, labels) <= near && TurnOverItsRows(placer, label, labels, ofItsItem, mayTurn))
+    std::vector<Label*> moved;
+    for (Label* row : rows->turning) {
+        if (!MoveRow(placer, *row, out))
+            break;
+        moved.push_back(row);
+    }
+    if (moved.size() == rows->turning.size() && TextsByTheLines(rows->turning, labels) <= near
+        && TurnOverItsRows(placer, label, labels, ofItsItem, mayTurn))
         return true;
-    for (Label* row : rows->turning)
+    for (Label* row : moved)
         MoveRow(placer, *row, -out);
     return false;
 }

@@ -514,12 +514,14 @@ bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labe
 // Where the rows cannot turn as TurnOverItsRows turns them for want of room under the last of
 // them (a row beyond it whose text stands on the other side of its line already, its line
 // closer than the last text hung under its own line and its clearance: at a middle support the
-// longest distance's line stood a text's box and a quarter under the next one's, 0.46 short),
-// the turning rows' lines go out, away from that row, by what they lack, no more than a
-// clearance and short of the points the label's dimension measures, and then turn. They stay
-// where they turn and their lines come near no more of the other texts than before; else the
-// lines and texts go back. The placer's boxes and lines follow them. Whether they turned.
-bool TurnOverItsRowsRaised(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
+// longest distance's line stood 4.25 under the next one's, 0.46 short), the turning rows' lines
+// go out toward their texts, away from that row, by what they lack, and then turn. They go no
+// more than a clearance, and no further than keeps every turning row's arrows on its extension
+// lines (short of where they start, the dimension's extension-line offset off the points it
+// measures); else nothing moves. They stay where they turn and their lines come near no more of
+// the other texts than before; else the lines and texts go back. The placer's boxes and lines
+// follow them; where it does not hold a row's lines nothing moves. Whether they turned.
+bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
     const LabelTest& ofItsItem, const LabelTest& mayTurn);
 
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its
