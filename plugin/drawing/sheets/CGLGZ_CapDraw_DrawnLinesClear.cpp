@@ -682,18 +682,52 @@ bool MoveRow(LabelPlacer& placer, Label& row, const AcGeVector3d& by)
     return true;
 }
 
-// The texts other than the rows' own that the rows' lines come within their clearance of.
-int TextsByTheLines(const std::vector<Label*>& rows, const std::vector<Label>& labels)
+// A text the rows' lines keep clear of: its boxes and the owner of its lines.
+struct OtherText {
+    std::vector<Quad> boxes;
+    int owner;
+};
+
+// The texts other than the rows' own: every label's and every box the placer holds (the titles,
+// the tables' cells, the marks held where they stand).
+std::vector<OtherText> OtherTexts(
+    const LabelPlacer& placer, const std::vector<Label*>& rows, const std::vector<Label>& labels)
+{
+    auto ofARow = [&](const Quad& box) {
+        return std::any_of(rows.begin(), rows.end(), [&](const Label* row) {
+            return std::find(row->boxes.begin(), row->boxes.end(), box) != row->boxes.end();
+        });
+    };
+    std::vector<OtherText> texts;
+    for (const Quad& box : placer.Boxes())
+        if (!ofARow(box))
+            texts.push_back({ { box }, 0 });
+    for (const Label& other : labels)
+        if (std::find(rows.begin(), rows.end(), &other) == rows.end() && !other.boxes.empty())
+            texts.push_back({ other.boxes, other.owner });
+    return texts;
+}
+
+// Which of the texts the rows' lines come within their clearance of.
+std::vector<bool> ByTheLines(const std::vector<Label*>& rows, const std::vector<OtherText>& texts)
 {
     LabelPlacer lines;
     for (const Label* row : rows)
         for (const auto& [a, b] : DimensionLinesOf(*row))
             lines.OccupyLine(a, b, row->owner);
-    int near = 0;
-    for (const Label& other : labels)
-        if (std::find(rows.begin(), rows.end(), &other) == rows.end() && !other.boxes.empty())
-            near += lines.NearLine(other.boxes, other.owner) ? 1 : 0;
+    std::vector<bool> near;
+    for (const OtherText& text : texts)
+        near.push_back(lines.NearLine(text.boxes, text.owner));
     return near;
+}
+
+// Whether a text clear of the lines before is near them now.
+bool NearerThanBefore(const std::vector<bool>& before, const std::vector<bool>& now)
+{
+    for (size_t k = 0; k < before.size() && k < now.size(); ++k)
+        if (now[k] && !before[k])
+            return true;
+    return false;
 }
 
 } // namespace
@@ -718,14 +752,15 @@ bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Labe
             return false;
     }
     const AcGeVector3d out = way * shortfall;
-    const int near = TextsByTheLines(rows->turning, labels);
+    const std::vector<OtherText> others = OtherTexts(placer, rows->turning, labels);
+    const std::vector<bool> near = ByTheLines(rows->turning, others);
     std::vector<Label*> moved;
     for (Label* row : rows->turning) {
         if (!MoveRow(placer, *row, out))
             break;
         moved.push_back(row);
     }
-    if (moved.size() == rows->turning.size() && TextsByTheLines(rows->turning, labels) <= near
+    if (moved.size() == rows->turning.size() && !NearerThanBefore(near, ByTheLines(rows->turning, others))
         && TurnOverItsRows(placer, label, labels, ofItsItem, mayTurn))
         return true;
     for (Label* row : moved)

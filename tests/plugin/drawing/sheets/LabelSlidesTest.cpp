@@ -276,21 +276,26 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
 {
     const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
     const double offset = 0.75;
+    // A text 1.2 over the first line, beside its text: none, a label, or a text only the placer
+    // holds (a title).
+    enum class Over { None, Label, Held };
     struct Case {
         const char* name;
         // The first line's distance under the points; the third line's spacing under the second;
-        // a text 1.2 over the first line, beside its text; the third row's text over its line too.
+        // the third row's text over its line too.
         double room, spacing;
-        bool textOverTheFirstLine, thirdOver;
+        Over over;
+        bool thirdOver;
         bool turned;
     };
     const Case cases[] = {
-        { "the third line 4.25 under the second", 1.69, 4.25, false, false, true },
-        { "room under the second line already", 1.69, 4.76, false, false, false },
-        { "a text the first line would come near", 1.69, 4.25, true, false, false },
-        { "no row staying beyond them", 1.69, 4.25, false, true, false },
-        { "the first line would pass where its extension lines start", 1.0, 4.25, false, false, false },
-        { "short by more than a clearance", 3.0, 3.5, false, false, false },
+        { "the third line 4.25 under the second", 1.69, 4.25, Over::None, false, true },
+        { "room under the second line already", 1.69, 4.76, Over::None, false, false },
+        { "a text the first line would come near", 1.69, 4.25, Over::Label, false, false },
+        { "a title the first line would come near", 1.69, 4.25, Over::Held, false, false },
+        { "no row staying beyond them", 1.69, 4.25, Over::None, true, false },
+        { "the first line would pass where its extension lines start", 1.0, 4.25, Over::None, false, false },
+        { "short by more than a clearance", 3.0, 3.5, Over::None, false, false },
     };
     for (const Case& c : cases) {
         LabelPlacer placer;
@@ -305,12 +310,15 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
             label_spread::MoveBy(
                 third, AcGeVector3d(0, 2.0 * (lines[2] - LabelPlacer::Middle(third.boxes.front()).y), 0));
         }
-        if (c.textOverTheFirstLine) {
+        const Quad over = Rect(31.0, first + 1.2, 32.5, first + 3.7);
+        if (c.over == Over::Label) {
             label_spread::Label text;
             text.owner = 9;
-            text.boxes = { Rect(31.0, first + 1.2, 32.5, first + 3.7) };
+            text.boxes = { over };
             labels.push_back(text);
         }
+        if (c.over == Over::Held)
+            placer.Occupy(over);
         std::vector<AcGePoint3d> before;
         std::vector<std::vector<label_spread::EndPoints>> linesBefore;
         for (const label_spread::Label& row : labels) {
