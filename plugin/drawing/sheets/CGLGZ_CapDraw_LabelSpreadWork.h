@@ -457,6 +457,23 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
 
+// The points a dimension measures and a point of its line.
+struct MeasuredPoints {
+    AcGePoint3d a;
+    AcGePoint3d b;
+    AcGePoint3d onLine;
+};
+
+// The points of an aligned or rotated dimension; none for one of another kind or that does not
+// open.
+std::optional<MeasuredPoints> PointsOf(AcDbObjectId id);
+
+// Whether two dimensions' texts of one direction face each other with neither line between
+// them, one over the other along their lines (the second level of one row under its line, the
+// next row's text over its own): closer across than a text's box, they read as one number
+// written on two lines.
+bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, const MeasuredPoints& theirs);
+
 // The extension lines of a label's dimension: the lines of its block across the label's line.
 // None where the dimension does not open.
 std::vector<EndPoints> ExtensionLinesOf(const Label& label);
