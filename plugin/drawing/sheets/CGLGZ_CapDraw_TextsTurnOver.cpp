@@ -352,7 +352,8 @@ bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Labe
     const Quad& box = label.boxes.front();
     const AcGeVector3d along = ReadingDirection(box);
     const AcGeVector3d way = AcGeVector3d(-along.y, along.x, 0.0) * (text->over > 0.0 ? 1.0 : -1.0);
-    if (shortfall <= 0.0 || shortfall > LabelPlacer::Clearance(box))
+    // No further than the clearance the shortfall was reckoned with, the last turning text's.
+    if (shortfall <= 0.0 || shortfall > LabelPlacer::Clearance(rows->turning.back()->boxes.front()))
         return false;
     // Every turning row's arrows stay on its extension lines.
     for (const Label* row : rows->turning) {
