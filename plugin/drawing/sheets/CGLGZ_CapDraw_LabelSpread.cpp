@@ -287,28 +287,35 @@ void TurnOverTheTextsOnTheBars(
             placer.Occupy(box);
         return near;
     };
-    // A stack's rows that found no room under the last of them go out by what they lack and turn
-    // once the rows beyond have turned (the longest distance's text turns alone, after them).
-    for (const bool raised : { false, true })
-        for (Label& label : labels) {
-            if (!mayTurn(label) || !across(label))
-                continue;
-            const int item = itemOf.ItemOf(label.dimension);
-            const LabelTest ofItsItem = [&](const Label& other) { return itemOf.ItemOf(other.dimension) == item; };
-            const LabelTest turnsWithIt = [&](const Label& other) { return ofItsItem(other) && mayTurn(other); };
-            LabelPlacer& placer = placers.Of(label);
-            if (raised) {
-                TurnOverItsRowsRaised(placer, label, labels, ofItsItem, turnsWithIt);
-                continue;
-            }
-            for (const Quad& box : label.boxes)
-                placer.Vacate(box);
-            const bool turned = TurnOverItsLine(placer, label, labels, ofItsItem);
-            for (const Quad& box : label.boxes)
-                placer.Occupy(box);
-            if (!turned)
-                TurnOverItsRows(placer, label, labels, ofItsItem, turnsWithIt);
-        }
+    // The texts of the label's own item.
+    auto ofTheItemOf = [&](const Label& label) -> LabelTest {
+        const int item = itemOf.ItemOf(label.dimension);
+        return [&itemOf, item](const Label& other) { return itemOf.ItemOf(other.dimension) == item; };
+    };
+    for (Label& label : labels) {
+        if (!mayTurn(label) || !across(label))
+            continue;
+        const LabelTest ofItsItem = ofTheItemOf(label);
+        const LabelTest turnsWithIt = [&](const Label& other) { return ofItsItem(other) && mayTurn(other); };
+        LabelPlacer& placer = placers.Of(label);
+        for (const Quad& box : label.boxes)
+            placer.Vacate(box);
+        const bool turned = TurnOverItsLine(placer, label, labels, ofItsItem);
+        for (const Quad& box : label.boxes)
+            placer.Occupy(box);
+        if (!turned)
+            TurnOverItsRows(placer, label, labels, ofItsItem, turnsWithIt);
+    }
+    // A stack's rows that found no room under the last of them go out by what they lack and turn,
+    // once every text that could turn alone or with its rows has (the longest distance's text
+    // beyond them among those).
+    for (Label& label : labels) {
+        if (!mayTurn(label) || !across(label))
+            continue;
+        const LabelTest ofItsItem = ofTheItemOf(label);
+        const LabelTest turnsWithIt = [&](const Label& other) { return ofItsItem(other) && mayTurn(other); };
+        TurnOverItsRowsMovedOut(placers.Of(label), label, labels, ofItsItem, turnsWithIt);
+    }
 }
 
 // The skeleton details' and the plan's rows read in the order of their pieces, and a skeleton

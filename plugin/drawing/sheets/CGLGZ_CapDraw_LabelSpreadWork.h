@@ -457,6 +457,23 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
 
+// The points a dimension measures and a point of its line.
+struct MeasuredPoints {
+    AcGePoint3d a;
+    AcGePoint3d b;
+    AcGePoint3d onLine;
+};
+
+// The points of an aligned or rotated dimension; none for one of another kind or that does not
+// open.
+std::optional<MeasuredPoints> PointsOf(AcDbObjectId id);
+
+// Whether two dimensions' texts of one direction face each other with neither line between
+// them, one over the other along their lines (the second level of one row under its line, the
+// next row's text over its own): closer across than a text's box, they read as one number
+// written on two lines.
+bool Facing(const Label& label, const MeasuredPoints& own, const Label& other, const MeasuredPoints& theirs);
+
 // The extension lines of a label's dimension: the lines of its block across the label's line.
 // None where the dimension does not open.
 std::vector<EndPoints> ExtensionLinesOf(const Label& label);
@@ -514,12 +531,15 @@ bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labe
 // Where the rows cannot turn as TurnOverItsRows turns them for want of room under the last of
 // them (a row beyond it whose text stands on the other side of its line already, its line
 // closer than the last text hung under its own line and its clearance: at a middle support the
-// longest distance's line stood a text's box and a quarter under the next one's, 0.46 short),
-// the turning rows' lines go out, away from that row, by what they lack, no more than a
-// clearance and short of the points the label's dimension measures, and then turn. They stay
-// where they turn and their lines come near no more of the other texts than before; else the
-// lines and texts go back. The placer's boxes and lines follow them. Whether they turned.
-bool TurnOverItsRowsRaised(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
+// longest distance's line stood 4.25 under the next one's, 0.46 short), the turning rows' lines
+// go out toward their texts, away from that row, by what they lack, and then turn. They go no
+// more than a clearance, and no further than keeps every turning row's arrows on its extension
+// lines (short of where they start, the dimension's extension-line offset off the points it
+// measures); else nothing moves. They stay where they turn and their lines come near no text
+// (a label's or any the placer holds) they were clear of before; else the lines and texts go
+// back. The placer's boxes and lines
+// follow them; where it does not hold a row's lines nothing moves. Whether they turned.
+bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
     const LabelTest& ofItsItem, const LabelTest& mayTurn);
 
 // The elevation's cage and outline: the pieces of its bars, its concrete and the tops of its

@@ -64,6 +64,8 @@ public:
         const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
+    // The boxes placed.
+    const std::vector<Quad>& Boxes() const { return m_occupied; }
     // The same texts and lines without the drawing's own lines: where a text may stand on a
     // detail's bars and welds, clear of the texts and the dimensions' lines.
     LabelPlacer WithoutDrawnLines() const;

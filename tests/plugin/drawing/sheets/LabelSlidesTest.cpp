@@ -264,34 +264,44 @@ TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
     }
 }
 
-// Three rows of distances from one point (x 40), 10, 18 and 30 long, the first's line 4 under the
-// points, the second's a text's box and a third of its height further, the third's a spacing
-// beyond that; the first two texts over their lines, the third's under its line already; a bar
-// across the first text. Hung under its line, the second's text comes within its clearance of
-// the third's line where that stands a box and a quarter (4.25) under it: the first two rows go
-// out by what they lack (their lines and texts), no more than a clearance, and turn; or nothing
-// moves.
+// Three rows of distances from one point (x 40), 10, 18 and 30 long, measured from points at y -3:
+// the first's line 1.69 under them (as a middle support's stands once its rows are apart), the
+// second's 4.76 further, the third's a spacing beyond that; the first two texts over their lines,
+// the third's under its line already; a bar across the first text. Hung under its line, the
+// second's text (a box 3.25 high) comes within its clearance of the third's line where that
+// stands 4.25 under it: the first two rows go out by what they lack (their lines and texts) and
+// turn; or nothing moves. Their lines go no more than a clearance (1.08), and stop short of where
+// the extension lines start, 0.75 off the points, by no less than what they would move.
 TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
 {
     const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
+    const double offset = 0.75;
+    // A text 1.2 over the first line, beside its text: none, a label, or a text only the placer
+    // holds (a title).
+    enum class Over { None, Label, Held };
     struct Case {
         const char* name;
-        // The third line's spacing under the second; a text 1.2 over the first line, beside its
-        // text; the third row's text over its line too.
-        double spacing;
-        bool textOverTheFirstLine, thirdOver;
+        // The first line's distance under the points; the third line's spacing under the second;
+        // the third row's text over its line too.
+        double room, spacing;
+        Over over;
+        bool thirdOver;
         bool turned;
     };
     const Case cases[] = {
-        { "the third line a box and a quarter under the second", 4.25, false, false, true },
-        { "room under the second line already", 4.76, false, false, false },
-        { "a text the first line would come near", 4.25, true, false, false },
-        { "no row staying beyond them", 4.25, false, true, false },
+        { "the third line 4.25 under the second", 1.69, 4.25, Over::None, false, true },
+        { "room under the second line already", 1.69, 4.76, Over::None, false, false },
+        { "a text the first line would come near", 1.69, 4.25, Over::Label, false, false },
+        { "a title the first line would come near", 1.69, 4.25, Over::Held, false, false },
+        { "no row staying beyond them", 1.69, 4.25, Over::None, true, false },
+        { "the first line would pass where its extension lines start", 1.0, 4.25, Over::None, false, false },
+        { "short by more than a clearance", 3.0, 3.5, Over::None, false, false },
     };
     for (const Case& c : cases) {
         LabelPlacer placer;
         std::vector<label_spread::Label> labels;
-        const double lines[3] = { -4.0, -8.76, -8.76 - c.spacing };
+        const double first = -3.0 - c.room;
+        const double lines[3] = { first, first - 4.76, first - 4.76 - c.spacing };
         const double lengths[3] = { 10.0, 18.0, 30.0 };
         for (int k = 0; k < 3; ++k)
             labels.push_back(Dimension(40.0 - lengths[k], 40.0, lines[k] + 3.0, nullptr, placer, k + 1));
@@ -300,30 +310,32 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
             label_spread::MoveBy(
                 third, AcGeVector3d(0, 2.0 * (lines[2] - LabelPlacer::Middle(third.boxes.front()).y), 0));
         }
-        if (c.textOverTheFirstLine) {
+        const Quad over = Rect(31.0, first + 1.2, 32.5, first + 3.7);
+        if (c.over == Over::Label) {
             label_spread::Label text;
             text.owner = 9;
-            text.boxes = { Rect(30.5, -2.8, 32.5, -0.3) };
+            text.boxes = { over };
             labels.push_back(text);
         }
+        if (c.over == Over::Held)
+            placer.Occupy(over);
         std::vector<AcGePoint3d> before;
+        std::vector<std::vector<label_spread::EndPoints>> linesBefore;
         for (const label_spread::Label& row : labels) {
             ASSERT_EQ(row.boxes.size(), 1U) << c.name;
             before.push_back(LabelPlacer::Middle(row.boxes.front()));
+            linesBefore.push_back(label_spread::DimensionLinesOf(row));
             placer.Occupy(row.boxes.front());
         }
         placer.OccupyDrawnLine(before[0] + AcGeVector3d(-3, -3, 0), before[0] + AcGeVector3d(3, 3, 0));
-        label_spread::Label& first = labels.front();
-        ASSERT_FALSE(label_spread::TurnOverItsLine(placer, first, labels, any)) << c.name;
+        label_spread::Label& firstRow = labels.front();
+        ASSERT_FALSE(label_spread::TurnOverItsLine(placer, firstRow, labels, any)) << c.name;
         if (c.spacing < 4.5) {
-            ASSERT_FALSE(label_spread::TurnOverItsRows(placer, first, labels, any, any)) << c.name;
+            ASSERT_FALSE(label_spread::TurnOverItsRows(placer, firstRow, labels, any, any)) << c.name;
         }
-        EXPECT_EQ(label_spread::TurnOverItsRowsRaised(placer, first, labels, any, any), c.turned) << c.name;
-        const Quad& box = first.boxes.front();
-        const double height = box[0].distanceTo(box[3]);
-        // How far the second's text hung under its line reaches, and its clearance, past the
-        // third's line.
-        const double lift = 2.0 + height / 2.0 + height / 3.0 - c.spacing;
+        EXPECT_EQ(label_spread::TurnOverItsRowsMovedOut(placer, firstRow, labels, any, any), c.turned) << c.name;
+        const Quad& box = firstRow.boxes.front();
+        const double clearance = box[0].distanceTo(box[3]) / 3.0;
         for (int k = 0; k < 3; ++k) {
             ReadBack<AcDbAlignedDimension> dim(labels[k].dimension);
             ASSERT_TRUE(dim) << c.name;
@@ -334,14 +346,34 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
                 EXPECT_TRUE(now.isEqualTo(before[k])) << c.name << " row " << k;
                 continue;
             }
-            EXPECT_GE(line - lines[k], lift) << c.name << " row " << k;
-            EXPECT_LE(line - lines[k], lift + 0.01) << c.name << " row " << k;
+            EXPECT_GT(line, lines[k]) << c.name << " row " << k;
+            EXPECT_LE(line - lines[k], clearance) << c.name << " row " << k;
+            EXPECT_LE(line, -3.0 - offset) << c.name << " row " << k;
             EXPECT_NEAR(now.y, line - 2.0, 1e-9) << c.name << " row " << k;
             EXPECT_NEAR(dim->textPosition().y, now.y, 0.5) << c.name << " row " << k;
         }
         if (c.turned) {
+            // Hung under its line, the second's text keeps its clearance from the third's line and
+            // goes no further than it needs to.
+            const Quad& second = labels[1].boxes.front();
+            const double under = std::min({ second[0].y, second[1].y, second[2].y, second[3].y });
+            EXPECT_GE(under - lines[2], clearance) << c.name;
+            EXPECT_LE(under - lines[2], clearance + 0.01) << c.name;
             EXPECT_FALSE(placer.NearLine(labels[1].boxes, labels[1].owner)) << c.name;
-            EXPECT_FALSE(placer.NearLine(first.boxes, first.owner)) << c.name;
+            EXPECT_FALSE(placer.NearLine(firstRow.boxes, firstRow.owner)) << c.name;
+        }
+        // The placer holds each row's lines where they now are, not where they were; its box too.
+        for (int k = 0; k < 3; ++k) {
+            const bool moved = c.turned && k < 2;
+            const std::vector<label_spread::EndPoints> now = label_spread::DimensionLinesOf(labels[k]);
+            ASSERT_FALSE(now.empty()) << c.name << " row " << k;
+            for (const auto& [a, b] : now) {
+                EXPECT_EQ(placer.VacateLine(a, b), std::optional<int>(k + 1)) << c.name << " row " << k;
+            }
+            for (const auto& [a, b] : moved ? linesBefore[k] : std::vector<label_spread::EndPoints>()) {
+                EXPECT_EQ(placer.VacateLine(a, b), std::nullopt) << c.name << " row " << k;
+            }
+            EXPECT_TRUE(placer.Overlaps(labels[k].boxes)) << c.name << " row " << k;
         }
     }
 }
