@@ -30,7 +30,22 @@ namespace {
 
 } // namespace
 
-using EntityGeometryTest = DbTest;
+class EntityGeometryTest : public DbTest {
+protected:
+    // A new block of the name in the database, its record left open for write.
+    AcDbBlockTableRecord* AddBlock(const wchar_t* name, AcDbObjectId& blockId)
+    {
+        AcDbBlockTable* table = nullptr;
+        EXPECT_EQ(acdbOpenObject(table, db->blockTableId(), AcDb::kForWrite), Acad::eOk);
+        if (table == nullptr)
+            return nullptr;
+        auto* record = new AcDbBlockTableRecord();
+        record->setName(name);
+        EXPECT_EQ(table->add(blockId, record), Acad::eOk);
+        table->close();
+        return record;
+    }
+};
 
 TEST_F(EntityGeometryTest, ExtensionModesDecideWhichOperandGrows)
 {
@@ -142,15 +157,11 @@ TEST_F(EntityGeometryTest, TextsMeetByTheirBoxesAndBlocksByTheirEntities)
     EXPECT_NEAR(pts[1].x, width, 1e-9);
 
     // A block of one circle, inserted at (10, 0) scaled by 2.
-    AcDbBlockTable* table = nullptr;
-    ASSERT_EQ(acdbOpenObject(table, db->blockTableId(), AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbBlockTableRecord();
-    record->setName(L"RING");
     AcDbObjectId blockId;
-    ASSERT_EQ(table->add(blockId, record), Acad::eOk);
+    AcDbBlockTableRecord* record = AddBlock(L"RING", blockId);
+    ASSERT_NE(record, nullptr);
     record->appendAcDbEntity(new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1.0));
     record->close();
-    table->close();
     AcDbBlockReference ref(AcGePoint3d(10, 0, 0), blockId);
     ref.setScaleFactors(AcGeScale3d(2.0));
     AcDbLine axis(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
@@ -236,12 +247,9 @@ TEST_F(EntityGeometryTest, MultilineTextExtentsAreItsFrameWhereverItStands)
             100.0 + 2.6, 100.0 + (0.75 + 2 * 0.7 + 5.0 + 0.85 + 0.7 * 0.7 * 0.7) * 4.0 / 2.0 },
         { "figures", L"170", 3.0, AcDbMText::kMiddleCenter, 100.0 - 1.95, 100.0 + 1.95, 100.0 + 3 * 0.7 * 3.0 / 2.0 },
     };
-    AcDbBlockTable* table = nullptr;
-    ASSERT_EQ(acdbOpenObject(table, db->blockTableId(), AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbBlockTableRecord();
-    record->setName(L"*D1");
     AcDbObjectId blockId;
-    ASSERT_EQ(table->add(blockId, record), Acad::eOk);
+    AcDbBlockTableRecord* record = AddBlock(L"*D1", blockId);
+    ASSERT_NE(record, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AcDbMText lone;
@@ -265,7 +273,6 @@ TEST_F(EntityGeometryTest, MultilineTextExtentsAreItsFrameWhereverItStands)
         owned->close();
     }
     record->close();
-    table->close();
 }
 
 TEST_F(EntityGeometryTest, TransformationsPerKind)
