@@ -1159,9 +1159,9 @@ public:
     // near Q; nothing for a vertical segment.
     void DrawSlopeTriangle(const AcGePoint3d& p, const AcGePoint3d& q, double a, double b, AcDbObjectIdArray& ids);
     // A shallow slope's upright "1" (the text id) set beside the triangle's upright leg q2-q3,
-    // clear of the sloping bar p-q; k is 1 when q lies right of p, else -1.
+    // clear of the sloping bar p-q and of the ratio's text; k is 1 when q lies right of p, else -1.
     void StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& q2,
-        const AcGePoint3d& q3, double k);
+        const AcGePoint3d& q3, double k, AcDbObjectId ratio);
     // The packing of the details beside a half plan, the quantity table placed with them.
     int ArrangeDetails();
     // The hanging of the upper and lower bent-up details under the reference detail and of the

@@ -5,6 +5,7 @@
 
 #include "AcDbArc.h"
 #include "AcDbDimension.h"
+#include "AcDbExtents.h"
 #include "AcDbPolyline.h"
 #include "AcDbRadialDimension.h"
 #include "AcDbText.h"
@@ -436,23 +437,23 @@ void CGLGZ_CapDraw::DrawSlopeTriangle(
         ids.append(id);
         return;
     }
+    const AcDbObjectId ratioText = id;
     AddLabelText(id, MidPoint(q2, q3), one, 0, 0.0, 0);
     ids.append(id);
-    StandBesideUprightLeg(id, p, q, q2, q3, k);
+    StandBesideUprightLeg(id, p, q, q2, q3, k, ratioText);
 }
 
 // The "1" of a shallow slope stands upright (turned, it would read as a dash) beside the upright
 // leg from q2 to q3, on its side away from the triangle, a third of its height off it; from the
 // leg's middle toward the level leg, away from the sloping bar from p to q, which lies on q3's
-// side, and further where that bar comes within a third of its height of it.
+// side, and further where that bar comes within a third of its height of it. Gone down level
+// with the ratio under the level leg, it keeps a third of its height from the ratio too, so that
+// the two do not read as one number ("1" by "12.5").
 void CGLGZ_CapDraw::StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p, const AcGePoint3d& q,
-    const AcGePoint3d& q2, const AcGePoint3d& q3, double k)
+    const AcGePoint3d& q2, const AcGePoint3d& q3, double k, AcDbObjectId ratio)
 {
-    AcDbText* text = nullptr;
-    if (id.isNull() || acdbOpenObject(text, id, AcDb::kForWrite) != Acad::eOk)
-        return;
     const double gap = m_dLabelHeight / 3.0;
-    const double x = q2.x - k * gap;
+    double x = q2.x - k * gap;
     const double m = (p.y - q.y) / (p.x - q.x);
     // Where the bar stands over (under) the text's edge nearest the leg, the nearest it comes.
     const double bar = q.y + m * (x - q.x);
@@ -460,6 +461,20 @@ void CGLGZ_CapDraw::StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p,
     const bool barOver = q3.y > q2.y;
     const double middle = (q2.y + q3.y) / 2.0;
     const double y = barOver ? std::min(middle, bar - off) : std::max(middle, bar + off);
+    const double low = barOver ? y - m_dLabelHeight : y;
+    const double high = barOver ? y : y + m_dLabelHeight;
+    AcDbExtents box;
+    AcDbEntity* other = nullptr;
+    if (!ratio.isNull() && acdbOpenObject(other, ratio, AcDb::kForRead) == Acad::eOk) {
+        const bool measured = other->getGeomExtents(box) == Acad::eOk;
+        other->close();
+        const bool level = measured && low < box.maxPoint().y + gap && high > box.minPoint().y - gap;
+        if (level)
+            x = k > 0.0 ? std::min(x, box.minPoint().x - gap) : std::max(x, box.maxPoint().x + gap);
+    }
+    AcDbText* text = nullptr;
+    if (id.isNull() || acdbOpenObject(text, id, AcDb::kForWrite) != Acad::eOk)
+        return;
     text->setHorizontalMode(k > 0.0 ? AcDb::kTextRight : AcDb::kTextLeft);
     text->setVerticalMode(barOver ? AcDb::kTextTop : AcDb::kTextBottom);
     text->setAlignmentPoint(AcGePoint3d(x, y, 0.0));

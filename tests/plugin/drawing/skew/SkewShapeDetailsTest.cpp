@@ -369,6 +369,10 @@ TEST_F(SkewShapeLabelsTest, SlopeMarksSitUnderTheSlopeWithTheRatioOnTheirLegs)
         { { 0, 11, 0 }, { 100, 1, 0 }, 2.5, 3.0, { 97.5, 1, 0 }, { 94.5, 1, 0 }, { 94.5, 1.3, 0 }, L"10", L"1" },
         // The same falling to the left from under its level.
         { { 100, -9, 0 }, { 0, 1, 0 }, 2.5, 3.0, { 2.5, 1, 0 }, { 5.5, 1, 0 }, { 5.5, 0.7, 0 }, L"10", L"1" },
+        // A straight bar's 1:12.5 either way: the "1", gone down level with the ratio, wider than
+        // the level leg, keeps clear of it.
+        { { 0, 9, 0 }, { 100, 1, 0 }, 2.5, 3.0, { 97.5, 1, 0 }, { 94.5, 1, 0 }, { 94.5, 1.24, 0 }, L"12.5", L"1" },
+        { { 100, -7, 0 }, { 0, 1, 0 }, 2.5, 3.0, { 2.5, 1, 0 }, { 5.5, 1, 0 }, { 5.5, 0.76, 0 }, L"12.5", L"1" },
     };
     for (const Case& c : cases) {
         AcDbObjectIdArray ids;
@@ -387,7 +391,7 @@ TEST_F(SkewShapeLabelsTest, SlopeMarksSitUnderTheSlopeWithTheRatioOnTheirLegs)
         EXPECT_EQ(labels[0].text, c.horizontal);
         EXPECT_EQ(labels[1].text, c.vertical);
         // The upright leg's text: a steep slope's ratio turned along the leg; a shallow slope's
-        // "1" upright beside the leg's middle, away from the triangle, a third of its height off.
+        // "1" upright beside the leg, away from the triangle, a third of its height off.
         ReadBack<AcDbText> upright(ids[4]);
         ASSERT_TRUE(upright);
         if (c.vertical != L"1") {
@@ -398,10 +402,23 @@ TEST_F(SkewShapeLabelsTest, SlopeMarksSitUnderTheSlopeWithTheRatioOnTheirLegs)
         AcDbExtents box;
         ASSERT_EQ(upright->getGeomExtents(box), Acad::eOk);
         const double gap = upright->height() / 3.0;
-        if (c.q1.x > c.q2.x)
+        if (c.q1.x > c.q2.x) {
             EXPECT_LE(box.maxPoint().x, c.q2.x - gap + 1e-6);
-        else
+        } else {
             EXPECT_GE(box.minPoint().x, c.q2.x + gap - 1e-6);
+        }
+        // Where the bar leaves room, it stands from the leg's middle.
+        if (c.a == 5.0) {
+            EXPECT_NEAR(upright->alignmentPoint().y, (c.q2.y + c.q3.y) / 2.0, 1e-9);
+        }
+        // Clear of the ratio by a third of its height, across or along.
+        ReadBack<AcDbText> ratio(ids[3]);
+        ASSERT_TRUE(ratio);
+        AcDbExtents other;
+        ASSERT_EQ(ratio->getGeomExtents(other), Acad::eOk);
+        const double apart = std::max(other.minPoint().x - box.maxPoint().x, box.minPoint().x - other.maxPoint().x);
+        const double over = std::max(other.minPoint().y - box.maxPoint().y, box.minPoint().y - other.maxPoint().y);
+        EXPECT_GE(std::max(apart, over), gap - 1e-6) << c.horizontal;
         // Clear of the sloping bar by a third of its height, on the triangle's side of it.
         const AcGeVector3d run = (c.end - c.corner).normal();
         const AcGeVector3d across(-run.y, run.x, 0.0);
