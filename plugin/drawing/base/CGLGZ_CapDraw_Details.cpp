@@ -504,9 +504,10 @@ AcGePoint3d TangentArcPoint(const std::vector<Vertex>& v, int i, double offset)
 
 // Where a bent-up bar's bend angle is dimensioned: the offset out from the bend's start on the
 // line from its centre. The angle's arc is drawn at that point's distance from the centre, round
-// from its first leg: along the start's normal toward the centre (past it at the details' small
-// radii) that distance would be the offset less the radius, an arc inside the bend, on the bar
-// itself where the radius is half the offset.
+// from its first leg. Along the start's normal, which points to the centre on a bend turning left
+// as the bar runs, that distance would be the offset less the radius (the point past the centre
+// at the details' small radii): an arc on the bar itself where the radius is half the offset,
+// inside the bend where it is more. On a bend turning right the two points are one.
 AcGePoint3d RadialArcPoint(const std::vector<Vertex>& v, int i, double offset)
 {
     const AcGePoint3d& a = v[i].point;
