@@ -537,8 +537,8 @@ bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labe
 // lines (short of where they start, the dimension's extension-line offset off the points it
 // measures); else nothing moves. They stay where they turn and their lines come near no text
 // (a label's or any the placer holds) they were clear of before; else the lines and texts go
-// back. The placer's boxes and lines
-// follow them; where it does not hold a row's lines nothing moves. Whether they turned.
+// back. The placer's boxes and lines follow them; where it does not hold a row's lines nothing
+// moves. Whether they turned.
 bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
     const LabelTest& ofItsItem, const LabelTest& mayTurn);
 

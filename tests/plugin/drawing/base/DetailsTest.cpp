@@ -1478,7 +1478,7 @@ TEST_F(Details, ASkewDetailWritesAVaryingPiecesRangeLongestFirst)
 // cap's in 2, a skew one's in 3; each run of consecutive stirrups side by side, every member's
 // box from 3 inside the right of the one before, level with its top, joined to the run's first;
 // a count the rows do not divide, or no stirrup, leaves them apart; a stirrup without a detail
-// takes no place in its row.
+// takes no place in its row, the first of a run among them (the next then leads it).
 TEST_F(Details, StirrupsSetInRowsStandSideBySideInRunsOfTheirCount)
 {
     const struct {
@@ -1495,6 +1495,7 @@ TEST_F(Details, StirrupsSetInRowsStandSideBySideInRunsOfTheirCount)
         { 0, 75.0, 4, 0, -1 },
         { 1, 80.0, 0, 0, -1 },
         { 0, 90.0, 6, 2, 1 },
+        { 0, 90.0, 6, 2, 0 },
     };
     for (const auto& c : cases) {
         CGLGZ_EtDraw draw;

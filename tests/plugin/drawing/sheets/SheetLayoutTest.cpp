@@ -2050,7 +2050,7 @@ const std::map<std::string, int> kOnDrawnLines = {
     // the far side of the centre): at 1:100 the hook's leg "14" now stands under its own short
     // leg, 0.25 off it as every segment's label stands by its segment, where the arc had stood.
     // The check counts it "on a bar": the leg it labels is shorter than the text, and is not told
-    // from another bar.
+    // from another bar (94 -> 96, 95 with the concrete row one less as in every design).
     { "abutment-whole-scale100", 95 },
     { "sample-scale150", 112 },
 };
