@@ -178,26 +178,11 @@ void KeepOffOtherItems(std::vector<Label>& labels, const ItemPlacers& itemOf,
     }
 }
 
-namespace {
-
-// The extents of a label's boxes (of one that has some).
-SheetSpace::Box Extents(const Label& label)
-{
-    const AcGePoint3d& first = label.boxes.front()[0];
-    SheetSpace::Box own { first.x, first.y, first.x, first.y };
-    for (const Quad& box : label.boxes)
-        for (const AcGePoint3d& corner : box)
-            own = own.Joined({ corner.x, corner.y, corner.x, corner.y });
-    return own;
-}
-
-} // namespace
-
 bool OnAnotherItem(const Label& label)
 {
     if (label.others == nullptr || label.boxes.empty())
         return false;
-    const SheetSpace::Box own = Extents(label);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
     return std::any_of(label.others->begin(), label.others->end(),
         [&](const SheetSpace::Box& other) { return own.Overlaps(other, 0.0); });
 }
@@ -206,7 +191,7 @@ std::pair<double, double> OffOtherItems(const Label& label, const AcGeVector3d& 
 {
     if (label.others == nullptr || label.boxes.empty())
         return { least, most };
-    const SheetSpace::Box own = Extents(label);
+    const SheetSpace::Box own = ExtentsOf(label.boxes);
     // The shifts along one axis over which the label's extent [a0, a1] meets [b0, b1].
     auto meeting = [](double a0, double a1, double b0, double b1, double d) -> std::pair<double, double> {
         if (std::abs(d) < 1e-9)
