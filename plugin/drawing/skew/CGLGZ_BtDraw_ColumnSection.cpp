@@ -581,7 +581,12 @@ void CGLGZ_BtDraw::DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double t
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of
 // it; an L-shaped section's whole height 6 + 11 right of the right face, and the L part's bars'
-// chain 1 + 4 above its top.
+// chain 1 + 4 above its top. No further level chain is drawn, and no level row's chain 9 over
+// its row: each row of points already has its chain (the plates' over the top and under the
+// bottom, the levels here, the L part's bars), and there is no room for another beside it. A
+// second chain of levels at the same 3 + 6 would stand on this one; a chain 9 over the top
+// stands on the width's line, whose place that is, and under the plate callouts it would run
+// through the grids' cells: numbers on numbers.
 void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
 {
     const ColumnSectionWork& b = w.base;
