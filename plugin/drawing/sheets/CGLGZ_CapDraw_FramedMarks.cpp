@@ -689,6 +689,17 @@ bool PushWay(LabelPlacer& placer, const LabelPlacer& byFrames, Label& byFrame, c
     return false;
 }
 
+// The other framed marks of a mark's item, each with its frame.
+std::vector<std::pair<const Label*, Quad>> OtherFramedMarks(const Label& mark, const std::vector<Label*>& marks)
+{
+    std::vector<std::pair<const Label*, Quad>> framed;
+    for (const Label* other : marks)
+        if (other != &mark && other->item == mark.item)
+            if (const std::optional<Quad> otherFrame = FrameOf(*other))
+                framed.emplace_back(other, *otherFrame);
+    return framed;
+}
+
 // The placer a framed mark is set by: its own boxes taken away, the other marks of its item
 // there by their frames.
 LabelPlacer ByFrames(const LabelPlacer& placer, const Label& mark, const std::vector<Label*>& marks)
@@ -696,13 +707,11 @@ LabelPlacer ByFrames(const LabelPlacer& placer, const Label& mark, const std::ve
     LabelPlacer byFrames = placer;
     for (const Quad& box : mark.boxes)
         byFrames.Vacate(box);
-    for (const Label* other : marks)
-        if (other != &mark && other->item == mark.item)
-            if (const std::optional<Quad> otherFrame = FrameOf(*other)) {
-                for (const Quad& box : other->boxes)
-                    byFrames.Vacate(box);
-                byFrames.Occupy(*otherFrame);
-            }
+    for (const auto& [other, otherFrame] : OtherFramedMarks(mark, marks)) {
+        for (const Quad& box : other->boxes)
+            byFrames.Vacate(box);
+        byFrames.Occupy(otherFrame);
+    }
     return byFrames;
 }
 
@@ -734,10 +743,8 @@ struct Neighbours {
 std::vector<Quad> OtherFrames(const Label& mark, const std::vector<Label*>& marks)
 {
     std::vector<Quad> frames;
-    for (const Label* other : marks)
-        if (other != &mark && other->item == mark.item)
-            if (const std::optional<Quad> otherFrame = FrameOf(*other))
-                frames.push_back(*otherFrame);
+    for (const auto& framed : OtherFramedMarks(mark, marks))
+        frames.push_back(framed.second);
     return frames;
 }
 
@@ -781,10 +788,7 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     const LabelPlacer byFrames = ByFrames(placer, mark, marks);
     const bool onAFan = fans.NearLine({ *frame }, 0);
     const Neighbours n = NeighboursOf(mark, *frame, marks, marked);
-    const std::vector<Quad>& together = n.together;
-    const std::vector<Quad>& others = n.others;
-    const std::vector<Segment>& dividers = n.dividers;
-    if (together.empty() && dividers.empty() && !onAFan)
+    if (n.together.empty() && n.dividers.empty() && !onAFan)
         return;
     // Its frame makes way among the frames, going no further than kFrameNudges heights.
     Label byFrame = mark;
@@ -800,13 +804,14 @@ void SpaceFramedMark(Label& mark, const std::vector<Label*>& marks, LabelPlacer&
     // another, which it no longer keeps off, is no neighbour to push from).
     const auto makeWay = [&](const std::vector<Segment>& held) {
         if (!pushing)
-            return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held);
+            return OwnWay(byFrames, byFrame, mark.boxes.front(), marked, n.together, n.others, held);
         const int side = held.empty() ? n.togetherSides.Away() : n.near.Away();
-        return PushWay(placer, byFrames, byFrame, mark.boxes.front(), marks, marked, side, together, others, held)
-            || (held.empty() && OwnWay(byFrames, byFrame, mark.boxes.front(), marked, together, others, held));
+        return PushWay(
+                   placer, byFrames, byFrame, mark.boxes.front(), marks, marked, side, n.together, n.others, held)
+            || (held.empty() && OwnWay(byFrames, byFrame, mark.boxes.front(), marked, n.together, n.others, held));
     };
     const bool moved
-        = (!dividers.empty() && makeWay(dividers)) || ((!together.empty() || onAFan) && makeWay({}));
+        = (!n.dividers.empty() && makeWay(n.dividers)) || ((!n.together.empty() || onAFan) && makeWay({}));
     if (!moved)
         return;
     for (const Quad& box : mark.boxes)
