@@ -551,9 +551,13 @@ public:
     static std::vector<double> DistinctAbscissas(std::vector<double> xs);
     // A dimension chain along x at y through the abscissas in their order, cut at the detail's
     // middle in a half drawing, where the piece that ends there is the half of a piece the
-    // middle halves and reads its whole length, halved ("678.4/2"); a text centred on one of the
-    // detail's centre lines moved aside.
+    // middle halves: it reads its whole length, halved ("678.4/2"), where the class's half
+    // drawings write it so (see HalvedPieceReadsWhole), else its measured half; a text centred
+    // on one of the detail's centre lines moved aside.
     void DrawHalfDetailChain(const std::vector<double>& xs, double y, double offset, double textOffset);
+    // Whether a half detail's chain piece ending on the middle reads the whole length it is the
+    // half of, "/2" appended (the skew-section drawing), or its measured length (the normal one).
+    virtual bool HalvedPieceReadsWhole() const { return true; }
     // The middles of a row of texts, in their order along it, each as near its wanted middle as
     // the row allows with `gap` between neighbours (the least squares of the moves).
     static std::vector<double> SpreadInOrder(

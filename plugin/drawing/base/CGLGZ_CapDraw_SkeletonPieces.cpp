@@ -75,12 +75,12 @@ void MoveTextOffCentreLines(
 }
 
 // A piece of a half detail's chain that ends on the middle is the half of a piece the middle
-// halves: it reads that piece's whole length in centimetres, halved, as the detail's other
-// halved lengths do. The longer text is fitted as the chain fits its texts (narrowed where it
-// is wider than its piece); where the piece still cannot hold it, it stands past the middle,
-// the chain's end, where the half drawing has nothing: by its piece, clear of the texts of the
-// pieces before it.
-void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
+// halves: where `whole`, it reads that piece's whole length in centimetres, halved, as the
+// detail's other halved lengths do; else its measured length. Its text is fitted as the chain
+// fits its texts (narrowed where it is wider than its piece); where the piece still cannot hold
+// it, it stands past the middle, the chain's end, where the half drawing has nothing: by its
+// piece, clear of the texts of the pieces before it.
+void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale, bool whole)
 {
     AcDbAlignedDimension* dimension = nullptr;
     if (acdbOpenObject(dimension, id, AcDb::kForWrite) != Acad::eOk)
@@ -88,7 +88,7 @@ void WriteHalvedAtMiddle(AcDbObjectId id, double middle, double scale)
     const double from = std::min(dimension->xLine1Point().x, dimension->xLine2Point().x);
     const double to = std::max(dimension->xLine1Point().x, dimension->xLine2Point().x);
     const bool halved = std::fabs(to - middle) <= kOnDetailMiddle;
-    if (halved)
+    if (halved && whole)
         dimension->setDimensionText(FormatSettled(2.0 * (to - from) * scale / 10.0, -1) + L"/2");
     dimension->close();
     if (!halved)
@@ -426,7 +426,7 @@ void CGLGZ_CapDraw::DrawHalfDetailChain(const std::vector<double>& xs, double y,
     const std::vector<AcDbObjectId> chain = DimensionsSince(from);
     for (AcDbObjectId id : chain) {
         if (m_bHalfDrawing)
-            WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale);
+            WriteHalvedAtMiddle(id, m_dDetailMiddle, m_dScale, HalvedPieceReadsWhole());
         MoveTextOffCentreLines(id, m_detailCentreLines, m_dDetailMiddle);
     }
     KeepChainTextsInOrder(chain);

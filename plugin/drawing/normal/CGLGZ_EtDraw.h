@@ -183,6 +183,7 @@ public:
     // bottom-plate bar, a bent-up bar's at the angle of each of its corners; the mark's mean
     // less the mean allowance of the bars it counts.
     void SettleBarLengths(CHLGZ_SteelCode& record, int kind) override;
+    bool HalvedPieceReadsWhole() const override { return false; }
     // The allowance (m) of the bends at the given corner angles of a bar of the detail kind.
     double BendAllowanceAt(std::vector<double> angles, int kind) const;
     // The number of skeleton columns of every skeleton kind.
