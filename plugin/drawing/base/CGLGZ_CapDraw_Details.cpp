@@ -852,10 +852,15 @@ void CGLGZ_CapDraw::DrawPlanStirrupKindDetail(CHLGZ_SteelCode& record)
 {
     if (record.nCount > 0)
         record.dAverageLength = record.dTotalLength / record.nCount;
+    // The plan gives the shape with its width down and its height across, but the segment labels
+    // write the first and third sides' lengths level and the second and fourth upright: drawn as
+    // given, each length would stand across the side it measures ("154.8" upright inside the
+    // stirrup by its top). Turned, the width runs across and every label along its own side.
     for (AcGePoint3d& q : record.aPoints)
         q.set(-q.y, -q.x, 0.0);
     DrawStirrupDetail(record);
-    // The callout runs off to the left, clear of the width's label over the middle.
+    // The callout runs off to the left, clear of the width's label over the middle (the other
+    // way, from a quarter along the top, it would stand on that label).
     const AcGePoint3dArray& p = record.aPoints;
     DrawBarCallout(MidPoint(p[0], MidPoint(p[0], p[1])), &record, 1);
     AddSegmentLabels(record);
