@@ -292,22 +292,23 @@ struct OtherText {
     int owner;
 };
 
-// The texts other than the rows' own: every label's and every box the placer holds (the titles,
-// the tables' cells, the marks held where they stand).
+// The texts other than the rows' own, each once: every other label's with the owner of its lines,
+// and every other box the placer holds (the titles, the tables' cells, the marks held where they
+// stand) with none.
 std::vector<OtherText> OtherTexts(
     const LabelPlacer& placer, const std::vector<Row>& rows, const std::vector<Label>& labels)
 {
     auto aRow = [&](const Label& label) {
         return std::any_of(rows.begin(), rows.end(), [&](const Row& row) { return row.label == &label; });
     };
-    auto ofARow = [&](const Quad& box) {
-        return std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
-            return std::find(row.label->boxes.begin(), row.label->boxes.end(), box) != row.label->boxes.end();
+    auto ofALabel = [&](const Quad& box) {
+        return std::any_of(labels.begin(), labels.end(), [&](const Label& label) {
+            return std::find(label.boxes.begin(), label.boxes.end(), box) != label.boxes.end();
         });
     };
     std::vector<OtherText> texts;
     for (const Quad& box : placer.Boxes())
-        if (!ofARow(box))
+        if (!ofALabel(box))
             texts.push_back({ { box }, 0 });
     for (const Label& other : labels)
         if (!aRow(other) && !other.boxes.empty())
