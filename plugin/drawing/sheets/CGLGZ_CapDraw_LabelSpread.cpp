@@ -292,6 +292,8 @@ void TurnOverTheTextsOnTheBars(
         const int item = itemOf.ItemOf(label.dimension);
         return [&itemOf, item](const Label& other) { return itemOf.ItemOf(other.dimension) == item; };
     };
+    // No text here is one written twice on itself, which the other steps pass by (Repeats): that
+    // reads a lone text's string, and a dimension's label carries none.
     for (Label& label : labels) {
         if (!mayTurn(label) || !across(label))
             continue;

@@ -499,10 +499,10 @@ void KeepOffExtensionLines(const LabelPlacer& placer, Label& label);
 // piece's text is written. With no such place it stays.
 void KeepOffOwnExtensionLines(const LabelPlacer& placer, Label& label);
 
-// A detail's dimension text facing another with no line between (one over the other along their lines, closer across than a
-// text's box) goes along its
-// line, the least way that clears the other by its clearance, when its piece is the longer of
-// the two (a short piece's text stays by its piece); with no such place it stays.
+// A detail's dimension text facing another with no line between (one over the other along their
+// lines, closer across than a text's box) goes along its line, the least way that clears the
+// other by its clearance, when its piece is the longer of the two (a short piece's text stays by
+// its piece); with no such place it stays.
 void KeepOffFacingTexts(const LabelPlacer& placer, Label& label, const std::vector<Label>& labels);
 
 // A test of a label.

@@ -17,16 +17,42 @@ namespace label_spread {
 
 namespace {
 
-// The texts of the other dimensions of the label's item read the same way, those of the rows
-// turning with it set aside.
-std::vector<const Label*> OtherDimensions(const Label& label, const std::vector<Label>& labels,
-    const std::vector<Label*>& turning, const LabelTest& ofItsItem)
+// The points a dimension's text measures, the way its line runs (the text's reading direction)
+// and across it, and how far the text stands off its line across it (below 0 under it); none for
+// a dimension whose points do not read or with other than one text.
+struct TextByItsLine {
+    MeasuredPoints points;
+    AcGeVector3d along;
+    AcGeVector3d across;
+    double over;
+};
+
+std::optional<TextByItsLine> ByItsLine(const Label& label)
+{
+    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
+    if (!own || label.boxes.size() != 1)
+        return std::nullopt;
+    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    return TextByItsLine { *own, along, across,
+        (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across) };
+}
+
+// A row that may turn: its dimension's text, read by its line.
+struct Row {
+    Label* label;
+    TextByItsLine text;
+};
+
+// The texts of the other dimensions of the label's item read the same way (along), those of the
+// rows turning with it set aside.
+std::vector<const Label*> OtherDimensions(const AcGeVector3d& along, const std::vector<Label>& labels,
+    const std::vector<Row>& turning, const LabelTest& ofItsItem)
 {
     std::vector<const Label*> others;
-    const AcGeVector3d along = ReadingDirection(label.boxes.front());
     for (const Label& other : labels)
         if (!other.dimension.isNull() && other.boxes.size() == 1 && ofItsItem(other)
-            && std::find(turning.begin(), turning.end(), &other) == turning.end()
+            && std::none_of(turning.begin(), turning.end(), [&](const Row& row) { return row.label == &other; })
             && ReadingDirection(other.boxes.front()).dotProduct(along) >= kSameDirection)
             others.push_back(&other);
     return others;
@@ -34,10 +60,9 @@ std::vector<const Label*> OtherDimensions(const Label& label, const std::vector<
 
 // The placer with those texts stretched along by a box's height either way: a text set clear of
 // them keeps that far along from them.
-LabelPlacer AlongFrom(const LabelPlacer& placer, const Label& label, const std::vector<const Label*>& others)
+LabelPlacer AlongFrom(const LabelPlacer& placer, const AcGeVector3d& along, const std::vector<const Label*>& others)
 {
     LabelPlacer apart = placer;
-    const AcGeVector3d along = ReadingDirection(label.boxes.front());
     for (const Label* other : others) {
         const Quad& q = other->boxes.front();
         const AcGeVector3d stretch = along * q[0].distanceTo(q[3]);
@@ -55,59 +80,37 @@ bool FacesAny(const Label& label, const MeasuredPoints& own, const std::vector<c
     });
 }
 
-// The points a dimension's text measures, and how far the text stands off its line across its
-// reading direction (below 0 under it); none for a dimension whose points do not read or with
-// other than one text.
-struct TextByItsLine {
-    MeasuredPoints points;
-    double over;
-};
-
-std::optional<TextByItsLine> ByItsLine(const Label& label)
-{
-    const std::optional<MeasuredPoints> own = PointsOf(label.dimension);
-    if (!own || label.boxes.size() != 1)
-        return std::nullopt;
-    const AcGeVector3d along = ReadingDirection(label.boxes.front());
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    return TextByItsLine { *own, (LabelPlacer::Middle(label.boxes.front()) - own->onLine).dotProduct(across) };
-}
-
 // The rows of dimensions that may turn with the label, measured from the same point as its own
 // at the same end (along its line), whose lines stand beyond its own on the side away from its
 // text, each within two of its text's boxes of the one before (a support's bars' distances from
 // its axis, each a row further down; not a chain's next piece, nor the chains under the cage from
 // that axis): nearest first.
-std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels, const LabelTest& mayTurn)
+std::vector<Row> RowsBeyond(const Row& own, std::vector<Label>& labels, const LabelTest& mayTurn)
 {
-    const std::optional<TextByItsLine> text = ByItsLine(label);
-    if (!text)
-        return {};
-    const MeasuredPoints& own = text->points;
-    const AcGeVector3d along = ReadingDirection(label.boxes.front());
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const double side = text->over > 0.0 ? 1.0 : -1.0;
+    const TextByItsLine& text = own.text;
+    const double side = text.over > 0.0 ? 1.0 : -1.0;
     auto sameAlong = [&](const AcGePoint3d& p, const AcGePoint3d& q) {
-        return std::fabs((p - q).dotProduct(along)) < kSameLine;
+        return std::fabs((p - q).dotProduct(text.along)) < kSameLine;
     };
-    std::vector<std::pair<double, Label*>> rows;
+    std::vector<std::pair<double, Row>> rows;
     for (Label& other : labels) {
-        if (&other == &label || other.dimension.isNull() || other.boxes.size() != 1 || !mayTurn(other)
-            || ReadingDirection(other.boxes.front()).dotProduct(along) < kSameDirection)
+        if (&other == own.label || other.dimension.isNull() || other.boxes.size() != 1 || !mayTurn(other)
+            || ReadingDirection(other.boxes.front()).dotProduct(text.along) < kSameDirection)
             continue;
-        const std::optional<MeasuredPoints> theirs = PointsOf(other.dimension);
+        const std::optional<TextByItsLine> theirs = ByItsLine(other);
         if (!theirs)
             continue;
-        const bool shared = sameAlong(own.a, theirs->a) || sameAlong(own.b, theirs->b);
-        const double beyond = -side * (theirs->onLine - own.onLine).dotProduct(across);
+        const MeasuredPoints& at = theirs->points;
+        const bool shared = sameAlong(text.points.a, at.a) || sameAlong(text.points.b, at.b);
+        const double beyond = -side * (at.onLine - text.points.onLine).dotProduct(text.across);
         if (shared && beyond > kSameLine)
-            rows.emplace_back(beyond, &other);
+            rows.emplace_back(beyond, Row { &other, *theirs });
     }
     std::sort(rows.begin(), rows.end(),
-        [](const std::pair<double, Label*>& a, const std::pair<double, Label*>& b) { return a.first < b.first; });
-    const Quad& box = label.boxes.front();
+        [](const std::pair<double, Row>& a, const std::pair<double, Row>& b) { return a.first < b.first; });
+    const Quad& box = own.label->boxes.front();
     const double reach = 2.0 * box[0].distanceTo(box[3]);
-    std::vector<Label*> found;
+    std::vector<Row> found;
     double last = 0.0;
     for (const auto& [beyond, row] : rows) {
         if (beyond - last > reach)
@@ -118,20 +121,17 @@ std::vector<Label*> RowsBeyond(const Label& label, std::vector<Label>& labels, c
     return found;
 }
 
-// Where a dimension's text turned over its line, as far on the other side, goes along it the least
-// way that clears what the placer holds, its box a clearance inside the points its dimension
-// measures (clear of its own extension lines): the whole shift; none where no place there is
-// clear, or where that place stands on another item or faces one of the others.
+// Where a row's text turned over its line, as far on the other side, goes along it the least way
+// that clears what the placer holds, its box a clearance inside the points its dimension measures
+// (clear of its own extension lines): the whole shift; none where no place there is clear, or
+// where that place stands on another item or faces one of the others.
 std::optional<AcGeVector3d> TurnedPlace(
-    const LabelPlacer& placer, const Label& label, const std::vector<const Label*>& others)
+    const LabelPlacer& placer, const Row& row, const std::vector<const Label*>& others)
 {
-    const std::optional<TextByItsLine> text = ByItsLine(label);
-    if (!text)
-        return std::nullopt;
-    const MeasuredPoints& own = text->points;
-    const AcGeVector3d along = ReadingDirection(label.boxes.front());
+    const Label& label = *row.label;
+    const MeasuredPoints& own = row.text.points;
     Label turned = label;
-    Shift(turned, AcGeVector3d(-along.y, along.x, 0.0) * (-2.0 * text->over));
+    Shift(turned, row.text.across * (-2.0 * row.text.over));
     const Quad& box = turned.boxes.front();
     const auto [from, to] = LabelPlacer::Span(box, turned.direction);
     const double a = (own.a - AcGePoint3d::kOrigin).dotProduct(turned.direction);
@@ -151,99 +151,96 @@ std::optional<AcGeVector3d> TurnedPlace(
     return LabelPlacer::Middle(turned.boxes.front()) - LabelPlacer::Middle(label.boxes.front());
 }
 
+// A label's box shifted, the placer's box following it.
+void ShiftHeld(LabelPlacer& placer, Label& label, const AcGeVector3d& by)
+{
+    placer.Vacate(label.boxes.front());
+    Shift(label, by);
+    placer.Occupy(label.boxes.front());
+}
+
 } // namespace
 
 bool TurnOverItsLine(
     const LabelPlacer& placer, Label& label, const std::vector<Label>& labels, const LabelTest& ofItsItem)
 {
-    if (label.boxes.size() != 1)
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    if (!text)
         return false;
-    const std::vector<const Label*> others = OtherDimensions(label, labels, { &label }, ofItsItem);
-    return MoveBy(label, TurnedPlace(AlongFrom(placer, label, others), label, others));
+    const Row own { &label, *text };
+    const std::vector<const Label*> others = OtherDimensions(text->along, labels, { own }, ofItsItem);
+    return MoveBy(label, TurnedPlace(AlongFrom(placer, text->along, others), own, others));
 }
 
 bool TurnOverItsRows(LabelPlacer& placer, Label& label, std::vector<Label>& labels, const LabelTest& ofItsItem,
     const LabelTest& mayTurn)
 {
-    // The rows beyond whose texts stand on the far side of their lines already stay.
     const std::optional<TextByItsLine> text = ByItsLine(label);
     if (!text)
         return false;
-    std::vector<Label*> rows { &label };
-    for (Label* row : RowsBeyond(label, labels, mayTurn)) {
-        const std::optional<TextByItsLine> theirs = ByItsLine(*row);
-        if (theirs && theirs->over * text->over > 0.0)
+    // The rows beyond whose texts stand on the far side of their lines already stay.
+    std::vector<Row> rows { { &label, *text } };
+    for (const Row& row : RowsBeyond(rows.front(), labels, mayTurn))
+        if (row.text.over * text->over > 0.0)
             rows.push_back(row);
-    }
     if (rows.size() < 2)
         return false;
-    const std::vector<const Label*> others = OtherDimensions(label, labels, rows, ofItsItem);
+    const std::vector<const Label*> others = OtherDimensions(text->along, labels, rows, ofItsItem);
     LabelPlacer clear = placer;
-    for (const Label* row : rows)
-        clear.Vacate(row->boxes.front());
-    clear = AlongFrom(clear, label, others);
+    for (const Row& row : rows)
+        clear.Vacate(row.label->boxes.front());
+    clear = AlongFrom(clear, text->along, others);
     std::vector<AcGeVector3d> moves;
-    for (const Label* row : rows) {
-        const std::optional<AcGeVector3d> by = TurnedPlace(clear, *row, others);
+    for (const Row& row : rows) {
+        const std::optional<AcGeVector3d> by = TurnedPlace(clear, row, others);
         if (!by)
             return false;
-        clear.Occupy(LabelPlacer::Shifted(row->boxes.front(), *by));
+        clear.Occupy(LabelPlacer::Shifted(row.label->boxes.front(), *by));
         moves.push_back(*by);
     }
     for (size_t k = 0; k < rows.size(); ++k) {
-        placer.Vacate(rows[k]->boxes.front());
-        MoveBy(*rows[k], moves[k]);
-        placer.Occupy(rows[k]->boxes.front());
+        Move(*rows[k].label, moves[k]);
+        ShiftHeld(placer, *rows[k].label, moves[k]);
     }
     return true;
 }
 
 namespace {
 
-// The rows that may turn with the label whose texts stand on the same side of their lines as
-// its own, nearest first, and the row beyond the last of them whose text stands on the other
+// The rows that may turn with the label (own) whose texts stand on the same side of their lines
+// as its own, nearest first, and the row beyond the last of them whose text stands on the other
 // side already; none where no such row stays beyond them, or where a row turning stands beyond
 // it.
 struct TurningAndStaying {
-    std::vector<Label*> turning;
-    Label* stays = nullptr;
+    std::vector<Row> turning;
+    std::optional<Row> stays;
 };
 
 std::optional<TurningAndStaying> RowsTurningBeforeOneStaying(
-    Label& label, std::vector<Label>& labels, const LabelTest& mayTurn)
+    const Row& own, std::vector<Label>& labels, const LabelTest& mayTurn)
 {
-    const std::optional<TextByItsLine> text = ByItsLine(label);
-    if (!text)
-        return std::nullopt;
-    TurningAndStaying rows { { &label }, nullptr };
-    for (Label* row : RowsBeyond(label, labels, mayTurn)) {
-        const std::optional<TextByItsLine> theirs = ByItsLine(*row);
-        const bool sameSide = theirs && theirs->over * text->over > 0.0;
-        if (sameSide && rows.stays != nullptr)
+    TurningAndStaying rows { { own }, std::nullopt };
+    for (const Row& row : RowsBeyond(own, labels, mayTurn)) {
+        const bool sameSide = row.text.over * own.text.over > 0.0;
+        if (sameSide && rows.stays)
             return std::nullopt;
         if (sameSide)
             rows.turning.push_back(row);
-        else if (rows.stays == nullptr)
+        else if (!rows.stays)
             rows.stays = row;
     }
-    if (rows.stays == nullptr || rows.turning.size() < 2)
+    if (!rows.stays || rows.turning.size() < 2)
         return std::nullopt;
     return rows;
 }
 
 // How far the last turning row's text hung under its line comes within its clearance of the
 // line of the row staying beyond it.
-double Shortfall(const Label& last, const Label& stays)
+double Shortfall(const Row& last, const Row& stays)
 {
-    const std::optional<TextByItsLine> text = ByItsLine(last);
-    const std::optional<TextByItsLine> theirs = ByItsLine(stays);
-    if (!text || !theirs)
-        return 0.0;
-    const Quad& box = last.boxes.front();
-    const AcGeVector3d along = ReadingDirection(box);
-    const AcGeVector3d across(-along.y, along.x, 0.0);
-    const double band = std::fabs((theirs->points.onLine - text->points.onLine).dotProduct(across));
-    const double far = std::fabs(text->over) + box[0].distanceTo(box[3]) / 2.0;
+    const Quad& box = last.label->boxes.front();
+    const double band = std::fabs((stays.text.points.onLine - last.text.points.onLine).dotProduct(last.text.across));
+    const double far = std::fabs(last.text.over) + box[0].distanceTo(box[3]) / 2.0;
     return far + LabelPlacer::Clearance(box) + LabelPlacer::kRoundingMargin - band;
 }
 
@@ -251,17 +248,17 @@ double Shortfall(const Label& last, const Label& stays)
 // stand on its extension lines: short of where each of them starts, the dimension's extension-line
 // offset off the point it measures. As far as wanted where it goes away from both points; none
 // where the dimension does not open.
-std::optional<double> RoomOnItsExtensionLines(const Label& row, const AcGeVector3d& way)
+std::optional<double> RoomOnItsExtensionLines(const Row& row, const AcGeVector3d& way)
 {
-    const std::optional<MeasuredPoints> points = PointsOf(row.dimension);
     AcDbDimension* d = nullptr;
-    if (!points || acdbOpenObject(d, row.dimension, AcDb::kForRead) != Acad::eOk)
+    if (acdbOpenObject(d, row.label->dimension, AcDb::kForRead) != Acad::eOk)
         return std::nullopt;
     const double offset = d->dimexo() * (d->dimscale() > 0.0 ? d->dimscale() : 1.0);
     d->close();
+    const MeasuredPoints& points = row.text.points;
     double room = std::numeric_limits<double>::infinity();
-    for (const AcGePoint3d& p : { points->a, points->b })
-        if (const double ahead = (p - points->onLine).dotProduct(way); ahead > 0.0)
+    for (const AcGePoint3d& p : { points.a, points.b })
+        if (const double ahead = (p - points.onLine).dotProduct(way); ahead > 0.0)
             room = std::min(room, ahead - offset);
     return room;
 }
@@ -282,10 +279,8 @@ bool MoveRow(LabelPlacer& placer, Label& row, const AcGeVector3d& by)
         return false;
     }
     const int owner = held.front().second;
-    placer.Vacate(row.boxes.front());
     MoveDimensionLine(row.dimension, by);
-    Shift(row, by);
-    placer.Occupy(row.boxes.front());
+    ShiftHeld(placer, row, by);
     for (const auto& [a, b] : DimensionLinesOf(row))
         placer.OccupyLine(a, b, owner);
     return true;
@@ -297,33 +292,37 @@ struct OtherText {
     int owner;
 };
 
-// The texts other than the rows' own: every label's and every box the placer holds (the titles,
-// the tables' cells, the marks held where they stand).
+// The texts other than the rows' own, each once: every other label's with the owner of its lines,
+// and every other box the placer holds (the titles, the tables' cells, the marks held where they
+// stand) with none.
 std::vector<OtherText> OtherTexts(
-    const LabelPlacer& placer, const std::vector<Label*>& rows, const std::vector<Label>& labels)
+    const LabelPlacer& placer, const std::vector<Row>& rows, const std::vector<Label>& labels)
 {
-    auto ofARow = [&](const Quad& box) {
-        return std::any_of(rows.begin(), rows.end(), [&](const Label* row) {
-            return std::find(row->boxes.begin(), row->boxes.end(), box) != row->boxes.end();
+    auto aRow = [&](const Label& label) {
+        return std::any_of(rows.begin(), rows.end(), [&](const Row& row) { return row.label == &label; });
+    };
+    auto ofALabel = [&](const Quad& box) {
+        return std::any_of(labels.begin(), labels.end(), [&](const Label& label) {
+            return std::find(label.boxes.begin(), label.boxes.end(), box) != label.boxes.end();
         });
     };
     std::vector<OtherText> texts;
     for (const Quad& box : placer.Boxes())
-        if (!ofARow(box))
+        if (!ofALabel(box))
             texts.push_back({ { box }, 0 });
     for (const Label& other : labels)
-        if (std::find(rows.begin(), rows.end(), &other) == rows.end() && !other.boxes.empty())
+        if (!aRow(other) && !other.boxes.empty())
             texts.push_back({ other.boxes, other.owner });
     return texts;
 }
 
 // Which of the texts the rows' lines come within their clearance of.
-std::vector<bool> ByTheLines(const std::vector<Label*>& rows, const std::vector<OtherText>& texts)
+std::vector<bool> ByTheLines(const std::vector<Row>& rows, const std::vector<OtherText>& texts)
 {
     LabelPlacer lines;
-    for (const Label* row : rows)
-        for (const auto& [a, b] : DimensionLinesOf(*row))
-            lines.OccupyLine(a, b, row->owner);
+    for (const Row& row : rows)
+        for (const auto& [a, b] : DimensionLinesOf(*row.label))
+            lines.OccupyLine(a, b, row.label->owner);
     std::vector<bool> near;
     for (const OtherText& text : texts)
         near.push_back(lines.NearLine(text.boxes, text.owner));
@@ -344,20 +343,21 @@ bool NearerThanBefore(const std::vector<bool>& before, const std::vector<bool>& 
 bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Label>& labels,
     const LabelTest& ofItsItem, const LabelTest& mayTurn)
 {
-    const std::optional<TurningAndStaying> rows = RowsTurningBeforeOneStaying(label, labels, mayTurn);
+    const std::optional<TextByItsLine> text = ByItsLine(label);
+    if (!text)
+        return false;
+    const std::optional<TurningAndStaying> rows = RowsTurningBeforeOneStaying({ &label, *text }, labels, mayTurn);
     if (!rows)
         return false;
-    const std::optional<TextByItsLine> text = ByItsLine(label);
-    const double shortfall = Shortfall(*rows->turning.back(), *rows->stays);
-    const Quad& box = label.boxes.front();
-    const AcGeVector3d along = ReadingDirection(box);
-    const AcGeVector3d way = AcGeVector3d(-along.y, along.x, 0.0) * (text->over > 0.0 ? 1.0 : -1.0);
+    const Row& last = rows->turning.back();
+    const double shortfall = Shortfall(last, *rows->stays);
+    const AcGeVector3d way = text->across * (text->over > 0.0 ? 1.0 : -1.0);
     // No further than the clearance the shortfall was reckoned with, the last turning text's.
-    if (shortfall <= 0.0 || shortfall > LabelPlacer::Clearance(rows->turning.back()->boxes.front()))
+    if (shortfall <= 0.0 || shortfall > LabelPlacer::Clearance(last.label->boxes.front()))
         return false;
     // Every turning row's arrows stay on its extension lines.
-    for (const Label* row : rows->turning) {
-        const std::optional<double> room = RoomOnItsExtensionLines(*row, way);
+    for (const Row& row : rows->turning) {
+        const std::optional<double> room = RoomOnItsExtensionLines(row, way);
         if (!room || shortfall > *room - LabelPlacer::kRoundingMargin)
             return false;
     }
@@ -365,10 +365,10 @@ bool TurnOverItsRowsMovedOut(LabelPlacer& placer, Label& label, std::vector<Labe
     const std::vector<OtherText> others = OtherTexts(placer, rows->turning, labels);
     const std::vector<bool> near = ByTheLines(rows->turning, others);
     std::vector<Label*> moved;
-    for (Label* row : rows->turning) {
-        if (!MoveRow(placer, *row, out))
+    for (const Row& row : rows->turning) {
+        if (!MoveRow(placer, *row.label, out))
             break;
-        moved.push_back(row);
+        moved.push_back(row.label);
     }
     if (moved.size() == rows->turning.size() && !NearerThanBefore(near, ByTheLines(rows->turning, others))
         && TurnOverItsRows(placer, label, labels, ofItsItem, mayTurn))

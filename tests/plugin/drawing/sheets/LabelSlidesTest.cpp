@@ -99,10 +99,39 @@ protected:
     {
         AcDbObjectId id;
         mDraw.DrawDimension(AcGePoint3d(from, 0, 0), AcGePoint3d(to, 0, 0), -3.0, textOffset, &id, text);
+        return Read(id, placer, owner);
+    }
+
+    // A dimension along x measuring a and b, its line at the height given: an aligned one where
+    // they stand level, else a rotated one (its text placed freely, as the aligned ones' is).
+    label_spread::Label Measuring(
+        const AcGePoint3d& a, const AcGePoint3d& b, double line, LabelPlacer& placer, int owner)
+    {
+        AcDbObjectId id;
+        if (a.y == b.y) {
+            const AcGeVector3d up(0.0, 3.0, 0.0);
+            mDraw.DrawDimension(a + up, b + up, -3.0, line - a.y, &id, nullptr);
+            return Read(id, placer, owner);
+        }
+        MavEntityLib lib;
+        EXPECT_EQ(lib.createDimRotation(id, 0.0, a, b, AcGePoint3d(a.x, line, 0.0), nullptr, db()->dimstyle(), L""),
+            Acad::eOk);
+        AcDbDimension* d = nullptr;
+        if (acdbOpenObject(d, id, AcDb::kForWrite) == Acad::eOk) {
+            d->setDimtmove(2);
+            d->close();
+        }
+        return Read(id, placer, owner);
+    }
+
+    // The label the pass reads from a dimension: its text's box, its own lines kept in the placer
+    // as its own.
+    label_spread::Label Read(AcDbObjectId id, LabelPlacer& placer, int owner)
+    {
         label_spread::Label label;
         label.dimension = id;
         label.owner = owner;
-        ReadBack<AcDbAlignedDimension> dim(id);
+        ReadBack<AcDbDimension> dim(id);
         if (!dim)
             return label;
         const label_spread::DimensionBlock block = label_spread::ReadDimensionBlock(dim.operator->());
@@ -271,7 +300,8 @@ TEST_F(TurnOver, RowsFromOnePointTurnTogetherOrNotAtAll)
 // second's text (a box 3.25 high) comes within its clearance of the third's line where that
 // stands 4.25 under it: the first two rows go out by what they lack (their lines and texts) and
 // turn; or nothing moves. Their lines go no more than a clearance (1.08), and stop short of where
-// the extension lines start, 0.75 off the points, by no less than what they would move.
+// each turning row's extension lines start, 0.75 off each of its points, by no less than what
+// they would move.
 TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
 {
     const label_spread::LabelTest any = [](const label_spread::Label&) { return true; };
@@ -279,6 +309,7 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
     // A text 1.2 over the first line, beside its text: none, a label, or a text only the placer
     // holds (a title).
     enum class Over { None, Label, Held };
+    enum class Nearer { None, SecondRow, FirstFarPoint };
     struct Case {
         const char* name;
         // The first line's distance under the points; the third line's spacing under the second;
@@ -286,16 +317,24 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
         double room, spacing;
         Over over;
         bool thirdOver;
+        // A point nearer its line than the first row's points: the second row's (both), or the
+        // first row's far one (x 40, measured as a rotated dimension), 1.0 over its line.
+        Nearer nearer;
         bool turned;
     };
     const Case cases[] = {
-        { "the third line 4.25 under the second", 1.69, 4.25, Over::None, false, true },
-        { "room under the second line already", 1.69, 4.76, Over::None, false, false },
-        { "a text the first line would come near", 1.69, 4.25, Over::Label, false, false },
-        { "a title the first line would come near", 1.69, 4.25, Over::Held, false, false },
-        { "no row staying beyond them", 1.69, 4.25, Over::None, true, false },
-        { "the first line would pass where its extension lines start", 1.0, 4.25, Over::None, false, false },
-        { "short by more than a clearance", 3.0, 3.5, Over::None, false, false },
+        { "the third line 4.25 under the second", 1.69, 4.25, Over::None, false, Nearer::None, true },
+        { "room under the second line already", 1.69, 4.76, Over::None, false, Nearer::None, false },
+        { "a text the first line would come near", 1.69, 4.25, Over::Label, false, Nearer::None, false },
+        { "a title the first line would come near", 1.69, 4.25, Over::Held, false, Nearer::None, false },
+        { "no row staying beyond them", 1.69, 4.25, Over::None, true, Nearer::None, false },
+        { "the first line would pass where its extension lines start", 1.0, 4.25, Over::None, false, Nearer::None,
+            false },
+        { "the second line would pass where its extension lines start", 1.69, 4.25, Over::None, false,
+            Nearer::SecondRow, false },
+        { "the first line would pass where its far extension line starts", 1.69, 4.25, Over::None, false,
+            Nearer::FirstFarPoint, false },
+        { "short by more than a clearance", 3.0, 3.5, Over::None, false, Nearer::None, false },
     };
     for (const Case& c : cases) {
         LabelPlacer placer;
@@ -303,8 +342,15 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
         const double first = -3.0 - c.room;
         const double lines[3] = { first, first - 4.76, first - 4.76 - c.spacing };
         const double lengths[3] = { 10.0, 18.0, 30.0 };
-        for (int k = 0; k < 3; ++k)
-            labels.push_back(Dimension(40.0 - lengths[k], 40.0, lines[k] + 3.0, nullptr, placer, k + 1));
+        for (int k = 0; k < 3; ++k) {
+            AcGePoint3d a(40.0 - lengths[k], -3.0, 0.0);
+            AcGePoint3d b(40.0, -3.0, 0.0);
+            if (c.nearer == Nearer::SecondRow && k == 1)
+                a.y = b.y = lines[k] + 1.0;
+            if (c.nearer == Nearer::FirstFarPoint && k == 0)
+                b.y = lines[k] + 1.0;
+            labels.push_back(Measuring(a, b, lines[k], placer, k + 1));
+        }
         if (!c.thirdOver) {
             label_spread::Label& third = labels[2];
             label_spread::MoveBy(
@@ -337,9 +383,10 @@ TEST_F(TurnOver, RowsShortOfRoomUnderTheLastGoOutByWhatTheyLackAndTurn)
         const Quad& box = firstRow.boxes.front();
         const double clearance = box[0].distanceTo(box[3]) / 3.0;
         for (int k = 0; k < 3; ++k) {
-            ReadBack<AcDbAlignedDimension> dim(labels[k].dimension);
-            ASSERT_TRUE(dim) << c.name;
-            const double line = dim->dimLinePoint().y;
+            ReadBack<AcDbDimension> dim(labels[k].dimension);
+            const std::optional<label_spread::MeasuredPoints> points = label_spread::PointsOf(labels[k].dimension);
+            ASSERT_TRUE(dim && points) << c.name;
+            const double line = points->onLine.y;
             const AcGePoint3d now = LabelPlacer::Middle(labels[k].boxes.front());
             if (!c.turned || k == 2) {
                 EXPECT_NEAR(line, lines[k], 1e-9) << c.name << " row " << k;
