@@ -29,7 +29,10 @@ const wchar_t* const kSpanCentreText[7] = { L"盖", L"梁", L"跨", L"径", L"�
 // box stands about 1.2 heights tall (the glyph with its leading): a closer step sets the
 // characters on each other, so a line shorter than the seven need (about 9.2 heights with the
 // first character's place and the foot's half height) has them run past its foot. More than half
-// a height between two and they read as words scattered down the line, not as one name.
+// a height between two and they no longer read as one name: spread evenly down a tall line (the
+// bar details' span line, 130 mm and more on the sheet), each stands alone among the chains'
+// numbers and the bars it passes, a character 20 mm from the next, and the line is named by
+// nothing a reader can find.
 constexpr double kNameStepLeast = 1.2;
 constexpr double kNameStepMost = 1.5;
 

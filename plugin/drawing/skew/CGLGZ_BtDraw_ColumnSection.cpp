@@ -581,12 +581,13 @@ void CGLGZ_BtDraw::DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double t
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of
 // it; an L-shaped section's whole height 6 + 11 right of the right face, and the L part's bars'
-// chain 1 + 4 above its top. No further level chain is drawn, and no level row's chain 9 over
-// its row: each row of points already has its chain (the plates' over the top and under the
-// bottom, the levels here, the L part's bars), and there is no room for another beside it. A
-// second chain of levels at the same 3 + 6 would stand on this one; a chain 9 over the top
-// stands on the width's line, whose place that is, and under the plate callouts it would run
-// through the grids' cells: numbers on numbers.
+// chain 1 + 4 above its top (a rectangular section has neither: no L part, and its height is the
+// one on the left). Nothing is measured twice, and no text stands on another's line: there is no
+// further chain of levels, and no chain 9 over a row of points. Each row already has its chain
+// (the plates' over the top and under the bottom, the levels here, the L part's bars); a second
+// chain of levels at the same 3 + 6 would stand on this one, one by the right face would repeat
+// it, one 9 over the top would stand on the width's line, whose place that is, and one under the
+// plate callouts would run through the grids' cells: numbers on numbers.
 void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
 {
     const ColumnSectionWork& b = w.base;
@@ -680,13 +681,13 @@ void CGLGZ_BtDraw::DrawSkewSectionSideBars(const SkewSectionWork& w)
     AcGeDoubleArray ys;
     for (double y = topBar - spacing; y > b.top + 1e-6; y -= spacing)
         ys.append(y);
-    // Counted under the side bars' mark, they are led out to it: those of the L part's right
-    // face over the main part's top, where the room is (a mark by the left face would stand on
-    // the outline); those of its left face, level with them, are dots alone.
+    // Dots alone on both faces: they are counted under the side bars' mark the main part's faces
+    // lead to.
     MavUtils::selectLayer(L"04-钢筋");
-    for (int i = 0; i < ys.length(); ++i)
+    for (int i = 0; i < ys.length(); ++i) {
         DrawSolidDot(At(b.left + inset, ys[i]), kDotRadius);
-    DrawSideBarFace(ys, right - inset, right - inset, 1, mark);
+        DrawSolidDot(At(right - inset, ys[i]), kDotRadius);
+    }
 }
 
 // One face: a dot a level at x, a leader from each to the end of one 2 out of leaderX at its
@@ -701,13 +702,11 @@ void CGLGZ_BtDraw::DrawSideBarFace(
         const AcGePoint3d dot = At(x, ys[i]);
         MavUtils::selectLayer(L"04-钢筋");
         DrawSolidDot(dot, kDotRadius);
-        // Out of the face and up, mirrored on the left face: the left face's leaders turn by the
-        // leader angle from the line running out to the left, the right face's by its mirror
-        // from the line running out to the right. Turned the same way there, they would point
-        // down and out, and a section's two faces would not read as a pair.
+        // Each leader turns by the leader angle from the line running out of its face: up and
+        // out of the left face, down and out of the right one.
         const AcGePoint3d from = At(leaderX, ys[i]);
         const AcGePoint3d toward = At(leaderX + side, ys[i]);
-        const AcGePoint3d tip = PointAlongRotatedLine(from, toward, kSideLeader, side * -kSideLeaderAngle);
+        const AcGePoint3d tip = PointAlongRotatedLine(from, toward, kSideLeader, kSideLeaderAngle);
         MavUtils::selectLayer(L"08-标注");
         DrawLine(dot, tip);
         tips.append(tip);
