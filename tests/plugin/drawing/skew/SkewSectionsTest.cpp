@@ -429,19 +429,47 @@ protected:
 
 // One section an entry of the section list, under its caption at its origin: the outline is
 // the cap's width by its middle height, lowered by the L part and the strengthening rows; every
-// bar of the cut is a dot in each of its columns inside the outline.
+// bar of the cut is a dot in each of its columns inside the outline. All three examples draw
+// their sections at 1:40 with side covers of 50 (1.25): the first bar column stands 1.25 inside
+// the left face, each next one a column spacing / 40 further. The outline's top stands
+// lift + (ts - 2) x 3 + 25 under the origin, 3 more with an L part (lift: its height / 40 + 13),
+// where ts is the most strengthening rows of a column at the top: at an end support the column's
+// own bar and its hundreds digit, at a middle support its tens digit, between supports its own
+// bar alone. It goes down 3 more for each row of the upper grid past its first: a grid of
+// differing columns has a row for each bar over mid-height that such a column holds.
 TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
 {
-    for (const char* example : { "square-two-columns.glt", "l-section.glt", "abutment.glt" }) {
-        SCOPED_TRACE(example);
+    struct Case {
+        const char* example;
+        double halfWidth, height, spacing;
+        std::vector<double> tops;
+    };
+    const Case cases[] = {
+        // 2200 x 1800, L part 500 high (12.5, lift 25.5), columns 210 apart, codes 1101 and 101 on
+        // two supports: sections 1 (an end support: 1 + 1 = 2 rows) and 3 (a span: 1 row). Only
+        // the top-plate bar and the top straight bars lie in the L part's column 0 as well, so
+        // that column differs: 3 of them over mid-height at support 1 (the top-plate bar, the
+        // whole elevation's and support 1's top straight bars), 2 in the span.
+        { "l-section.glt", 27.5, 45.0, 5.25, { 25.5 + 25.0 + 3.0 + 3.0 * 2, 25.5 + 22.0 + 3.0 + 3.0 * 1 } },
+        // 1600 x 1400, columns 250 apart, codes as the L section's, sections 1 and 3 likewise;
+        // every bar in the same columns.
+        { "square-two-columns.glt", 20.0, 35.0, 6.25, { 25.0, 22.0 } },
+        // 2000 x 1500, columns 190 apart, codes 1111 and 111 on four supports, the sections in
+        // order along the cap: 1 (an end support: 2 rows), 5 (a span: 1 row), 2 (a middle
+        // support: 1 + 1 = 2 rows) and 6 (a span); every bar in the same columns.
+        { "abutment.glt", 25.0, 37.5, 4.75, { 25.0, 22.0, 25.0, 22.0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
+        Prepare(draw, c.example);
         FillColumnLengths(draw);
         draw.GroupBarShapes();
         const AcGeIntArray& sections = model.GetSectionPositions();
-        ASSERT_GE(sections.length(), 1);
+        ASSERT_EQ(sections.length(), static_cast<int>(c.tops.size()));
         ASSERT_EQ(draw.m_ptsColumnSections.length(), sections.length());
         const double s2 = draw.m_dSectionScale;
+        ASSERT_DOUBLE_EQ(s2, 40.0);
         for (int i = 0; i < sections.length(); ++i) {
             SCOPED_TRACE(i);
             MarkDrawn();
@@ -451,29 +479,17 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
             const std::vector<Text> texts = TextsDrawn();
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                 [&](const Text& t) { return t.text == CGLGZ_CapDraw::ColumnSectionTitle(i); }));
-            // The outline's top edge.
-            int top = 0;
-            int bottom = 0;
-            int ts = 0;
-            const CGLGZ_CapDraw::ColumnSectionCut cut = draw.ClassifyColumnSection(sections[i]);
-            for (int c = 0; c < model.GetMainFace().GetBarColumnCount(); ++c) {
-                draw.CountStrengtheningRows(c, cut, top, bottom);
-                ts = std::max(ts, top);
-            }
-            const double lh = geometry.dLHeight / s2;
-            const double lift = lh > 0.0 ? lh + 13.0 : 0.0;
-            // Lowered 3 a further row of the upper grid.
-            const double l = origin.x - geometry.dWidth / s2 / 2.0;
-            const double r = origin.x + geometry.dWidth / s2 / 2.0;
+            // The outline: its top and bottom edges, the L part's left face over it.
+            const double l = origin.x - c.halfWidth;
+            const double r = origin.x + c.halfWidth;
+            const double yTop = origin.y - c.tops[static_cast<size_t>(i)];
+            const double yBottom = yTop - c.height;
             const std::vector<Segment> outline = LinesOn(L"02-结构");
-            double yTop = origin.y - (lift + (ts - 2) * 3.0 + 25.0) - (lh > 0.0 ? 3.0 : 0.0);
-            for (int k = 0; k < 12 && !HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(r, yTop, 0)); ++k)
-                yTop -= 3.0;
-            const double yBottom = yTop - geometry.dMiddleHeight / s2;
             EXPECT_TRUE(HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(r, yTop, 0)));
             EXPECT_TRUE(HasSegment(outline, AcGePoint3d(r, yBottom, 0), AcGePoint3d(l, yBottom, 0)));
-            if (lh > 0.0) {
-                EXPECT_TRUE(HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(l, yTop + lh, 0)));
+            const bool lPart = std::string(c.example) == "l-section.glt";
+            if (lPart) {
+                EXPECT_TRUE(HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(l, yTop + 12.5, 0)));
             }
             // The bars of the cut, each column a dot, all inside the outline.
             const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
@@ -482,36 +498,35 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
             for (INT_PTR e = 0; e < layer.aLayers.GetSize(); ++e) {
                 const CHLGZ_BASSteel* bar = draw.FindBarByNumber(layer.aLayers[e].nBar);
                 ASSERT_NE(bar, nullptr);
-                const double y = yBottom + layer.aLayers[e].dHeight / s2;
+                const double y = yBottom + layer.aLayers[e].dHeight / 40.0;
                 EXPECT_GT(y, yBottom);
                 EXPECT_LT(y, yTop);
-                const AcGeDoubleArray xs = draw.ColumnSectionXs(l);
-                for (int c = 0; c < xs.length(); ++c) {
-                    if (bar->GetColumnText()[c] != L'1')
+                const CString columns = bar->GetColumnText();
+                for (int m = 0; m < columns.GetLength(); ++m) {
+                    if (columns[m] != L'1')
                         continue;
-                    EXPECT_GT(xs[c], l);
-                    EXPECT_LT(xs[c], r);
+                    const double x = l + 1.25 + m * c.spacing;
+                    EXPECT_LT(x, r);
                     EXPECT_TRUE(std::any_of(dots.begin(), dots.end(),
-                        [&](const AcGePoint3d& p) { return Same(p, AcGePoint3d(xs[c], y, 0.0)); }))
-                        << "bar " << bar->GetTag() << " column " << c;
+                        [&](const AcGePoint3d& p) { return Same(p, AcGePoint3d(x, y, 0.0)); }))
+                        << "bar " << bar->GetTag() << " column " << m;
                 }
             }
             // The L part's top bar (500 high, covers 50): 50 under its top and 50 inside the cap's
             // face.
-            if (lh > 0.0) {
-                for (double x : { 50.0 })
-                    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
-                        return Same(p, AcGePoint3d(l + x / s2, yTop + 450.0 / s2, 0.0));
-                    })) << "L part's top bar " << x;
+            if (lPart) {
+                EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
+                    return Same(p, AcGePoint3d(l + 1.25, yTop + 450.0 / 40.0, 0.0));
+                })) << "L part's top bar";
                 // Its side bars, counted under the side bars' mark, are led out to it by its
                 // right face, over the main part's top.
                 const CString mark = draw.SideBarMarkText();
                 ASSERT_FALSE(mark.IsEmpty());
                 EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Text& t) {
-                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / s2;
+                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / 40.0;
                 }), 1);
             }
-            EXPECT_GT(depth, geometry.dMiddleHeight / s2);
+            EXPECT_GT(depth, c.height);
         }
     }
 }
@@ -584,8 +599,11 @@ TEST_F(SkewColumnSections, AUniformSectionHasOneGridRowOfLettersAndAStirrupKey)
             && std::fabs(s.b.x - (gridLeft + columns * 2.5)) < 1e-6)
             ++gridLines;
     EXPECT_EQ(gridLines, 4);
-    // The key: 1-4 and 5-6 on the first level, 3-6 on the second.
-    const AcGeDoubleArray xs = draw.ColumnSectionXs(origin.x - geometry.dWidth / s2 / 2.0);
+    // The key: 1-4 and 5-6 on the first level, 3-6 on the second; the columns the side cover of
+    // 50 and 250 apart in the section 1600 wide.
+    std::vector<double> xs;
+    for (int c = 0; c < 6; ++c)
+        xs.push_back(origin.x - 1600.0 / 40.0 / 2.0 + (50.0 + 250.0 * c) / 40.0);
     const std::vector<Segment> marks = LinesOn(L"08-标注");
     const double y1 = yBottom - 0.5;
     EXPECT_TRUE(HasSegment(marks, AcGePoint3d(xs[0] - 0.3, y1 - 1, 0), AcGePoint3d(xs[3] + 0.3, y1 - 1, 0)));
@@ -1310,8 +1328,10 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
         double depth = 0.0;
         draw.DrawColumnSection(origin, c.support, 0, depth);
         const double s2 = draw.m_dSectionScale;
-        const double left = origin.x - geometry.dWidth / s2 / 2.0;
-        const AcGeDoubleArray xs = draw.ColumnSectionXs(left);
+        ASSERT_DOUBLE_EQ(s2, 40.0);
+        // The section 1600 wide at 1:40, its columns the side cover of 50 and 250 apart.
+        const double left = origin.x - 1600.0 / 40.0 / 2.0;
+        auto xOf = [left](int column) { return left + (50.0 + 250.0 * column) / 40.0; };
         double yTop = -1e300;
         double yBottom = 1e300;
         for (const Segment& l : LinesOn(L"02-结构"))
@@ -1345,10 +1365,10 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
                 bars += bar->GetColumnText()[column] == L'1';
             }
             const auto at = std::count_if(
-                dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xs[column]) < 1e-6; });
+                dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xOf(column)) < 1e-6; });
             EXPECT_EQ(at - bars, c.extraDots[k]);
-            EXPECT_EQ(near(topXs, xs[column]), c.topPoint[k]);
-            EXPECT_EQ(near(bottomXs, xs[column]), c.bottomPoint[k]);
+            EXPECT_EQ(near(topXs, xOf(column)), c.topPoint[k]);
+            EXPECT_EQ(near(bottomXs, xOf(column)), c.bottomPoint[k]);
         }
         for (const Text& t : TextsDrawn())
             EXPECT_NE(t.text, L"0") << t.at.x << " " << t.at.y;
@@ -1866,3 +1886,4 @@ TEST_F(SkewSkeletonDetail, AHalfDrawingsChainsReadThePieceTheMiddleHalvesWhole)
     EXPECT_EQ(halved.count(L"262/2"), 1u);
     EXPECT_EQ(halved.count(L"131"), 0u);
 }
+
