@@ -791,7 +791,12 @@ TEST(SkewColumnLengths, RangeOfTheColumnsLengthsInCentimetres)
 // The detail stands where the layout put it, the bars moved by the stored translation: its
 // caption a quarter of the cap left in a half view, the centre lines up to the middle with
 // their labels outside, the span's centre line of an even number of supports with its seven
-// characters, the weld blocks, and the plate bars' lengths over the columns as ranges.
+// characters, the weld blocks, and the plate bars' lengths over the columns as ranges. The
+// square's layout keeps the detail's place at (0, 137), the views' base point at (0, 0) and the
+// elevation's reference point at the sheet's top less its margin, 277 - 4 = 273: the detail
+// moves by (0 - 0, 137 - 273 + 3) = (0, -133). The elevation at 1:50 has the cap's left end at
+// x 25 from 249 down to 231: the support 2150 from it stands at 68, the middle of the 9800 long
+// cap at 123, and the caption at 123 - 9800 / 50 / 4 = 74, 273 - 133 = 140.
 TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
 {
     CGLGZ_BtDraw draw;
@@ -800,48 +805,60 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     draw.GroupBarShapes();
     CHLGZ_LTLSteel& plate = model.GetMainFace().GetLTLSteel();
     const AcGePoint3d plateStart = plate.GetFirstPoints()[0];
-    for (int c = 0; c < plate.GetFirstLengths().length(); ++c)
+    // The top-plate bar 10.00 m long in the first column, 5 cm longer each further one.
+    ASSERT_EQ(plate.GetFirstLengths().length(), 7);
+    for (int c = 0; c < 7; ++c)
         plate.GetFirstLengths()[c] = 10.0 + 0.05 * c;
-    const CString range = CGLGZ_BtDraw::ColumnLengthRange(plate);
-    ASSERT_NE(range.Find(L'~'), -1);
     ASSERT_EQ(draw.m_bHalfDrawing, 1);
     ASSERT_EQ(draw.m_bDetailsOnSheet, 1);
+    ASSERT_DOUBLE_EQ(draw.m_dScale, 50.0);
+    ASSERT_TRUE(Same(draw.m_ptsDetailOrigins[0], AcGePoint3d(0.0, 137.0, 0.0)));
+    ASSERT_TRUE(Same(draw.m_ptBase, AcGePoint3d::kOrigin));
+    ASSERT_DOUBLE_EQ(draw.SectionViewOrigin().y, 273.0);
+    ASSERT_TRUE(Same(draw.m_lines[2].start, AcGePoint3d(25.0, 249.0, 0.0)));
+    ASSERT_DOUBLE_EQ(draw.m_lines[2].end.y, 231.0);
     MarkDrawn();
     EXPECT_EQ(draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin), 1);
-    const AcGePoint3d p = draw.m_ptsDetailOrigins[0];
-    const AcGeVector3d shift(p.x - draw.m_ptBase.x, p.y - draw.SectionViewOrigin().y + 3.0, 0.0);
-    EXPECT_TRUE(Same(plate.GetFirstPoints()[0], plateStart + shift));
+    EXPECT_TRUE(Same(plate.GetFirstPoints()[0], plateStart + AcGeVector3d(0.0, -133.0, 0.0)));
+    // The caption at its place, risen less than a row's pitch over the cage (4.77) where the
+    // top row's texts would reach it.
     const std::vector<Text> texts = TextsDrawn();
-    const AcGePoint3d caption
-        = draw.SectionViewOrigin() + shift - AcGeVector3d(geometry.dLength / draw.m_dScale / 4.0, 0, 0);
-    // Risen over its place where a crowded row over the cage takes a second level.
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
-        return t.text == L"骨架大样A" && std::fabs(t.at.x - caption.x) < 20.0 && t.at.y > caption.y - 5.0
-            && t.at.y < caption.y + 15.0;
-    }));
-    // Two supports, half view: the left support line and the span's centre line.
-    const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0 + shift.x;
+    const auto caption = std::find_if(texts.begin(), texts.end(), [](const Text& t) { return t.text == L"骨架大样A"; });
+    ASSERT_NE(caption, texts.end());
+    EXPECT_NEAR(caption->at.x, 74.0, 1e-6);
+    EXPECT_GE(caption->at.y, 140.0 - 1e-6);
+    EXPECT_LT(caption->at.y, 140.0 + 4.77);
+    // Two supports, half view: the left support's line, 10 over the elevation's line and 5
+    // under it, and the span's centre line from the cap's top down past its bottom (98).
     const std::vector<double> lines = CentreLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NEAR(lines[0], draw.m_lines[4].start.x + shift.x, 1e-6);
-    EXPECT_NEAR(lines[1], middle, 1e-6);
+    EXPECT_NEAR(lines[0], 68.0, 1e-6);
+    EXPECT_NEAR(lines[1], 123.0, 1e-6);
+    const std::vector<Segment> centre = LinesOn(L"13-中心");
+    EXPECT_TRUE(HasSegment(centre, AcGePoint3d(68.0, 249.0 - 133.0 + 10.0, 0.0), AcGePoint3d(68.0, 221.0 - 133.0 - 5.0, 0.0)));
     int labels = 0;
-    int characters = 0;
+    std::vector<AcGePoint3d> characters;
     for (const Text& t : texts) {
         if (t.text == L"墩柱中心线") {
             ++labels;
-            EXPECT_LT(t.at.x, lines[0]) << "left of a left-half line";
+            EXPECT_LT(t.at.x, 68.0) << "left of a left-half line";
         }
         for (const wchar_t* c : { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" })
-            characters += t.text == c ? 1 : 0;
+            if (t.text == c)
+                characters.push_back(t.at);
     }
     EXPECT_EQ(labels, 1);
-    EXPECT_EQ(characters, 7);
+    // The seven characters a text height (2.5) right of the line, the first 1.5 heights under
+    // the top less its gap of 0.25 over its point: 116 - 3.75 + 0.25; the line 18 long gives a
+    // step of (18 - 5) / 7, less than the 1.2 heights (3) a character stands tall: 3.
+    ASSERT_EQ(characters.size(), 7u);
+    for (size_t k = 0; k < characters.size(); ++k)
+        EXPECT_TRUE(Same(characters[k], AcGePoint3d(125.5, 112.5 - 3.0 * k, 0.0))) << k;
     for (int t = 0; t < 3; ++t)
         EXPECT_FALSE(draw.m_idWeldBlocks[t].isNull());
     // The plate bar's length crosses the middle of the half view: its range is halved.
     const std::vector<std::wstring> dims = DimensionTexts();
-    EXPECT_NE(std::find(dims.begin(), dims.end(), std::wstring(range.GetString()) + L"/2"), dims.end());
+    EXPECT_NE(std::find(dims.begin(), dims.end(), L"1000~1030/2"), dims.end());
     // The second marks go through the detail's translation: the plate bars' mark of the span
     // between the two supports falls on the middle of the half view and is moved left of it.
     MarkDrawn();
