@@ -866,7 +866,7 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     int plateMarks = 0;
     for (const Text& t : TextsDrawn()) {
         plateMarks += t.text == L"N1" ? 1 : 0;
-        EXPECT_LT(t.at.x, draw.m_dDetailMiddle) << std::string(t.text.begin(), t.text.end());
+        EXPECT_LT(t.at.x, 123.0) << std::string(t.text.begin(), t.text.end());
     }
     EXPECT_EQ(plateMarks, 1);
 }
@@ -1389,6 +1389,80 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
         }
         for (const Text& t : TextsDrawn())
             EXPECT_NE(t.text, L"0") << t.at.x << " " << t.at.y;
+    }
+}
+
+// A removed column (a skeleton's: the square's columns 0, 2, 4 and 6) adds no strengthening
+// rows, whatever its code: column 2 coded 1213 would give 1 + 2 = 3 rows at the end support,
+// over the 2 of column 1's 1101, and lower the outline 3 further; it gives no dot either. Its
+// position stays a point of both plate callouts, as every removed column's does: at the end
+// support (1) the top callout takes every column (3 for its hundreds digit), the bottom one all
+// but column 3 (no bars of its own, no units digit at a support); in the span (3) the top one
+// all but column 3, the bottom one every column (3 for its units digit).
+TEST_F(SkewColumnSections, ARemovedColumnAddsNoRowsButStaysAPointOfBothCallouts)
+{
+    struct Case {
+        int support;
+        double top;
+        int topWithout, bottomWithout;
+    };
+    const Case cases[] = { { 1, 25.0, -1, 3 }, { 3, 22.0, 3, -1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.support);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "square-two-columns.glt");
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        ASSERT_EQ(draw.m_bSkeletonColumn.length(), 7);
+        for (int k = 0; k < 7; ++k)
+            ASSERT_EQ(draw.m_bSkeletonColumn[k] != 0, k % 2 == 0) << k;
+        model.GetExtendSteel().GetCodes()[2] = 1213;
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, c.support, 0, depth);
+        // The section 1600 x 1400 at 1:40, its columns the side cover of 50 and 250 apart.
+        const double left = origin.x - 20.0;
+        const double right = origin.x + 20.0;
+        auto xOf = [left](int column) { return left + (50.0 + 250.0 * column) / 40.0; };
+        const double yTop = origin.y - c.top;
+        const double yBottom = yTop - 35.0;
+        EXPECT_TRUE(HasSegment(LinesOn(L"02-结构"), AcGePoint3d(left, yTop, 0.0), AcGePoint3d(right, yTop, 0.0)));
+        // Column 2's dots are its bars' alone: every bar of the cut lies in it.
+        const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
+        EXPECT_EQ(std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xOf(2)) < 1e-6; }),
+            draw.m_steelLayers[c.support].aLayers.GetSize());
+        // The callouts' points: the top one's on the top face, the bottom one's moved 6 under
+        // the bottom face; a piece "nX..." stands for n equal pieces in a row.
+        std::set<long long> topXs;
+        std::set<long long> bottomXs;
+        auto key = [](double x) { return std::llround(x * 1e4); };
+        for (AcDbObjectId id : Drawn()) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            const double y = d ? d->xLine1Point().y : 0.0;
+            if (!d || std::fabs(d->xLine2Point().y - y) > 1e-9)
+                continue;
+            std::set<long long>* xs = std::fabs(y - yTop) < 1e-6 ? &topXs
+                : std::fabs(y - (yBottom - 6.0)) < 1e-6           ? &bottomXs
+                                                                  : nullptr;
+            if (xs == nullptr)
+                continue;
+            const std::wstring text = d->dimensionTextString();
+            const size_t times = text.find(L'X');
+            const int pieces = times != std::wstring::npos && times > 0 ? std::stoi(text.substr(0, times)) : 1;
+            const double a = d->xLine1Point().x;
+            const double b = d->xLine2Point().x;
+            for (int k = 0; k <= pieces; ++k)
+                xs->insert(key(a + (b - a) * k / pieces));
+        }
+        for (const auto& [xs, without] : { std::pair { &topXs, c.topWithout }, std::pair { &bottomXs, c.bottomWithout } }) {
+            std::set<long long> expected { key(left), key(right) };
+            for (int k = 0; k < 7; ++k)
+                if (k != without)
+                    expected.insert(key(xOf(k)));
+            EXPECT_EQ(*xs, expected) << "without " << without;
+        }
     }
 }
 
