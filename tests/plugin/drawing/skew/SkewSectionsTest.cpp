@@ -871,6 +871,58 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     EXPECT_EQ(plateMarks, 1);
 }
 
+// The span centre line's name, "盖梁跨径中心线" a character an entity, steps evenly down the
+// line as one group: the step is what the line leaves the seven past the first's place and the
+// foot's, (length - 2 x 2.5) / 7 for the text height 2.5, no less than a character stands tall
+// (1.2 heights, 3) nor more than keeps them reading as one name (1.5 heights, 3.75). The
+// characters stand a height right of the line, the first 1.5 heights under its top and its gap
+// of 0.25 over that point; a line the name runs past reaches on to its last character's foot.
+TEST_F(SkewSkeletonDetail, TheSpanCentreLinesNameStepsEvenlyDownItAsOneGroup)
+{
+    struct Case {
+        const char* name;
+        double length, step;
+        bool reachesFoot;
+    };
+    const Case cases[] = {
+        { "18 long: 13 / 7 less than a character", 18.0, 3.0, true },
+        { "30 long: 25 / 7", 30.0, 25.0 / 7.0, false },
+        { "40 long: 35 / 7 scatters the name", 40.0, 3.75, false },
+    };
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "square-two-columns.glt");
+    ASSERT_DOUBLE_EQ(draw.m_dLabelHeight, 2.5);
+    const wchar_t* const name[] = { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* line = new AcDbLine(AcGePoint3d(50.0, 100.0, 0.0), AcGePoint3d(50.0, 100.0 - c.length, 0.0));
+        AcDbObjectId lineId;
+        ASSERT_TRUE(AppendToModelSpace(line, lineId));
+        line->close();
+        const AcDbObjectIdArray ids = draw.WriteSpanCentreText(lineId, 50.0, 100.0, 100.0 - c.length);
+        ASSERT_EQ(ids.length(), 7);
+        for (int k = 0; k < 7; ++k) {
+            ReadBack<AcDbText> t(ids[k]);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(std::wstring(t->textStringConst()), name[k]);
+            EXPECT_TRUE(Same(t->alignmentPoint(), AcGePoint3d(52.5, 100.0 - 3.75 + 0.25 - c.step * k, 0.0))) << k;
+        }
+        ASSERT_FALSE(draw.m_labelGroups.empty());
+        const CGLGZ_BtDraw::LabelGroup& group = draw.m_labelGroups.back();
+        EXPECT_EQ(group.line, lineId);
+        ASSERT_EQ(group.ids.length(), 7);
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(group.ids[k], ids[k]) << k;
+        ReadBack<AcDbText> last(ids[6]);
+        AcDbExtents foot;
+        ASSERT_EQ(last->getGeomExtents(foot), Acad::eOk);
+        EXPECT_EQ(foot.minPoint().y < 100.0 - c.length, c.reachesFoot);
+        ReadBack<AcDbLine> drawn(lineId);
+        EXPECT_NEAR(drawn->endPoint().y, c.reachesFoot ? foot.minPoint().y : 100.0 - c.length, 1e-9);
+        EXPECT_NEAR(drawn->startPoint().y, 100.0, 1e-9);
+    }
+}
+
 // Three supports in a half view: only the lines at or left of the middle, labelled on their left,
 // and no span centre line; a whole view draws every line, labels of the right half right of their
 // lines, the middle line of three labelled on its left. With the
