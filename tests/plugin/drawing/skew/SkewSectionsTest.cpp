@@ -835,7 +835,8 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     EXPECT_NEAR(lines[0], 68.0, 1e-6);
     EXPECT_NEAR(lines[1], 123.0, 1e-6);
     const std::vector<Segment> centre = LinesOn(L"13-中心");
-    EXPECT_TRUE(HasSegment(centre, AcGePoint3d(68.0, 249.0 - 133.0 + 10.0, 0.0), AcGePoint3d(68.0, 221.0 - 133.0 - 5.0, 0.0)));
+    EXPECT_TRUE(HasSegment(
+        centre, AcGePoint3d(68.0, 249.0 - 133.0 + 10.0, 0.0), AcGePoint3d(68.0, 221.0 - 133.0 - 5.0, 0.0)));
     int labels = 0;
     std::vector<AcGePoint3d> characters;
     for (const Text& t : texts) {
@@ -1483,8 +1484,9 @@ TEST_F(SkewColumnSections, ARemovedColumnAddsNoRowsButStaysAPointOfBothCallouts)
         EXPECT_TRUE(HasSegment(LinesOn(L"02-结构"), AcGePoint3d(left, yTop, 0.0), AcGePoint3d(right, yTop, 0.0)));
         // Column 2's dots are its bars' alone: every bar of the cut lies in it.
         const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
-        EXPECT_EQ(std::count_if(dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xOf(2)) < 1e-6; }),
-            draw.m_steelLayers[c.support].aLayers.GetSize());
+        const auto inColumn2 = std::count_if(
+            dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xOf(2)) < 1e-6; });
+        EXPECT_EQ(inColumn2, draw.m_steelLayers[c.support].aLayers.GetSize());
         // The callouts' points: the top one's on the top face, the bottom one's moved 6 under
         // the bottom face; a piece "nX..." stands for n equal pieces in a row.
         std::set<long long> topXs;
@@ -1508,7 +1510,8 @@ TEST_F(SkewColumnSections, ARemovedColumnAddsNoRowsButStaysAPointOfBothCallouts)
             for (int k = 0; k <= pieces; ++k)
                 xs->insert(key(a + (b - a) * k / pieces));
         }
-        for (const auto& [xs, without] : { std::pair { &topXs, c.topWithout }, std::pair { &bottomXs, c.bottomWithout } }) {
+        for (const auto& [xs, without] :
+            { std::pair { &topXs, c.topWithout }, std::pair { &bottomXs, c.bottomWithout } }) {
             std::set<long long> expected { key(left), key(right) };
             for (int k = 0; k < 7; ++k)
                 if (k != without)
