@@ -795,8 +795,9 @@ TEST(SkewColumnLengths, RangeOfTheColumnsLengthsInCentimetres)
 // square's layout keeps the detail's place at (0, 137), the views' base point at (0, 0) and the
 // elevation's reference point at the sheet's top less its margin, 277 - 4 = 273: the detail
 // moves by (0 - 0, 137 - 273 + 3) = (0, -133). The elevation at 1:50 has the cap's left end at
-// x 25 from 249 down to 231: the support 2150 from it stands at 68, the middle of the 9800 long
-// cap at 123, and the caption at 123 - 9800 / 50 / 4 = 74, 273 - 133 = 140.
+// x 25 from 249 down to 231: the support 2150 from it stands at 68 (its line from 249 on down to
+// 221), the middle of the 9800 long cap at 123, and the caption at 123 - 9800 / 50 / 4 = 74,
+// 273 - 133 = 140.
 TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
 {
     CGLGZ_BtDraw draw;
@@ -817,6 +818,9 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     ASSERT_DOUBLE_EQ(draw.SectionViewOrigin().y, 273.0);
     ASSERT_TRUE(Same(draw.m_lines[2].start, AcGePoint3d(25.0, 249.0, 0.0)));
     ASSERT_DOUBLE_EQ(draw.m_lines[2].end.y, 231.0);
+    ASSERT_EQ(draw.m_lines.GetSize(), 6);
+    ASSERT_DOUBLE_EQ(draw.m_lines[4].start.y, 249.0);
+    ASSERT_DOUBLE_EQ(draw.m_lines[4].end.y, 221.0);
     MarkDrawn();
     EXPECT_EQ(draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin), 1);
     EXPECT_TRUE(Same(plate.GetFirstPoints()[0], plateStart + AcGeVector3d(0.0, -133.0, 0.0)));
