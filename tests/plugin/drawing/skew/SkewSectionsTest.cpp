@@ -429,19 +429,47 @@ protected:
 
 // One section an entry of the section list, under its caption at its origin: the outline is
 // the cap's width by its middle height, lowered by the L part and the strengthening rows; every
-// bar of the cut is a dot in each of its columns inside the outline.
+// bar of the cut is a dot in each of its columns inside the outline. All three examples draw
+// their sections at 1:40 with side covers of 50 (1.25): the first bar column stands 1.25 inside
+// the left face, each next one a column spacing / 40 further. The outline's top stands
+// lift + (ts - 2) x 3 + 25 under the origin, 3 more with an L part (lift: its height / 40 + 13),
+// where ts is the most strengthening rows of a column at the top: at an end support the column's
+// own bar and its hundreds digit, at a middle support its tens digit, between supports its own
+// bar alone. It goes down 3 more for each row of the upper grid past its first: a grid of
+// differing columns has a row for each bar over mid-height that such a column holds.
 TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
 {
-    for (const char* example : { "square-two-columns.glt", "l-section.glt", "abutment.glt" }) {
-        SCOPED_TRACE(example);
+    struct Case {
+        const char* example;
+        double halfWidth, height, spacing;
+        std::vector<double> tops;
+    };
+    const Case cases[] = {
+        // 2200 x 1800, L part 500 high (12.5, lift 25.5), columns 210 apart, codes 1101 and 101 on
+        // two supports: sections 1 (an end support: 1 + 1 = 2 rows) and 3 (a span: 1 row). Only
+        // the top-plate bar and the top straight bars lie in the L part's column 0 as well, so
+        // that column differs: 3 of them over mid-height at support 1 (the top-plate bar, the
+        // whole elevation's and support 1's top straight bars), 2 in the span.
+        { "l-section.glt", 27.5, 45.0, 5.25, { 25.5 + 25.0 + 3.0 + 3.0 * 2, 25.5 + 22.0 + 3.0 + 3.0 * 1 } },
+        // 1600 x 1400, columns 250 apart, codes as the L section's, sections 1 and 3 likewise;
+        // every bar in the same columns.
+        { "square-two-columns.glt", 20.0, 35.0, 6.25, { 25.0, 22.0 } },
+        // 2000 x 1500, columns 190 apart, codes 1111 and 111 on four supports, the sections in
+        // order along the cap: 1 (an end support: 2 rows), 5 (a span: 1 row), 2 (a middle
+        // support: 1 + 1 = 2 rows) and 6 (a span); every bar in the same columns.
+        { "abutment.glt", 25.0, 37.5, 4.75, { 25.0, 22.0, 25.0, 22.0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
         CGLGZ_BtDraw draw;
-        Prepare(draw, example);
+        Prepare(draw, c.example);
         FillColumnLengths(draw);
         draw.GroupBarShapes();
         const AcGeIntArray& sections = model.GetSectionPositions();
-        ASSERT_GE(sections.length(), 1);
+        ASSERT_EQ(sections.length(), static_cast<int>(c.tops.size()));
         ASSERT_EQ(draw.m_ptsColumnSections.length(), sections.length());
         const double s2 = draw.m_dSectionScale;
+        ASSERT_DOUBLE_EQ(s2, 40.0);
         for (int i = 0; i < sections.length(); ++i) {
             SCOPED_TRACE(i);
             MarkDrawn();
@@ -451,29 +479,17 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
             const std::vector<Text> texts = TextsDrawn();
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                 [&](const Text& t) { return t.text == CGLGZ_CapDraw::ColumnSectionTitle(i); }));
-            // The outline's top edge.
-            int top = 0;
-            int bottom = 0;
-            int ts = 0;
-            const CGLGZ_CapDraw::ColumnSectionCut cut = draw.ClassifyColumnSection(sections[i]);
-            for (int c = 0; c < model.GetMainFace().GetBarColumnCount(); ++c) {
-                draw.CountStrengtheningRows(c, cut, top, bottom);
-                ts = std::max(ts, top);
-            }
-            const double lh = geometry.dLHeight / s2;
-            const double lift = lh > 0.0 ? lh + 13.0 : 0.0;
-            // Lowered 3 a further row of the upper grid.
-            const double l = origin.x - geometry.dWidth / s2 / 2.0;
-            const double r = origin.x + geometry.dWidth / s2 / 2.0;
+            // The outline: its top and bottom edges, the L part's left face over it.
+            const double l = origin.x - c.halfWidth;
+            const double r = origin.x + c.halfWidth;
+            const double yTop = origin.y - c.tops[static_cast<size_t>(i)];
+            const double yBottom = yTop - c.height;
             const std::vector<Segment> outline = LinesOn(L"02-结构");
-            double yTop = origin.y - (lift + (ts - 2) * 3.0 + 25.0) - (lh > 0.0 ? 3.0 : 0.0);
-            for (int k = 0; k < 12 && !HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(r, yTop, 0)); ++k)
-                yTop -= 3.0;
-            const double yBottom = yTop - geometry.dMiddleHeight / s2;
             EXPECT_TRUE(HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(r, yTop, 0)));
             EXPECT_TRUE(HasSegment(outline, AcGePoint3d(r, yBottom, 0), AcGePoint3d(l, yBottom, 0)));
-            if (lh > 0.0) {
-                EXPECT_TRUE(HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(l, yTop + lh, 0)));
+            const bool lPart = std::string(c.example) == "l-section.glt";
+            if (lPart) {
+                EXPECT_TRUE(HasSegment(outline, AcGePoint3d(l, yTop, 0), AcGePoint3d(l, yTop + 12.5, 0)));
             }
             // The bars of the cut, each column a dot, all inside the outline.
             const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
@@ -482,36 +498,35 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
             for (INT_PTR e = 0; e < layer.aLayers.GetSize(); ++e) {
                 const CHLGZ_BASSteel* bar = draw.FindBarByNumber(layer.aLayers[e].nBar);
                 ASSERT_NE(bar, nullptr);
-                const double y = yBottom + layer.aLayers[e].dHeight / s2;
+                const double y = yBottom + layer.aLayers[e].dHeight / 40.0;
                 EXPECT_GT(y, yBottom);
                 EXPECT_LT(y, yTop);
-                const AcGeDoubleArray xs = draw.ColumnSectionXs(l);
-                for (int c = 0; c < xs.length(); ++c) {
-                    if (bar->GetColumnText()[c] != L'1')
+                const CString columns = bar->GetColumnText();
+                for (int m = 0; m < columns.GetLength(); ++m) {
+                    if (columns[m] != L'1')
                         continue;
-                    EXPECT_GT(xs[c], l);
-                    EXPECT_LT(xs[c], r);
+                    const double x = l + 1.25 + m * c.spacing;
+                    EXPECT_LT(x, r);
                     EXPECT_TRUE(std::any_of(dots.begin(), dots.end(),
-                        [&](const AcGePoint3d& p) { return Same(p, AcGePoint3d(xs[c], y, 0.0)); }))
-                        << "bar " << bar->GetTag() << " column " << c;
+                        [&](const AcGePoint3d& p) { return Same(p, AcGePoint3d(x, y, 0.0)); }))
+                        << "bar " << bar->GetTag() << " column " << m;
                 }
             }
             // The L part's top bar (500 high, covers 50): 50 under its top and 50 inside the cap's
             // face.
-            if (lh > 0.0) {
-                for (double x : { 50.0 })
-                    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
-                        return Same(p, AcGePoint3d(l + x / s2, yTop + 450.0 / s2, 0.0));
-                    })) << "L part's top bar " << x;
+            if (lPart) {
+                EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
+                    return Same(p, AcGePoint3d(l + 1.25, yTop + 450.0 / 40.0, 0.0));
+                })) << "L part's top bar";
                 // Its side bars, counted under the side bars' mark, are led out to it by its
                 // right face, over the main part's top.
                 const CString mark = draw.SideBarMarkText();
                 ASSERT_FALSE(mark.IsEmpty());
                 EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Text& t) {
-                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / s2;
+                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / 40.0;
                 }), 1);
             }
-            EXPECT_GT(depth, geometry.dMiddleHeight / s2);
+            EXPECT_GT(depth, c.height);
         }
     }
 }
@@ -584,8 +599,11 @@ TEST_F(SkewColumnSections, AUniformSectionHasOneGridRowOfLettersAndAStirrupKey)
             && std::fabs(s.b.x - (gridLeft + columns * 2.5)) < 1e-6)
             ++gridLines;
     EXPECT_EQ(gridLines, 4);
-    // The key: 1-4 and 5-6 on the first level, 3-6 on the second.
-    const AcGeDoubleArray xs = draw.ColumnSectionXs(origin.x - geometry.dWidth / s2 / 2.0);
+    // The key: 1-4 and 5-6 on the first level, 3-6 on the second; the columns the side cover of
+    // 50 and 250 apart in the section 1600 wide.
+    std::vector<double> xs;
+    for (int c = 0; c < 6; ++c)
+        xs.push_back(origin.x - 1600.0 / 40.0 / 2.0 + (50.0 + 250.0 * c) / 40.0);
     const std::vector<Segment> marks = LinesOn(L"08-标注");
     const double y1 = yBottom - 0.5;
     EXPECT_TRUE(HasSegment(marks, AcGePoint3d(xs[0] - 0.3, y1 - 1, 0), AcGePoint3d(xs[3] + 0.3, y1 - 1, 0)));
@@ -773,7 +791,13 @@ TEST(SkewColumnLengths, RangeOfTheColumnsLengthsInCentimetres)
 // The detail stands where the layout put it, the bars moved by the stored translation: its
 // caption a quarter of the cap left in a half view, the centre lines up to the middle with
 // their labels outside, the span's centre line of an even number of supports with its seven
-// characters, the weld blocks, and the plate bars' lengths over the columns as ranges.
+// characters, the weld blocks, and the plate bars' lengths over the columns as ranges. The
+// square's layout keeps the detail's place at (0, 137), the views' base point at (0, 0) and the
+// elevation's reference point at the sheet's top less its margin, 277 - 4 = 273: the detail
+// moves by (0 - 0, 137 - 273 + 3) = (0, -133). The elevation at 1:50 has the cap's left end at
+// x 25 from 249 down to 231: the support 2150 from it stands at 68 (its line from 249 on down to
+// 221), the middle of the 9800 long cap at 123, and the caption at 123 - 9800 / 50 / 4 = 74,
+// 273 - 133 = 140.
 TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
 {
     CGLGZ_BtDraw draw;
@@ -782,48 +806,64 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     draw.GroupBarShapes();
     CHLGZ_LTLSteel& plate = model.GetMainFace().GetLTLSteel();
     const AcGePoint3d plateStart = plate.GetFirstPoints()[0];
-    for (int c = 0; c < plate.GetFirstLengths().length(); ++c)
+    // The top-plate bar 10.00 m long in the first column, 5 cm longer each further one.
+    ASSERT_EQ(plate.GetFirstLengths().length(), 7);
+    for (int c = 0; c < 7; ++c)
         plate.GetFirstLengths()[c] = 10.0 + 0.05 * c;
-    const CString range = CGLGZ_BtDraw::ColumnLengthRange(plate);
-    ASSERT_NE(range.Find(L'~'), -1);
     ASSERT_EQ(draw.m_bHalfDrawing, 1);
     ASSERT_EQ(draw.m_bDetailsOnSheet, 1);
+    ASSERT_DOUBLE_EQ(draw.m_dScale, 50.0);
+    ASSERT_TRUE(Same(draw.m_ptsDetailOrigins[0], AcGePoint3d(0.0, 137.0, 0.0)));
+    ASSERT_TRUE(Same(draw.m_ptBase, AcGePoint3d::kOrigin));
+    ASSERT_DOUBLE_EQ(draw.SectionViewOrigin().y, 273.0);
+    ASSERT_TRUE(Same(draw.m_lines[2].start, AcGePoint3d(25.0, 249.0, 0.0)));
+    ASSERT_DOUBLE_EQ(draw.m_lines[2].end.y, 231.0);
+    ASSERT_EQ(draw.m_lines.GetSize(), 6);
+    ASSERT_DOUBLE_EQ(draw.m_lines[4].start.y, 249.0);
+    ASSERT_DOUBLE_EQ(draw.m_lines[4].end.y, 221.0);
     MarkDrawn();
     EXPECT_EQ(draw.DrawSkeletonDetail(draw.m_ptsSheetOrigins, AcGePoint3d::kOrigin), 1);
-    const AcGePoint3d p = draw.m_ptsDetailOrigins[0];
-    const AcGeVector3d shift(p.x - draw.m_ptBase.x, p.y - draw.SectionViewOrigin().y + 3.0, 0.0);
-    EXPECT_TRUE(Same(plate.GetFirstPoints()[0], plateStart + shift));
+    EXPECT_TRUE(Same(plate.GetFirstPoints()[0], plateStart + AcGeVector3d(0.0, -133.0, 0.0)));
+    // The caption at its place, risen less than a row's pitch over the cage (4.77) where the
+    // top row's texts would reach it.
     const std::vector<Text> texts = TextsDrawn();
-    const AcGePoint3d caption
-        = draw.SectionViewOrigin() + shift - AcGeVector3d(geometry.dLength / draw.m_dScale / 4.0, 0, 0);
-    // Risen over its place where a crowded row over the cage takes a second level.
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
-        return t.text == L"骨架大样A" && std::fabs(t.at.x - caption.x) < 20.0 && t.at.y > caption.y - 5.0
-            && t.at.y < caption.y + 15.0;
-    }));
-    // Two supports, half view: the left support line and the span's centre line.
-    const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0 + shift.x;
+    const auto caption = std::find_if(texts.begin(), texts.end(), [](const Text& t) { return t.text == L"骨架大样A"; });
+    ASSERT_NE(caption, texts.end());
+    EXPECT_NEAR(caption->at.x, 74.0, 1e-6);
+    EXPECT_GE(caption->at.y, 140.0 - 1e-6);
+    EXPECT_LT(caption->at.y, 140.0 + 4.77);
+    // Two supports, half view: the left support's line, 10 over the elevation's line and 5
+    // under it, and the span's centre line from the cap's top down past its bottom (98).
     const std::vector<double> lines = CentreLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NEAR(lines[0], draw.m_lines[4].start.x + shift.x, 1e-6);
-    EXPECT_NEAR(lines[1], middle, 1e-6);
+    EXPECT_NEAR(lines[0], 68.0, 1e-6);
+    EXPECT_NEAR(lines[1], 123.0, 1e-6);
+    const std::vector<Segment> centre = LinesOn(L"13-中心");
+    EXPECT_TRUE(HasSegment(
+        centre, AcGePoint3d(68.0, 249.0 - 133.0 + 10.0, 0.0), AcGePoint3d(68.0, 221.0 - 133.0 - 5.0, 0.0)));
     int labels = 0;
-    int characters = 0;
+    std::vector<AcGePoint3d> characters;
     for (const Text& t : texts) {
         if (t.text == L"墩柱中心线") {
             ++labels;
-            EXPECT_LT(t.at.x, lines[0]) << "left of a left-half line";
+            EXPECT_LT(t.at.x, 68.0) << "left of a left-half line";
         }
         for (const wchar_t* c : { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" })
-            characters += t.text == c ? 1 : 0;
+            if (t.text == c)
+                characters.push_back(t.at);
     }
     EXPECT_EQ(labels, 1);
-    EXPECT_EQ(characters, 7);
+    // The seven characters a text height (2.5) right of the line, the first 1.5 heights under
+    // the top less its gap of 0.25 over its point: 116 - 3.75 + 0.25; the line 18 long gives a
+    // step of (18 - 5) / 7, less than the 1.2 heights (3) a character stands tall: 3.
+    ASSERT_EQ(characters.size(), 7u);
+    for (size_t k = 0; k < characters.size(); ++k)
+        EXPECT_TRUE(Same(characters[k], AcGePoint3d(125.5, 112.5 - 3.0 * k, 0.0))) << k;
     for (int t = 0; t < 3; ++t)
         EXPECT_FALSE(draw.m_idWeldBlocks[t].isNull());
     // The plate bar's length crosses the middle of the half view: its range is halved.
     const std::vector<std::wstring> dims = DimensionTexts();
-    EXPECT_NE(std::find(dims.begin(), dims.end(), std::wstring(range.GetString()) + L"/2"), dims.end());
+    EXPECT_NE(std::find(dims.begin(), dims.end(), L"1000~1030/2"), dims.end());
     // The second marks go through the detail's translation: the plate bars' mark of the span
     // between the two supports falls on the middle of the half view and is moved left of it.
     MarkDrawn();
@@ -831,9 +871,61 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
     int plateMarks = 0;
     for (const Text& t : TextsDrawn()) {
         plateMarks += t.text == L"N1" ? 1 : 0;
-        EXPECT_LT(t.at.x, draw.m_dDetailMiddle) << std::string(t.text.begin(), t.text.end());
+        EXPECT_LT(t.at.x, 123.0) << std::string(t.text.begin(), t.text.end());
     }
     EXPECT_EQ(plateMarks, 1);
+}
+
+// The span centre line's name, "盖梁跨径中心线" a character an entity, steps evenly down the
+// line as one group: the step is what the line leaves the seven past the first's place and the
+// foot's, (length - 2 x 2.5) / 7 for the text height 2.5, no less than a character stands tall
+// (1.2 heights, 3) nor more than keeps them reading as one name (1.5 heights, 3.75). The
+// characters stand a height right of the line, the first 1.5 heights under its top and its gap
+// of 0.25 over that point; a line the name runs past reaches on to its last character's foot.
+TEST_F(SkewSkeletonDetail, TheSpanCentreLinesNameStepsEvenlyDownItAsOneGroup)
+{
+    struct Case {
+        const char* name;
+        double length, step;
+        bool reachesFoot;
+    };
+    const Case cases[] = {
+        { "18 long: 13 / 7 less than a character", 18.0, 3.0, true },
+        { "30 long: 25 / 7", 30.0, 25.0 / 7.0, false },
+        { "40 long: 35 / 7 scatters the name", 40.0, 3.75, false },
+    };
+    CGLGZ_BtDraw draw;
+    Prepare(draw, "square-two-columns.glt");
+    ASSERT_DOUBLE_EQ(draw.m_dLabelHeight, 2.5);
+    const wchar_t* const name[] = { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* line = new AcDbLine(AcGePoint3d(50.0, 100.0, 0.0), AcGePoint3d(50.0, 100.0 - c.length, 0.0));
+        AcDbObjectId lineId;
+        ASSERT_TRUE(AppendToModelSpace(line, lineId));
+        line->close();
+        const AcDbObjectIdArray ids = draw.WriteSpanCentreText(lineId, 50.0, 100.0, 100.0 - c.length);
+        ASSERT_EQ(ids.length(), 7);
+        for (int k = 0; k < 7; ++k) {
+            ReadBack<AcDbText> t(ids[k]);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(std::wstring(t->textStringConst()), name[k]);
+            EXPECT_TRUE(Same(t->alignmentPoint(), AcGePoint3d(52.5, 100.0 - 3.75 + 0.25 - c.step * k, 0.0))) << k;
+        }
+        ASSERT_FALSE(draw.m_labelGroups.empty());
+        const CGLGZ_BtDraw::LabelGroup& group = draw.m_labelGroups.back();
+        EXPECT_EQ(group.line, lineId);
+        ASSERT_EQ(group.ids.length(), 7);
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(group.ids[k], ids[k]) << k;
+        ReadBack<AcDbText> last(ids[6]);
+        AcDbExtents foot;
+        ASSERT_EQ(last->getGeomExtents(foot), Acad::eOk);
+        EXPECT_EQ(foot.minPoint().y < 100.0 - c.length, c.reachesFoot);
+        ReadBack<AcDbLine> drawn(lineId);
+        EXPECT_NEAR(drawn->endPoint().y, c.reachesFoot ? foot.minPoint().y : 100.0 - c.length, 1e-9);
+        EXPECT_NEAR(drawn->startPoint().y, 100.0, 1e-9);
+    }
 }
 
 // Three supports in a half view: only the lines at or left of the middle, labelled on their left,
@@ -1310,8 +1402,10 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
         double depth = 0.0;
         draw.DrawColumnSection(origin, c.support, 0, depth);
         const double s2 = draw.m_dSectionScale;
-        const double left = origin.x - geometry.dWidth / s2 / 2.0;
-        const AcGeDoubleArray xs = draw.ColumnSectionXs(left);
+        ASSERT_DOUBLE_EQ(s2, 40.0);
+        // The section 1600 wide at 1:40, its columns the side cover of 50 and 250 apart.
+        const double left = origin.x - 1600.0 / 40.0 / 2.0;
+        auto xOf = [left](int column) { return left + (50.0 + 250.0 * column) / 40.0; };
         double yTop = -1e300;
         double yBottom = 1e300;
         for (const Segment& l : LinesOn(L"02-结构"))
@@ -1345,13 +1439,89 @@ TEST_F(SkewColumnSections, StrengtheningRowsAndCalloutsFollowTheCodes)
                 bars += bar->GetColumnText()[column] == L'1';
             }
             const auto at = std::count_if(
-                dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xs[column]) < 1e-6; });
+                dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xOf(column)) < 1e-6; });
             EXPECT_EQ(at - bars, c.extraDots[k]);
-            EXPECT_EQ(near(topXs, xs[column]), c.topPoint[k]);
-            EXPECT_EQ(near(bottomXs, xs[column]), c.bottomPoint[k]);
+            EXPECT_EQ(near(topXs, xOf(column)), c.topPoint[k]);
+            EXPECT_EQ(near(bottomXs, xOf(column)), c.bottomPoint[k]);
         }
         for (const Text& t : TextsDrawn())
             EXPECT_NE(t.text, L"0") << t.at.x << " " << t.at.y;
+    }
+}
+
+// A removed column (a skeleton's: the square's columns 0, 2, 4 and 6) adds no strengthening
+// rows, whatever its code: column 2 coded 1213 would give 1 + 2 = 3 rows at the end support,
+// over the 2 of column 1's 1101, and lower the outline 3 further; it gives no dot either. Its
+// position stays a point of both plate callouts, as every removed column's does: at the end
+// support (1) the top callout takes every column (3 for its hundreds digit), the bottom one all
+// but column 3 (no bars of its own, no units digit at a support); in the span (3) the top one
+// all but column 3, the bottom one every column (3 for its units digit).
+TEST_F(SkewColumnSections, ARemovedColumnAddsNoRowsButStaysAPointOfBothCallouts)
+{
+    struct Case {
+        int support;
+        double top;
+        int topWithout, bottomWithout;
+    };
+    const Case cases[] = { { 1, 25.0, -1, 3 }, { 3, 22.0, 3, -1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.support);
+        app().docManager().newDocument();
+        CGLGZ_BtDraw draw;
+        Prepare(draw, "square-two-columns.glt");
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+        ASSERT_EQ(draw.m_bSkeletonColumn.length(), 7);
+        for (int k = 0; k < 7; ++k)
+            ASSERT_EQ(draw.m_bSkeletonColumn[k] != 0, k % 2 == 0) << k;
+        model.GetExtendSteel().GetCodes()[2] = 1213;
+        MarkDrawn();
+        AcGePoint3d origin(100.0, 100.0, 0.0);
+        double depth = 0.0;
+        draw.DrawColumnSection(origin, c.support, 0, depth);
+        // The section 1600 x 1400 at 1:40, its columns the side cover of 50 and 250 apart.
+        const double left = origin.x - 20.0;
+        const double right = origin.x + 20.0;
+        auto xOf = [left](int column) { return left + (50.0 + 250.0 * column) / 40.0; };
+        const double yTop = origin.y - c.top;
+        const double yBottom = yTop - 35.0;
+        EXPECT_TRUE(HasSegment(LinesOn(L"02-结构"), AcGePoint3d(left, yTop, 0.0), AcGePoint3d(right, yTop, 0.0)));
+        // Column 2's dots are its bars' alone: every bar of the cut lies in it.
+        const std::vector<AcGePoint3d> dots = Circles(L"04-钢筋");
+        const auto inColumn2 = std::count_if(
+            dots.begin(), dots.end(), [&](const AcGePoint3d& p) { return std::fabs(p.x - xOf(2)) < 1e-6; });
+        EXPECT_EQ(inColumn2, draw.m_steelLayers[c.support].aLayers.GetSize());
+        // The callouts' points: the top one's on the top face, the bottom one's moved 6 under
+        // the bottom face; a piece "nX..." stands for n equal pieces in a row.
+        std::set<long long> topXs;
+        std::set<long long> bottomXs;
+        auto key = [](double x) { return std::llround(x * 1e4); };
+        for (AcDbObjectId id : Drawn()) {
+            ReadBack<AcDbAlignedDimension> d(id);
+            const double y = d ? d->xLine1Point().y : 0.0;
+            if (!d || std::fabs(d->xLine2Point().y - y) > 1e-9)
+                continue;
+            std::set<long long>* xs = std::fabs(y - yTop) < 1e-6 ? &topXs
+                : std::fabs(y - (yBottom - 6.0)) < 1e-6           ? &bottomXs
+                                                                  : nullptr;
+            if (xs == nullptr)
+                continue;
+            const std::wstring text = d->dimensionTextString();
+            const size_t times = text.find(L'X');
+            const int pieces = times != std::wstring::npos && times > 0 ? std::stoi(text.substr(0, times)) : 1;
+            const double a = d->xLine1Point().x;
+            const double b = d->xLine2Point().x;
+            for (int k = 0; k <= pieces; ++k)
+                xs->insert(key(a + (b - a) * k / pieces));
+        }
+        for (const auto& [xs, without] :
+            { std::pair { &topXs, c.topWithout }, std::pair { &bottomXs, c.bottomWithout } }) {
+            std::set<long long> expected { key(left), key(right) };
+            for (int k = 0; k < 7; ++k)
+                if (k != without)
+                    expected.insert(key(xOf(k)));
+            EXPECT_EQ(*xs, expected) << "without " << without;
+        }
     }
 }
 
@@ -1866,3 +2036,4 @@ TEST_F(SkewSkeletonDetail, AHalfDrawingsChainsReadThePieceTheMiddleHalvesWhole)
     EXPECT_EQ(halved.count(L"262/2"), 1u);
     EXPECT_EQ(halved.count(L"131"), 0u);
 }
+
