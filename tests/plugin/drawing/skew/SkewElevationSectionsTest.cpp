@@ -169,9 +169,9 @@ TEST_F(SkewElevationSections, ThePlansStirrupKindsGetTheirMeanLengths)
 
 // Each face's side bars are dots inside the stirrups' legs, on the outer columns' lines (the legs
 // 0.3 + 0.1 outside the columns, the dots 0.3 + 0.1 inside the legs), each led out to where a
-// leader 2 units long at 60 degrees from 0.8 outside the columns ends: 0.8 + 1 across and
-// 2 sin 60 = 1.7320508 up. The leaders are joined and the side bars' mark stands at the end,
-// once a face.
+// leader 2 units long turned by -60 degrees from the line out of its face, from 0.8 outside the
+// columns, ends: 0.8 + 1 across and 2 sin 60 = 1.7320508 up out of the left face, down out of
+// the right one. The leaders are joined and the side bars' mark stands at the end, once a face.
 TEST_F(SkewElevationSections, SideBarsAreLedOutAndJoinedToTheirMark)
 {
     CGLGZ_BtDraw draw;
@@ -187,16 +187,18 @@ TEST_F(SkewElevationSections, SideBarsAreLedOutAndJoinedToTheirMark)
     for (const Text& t : TextsDrawn())
         marks += t.text == mark.GetString() ? 1 : 0;
     EXPECT_EQ(marks, 2);
-    int leaders = 0;
+    int upLeft = 0;
+    int downRight = 0;
     for (const Segment& l : LinesOn(L"08-标注")) {
         const double dx = l.b.x - l.a.x;
         const double dy = l.b.y - l.a.y;
-        if (std::fabs(dy - 1.7320508) < 1e-6 && std::fabs(std::fabs(dx) - 1.8) < kTol)
-            ++leaders;
+        upLeft += std::fabs(dy - 1.7320508) < 1e-6 && std::fabs(dx + 1.8) < kTol;
+        downRight += std::fabs(dy + 1.7320508) < 1e-6 && std::fabs(dx - 1.8) < kTol;
     }
     const int levels = draw.m_pDesign->GetMoreInfo().GetSideSpacings().length() - 1;
     ASSERT_GT(levels, 0);
-    EXPECT_EQ(leaders, 2 * levels);
+    EXPECT_EQ(upLeft, levels);
+    EXPECT_EQ(downRight, levels);
     // The joining leader of each face: a polyline through the leaders' ends and on by its tail.
     int joined = 0;
     for (AcDbObjectId id : Drawn())

@@ -518,13 +518,13 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
                 EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
                     return Same(p, AcGePoint3d(l + 1.25, yTop + 450.0 / 40.0, 0.0));
                 })) << "L part's top bar";
-                // Its side bars, counted under the side bars' mark, are led out to it by its
-                // right face, over the main part's top.
+                // Its side bars, counted under the side bars' mark, are dots alone: no mark over
+                // the main part's top.
                 const CString mark = draw.SideBarMarkText();
                 ASSERT_FALSE(mark.IsEmpty());
                 EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Text& t) {
-                    return t.text == mark.GetString() && t.at.y > yTop && t.at.x > l + 600.0 / 40.0;
-                }), 1);
+                    return t.text == mark.GetString() && t.at.y > yTop;
+                }), 0);
             }
             EXPECT_GT(depth, c.height);
         }
