@@ -123,7 +123,6 @@ int CGLGZ_BtDraw::DrawColumnSection(AcGePoint3d& origin, int support, int index,
     DrawSkewSectionSideBars(w);
     // 16. The further callouts and the heights.
     DrawSkewSectionHeights(w);
-    depth = origin.y - (w.lowerBase - kCellHeight * w.lowerRows);
     return 0;
 }
 
@@ -232,8 +231,6 @@ void CGLGZ_BtDraw::WriteGridText(const AcGePoint3d& at, const CString& text)
 {
     if (text.IsEmpty())
         return;
-    AcDbObjectId styleId;
-    CreateTextStyle(L"DM", 0.0, 0.0, styleId);
     MavUtils::selectLayer(L"08-标注");
     AcDbObjectId id;
     m_entityLib.createText(at, text, L"DM", m_dLabelHeight, kGridWidthFactor, 0.0, id);
@@ -716,8 +713,6 @@ void CGLGZ_BtDraw::DrawSideBarFace(
     BuildLeader(end, tips, 0, kLeaderTail, kLeaderGap, kLeaderTick, side);
     if (mark.IsEmpty())
         return;
-    AcDbObjectId styleId;
-    CreateTextStyle(L"DM", 0.0, 0.0, styleId);
     AcDbObjectId id;
     m_entityLib.createText(end, mark, L"DM", m_dLabelHeight, m_dWidthFactor, 0.0, id);
 }

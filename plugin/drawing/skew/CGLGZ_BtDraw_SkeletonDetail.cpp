@@ -218,7 +218,7 @@ int CGLGZ_BtDraw::DrawSkeletonDetail(const AcGePoint3dArray& /*sheets*/, const A
 void CGLGZ_BtDraw::DrawDetailCentreLines()
 {
     AcDbObjectId styleId;
-    CreateTextStyle(L"DM", 0.0, 0.0, styleId);
+    m_entityLib.getTextStyleId(L"DM", styleId);
     SelectDimStyle(m_dScale);
     const int count = static_cast<int>(m_lines.GetSize());
     for (int i = 4; i < count; ++i) {
