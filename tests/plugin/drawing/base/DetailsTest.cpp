@@ -974,6 +974,71 @@ TEST_F(Details, MarksWithoutShapeOrStirrupPointsAreReportedAndLeftOut)
     EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
 }
 
+// A drawing without stirrups (the sample's marks without their stirrup records) draws no stirrup
+// detail and says nothing of one; its other details are placed and the quantity table drawn.
+TEST_F(Details, ADrawingWithoutStirrupsDrawsNoStirrupDetailAndSaysNothingOfOne)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 0);
+    const int kept = draw.m_nGroupedMarks + draw.m_nClosingMarks;
+    ASSERT_LT(kept, draw.m_steelCodes.GetSize()) << "the sample has stirrups to leave out";
+    draw.m_steelCodes.SetSize(kept);
+    app().transcript().clear();
+    EXPECT_EQ(draw.DrawStirrupDetails(), 1);
+    EXPECT_FALSE(Has(transcript(), L"一个箍筋无法绘制大样!"));
+    EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
+    ASSERT_GE(draw.m_steelCodes.GetSize(), kept);
+    for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i) {
+        const CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        EXPECT_NE(std::abs(CGLGZ_CapDraw::PlacementState(record)), 5) << "mark " << record.nNumber;
+        EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(record)) << "mark " << record.nNumber;
+    }
+}
+
+// Beside a half plan the hooked and strengthening bars' details stand in a column under the
+// leading detail: the first with its top 3 over the leading detail's bottom, each next one
+// (height - 3) under the one before, so that consecutive extents overlap by 3. Drawn 30, 10, 20
+// and 6 high, their extents (3 wider on every side) are 36, 16, 26 and 12: the leading detail's
+// top at 200 puts its bottom at 164 and the column's tops at 167, 154 and 131.
+TEST_F(Details, ConsecutiveDetailsOfAColumnOverlapByThree)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 0);
+    draw.m_steelCodes.SetSize(4);
+    const double heights[4] = { 30.0, 10.0, 20.0, 6.0 };
+    for (int i = 0; i < 4; ++i) {
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        record.aEntityIds.removeAll();
+        const double x = 50.0 * i;
+        const double y = -100.0 * i;
+        AcDbObjectId id;
+        auto* pl = new AcDbPolyline();
+        for (const AcGePoint2d& p : { AcGePoint2d(x, y), AcGePoint2d(x + 40.0, y), AcGePoint2d(x + 40.0, y + heights[i]),
+                 AcGePoint2d(x, y + heights[i]) })
+            pl->addVertexAt(pl->numVerts(), p);
+        pl->setClosed(Adesk::kTrue);
+        ASSERT_TRUE(AppendToModelSpace(pl, id));
+        pl->close();
+        record.aEntityIds.append(id);
+        record.GetExtents(0);
+        CGLGZ_CapDraw::PlacementState(record) = i == 0 ? 2 : 4;
+    }
+    const AcGePoint3d& o = draw.m_ptsSheetOrigins.first();
+    draw.m_ptStirrupDetails = P(o.x, o.y + 200.0);
+    const double x = (draw.m_lines[1].start.x + draw.m_lines[2].start.x) / 2.0;
+    EXPECT_EQ(draw.ArrangeDetails(), 1);
+    const double tops[4] = { 200.0, 167.0, 154.0, 131.0 };
+    for (int i = 0; i < 4; ++i) {
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        record.GetExtents(0);
+        EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(record)) << i;
+        EXPECT_NEAR(record.ptMax.y, o.y + tops[i], 1e-9) << i;
+        if (i > 0) {
+            EXPECT_NEAR(record.ptMax.x, x, 1e-9) << i;
+        }
+    }
+}
+
 // A detail wider than a whole row fits nowhere: the packing says so, leaves it where it is and
 // still draws the quantity table.
 TEST_F(Details, ADetailWiderThanARowFitsNowhere)
