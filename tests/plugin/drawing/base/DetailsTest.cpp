@@ -258,8 +258,9 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
         { 5, 1419.8623, 13.945989 },
         // The bar 1000 either side of the first axis, its runs 50 + 4 × 34.5 = 188 under the top:
         // its right branch falls at 45° to one diameter over the highest bottom bar it meets (the
-        // lower bar at the middle axis, 153.5 over the underside), 1600 − 2 × 188 = 1224 deep,
-        // then its weld: 160 + 1224 √2, one 45° bend.
+        // run of the lower bent-up bar along the cap, 1500 off the axes, one diameter over the
+        // span's bottom bar: 50 + 3 × 34.5 = 153.5 over the underside), 1600 − 2 × 188 = 1224
+        // deep, then its weld: 160 + 1224 √2, one 45° bend.
         { 11, 189.0997, 1.877 },
         // Its left branch falls from 2509.3747 − 1000 off the end to the sloping underside, 917.0037
         // wide: 160 + 1296.8391, a slope.
@@ -268,8 +269,8 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
         // top, its legs 1600 − 222.5 − 188 = 1189.5 deep to the same feet: 2 × 160 +
         // 2 × 1189.5 √2 + 1200, four 45° bends.
         { 13, 488.4414, 4.828414 },
-        // The lower bar at the middle axis, 1400 either side, its runs 50 + 3 × 34.5 = 153.5 over
-        // the underside, raised to 300 over it over the axis: legs 146.5 high,
+        // The lower bar at the middle axis, 1400 either side, its runs one diameter over the span's
+        // bottom bar, 153.5 over the underside, raised to 300 over it over the axis: legs 146.5 high,
         // 2 × 160 + 2 × 146.5 √2 + 2800 − 2 × 146.5, four 45° bends.
         { 14, 324.1365, 3.185365 },
     };
@@ -1007,19 +1008,11 @@ TEST_F(Details, ConsecutiveDetailsOfAColumnOverlapByThree)
     draw.m_steelCodes.SetSize(4);
     const double heights[4] = { 30.0, 10.0, 20.0, 6.0 };
     for (int i = 0; i < 4; ++i) {
-        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
-        record.aEntityIds.removeAll();
         const double x = 50.0 * i;
         const double y = -100.0 * i;
-        AcDbObjectId id;
-        auto* pl = new AcDbPolyline();
-        for (const AcGePoint2d& p : { AcGePoint2d(x, y), AcGePoint2d(x + 40.0, y), AcGePoint2d(x + 40.0, y + heights[i]),
-                 AcGePoint2d(x, y + heights[i]) })
-            pl->addVertexAt(pl->numVerts(), p);
-        pl->setClosed(Adesk::kTrue);
-        ASSERT_TRUE(AppendToModelSpace(pl, id));
-        pl->close();
-        record.aEntityIds.append(id);
+        const double top = y + heights[i];
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        record = BarRecord({ { x, y, 0.0 }, { x + 40.0, y, 0.0 }, { x + 40.0, top, 0.0 }, { x, top, 0.0 }, { x, y, 0.0 } });
         record.GetExtents(0);
         CGLGZ_CapDraw::PlacementState(record) = i == 0 ? 2 : 4;
     }
