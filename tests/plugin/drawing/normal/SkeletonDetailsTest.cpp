@@ -44,7 +44,6 @@ void ExpectValues(const std::vector<double>& actual, const std::vector<double>& 
         EXPECT_NEAR(actual[i], expected[i], 1e-3) << what << " of kind " << i;
 }
 
-
 } // namespace
 
 class SkeletonDetails : public DrawingDesignFixture {
