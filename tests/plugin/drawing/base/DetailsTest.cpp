@@ -127,30 +127,6 @@ std::vector<AcGePoint3d> Vertices(AcDbObjectId id)
     return v;
 }
 
-// The angles (radians) a polyline turns through at its corners, where it meets no arc.
-std::vector<double> CornerTurns(AcDbObjectId id)
-{
-    std::vector<double> turns;
-    ReadBack<AcDbPolyline> pl(id);
-    const unsigned int n = pl ? pl->numVerts() : 0;
-    for (unsigned int i = 1; i + 1 < n; ++i) {
-        double before = 0.0;
-        double after = 0.0;
-        pl->getBulgeAt(i - 1, before);
-        pl->getBulgeAt(i, after);
-        AcGePoint3d a, b, c;
-        pl->getPointAt(i - 1, a);
-        pl->getPointAt(i, b);
-        pl->getPointAt(i + 1, c);
-        const AcGeVector3d u = b - a;
-        const AcGeVector3d w = c - b;
-        const double turn = std::fabs(std::atan2(u.x * w.y - u.y * w.x, u.x * w.x + u.y * w.y));
-        if (before == 0.0 && after == 0.0 && turn > 1e-6)
-            turns.push_back(turn);
-    }
-    return turns;
-}
-
 } // namespace
 
 class Details : public DrawingDesignFixture {
@@ -238,25 +214,75 @@ TEST_F(Details, TheSampleDetailsStandApartOnTheSheets)
     EXPECT_TRUE(HasText(top.aEntityIds, L"b'"));
 }
 
-// The segment labels of a bar whose bars are all alike add up to its length (cm, each label
-// rounded to 0.1) and the allowance of each bend its detail draws as a corner; a welded end of
-// an upper bent-up bar reads the weld with its 2 cm of lap. A plate bar's bends take a right
-// angle's allowance, round(1.29 × 32) = 41 mm: the top-plate bar's two legs, and the sample's
-// bottom-plate bar's legs and slopes (four); a bent-up bar's the allowance of each corner's angle.
+// The segment labels of a bar whose bars are all alike add up to its drawn length (cm, each label
+// rounded to 0.1), a welded end of an upper bent-up bar read as its weld, whose label "18" gives
+// the sample's weld of 160 (5 × 32) with its 2 cm of lap; the quantity table counts the drawn
+// length less the allowance of each bend (32 mm bars): 45° round(0.45 × 32) = 14 mm, a right
+// angle round(1.29 × 32) = 41 mm, a slope rising 2 in 1 (tan(θ/2) = (√5 − 1) / 2)
+// 21 × 32 × 0.618034 − 10.5 × 32 × 1.107149 = 43.317 mm. The bars are those of kind A, whose
+// column (850 off the axis) runs 2509.3747 from its left end to the first axis and 1890.6253 from
+// the last axis to its right end, the whole 12600 of the cap; the upper bent-up bars' levels go
+// down one outer diameter (34.5) a bar from the top cover's 50 under the top (the top-plate bar,
+// the straight bars along the cap and at the supports, the trimmed bar, then the bars at the
+// supports), the bottom bars' up from the bottom cover's 50 over the underside.
 TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
 {
     CGLGZ_EtDraw draw;
     DrawSample(draw, 0);
-    CString weld;
-    weld.Format(L"%.0f", (draw.GetWeldLength() + 20.0) / 10.0);
-    int checked = 0;
-    for (int i = 0; i < draw.m_nGroupedMarks; ++i) {
-        CHLGZ_SteelCode record = draw.m_steelCodes[i];
-        if (std::fabs(record.dMaxLength - record.dMinLength) > 1e-6 || record.aTags.isEmpty())
-            continue;
+    // The bottom-plate bar's leg along the end part's sloping underside (1 in 3): the bottom cover
+    // 50 / sin 70° across it; its corner at the end cover 50 in: 910.5796 under the top cover;
+    // its bottom corner 1818.2613 from the end: legs 1863.9110, bottom 12600 − 2 × 1818.2613.
+    // A bent-up bar's end meets the line one outer diameter over that leg and runs 160 along it.
+    const struct {
+        int mark;
+        double drawn;  // cm
+        double length; // m
+    } marks[] = {
+        // Top-plate bar: 12600 less the end covers and outer diameters, 2 × 84.5, legs 450.
+        { 1, 1333.1, 13.249 },
+        // Bottom-plate bar: 2 × 910.5796 + 2 × 1863.9110 + 8963.4774, four right angles.
+        { 2, 1451.2459, 14.348459 },
+        // Top straight bar 1500 past the end axes (8200 apart); bottom straight bar between the
+        // end parts less the side covers; the supports' top bars 2000 either side; the spans'
+        // bottom bars 1200 off the axes, 4100 apart.
+        { 3, 1120.0, 11.2 },
+        { 4, 890.0, 8.9 },
+        { 8, 400.0, 4.0 },
+        { 10, 170.0, 1.7 },
+        // The trimmed upper bar: its top runs from 1300 before the first axis to 1300 past the
+        // second and from 1300 before the third to 1890.6253 − 1209.3747 = 681.2506 past it, the
+        // run over the middle one 2600, four 45° legs 750 deep between; at each end a 45° leg
+        // down from the top run to the sloping underside, 867.8788 wide (1227.3658), and its
+        // weld: 2 × 160 + 2 × 1227.3658 + 2 × 2600 + 1981.2506 + 4 × 1060.6602; six 45° bends,
+        // two right angles, two slopes of 2 in 1.
+        { 5, 1419.8623, 13.945989 },
+        // The bar 1000 either side of the first axis, its runs 50 + 4 × 34.5 = 188 under the top:
+        // its right branch falls at 45° to one diameter over the highest bottom bar it meets (the
+        // run of the lower bent-up bar along the cap, 1500 off the axes, one diameter over the
+        // span's bottom bar: 50 + 3 × 34.5 = 153.5 over the underside), 1600 − 2 × 188 = 1224
+        // deep, then its weld: 160 + 1224 √2, one 45° bend.
+        { 11, 189.0997, 1.877 },
+        // Its left branch falls from 2509.3747 − 1000 off the end to the sloping underside, 917.0037
+        // wide: 160 + 1296.8391, a slope.
+        { 16, 145.6839, 1.413522 },
+        // The connected bar 600 either side of the middle axis, its run 50 + 5 × 34.5 under the
+        // top, its legs 1600 − 222.5 − 188 = 1189.5 deep to the same feet: 2 × 160 +
+        // 2 × 1189.5 √2 + 1200, four 45° bends.
+        { 13, 488.4414, 4.828414 },
+        // The lower bar at the middle axis, 1400 either side, its runs one diameter over the span's
+        // bottom bar, 153.5 over the underside, raised to 300 over it over the axis: legs 146.5 high,
+        // 2 × 160 + 2 × 146.5 √2 + 2800 − 2 × 146.5, four 45° bends.
+        { 14, 324.1365, 3.185365 },
+    };
+    for (const auto& c : marks) {
+        SCOPED_TRACE(c.mark);
+        CHLGZ_SteelCode* found = Mark(draw, c.mark);
+        ASSERT_NE(found, nullptr);
+        CHLGZ_SteelCode record = *found;
+        ASSERT_FALSE(record.aTags.isEmpty());
         const int tag = record.aTags[0];
         CHLGZ_BASSteel* bar = draw.FindKindBar(tag);
-        ASSERT_NE(bar, nullptr) << "mark " << record.nNumber;
+        ASSERT_NE(bar, nullptr);
         record.aEntityIds.removeAll();
         record.aEntityIds.append(CGLGZ_CapDraw::CopyEntityToModelSpace(tag > 0 ? bar->GetFirstId() : bar->GetSecondId()));
         record.aPoints = tag > 0 ? bar->GetFirstPoints() : bar->GetSecondPoints();
@@ -281,36 +307,15 @@ TEST_F(Details, SegmentLabelsAddUpToTheBarLength)
                     onRun = l.at.distanceTo(MidPoint(v[a], v[b])) < 0.5;
             if (!onRun)
                 continue;
-            const bool welded = bar->GetKind() == 4 && l.text == weld.GetString();
+            const bool welded = bar->GetKind() == 4 && l.text == L"18";
             sum += std::wcstod(l.text.c_str(), nullptr) - (welded ? 2.0 : 0.0);
             ++labels;
         }
-        EXPECT_GT(labels, 0) << "mark " << record.nNumber;
-        const int kind = bar->GetKind();
-        double bends = 0.0;
-        if (kind == 0 || kind == 1 || kind > 7) {
-            bends = (kind == 1 ? 4 : 2) * 4.1;
-            EXPECT_EQ(CornerTurns(record.aEntityIds[0]).size(), kind == 1 ? 4u : 2u) << "mark " << record.nNumber;
-        } else if (kind >= 4) {
-            // The corners the sample's bent-up bars turn, with their allowances for a 32 mm bar:
-            // the 45 degrees of its bends, trunc(0.45 × 32 + 0.5) = 14 mm; a right angle's
-            // trunc(1.29 × 32 + 0.5) = 41 mm; and a slope rising 2 in 1 (tan(θ/2) = (√5 − 1) / 2):
-            // 21 × 32 × 0.618034 − 10.5 × 32 × 1.107149 = 43.317 mm.
-            const struct {
-                double turn;
-                double cm;
-            } corners[] = { { std::atan(1.0), 1.4 }, { 2.0 * std::atan(1.0), 4.1 }, { std::atan(2.0), 4.3317 } };
-            for (double turn : CornerTurns(record.aEntityIds[0])) {
-                const auto* corner = std::find_if(std::begin(corners), std::end(corners),
-                    [&](const auto& c) { return std::fabs(c.turn - turn) < 1e-6; });
-                ASSERT_NE(corner, std::end(corners)) << "mark " << record.nNumber << " turns " << turn;
-                bends += corner->cm;
-            }
-        }
-        EXPECT_NEAR(sum, record.dMaxLength * 100.0 + bends, 0.05 * labels + 1e-6) << "mark " << record.nNumber;
-        ++checked;
+        EXPECT_GT(labels, 0);
+        EXPECT_NEAR(sum, c.drawn, 0.05 * labels + 1e-6);
+        EXPECT_NEAR(record.dMinLength, c.length, 1e-5);
+        EXPECT_NEAR(record.dMaxLength, c.length, 1e-5);
     }
-    EXPECT_GE(checked, 10);
 }
 
 // A plate bar whose bars differ in length (the ends skewed 20 and 15 degrees) but that no row of
@@ -936,19 +941,21 @@ TEST_F(Details, MarksWithoutShapeOrStirrupPointsAreReportedAndLeftOut)
     CHLGZ_SteelCode& stirrup = draw.m_steelCodes[draw.m_steelCodes.GetSize() - 1];
     stirrup.aPoints.setLogicalLength(1);
     const int stirrupNumber = stirrup.nNumber;
-    // A closing mark that holds bars: a hooked bar with its length without the hooks.
+    // A closing mark that holds bars: a hooked bar with its length without the hooks, two 90°
+    // hooks of a ribbed 12 mm bar, 10.93 × 12 = 131.16 mm each, off its 3 m: 273.768 cm.
     CHLGZ_SteelCode& closing = draw.m_steelCodes[draw.m_nGroupedMarks];
     closing.nCount = 4;
     closing.dMinLength = closing.dMaxLength = 3.0;
     closing.dTotalLength = 12.0;
     closing.dAverageLength = 0.0;
     const int closingNumber = closing.nNumber;
-    const double hooks = 2.0 * GetHookLength(closing.nDiameter, closing.nBarType, 90, 0.0) / 1000.0;
     app().transcript().clear();
     EXPECT_EQ(draw.DrawStirrupDetails(), 1);
     const CHLGZ_SteelCode& hooked = *Mark(draw, closingNumber);
     EXPECT_EQ(hooked.aFurtherPoints.length(), 4);
-    EXPECT_TRUE(HasText(hooked.aEntityIds, std::wstring(FormatFixed((3.0 - hooks) * 100.0, -1))));
+    EXPECT_EQ(hooked.nDiameter, 12);
+    EXPECT_EQ(hooked.nBarType, 1);
+    EXPECT_TRUE(HasText(hooked.aEntityIds, L"273.8"));
     EXPECT_NEAR(hooked.dAverageLength, 3.0, 1e-9);
     EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(hooked));
     EXPECT_TRUE(Has(transcript(), L"内部错误0607221445\n"));
@@ -966,6 +973,63 @@ TEST_F(Details, MarksWithoutShapeOrStirrupPointsAreReportedAndLeftOut)
     app().transcript().clear();
     EXPECT_EQ(single.DrawStirrupDetails(), 1);
     EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
+}
+
+// A drawing without stirrups (the sample's marks without their stirrup records) draws no stirrup
+// detail and says nothing of one; its other details are placed and the quantity table drawn.
+TEST_F(Details, ADrawingWithoutStirrupsDrawsNoStirrupDetailAndSaysNothingOfOne)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 0);
+    const int kept = draw.m_nGroupedMarks + draw.m_nClosingMarks;
+    ASSERT_LT(kept, draw.m_steelCodes.GetSize()) << "the sample has stirrups to leave out";
+    draw.m_steelCodes.SetSize(kept);
+    app().transcript().clear();
+    EXPECT_EQ(draw.DrawStirrupDetails(), 1);
+    EXPECT_FALSE(Has(transcript(), L"一个箍筋无法绘制大样!"));
+    EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
+    ASSERT_GE(draw.m_steelCodes.GetSize(), kept);
+    for (INT_PTR i = 0; i < draw.m_steelCodes.GetSize(); ++i) {
+        const CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        EXPECT_NE(std::abs(CGLGZ_CapDraw::PlacementState(record)), 5) << "mark " << record.nNumber;
+        EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(record)) << "mark " << record.nNumber;
+    }
+}
+
+// Beside a half plan the hooked and strengthening bars' details stand in a column under the
+// leading detail: the first with its top 3 over the leading detail's bottom, each next one
+// (height - 3) under the one before, so that consecutive extents overlap by 3. Drawn 30, 10, 20
+// and 6 high, their extents (3 wider on every side) are 36, 16, 26 and 12: the leading detail's
+// top at 200 puts its bottom at 164 and the column's tops at 167, 154 and 131.
+TEST_F(Details, ConsecutiveDetailsOfAColumnOverlapByThree)
+{
+    CGLGZ_EtDraw draw;
+    DrawSample(draw, 0);
+    draw.m_steelCodes.SetSize(4);
+    const double heights[4] = { 30.0, 10.0, 20.0, 6.0 };
+    for (int i = 0; i < 4; ++i) {
+        const double x = 50.0 * i;
+        const double y = -100.0 * i;
+        const double top = y + heights[i];
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        record = BarRecord({ { x, y, 0.0 }, { x + 40.0, y, 0.0 }, { x + 40.0, top, 0.0 }, { x, top, 0.0 }, { x, y, 0.0 } });
+        record.GetExtents(0);
+        CGLGZ_CapDraw::PlacementState(record) = i == 0 ? 2 : 4;
+    }
+    const AcGePoint3d& o = draw.m_ptsSheetOrigins.first();
+    draw.m_ptStirrupDetails = P(o.x, o.y + 200.0);
+    const double x = (draw.m_lines[1].start.x + draw.m_lines[2].start.x) / 2.0;
+    EXPECT_EQ(draw.ArrangeDetails(), 1);
+    const double tops[4] = { 200.0, 167.0, 154.0, 131.0 };
+    for (int i = 0; i < 4; ++i) {
+        CHLGZ_SteelCode& record = draw.m_steelCodes[i];
+        record.GetExtents(0);
+        EXPECT_TRUE(CGLGZ_CapDraw::IsPlaced(record)) << i;
+        EXPECT_NEAR(record.ptMax.y, o.y + tops[i], 1e-9) << i;
+        if (i > 0) {
+            EXPECT_NEAR(record.ptMax.x, x, 1e-9) << i;
+        }
+    }
 }
 
 // A detail wider than a whole row fits nowhere: the packing says so, leaves it where it is and
@@ -1204,8 +1268,14 @@ TEST_F(Details, DetailsBesideAHalfPlan)
     ASSERT_NE(middle, 0.0);
     for (const AcGePoint3d& v : Vertices(top.aEntityIds[0]))
         EXPECT_LE(v.x, middle + 1e-6);
-    // The first row of stirrups under the table, centred under it.
-    const AcGePoint3d table = draw.HalfPlanTablePoint();
+    // The first row of stirrups under the table, centred under it. The table by hand: the half
+    // plan is (14000 + 2000 cot 80°) / 50 / 2 = 143.5265 wide, the section view 5 + 143.5265 + 20
+    // from the sheet's left, the column sections 10 - 3 + 20 + 25 right of it, 50 wide (2000 at
+    // 1:40): v = 25 + 220.5265 + 10 = 255.5265; the frame 380 wide leaves u - v = 124.47 > 94, so
+    // the table stands in the middle, (380 + 255.5265) / 2, at the frame's top 277 less the margin 4.
+    ASSERT_EQ(draw.m_ptsSheetOrigins.first().x, 0.0);
+    ASSERT_EQ(draw.m_ptsSheetOrigins.first().y, 0.0);
+    const AcGePoint3d table = P(317.7633, 273.0);
     const double level = table.y - ((draw.m_steelCodes.GetSize() + 1) * 5.0 + 8.0 + 7.0) - 2.0;
     double left = 1e300;
     double right = -1e300;
@@ -1240,7 +1310,7 @@ TEST_F(Details, DetailsBesideAHalfPlan)
         }
     }
     ASSERT_GT(inRow, 0);
-    EXPECT_NEAR((left + right) / 2.0, table.x + 1.5, 1e-6);
+    EXPECT_NEAR((left + right) / 2.0, table.x + 1.5, 1e-4);
 }
 
 // What a piece reads from its lengths in the mark's bars (drawing units at 1:50, so 1 is 5 cm):

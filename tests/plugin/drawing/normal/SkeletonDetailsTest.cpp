@@ -44,13 +44,6 @@ void ExpectValues(const std::vector<double>& actual, const std::vector<double>& 
         EXPECT_NEAR(actual[i], expected[i], 1e-3) << what << " of kind " << i;
 }
 
-// The closed outline of a kind: its end faces, the end parts' bottoms and the cap's underside.
-AcGePoint3dArray Outline(const Lines& lines)
-{
-    return Points({ lines[2].start, lines[2].end, lines[0].end, lines[1].end, lines[3].end, lines[3].start });
-}
-
-
 } // namespace
 
 class SkeletonDetails : public DrawingDesignFixture {
@@ -129,7 +122,14 @@ protected:
 
 // Every kind's bars lie inside its own outline, whose ends are the skeleton column's skewed
 // ends; the trimmed bar's legs are its top runs from the kind's ends to the first bends (1300
-// past the end supports); only the kinds that lead a detail keep drawn polylines.
+// past the end supports); only the kinds that lead a detail keep drawn polylines. The outlines
+// by hand (drawing units at 1:50): the columns at 850 and 425 off the axis (kinds A, B) and on it
+// (C) reach 2200 + y cot 70° before the first axis and 2200 - y cot 70° past the last, 8200
+// apart: the whole 12600 of the cap along each column. Each stands under its detail's title as
+// the section's outline stands under the section's, its top 24 under the title point, lifted by
+// the title's ordinate less that point and 12: 12 under the title. C shares B's detail and is
+// tried out at its scratch place, 500 right and lifted by the first title's ordinate less 200
+// and the section's title point, and 4: its top 220 under the first title.
 TEST_F(SkeletonDetails, EveryKindIsShapedInsideItsOwnEnds)
 {
     CGLGZ_EtDraw draw;
@@ -137,21 +137,33 @@ TEST_F(SkeletonDetails, EveryKindIsShapedInsideItsOwnEnds)
     draw.ShapeShownSkeletonKind();
     ASSERT_EQ(draw.m_faces.GetSize(), 3);
     ASSERT_EQ(draw.m_ptsDetailOrigins.length(), 2);
-    // Kind C (column 4) shares B's detail and is tried out at its scratch place.
     const double firstY = draw.m_ptsDetailOrigins[0].y;
-    const AcGeVector3d offsets[3] = { draw.SkeletonDetailOffset(draw.m_ptsDetailOrigins[0]),
-        draw.SkeletonDetailOffset(draw.m_ptsDetailOrigins[1]),
-        AcGeVector3d(500.0, firstY - 200.0 - draw.SkeletonBaseOrdinate() + 4.0, 0.0) };
-    const int columns[3] = { 0, 2, 4 };
+    const double tops[3] = { firstY - 12.0, draw.m_ptsDetailOrigins[1].y - 12.0, firstY - 220.0 };
+    const double rights[3] = { 0.0, 0.0, 500.0 };
+    const double ends[3][2] = { { 2509.3747, 1890.6253 }, { 2354.6873, 2045.3127 }, { 2200.0, 2200.0 } };
     // The cut extents of the planning: 1209.3747 off each column's ends.
     const double trimmed[3][2] = { { 1300.0, 681.2506 }, { 1145.3127, 835.9379 }, { 990.6253, 990.6253 } };
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        const Lines lines = draw.SkeletonKindLines(k, offsets[k]);
-        const AcGePoint2d& extents = draw.m_ptsColumnExtents[columns[k]];
-        EXPECT_NEAR(lines[4].end.x - lines[2].start.x, extents.x / s, kTol);
-        EXPECT_NEAR(lines[3].start.x - lines[lines.GetSize() - 1].end.x, extents.y / s, kTol);
-        const AcGePoint3dArray outline = Outline(lines);
+        // The end faces 1000 high, the end parts 1800 long down to the underside 1600 under the top.
+        const double axis = draw.m_lines[4].end.x + rights[k];
+        const double left = axis - ends[k][0] / s;
+        const double right = axis + 8200.0 / s + ends[k][1] / s;
+        const double top = tops[k];
+        const AcGePoint3dArray outline = Points({ P(left, top), P(left, top - 20.0), P(left + 36.0, top - 32.0),
+            P(right - 36.0, top - 32.0), P(right, top - 20.0), P(right, top) });
+        // The top-plate bar's corners the end cover and the bar's outer diameter (34.5) in from the
+        // ends, the top cover under the top; the bottom-plate bar's bottom the bottom cover over the
+        // underside.
+        const AcGePoint3dArray& plate = draw.m_faces[k].GetLTLSteel().GetFirstPoints();
+        ASSERT_EQ(plate.length(), 5);
+        EXPECT_TRUE(Same(plate[1], P(left + 84.5 / s, top - 1.0)));
+        EXPECT_TRUE(Same(plate[3], P(right - 84.5 / s, top - 1.0)));
+        const AcGePoint3dArray& bottom = draw.m_faces[k].GetLBLSteel().GetFirstPoints();
+        ASSERT_EQ(bottom.length(), 6);
+        EXPECT_NEAR(bottom[2].y, top - 31.0, kTol);
+        EXPECT_NEAR(bottom[0].x, left + 1.0, kTol);
+        EXPECT_NEAR(bottom[5].x, right - 1.0, kTol);
         int shaped = 0;
         CGLGZ_CapDraw::BarShapeWork::ForEachBar(draw.m_faces[k], [&](CHLGZ_BASSteel& bar) {
             for (const AcGePoint3dArray* list : { &bar.GetFirstPoints(), &bar.GetSecondPoints() })
@@ -320,36 +332,22 @@ TEST_F(SkeletonDetails, ASharedDetailShowsAlongTheTopOnlyWhatEveryKindHas)
 }
 
 // The kinds of a half drawing's one detail: each kind's "X1" in the size table is the run from
-// its own trimmed bar's end to the place the detail measures the run from, so two kinds' values
-// differ by as much as their bars' ends do, not by their extents alone.
+// its own trimmed bar's end to the place the detail measures the run from (900 before the first
+// axis, where the upper bar at the support ends), so two kinds' values differ by as much as their
+// bars' ends do, not by their extents alone. The abutment's skeleton columns stand 950, 570 and
+// 190 off the axis (kinds A, B, C), their left ends 1225 + y cot 80° from the first axis:
+// 1392.5106, 1325.5064, 1258.5021; the cut takes 1392.5106 - 1150 = 242.5106 off each, so the
+// trimmed bar reaches 1150, 1082.9958 and 1015.9915 before the axis. A half drawing draws every
+// kind in the cap's own outline, whose end lies 1225 before the axis: a bar ends the end cover
+// and its outer diameter inside it, 1225 - 50 - 30 = 1145, and kind A's bar stops there.
 TEST_F(SkeletonDetails, EachKindOfASharedDetailHasTheRunItsNameStandsOn)
 {
     CGLGZ_EtDraw draw;
     Prepare(draw, "abutment.glt", BendDownInNormalSections);
     draw.ShapeShownSkeletonKind();
-    ASSERT_GE(draw.m_faces.GetSize(), 2);
-    ASSERT_NE(draw.m_nTrimmedBar, 0);
-    const AcGePoint3d origin = draw.m_ptsDetailOrigins[0];
-    auto barEnd = [&](int k) {
-        const double axis
-            = draw.m_lines[4].end.x + (k == 0 ? draw.SkeletonDetailOffset(origin) : draw.SkeletonScratchOffset(k)).x;
-        const CHLGZ_BASSteel* bar = CGLGZ_EtDraw::FindFaceBar(draw.m_nTrimmedBar, draw.m_faces[k]);
-        EXPECT_NE(bar, nullptr);
-        double top = -1e300;
-        double left = 1e300;
-        if (bar == nullptr)
-            return 0.0;
-        for (const AcGePoint3d& p : bar->GetFirstPoints())
-            top = std::max(top, p.y);
-        for (const AcGePoint3d& p : bar->GetFirstPoints())
-            if (std::fabs(p.y - top) < kTol)
-                left = std::min(left, p.x);
-        return (left - axis) * s;
-    };
-    const std::vector<double> x1 = Values(draw, L"X1");
-    ASSERT_EQ(x1.size(), static_cast<size_t>(draw.m_faces.GetSize()));
-    for (int k = 1; k < draw.m_faces.GetSize(); ++k)
-        EXPECT_NEAR(x1[static_cast<size_t>(k)] - x1[0], barEnd(0) - barEnd(k), 1e-3) << "kind " << k;
+    ASSERT_EQ(draw.m_bHalfDrawing, 1);
+    ASSERT_EQ(draw.m_faces.GetSize(), 3);
+    ExpectValues(Values(draw, L"X1"), { 1145.0 - 900.0, 1082.9958 - 900.0, 1015.9915 - 900.0 }, "X1");
 }
 
 // Under a detail every bottom bar of a span is dimensioned from the axes to its two ends, one
