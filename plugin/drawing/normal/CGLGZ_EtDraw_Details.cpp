@@ -582,13 +582,14 @@ int CGLGZ_EtDraw::DrawStirrupDetails()
         for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
             MakeGroup(L"", m_steelCodes[i].aEntityIds, 1);
     // 8. - 9. The bent-up bars under the top-plate bar, the bottom-plate bar under them and
-    // the span centre lines through all; a drawing without both plate bars hangs nothing.
-    if (m_steelCodes.GetSize() >= 2) {
-        const int reference = run.reference >= 0 ? run.reference : 0;
-        const int kindOne = run.kindOne >= 0 ? run.kindOne : 1;
-        HangDetails(reference, kindOne, run.upper, run.lower);
-        DrawSpanCentreLines(reference, kindOne);
-    }
+    // the span centre lines through all; a drawing without both plate bars has nothing to hang
+    // them from, and the run ends.
+    if (m_steelCodes.GetSize() < 2)
+        AfxThrowInvalidArgException();
+    const int reference = run.reference >= 0 ? run.reference : 0;
+    const int kindOne = run.kindOne >= 0 ? run.kindOne : 1;
+    HangDetails(reference, kindOne, run.upper, run.lower);
+    DrawSpanCentreLines(reference, kindOne);
     // 10. The stirrups in rows, on request: the last records, after a whole plan's sort too.
     if (m_bStirrupRows)
         SetStirrupsInRows(static_cast<int>(m_steelCodes.GetSize()) - stirrups, stirrups);

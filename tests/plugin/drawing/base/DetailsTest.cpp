@@ -970,9 +970,10 @@ TEST_F(Details, MarksWithoutShapeOrStirrupPointsAreReportedAndLeftOut)
     single.m_steelCodes.SetSize(1);
     single.m_nGroupedMarks = 1;
     single.m_nClosingMarks = 0;
+    single.m_edgeTopBars.nCount = single.m_middleTopBars.nCount = single.m_midSpanBars.nCount = 0;
     app().transcript().clear();
-    EXPECT_EQ(single.DrawStirrupDetails(), 1);
-    EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
+    EXPECT_THROW(single.DrawStirrupDetails(), CInvalidArgException) << "one bar record has nothing to hang from";
+    EXPECT_FALSE(Has(transcript(), L"钢筋总重"));
 }
 
 // A drawing without stirrups (the sample's marks without their stirrup records) draws no stirrup
