@@ -517,7 +517,8 @@ AcGePoint3d RadialArcPoint(const std::vector<Vertex>& v, int i, double offset)
 
 // The bend dimensions of an arc from vertex i to i + 1: the angle with the arc length (cm), its
 // arc through the arc point, and either the radius lines with "R=" and the radius, or a radial
-// dimension "R" and the radius.
+// dimension "R" and the radius (the text given, else the radius the arc's length and angle
+// give, in cm).
 void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vector<Vertex>& v, int i,
     const AcGePoint3d& arcPoint, bool radiusLines, const CString& radialText)
 {
@@ -540,15 +541,14 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
         dim->close();
     }
     record.aEntityIds.append(id);
-    const double radius = centre.distanceTo(a);
+    const double angleRad = std::fabs(4.0 * std::atan(v[i].bulge));
+    const double r = angleRad > 0.0 ? length / angleRad : centre.distanceTo(a);
     if (radiusLines) {
         MavUtils::selectLayer(L"08-标注");
         draw.DrawLine(centre, a, &id);
         record.aEntityIds.append(id);
         draw.DrawLine(centre, b, &id);
         record.aEntityIds.append(id);
-        const double angleRad = std::fabs(4.0 * std::atan(v[i].bulge));
-        const double r = angleRad > 0.0 ? length / angleRad : radius;
         draw.AddLabelText(id, MidPoint(centre, b), L"R=" + Centimetres(r, s), 0, AlongSegment(centre, b), 0);
         record.aEntityIds.append(id);
         return;
@@ -562,7 +562,8 @@ void DimensionBend(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, const std::vect
         pl->close();
     }
     MavUtils::selectLayer(L"08-标注");
-    auto* radial = new AcDbRadialDimension(centre, chord, -8.0, radialText, AcDbObjectId::kNull);
+    const CString text = radialText.IsEmpty() ? L"R" + Centimetres(r, s) : radialText;
+    auto* radial = new AcDbRadialDimension(centre, chord, -8.0, text, AcDbObjectId::kNull);
     if (AppendToModelSpace(radial, id)) {
         radial->close();
         record.aEntityIds.append(id);
@@ -710,8 +711,6 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
     // The weld length by the drawing's own table of outer diameters.
     const double weld = draw.WeldLengthFor(draw.BarOuterDiameter(
         draw.m_pDesign->GetMoreInfo().GetSkeletonDiameter(), draw.m_pDesign->GetMoreInfo().GetSkeletonBarType()));
-    CString radius;
-    radius.Format(L"R%s", FormatFixed(draw.m_pDesign->GetMoreInfo().GetBendRadius() / 10.0, -1).GetString());
     for (int i = 0; i + 1 < n; ++i) {
         if (IsArc(v[i])) {
             // Nothing of a bend that the cut of a half drawing takes away stays.
@@ -720,7 +719,7 @@ void LabelBentBar(CGLGZ_CapDraw& draw, CHLGZ_SteelCode& record, int kind, double
             if (kind == 6 || kind == 7)
                 DimensionBend(draw, record, v, i, RadialArcPoint(v, i, 6.0), true, L"");
             else if (kind == 5)
-                DimensionBend(draw, record, v, i, RadialArcPoint(v, i, 6.0), false, radius);
+                DimensionBend(draw, record, v, i, RadialArcPoint(v, i, 6.0), false, L"");
             continue;
         }
         const AcGePoint3d& a = v[i].point;

@@ -1056,9 +1056,9 @@ TEST_F(Details, ADetailWiderThanARowFitsNowhere)
     EXPECT_TRUE(Has(transcript(), L"钢筋总重"));
 }
 
-// A bend of a bar: the angle with the arc's length (cm); a straight bar and an upper bent-up bar
-// at a support a radial dimension with the design's bend radius, a lower bent-up bar its two
-// radius lines and "R=" with the radius of the arc.
+// A bend of a bar: the angle with the arc's length (cm); a straight bar a radial dimension with
+// the design's bend radius (320 mm), an upper bent-up bar at a support one with the radius of the
+// arc (4 units, 20 cm at 1:50), a lower bent-up bar its two radius lines and "R=" with that radius.
 TEST_F(Details, BendsGetTheirArcLengthAndRadius)
 {
     CGLGZ_EtDraw draw;
@@ -1103,7 +1103,8 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
             }
             if (ReadBack<AcDbRadialDimension> dim(e); dim) {
                 ++radial;
-                EXPECT_EQ(dim->dimensionTextString(), L"R32") << kind;
+                EXPECT_EQ(dim->dimensionTextString(), kind == 2 ? L"R32" : L"R" + std::wstring(FormatFixed(4.0 * s / 10.0, -1)))
+                    << kind;
             }
         }
         EXPECT_EQ(angular, 1) << kind;
