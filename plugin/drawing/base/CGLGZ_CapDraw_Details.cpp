@@ -617,7 +617,9 @@ void CGLGZ_CapDraw::DrawStraightBarDetail(CHLGZ_SteelCode& record, bool cutAtMid
     std::vector<Vertex> v = ReadDetailPolyline(record);
     if (v.size() < 2)
         return;
-    // A straight run over several vertices is one segment.
+    // A straight run over several vertices is one segment: a vertex in a straight bar is no bend
+    // (the shape keeps the points it was built through), and labelled piece by piece the bar
+    // would read as two bars joined there, its own length written nowhere.
     for (size_t i = 1; i + 1 < v.size();) {
         if (!IsArc(v[i - 1]) && !IsArc(v[i]) && Collinear(v[i - 1].point, v[i].point, v[i + 1].point))
             v.erase(v.begin() + static_cast<long>(i));

@@ -199,9 +199,10 @@ wchar_t CGLGZ_EtDraw::KindLetter(int column) const
     return static_cast<wchar_t>(L'A' + std::max(kind, 0));
 }
 
-// The bottom strengthening bars of a span cut have no letter in the arrangement tables: a
-// leader from the first of them in the rightmost column that holds them runs out of the right
-// face to a circle with their number.
+// The bottom strengthening bars of a span cut have no letter in the arrangement tables, and the
+// section would show them as dots no mark names (their row in the quantity table shown nowhere
+// in a section): a leader from the first of them in the rightmost column that holds them runs
+// out of the right face to a circle with their number.
 void CGLGZ_EtDraw::DrawMidSpanBarMark(const ColumnSectionWork& w)
 {
     const CHLGZ_ExtendSteel& steel = m_pDesign->GetExtendSteel();
