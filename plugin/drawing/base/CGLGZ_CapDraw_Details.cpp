@@ -507,7 +507,9 @@ AcGePoint3d TangentArcPoint(const std::vector<Vertex>& v, int i, double offset)
 // from its first leg. Along the start's normal, which points to the centre on a bend turning left
 // as the bar runs, that distance would be the offset less the radius (the point past the centre
 // at the details' small radii): an arc on the bar itself where the radius is half the offset,
-// inside the bend where it is more. On a bend turning right the two points are one.
+// inside the bend where it is more, and only |6 - r| out where it is less, its text on the bar
+// (the abutment's hooks, radii 2.1 and 2.6 at 1:50: arcs 1.8 and 0.8 from the bar). On a bend
+// turning right the two points are one.
 AcGePoint3d RadialArcPoint(const std::vector<Vertex>& v, int i, double offset)
 {
     const AcGePoint3d& a = v[i].point;
