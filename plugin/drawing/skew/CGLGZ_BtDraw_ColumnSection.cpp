@@ -578,13 +578,13 @@ void CGLGZ_BtDraw::DrawLPartStirrup(SkewSectionWork& w, int lo, int hi, double t
 
 // The chain of levels stands 3 + 6 left of the left face, the section's height 3 + 11 left of
 // it; an L-shaped section's whole height 6 + 11 right of the right face, and the L part's bars'
-// chain 1 + 4 above its top (a rectangular section has neither: no L part, and its height is the
-// one on the left). Nothing is measured twice, and no text stands on another's line: there is no
-// further chain of levels, and no chain 9 over a row of points. Each row already has its chain
-// (the plates' over the top and under the bottom, the levels here, the L part's bars); a second
-// chain of levels at the same 3 + 6 would stand on this one, one by the right face would repeat
-// it, one 9 over the top would stand on the width's line, whose place that is, and one under the
-// plate callouts would run through the grids' cells: numbers on numbers.
+// chain 1 + 4 above its top. A rectangular section has neither: it has no L part, and its whole
+// height is the height on the left, which a drawing dimensions once. There is no further chain of
+// levels, and no chain 9 over a row of points: a chain of levels stands left of its points, so a
+// second one at the same 3 + 6 would stand on this one, or inside the concrete by the right face;
+// and each row across already has its chain (the plates' over the top and under the bottom, the
+// L part's bars), a chain 9 over the top standing on the width's line, whose place that is, and
+// one under the plate callouts running through the grids' cells: numbers on numbers.
 void CGLGZ_BtDraw::DrawSkewSectionHeights(const SkewSectionWork& w)
 {
     const ColumnSectionWork& b = w.base;
