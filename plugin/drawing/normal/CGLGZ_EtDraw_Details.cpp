@@ -582,8 +582,8 @@ int CGLGZ_EtDraw::DrawStirrupDetails()
         for (INT_PTR i = 0; i < m_steelCodes.GetSize(); ++i)
             MakeGroup(L"", m_steelCodes[i].aEntityIds, 1);
     // 8. - 9. The bent-up bars under the top-plate bar, the bottom-plate bar under them and
-    // the span centre lines through all; a drawing without both plate bars has nothing to hang
-    // them from, and the run ends.
+    // the span centre lines through all; a drawing of fewer than two bar records has no pair of
+    // details to hang the others from and between, and the run ends.
     if (m_steelCodes.GetSize() < 2)
         AfxThrowInvalidArgException();
     const int reference = run.reference >= 0 ? run.reference : 0;

@@ -1103,8 +1103,7 @@ TEST_F(Details, BendsGetTheirArcLengthAndRadius)
             }
             if (ReadBack<AcDbRadialDimension> dim(e); dim) {
                 ++radial;
-                EXPECT_EQ(dim->dimensionTextString(), kind == 2 ? L"R32" : L"R" + std::wstring(FormatFixed(4.0 * s / 10.0, -1)))
-                    << kind;
+                EXPECT_EQ(dim->dimensionTextString(), kind == 2 ? L"R32" : L"R20") << kind;
             }
         }
         EXPECT_EQ(angular, 1) << kind;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -587,22 +588,20 @@ TEST_F(SkeletonDetails, AHalfDrawingGivesRangesAndTheSpansCentreLine)
     }
     EXPECT_EQ(ranges, 2) << "X1 and X3";
     // A chain piece ending on the middle shows its measured length, the half it spans, in
-    // centimetres: no "/2" of the whole.
-    int endingOnTheMiddle = 0;
+    // centimetres: no "/2" of the whole. The abutment's two such pieces are the halves of pieces
+    // of 125 and 155 that the middle cuts.
+    std::multiset<double> halves;
     for (AcDbObjectId id : entitiesOf<AcDbAlignedDimension>()) {
         ReadBack<AcDbAlignedDimension> d(id);
         const double from = std::min(d->xLine1Point().x, d->xLine2Point().x);
         const double to = std::max(d->xLine1Point().x, d->xLine2Point().x);
         if (std::fabs(d->xLine1Point().y - d->xLine2Point().y) > kTol || std::fabs(to - middle) > 0.05)
             continue;
-        ++endingOnTheMiddle;
+        halves.insert(std::round((to - from) * s) / 10.0);
         const std::wstring text = d->dimensionTextString();
-        EXPECT_FALSE(text.ends_with(L"/2")) << std::string(text.begin(), text.end());
-        if (text.empty() || text == L"<>")
-            continue;
-        EXPECT_NEAR(std::stod(text), (to - from) * s / 10.0, 0.05 + 1e-9) << std::string(text.begin(), text.end());
+        EXPECT_TRUE(text.empty() || text == L"<>") << "the measured length, not " << std::string(text.begin(), text.end());
     }
-    EXPECT_GT(endingOnTheMiddle, 0);
+    EXPECT_EQ(halves, (std::multiset<double> { 62.5, 77.5 }));
     for (AcDbObjectId id : entitiesOf<AcDbPolyline>()) {
         ReadBack<AcDbPolyline> pl(id);
         if (layerOf(id) != L"04-钢筋")

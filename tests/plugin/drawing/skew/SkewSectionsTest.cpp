@@ -518,8 +518,14 @@ TEST_F(SkewColumnSections, OneSectionAnEntryWithItsBarsInsideTheOutline)
                 EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
                     return Same(p, AcGePoint3d(l + 1.25, yTop + 450.0 / 40.0, 0.0));
                 })) << "L part's top bar";
-                // Its side bars, counted under the side bars' mark, are dots alone: no mark over
-                // the main part's top.
+                // Its side bars (150 apart under its top bar) by both its faces, 50 inside them
+                // (600 wide), counted under the side bars' mark, are dots alone: no mark over the
+                // main part's top.
+                for (const double x : { l + 1.25, l + 550.0 / 40.0 }) {
+                    EXPECT_TRUE(std::any_of(dots.begin(), dots.end(), [&](const AcGePoint3d& p) {
+                        return Same(p, AcGePoint3d(x, yTop + 300.0 / 40.0, 0.0));
+                    })) << "L part's side bar at " << x;
+                }
                 const CString mark = draw.SideBarMarkText();
                 ASSERT_FALSE(mark.IsEmpty());
                 EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const Text& t) {
