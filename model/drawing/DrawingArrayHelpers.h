@@ -29,7 +29,8 @@ void ReverseReals(AcGeDoubleArray& list);
 // <= x. x itself when the list has fewer than two entries or no midpoint qualifies.
 double SnapToMidpoint(double x, const AcGeDoubleArray& sorted, int upward);
 // Decimal value of the text: leading blanks, an optional sign, digits; 0 when there are none.
-// A value past the range of int is clamped to it.
+// A value past the range of int is clamped to it: read on, it would overflow and come out as
+// some other number.
 int ParseInt(const CString& text);
 
 // Two-point records and compared pairs of the drawing classes.
