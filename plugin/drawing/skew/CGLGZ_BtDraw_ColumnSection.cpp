@@ -433,7 +433,10 @@ void CGLGZ_BtDraw::DrawStirrupKey(const SkewSectionWork& w)
 
 // The stirrups of the main face round their bars (the L part's own first two are drawn with the
 // L part), each kind's mark upright on the right leg of its first stirrup, or on the left one
-// where an earlier mark stands at that column.
+// where an earlier mark stands at that column. The section writes a mark for each stirrup kind:
+// without the stirrups drawn, those marks would stand among the bars' dots naming nothing the
+// reader can see (the key under the section gives only the columns each stirrup spans), as the
+// L part's two, drawn, are named on their sides.
 void CGLGZ_BtDraw::DrawSkewSectionStirrups(SkewSectionWork& w)
 {
     const size_t first = w.lHeight > 0.0 ? 2 : 0;
