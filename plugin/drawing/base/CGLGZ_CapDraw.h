@@ -1157,7 +1157,7 @@ public:
     void DrawStirrupDetail(CHLGZ_SteelCode& record);
     // The detail of a stirrup kind of the plan (at least two shape points): its mean length, its
     // shape turned from the plan's (width down, height across) to the detail's (width across,
-    // height down), the stirrup with its callout off to the left and its segment labels.
+    // height down), the stirrup with its callout and its segment labels.
     void DrawPlanStirrupKindDetail(CHLGZ_SteelCode& record);
     // The slope 1:m of the segment from the corner P to Q as a small triangle of legs a and b
     // near Q; nothing for a vertical segment.

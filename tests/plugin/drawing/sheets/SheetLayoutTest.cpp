@@ -4724,11 +4724,13 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // run of a kind is held by the test after this one); each pair of details counts once. The whole
 // l-section's last sheet, its bars' ends kept apart, has stirrup 21 reach down level with the
 // callouts of bars 3 and 4, which no longer stand wholly under it (l-section-whole 60 -> 58).
+// The stirrups' callouts led from a quarter along their tops rather than off to their left, the
+// abutments in mode 0 hold their stirrups in rows after the bars (abutment-mode0 65 -> 0, its
+// stirrups 21 to 24 in the last row; abutment-9-supports-mode0 55 -> 13).
 TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
 {
-    const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "abutment-mode0", 65 },
-        { "l-section-whole", 58 }, { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 },
-        { "abutment-9-supports-mode0", 55 } };
+    const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "l-section-whole", 58 },
+        { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 }, { "abutment-9-supports-mode0", 13 } };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
