@@ -247,9 +247,9 @@ public:
     std::optional<std::vector<DetailShift>> DetailRunOnSheet(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& carried, std::set<CString>& refused) const;
     // The first n details of the run set on sheet s by the shifts given, each moved along its row
-    // where its bars' ends stand too near those of the detail beside it and the sheet has room
-    // (not on a sheet that keeps the details left from earlier sheets where they stood), the rest
-    // carried on from sheet s + 1.
+    // where its bars' ends stand too near those of the detail beside it and the sheet has room,
+    // or, where the row has too little, stepped a little out of it (not on a sheet that keeps the
+    // details left from earlier sheets where they stood), the rest carried on from sheet s + 1.
     std::optional<std::vector<DetailShift>> DetailsSetHere(SheetSpace space, const DetailSheets& sheets, int s,
         const std::vector<Loose>& run, size_t n, const std::vector<AcGeVector3d>& shifts, std::set<CString>& refused) const;
     // The shifts of a run that keeps sheet s with the details that joined it from an earlier sheet
@@ -1157,7 +1157,7 @@ public:
     void DrawStirrupDetail(CHLGZ_SteelCode& record);
     // The detail of a stirrup kind of the plan (at least two shape points): its mean length, its
     // shape turned from the plan's (width down, height across) to the detail's (width across,
-    // height down), the stirrup with its callout off to the left and its segment labels.
+    // height down), the stirrup with its callout and its segment labels.
     void DrawPlanStirrupKindDetail(CHLGZ_SteelCode& record);
     // The slope 1:m of the segment from the corner P to Q as a small triangle of legs a and b
     // near Q; nothing for a vertical segment.

@@ -862,10 +862,8 @@ void CGLGZ_CapDraw::DrawPlanStirrupKindDetail(CHLGZ_SteelCode& record)
     for (AcGePoint3d& q : record.aPoints)
         q.set(-q.y, -q.x, 0.0);
     DrawStirrupDetail(record);
-    // The callout runs off to the left, clear of the width's label over the middle (the other
-    // way, from a quarter along the top, it would stand on that label).
     const AcGePoint3dArray& p = record.aPoints;
-    DrawBarCallout(MidPoint(p[0], MidPoint(p[0], p[1])), &record, 1);
+    DrawBarCallout(MidPoint(p[0], MidPoint(p[0], p[1])), &record, 0);
     AddSegmentLabels(record);
     record.GetExtents(0);
 }

@@ -180,54 +180,102 @@ int EndsTogether(const std::vector<std::vector<ShapePiece>>& legs)
     return pairs;
 }
 
+// The first n details of a run as the shifts given set them: their boxes, and the legs out to
+// their bars' ends (given as they stand unshifted).
+struct RunSet {
+    std::vector<SheetSpace::Box> boxes;
+    std::vector<std::vector<ShapePiece>> legs;
+};
+
+RunSet SetBy(const std::vector<CGLGZ_CapDraw::Loose>& run, const std::vector<std::vector<ShapePiece>>& ends,
+    const std::vector<AcGeVector3d>& shifts)
+{
+    RunSet set;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        set.boxes.push_back(run[i].box.Shifted(shifts[i].x, shifts[i].y));
+        set.legs.push_back(ends[i]);
+        for (ShapePiece& leg : set.legs.back())
+            leg.a += shifts[i], leg.b += shifts[i];
+    }
+    return set;
+}
+
+constexpr double kRowTol = 0.01;
+
+// Box b stands in the row of box a, on its right.
+bool InRowRightOf(const SheetSpace::Box& b, const SheetSpace::Box& a)
+{
+    return b.x0 >= a.x1 - kRowTol && b.y0 < a.y1 && a.y0 < b.y1;
+}
+
+// The boxes past the one given that way in its row (dx > 0 right, else left), nearest first:
+// all of them, or only the ones it would come a detail's gap near going by dx and the ones those
+// would come so near in turn.
+std::vector<size_t> PastInRow(const std::vector<SheetSpace::Box>& boxes, size_t from, double dx, bool onlyNear)
+{
+    std::vector<size_t> past;
+    for (size_t k = 0; k < boxes.size(); ++k)
+        if (k != from && (dx > 0.0 ? InRowRightOf(boxes[k], boxes[from]) : InRowRightOf(boxes[from], boxes[k])))
+            past.push_back(k);
+    std::sort(past.begin(), past.end(), [&](size_t a, size_t b) { return dx > 0.0 ? boxes[a].x0 < boxes[b].x0 : boxes[a].x1 > boxes[b].x1; });
+    if (!onlyNear)
+        return past;
+    std::vector<size_t> near;
+    double edge = dx > 0.0 ? boxes[from].x1 + dx : boxes[from].x0 + dx;
+    for (const size_t k : past) {
+        const SheetSpace::Box& b = boxes[k];
+        if (dx > 0.0 ? b.x0 >= edge + CGLGZ_CapDraw::kDetailGap - kRowTol : b.x1 <= edge - CGLGZ_CapDraw::kDetailGap + kRowTol)
+            break;
+        near.push_back(k);
+        edge = dx > 0.0 ? std::max(edge, b.x1 + dx) : std::min(edge, b.x0 + dx);
+    }
+    return near;
+}
+
+// The boxes given (by their index) moved to the places given stand inside the sheet's area, a
+// detail's gap from every other box of the set and clear of what the sheet holds.
+bool RoomFor(const SheetSpace& space, const SheetSpace::Box& area, const std::vector<SheetSpace::Box>& boxes,
+    const std::map<size_t, SheetSpace::Box>& moved)
+{
+    SheetSpace free = space;
+    for (size_t k = 0; k < boxes.size(); ++k)
+        if (moved.count(k) == 0)
+            free.Take(boxes[k].Grown(CGLGZ_CapDraw::kDetailGap - SheetSpace::kGap));
+    return std::all_of(moved.begin(), moved.end(), [&](const auto& to) {
+        return to.second.Inside(area, SheetSpace::kMargin) && free.Clear(to.second.Grown(SheetSpace::kGap));
+    });
+}
+
 // The shifts of the first n details of a run set on a sheet (area given), with each detail that
 // stands right of another in its row, its bars' ends nearer to that one's than the ends'
 // distance, gone right so far, the details right of it in its row with it, else that one gone
 // left with the ones left of it, where the sheet has free room for them there and fewer bars
 // then end together: set a clear gap apart, two bars on one line read as one bar (the skew
-// sample at 0°'s 3, 4, 8 and 9 end to end in the packing's rows).
+// sample at 0°'s 3, 4, 8 and 9 end to end in the packing's rows). Where the ones past it have no
+// room to go with it, it goes with only the ones it would come near, taking up the free stretch
+// between the others (the abutment without strengthening's 17 went left alone, between 16 and
+// the stirrup 18 set against the notes).
 std::vector<AcGeVector3d> BarEndsApartInRows(const SheetSpace& space, const SheetSpace::Box& area,
     const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts)
 {
-    constexpr double kTol = 0.01;
     std::vector<std::vector<ShapePiece>> ends(n);
     for (size_t i = 0; i < n; ++i)
         ends[i] = BarEndLegs(run[i].ids);
-    auto boxOf = [&](size_t i) { return run[i].box.Shifted(shifts[i].x, shifts[i].y); };
-    auto legsOf = [&](size_t i) {
-        std::vector<ShapePiece> legs = ends[i];
-        for (ShapePiece& leg : legs)
-            leg.a += shifts[i], leg.b += shifts[i];
-        return legs;
-    };
-    auto inRowRightOf = [&](const SheetSpace::Box& b, const SheetSpace::Box& a) { return b.x0 >= a.x1 - kTol && b.y0 < a.y1 && a.y0 < b.y1; };
-    auto endsTogether = [&] {
-        std::vector<std::vector<ShapePiece>> legs;
-        for (size_t i = 0; i < n; ++i)
-            legs.push_back(legsOf(i));
-        return EndsTogether(legs);
-    };
-    // The detail given goes along its row by dx, the details past it that way with it, where the
-    // sheet has free room for them there and fewer bars then end together.
-    auto alongRow = [&](size_t from, double dx) {
-        std::vector<size_t> going;
-        SheetSpace free = space;
-        for (size_t k = 0; k < n; ++k)
-            if (k == from || (dx > 0.0 ? inRowRightOf(boxOf(k), boxOf(from)) : inRowRightOf(boxOf(from), boxOf(k))))
-                going.push_back(k);
-            else
-                free.Take(boxOf(k).Grown(CGLGZ_CapDraw::kDetailGap - SheetSpace::kGap));
-        const bool room = std::all_of(going.begin(), going.end(), [&](size_t k) {
-            const SheetSpace::Box to = boxOf(k).Shifted(dx, 0.0);
-            return to.Inside(area, SheetSpace::kMargin) && free.Clear(to.Grown(SheetSpace::kGap));
-        });
-        if (!room)
+    // The detail given goes along its row by dx with the ones given, where the sheet has free
+    // room for them there and fewer bars then end together.
+    auto alongRow = [&](size_t from, double dx, bool onlyNear) {
+        const RunSet set = SetBy(run, ends, shifts);
+        std::vector<size_t> going = PastInRow(set.boxes, from, dx, onlyNear);
+        going.push_back(from);
+        std::map<size_t, SheetSpace::Box> moved;
+        for (const size_t k : going)
+            moved[k] = set.boxes[k].Shifted(dx, 0.0);
+        if (!RoomFor(space, area, set.boxes, moved))
             return false;
-        const int before = endsTogether();
         const std::vector<AcGeVector3d> kept = shifts;
         for (const size_t k : going)
             shifts[k].x += dx;
-        if (endsTogether() < before)
+        if (EndsTogether(SetBy(run, ends, shifts).legs) < EndsTogether(set.legs))
             return true;
         shifts = kept;
         return false;
@@ -235,12 +283,108 @@ std::vector<AcGeVector3d> BarEndsApartInRows(const SheetSpace& space, const Shee
     // The one on the right goes right, else the one on the left goes left.
     for (size_t j = 0; j < n; ++j)
         for (size_t i = 0; i < n; ++i) {
-            if (i == j || !inRowRightOf(boxOf(j), boxOf(i)) || space.SheetOf(boxOf(i)) != space.SheetOf(boxOf(j)))
+            const RunSet set = SetBy(run, ends, shifts);
+            if (i == j || !InRowRightOf(set.boxes[j], set.boxes[i]) || space.SheetOf(set.boxes[i]) != space.SheetOf(set.boxes[j]))
                 continue;
-            const double need = RightToEndsApart(legsOf(i), legsOf(j));
-            if (need > 0.0 && !alongRow(j, need + kTol))
-                alongRow(i, -need - kTol);
+            const double need = RightToEndsApart(set.legs[i], set.legs[j]) + kRowTol;
+            if (need > kRowTol)
+                for (const bool onlyNear : { false, true })
+                    if (alongRow(j, need, onlyNear) || alongRow(i, -need, onlyNear))
+                        break;
         }
+    return shifts;
+}
+
+// The shifts of a run's details with the one given (m) moved by (dx, dy), the ones it would come
+// near along its row by dx; none where the sheet has no room for them there.
+std::optional<std::vector<AcGeVector3d>> SteppedAside(const SheetSpace& space, const SheetSpace::Box& area, const RunSet& set,
+    std::vector<AcGeVector3d> shifts, size_t m, double dx, double dy)
+{
+    std::map<size_t, SheetSpace::Box> to { { m, set.boxes[m].Shifted(dx, dy) } };
+    shifts[m] += AcGeVector3d(dx, dy, 0.0);
+    if (std::fabs(dx) > 0.0)
+        for (const size_t k : PastInRow(set.boxes, m, dx, true))
+            to[k] = set.boxes[k].Shifted(dx, 0.0), shifts[k].x += dx;
+    if (!RoomFor(space, area, set.boxes, to))
+        return std::nullopt;
+    return shifts;
+}
+
+// The least step (its length and the shifts it leaves) of one of two details in a row (i left
+// of j), slid along the row as far as it has room for and stepped up or down by what that leaves
+// short, that sets their bars' ends apart where the sheet has room, as the test given takes it;
+// none shorter than the length given.
+std::optional<std::pair<double, std::vector<AcGeVector3d>>> LeastStepApart(const SheetSpace& space, const SheetSpace::Box& area,
+    const RunSet& set, const std::vector<AcGeVector3d>& shifts, size_t i, size_t j, double shorterThan,
+    const std::function<bool(const std::vector<AcGeVector3d>&)>& takes)
+{
+    constexpr int kSlides = 4;
+    constexpr double kStep = 0.25;
+    const double need = RightToEndsApart(set.legs[i], set.legs[j]);
+    std::optional<std::pair<double, std::vector<AcGeVector3d>>> least;
+    for (const size_t m : { j, i }) {
+        const double way = m == j ? 1.0 : -1.0;
+        // The furthest the row lets it slide, short of the whole need.
+        double room = 0.0, beyond = need;
+        for (int halving = 0; halving < 12; ++halving) {
+            const double mid = (room + beyond) / 2.0;
+            (SteppedAside(space, area, set, shifts, m, way * mid, 0.0) ? room : beyond) = mid;
+        }
+        auto legsOf = [&](size_t k, const AcGeVector3d& by) {
+            std::vector<ShapePiece> legs = set.legs[k];
+            if (k == m)
+                for (ShapePiece& leg : legs)
+                    leg.a += by, leg.b += by;
+            return legs;
+        };
+        for (int slide = 0; slide <= kSlides; ++slide)
+            for (const double up : { -1.0, 1.0 })
+                for (double dy = kStep; dy < CGLGZ_CapDraw::kBarEndsApart; dy += kStep) {
+                    const AcGeVector3d by(way * room * slide / kSlides, up * dy, 0.0);
+                    if (RightToEndsApart(legsOf(i, by), legsOf(j, by)) > 0.0)
+                        continue;
+                    if (by.length() < (least ? least->first : shorterThan))
+                        if (auto tried = SteppedAside(space, area, set, shifts, m, by.x, by.y); tried && takes(*tried))
+                            least = std::pair(by.length(), *tried);
+                    break;
+                }
+    }
+    return least;
+}
+
+// Where the bars of two details in a row of the first n of a run still end too near, the row
+// having no room left to slide them so far apart, one of the two steps a little out of its row,
+// up or down, by what the slide the row has room for leaves short, the ones it would come near
+// along its row sliding with it: the least step that sets the two apart, where the sheet has
+// room for it, fewer bars then end together and no more details read out of mark order (never
+// wholly under a higher mark beside it). The sample in mode 1's bars 3, 4, 8, 9 and 10 across the
+// whole width of its sheet, 4 and 8, 8 and 9 end to end 5 apart: the rows under it have no room
+// for one of them more, the sheet none for another row.
+std::vector<AcGeVector3d> StepsAsideForEndsApart(const SheetSpace& space, const SheetSpace::Box& area,
+    const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts,
+    const std::function<int(const std::vector<AcGeVector3d>&)>& outOfMarkOrder)
+{
+    std::vector<std::vector<ShapePiece>> ends(n);
+    for (size_t i = 0; i < n; ++i)
+        ends[i] = BarEndLegs(run[i].ids);
+    for (size_t round = 0; round < n; ++round) {
+        const RunSet set = SetBy(run, ends, shifts);
+        const int together = EndsTogether(set.legs);
+        const int outOfOrder = outOfMarkOrder(shifts);
+        auto takes = [&](const std::vector<AcGeVector3d>& tried) {
+            return EndsTogether(SetBy(run, ends, tried).legs) < together && outOfMarkOrder(tried) <= outOfOrder;
+        };
+        std::optional<std::pair<double, std::vector<AcGeVector3d>>> best;
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < n; ++j)
+                if (i != j && InRowRightOf(set.boxes[j], set.boxes[i]) && space.SheetOf(set.boxes[i]) == space.SheetOf(set.boxes[j])
+                    && RightToEndsApart(set.legs[i], set.legs[j]) > 0.0)
+                    if (auto step = LeastStepApart(space, area, set, shifts, i, j, best ? best->first : CGLGZ_CapDraw::kBarEndsApart * 2.0, takes))
+                        best = step;
+        if (!best)
+            break;
+        shifts = best->second;
+    }
     return shifts;
 }
 
@@ -326,9 +470,18 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     std::set<CString>& refused) const
 {
     // A sheet keeping the details left from earlier sheets keeps them where they stood.
-    const std::vector<AcGeVector3d> set = sheets.leftovers[static_cast<size_t>(s)]
-        ? shifts
-        : BarEndsApartInRows(space, SheetArea(m_ptsSheetOrigins[s]), run, n, shifts);
+    std::vector<AcGeVector3d> set = shifts;
+    if (!sheets.leftovers[static_cast<size_t>(s)]) {
+        const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
+        auto outOfMarkOrder = [&](const std::vector<AcGeVector3d>& by) {
+            int pairs = 0;
+            for (size_t i = 0; i < n; ++i)
+                for (size_t j = i + 1; j < n; ++j)
+                    pairs += MarkBefore(run[i], run[j]) && space.After(run[i].box.Shifted(by[i].x, by[i].y), run[j].box.Shifted(by[j].x, by[j].y));
+            return pairs;
+        };
+        set = StepsAsideForEndsApart(space, area, run, n, BarEndsApartInRows(space, area, run, n, shifts), outOfMarkOrder);
+    }
     std::vector<DetailShift> all;
     for (size_t i = 0; i < n; ++i) {
         space.Take(run[i].box.Shifted(set[i].x, set[i].y));

@@ -449,7 +449,9 @@ TEST_F(Details, EachBarOfAPlateMarkLosesItsOwnKindsBendsAndTheMarksMeanTheirMean
 // 20°, the stirrups run along the end: N25 1700 / sin 70° + 47.5 = 1856.6 wide ("185.7"), N26
 // 425 / sin 70° + 47.5 = 499.8 ("50"); their heights follow the ends' sloping bottoms, between
 // the end's 1000 - 50 - 50 + 47.5 = 947.5 and the middle's 1547.5, so their rows read a mean
-// ("平均") between the whole lengths at those two heights.
+// ("平均") between the whole lengths at those two heights. Each detail's callout is led from a
+// quarter of the way along its top from its first corner, up and to the right: its leader runs
+// to a knee 5 over and 5 right of that point.
 TEST_F(Details, StirrupsTakeTheirWholeLengthsIntoTheTable)
 {
     CGLGZ_EtDraw draw;
@@ -485,6 +487,15 @@ TEST_F(Details, StirrupsTakeTheirWholeLengthsIntoTheTable)
         EXPECT_NEAR(v[1].y, v[0].y, 1e-9) << "the width runs across";
         EXPECT_NEAR(v[2].distanceTo(v[3]) * 50.0, c.width, 0.05);
         EXPECT_TRUE(HasText(stirrup->aEntityIds, c.widthText));
+        // The first corner: the top-left one, over the left side (the outline starts a little
+        // before it, where the hooks close it).
+        const AcGePoint3d corner(v[3].x, v[0].y, 0.0);
+        const AcGePoint3d quarter = corner + (v[1] - corner) / 4.0;
+        bool led = false;
+        for (const AcDbObjectId& id : stirrup->aEntityIds)
+            if (ReadBack<AcDbLine> line(id); line && line->startPoint().isEqualTo(quarter))
+                led = line->endPoint().isEqualTo(quarter + AcGeVector3d(5.0, 5.0, 0.0));
+        EXPECT_TRUE(led) << "the callout's leader from a quarter along the top, up to the right";
         if (c.table != nullptr) {
             EXPECT_NEAR(v[1].distanceTo(v[2]) * 50.0, 1547.5, 0.05);
             EXPECT_NEAR(stirrup->dAverageLength, (2.0 * c.width + 2.0 * 1547.5 + hooks) / 1000.0, 0.0005);

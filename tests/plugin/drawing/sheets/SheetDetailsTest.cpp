@@ -6,6 +6,7 @@
 #include "CGLGZ_EtDraw.h"
 #include "MavUtils.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -180,40 +181,58 @@ TEST_F(SheetDetails, ADetailOfAnotherDiameterOpensItsRowAtTheRunsLeftSide)
     EXPECT_NEAR(fourth.y1, third.y1, 1e-9);
 }
 
-// Three rows on one sheet, two straight bars in each on one line, set a clear gap (5) apart:
-// end to end they read as one bar. The right one goes right to stand the ends' distance (10)
-// from the left one; where the sheet's side leaves it no room, the left one goes left; where
-// neither has room, both stay.
+// Rows of straight bars on one sheet, each on one line, set a clear gap (5) apart: end to end
+// they read as one bar. The right one goes right to stand the ends' distance (10) from the left
+// one; where the sheet's side leaves it no room, the left one goes left; where the one past it
+// has no room to go with it, it goes alone into the room before that one; where neither has room
+// along the row, the right one steps down out of it until its ends stand the ends' distance from
+// the left one's, sqrt(10² - 5²) = 8.66 under them (to within the step looked at, 0.25); where
+// what stands over and under the row leaves no room for that either, both stay.
 TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
 {
     draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
     struct Case {
-        double y, x[4]; // the bars' line, the left bar's ends, the right bar's ends
-        double left, right; // how far each goes along the row
+        double y; // the bars' line
+        std::vector<std::pair<double, double>> bars; // their ends, left to right
+        std::vector<double> along; // how far each goes along the row
+        double down; // how far the last one steps down
+        bool boxedIn; // other items a gap (2.5) over and under the row's details
     };
+    const double stepDown = -std::sqrt(10.0 * 10.0 - 5.0 * 5.0);
     const Case cases[] = {
-        { 270.0, { 0.0, 100.0, 105.0, 205.0 }, 0.0, 5.0 },
-        { 200.0, { 100.0, 200.0, 205.0, 383.5 }, -5.0, 0.0 },
-        { 130.0, { -3.5, 185.0, 190.0, 383.5 }, 0.0, 0.0 },
+        { 270.0, { { 0.0, 100.0 }, { 105.0, 205.0 } }, { 0.0, 5.0 }, 0.0, false },
+        { 230.0, { { 100.0, 200.0 }, { 205.0, 383.5 } }, { -5.0, 0.0 }, 0.0, false },
+        { 190.0, { { -3.5, 185.0 }, { 190.0, 383.5 } }, { 0.0, 0.0 }, 0.0, true },
+        { 130.0, { { -3.5, 185.0 }, { 190.0, 383.5 } }, { 0.0, 0.0 }, stepDown, false },
+        { 90.0, { { -3.5, 100.0 }, { 105.0, 200.0 }, { 300.0, 383.5 } }, { 0.0, 5.0, 0.0 }, 0.0, false },
     };
+    SheetSpace space = draw->SheetsWithTitleTables();
     std::vector<CGLGZ_CapDraw::Loose> run;
-    for (const Case& c : cases)
-        for (int k = 0; k < 2; ++k) {
+    for (const Case& c : cases) {
+        for (const auto& [x0, x1] : c.bars) {
             const std::wstring name = L"大样" + std::to_wstring(run.size() + 1);
-            Item(name.c_str(), { c.x[2 * k], c.y, c.x[2 * k + 1], c.y });
-            run.push_back({ draw->m_drawnItems.Collect().back().ids, { c.x[2 * k], c.y - 5.0, c.x[2 * k + 1], c.y + 5.0 }, name.c_str() });
+            Item(name.c_str(), { x0, c.y, x1, c.y });
+            run.push_back({ draw->m_drawnItems.Collect().back().ids, { x0, c.y - 5.0, x1, c.y + 5.0 }, name.c_str() });
         }
+        if (c.boxedIn) {
+            space.Take({ -5.0, c.y + 7.5, 385.0, c.y + 10.0 });
+            space.Take({ -5.0, c.y - 10.0, 385.0, c.y - 7.5 });
+        }
+    }
     const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
     std::set<CString> refused;
-    const auto set = draw->DetailsSetHere(
-        draw->SheetsWithTitleTables(), sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
+    const auto set = draw->DetailsSetHere(space, sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
     ASSERT_TRUE(set.has_value());
     ASSERT_EQ(set->size(), run.size());
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].y);
-        EXPECT_NEAR((*set)[2 * i].second.x, cases[i].left, 0.02);
-        EXPECT_NEAR((*set)[2 * i + 1].second.x, cases[i].right, 0.02);
-        EXPECT_NEAR((*set)[2 * i].second.y, 0.0, 1e-9);
-        EXPECT_NEAR((*set)[2 * i + 1].second.y, 0.0, 1e-9);
+    size_t k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        for (size_t b = 0; b < c.bars.size(); ++b, ++k) {
+            const AcGeVector3d& shift = (*set)[k].second;
+            EXPECT_NEAR(shift.x, c.along[b], 0.02) << b;
+            const double down = b + 1 == c.bars.size() ? c.down : 0.0;
+            EXPECT_LE(shift.y, down + 1e-9) << b;
+            EXPECT_GE(shift.y, down - 0.25) << b;
+        }
     }
 }

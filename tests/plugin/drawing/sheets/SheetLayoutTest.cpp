@@ -4724,11 +4724,13 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // run of a kind is held by the test after this one); each pair of details counts once. The whole
 // l-section's last sheet, its bars' ends kept apart, has stirrup 21 reach down level with the
 // callouts of bars 3 and 4, which no longer stand wholly under it (l-section-whole 60 -> 58).
+// The stirrups' callouts led from a quarter along their tops rather than off to their left, the
+// abutments in mode 0 hold their stirrups in rows after the bars (abutment-mode0 65 -> 0, its
+// stirrups 21 to 24 in the last row; abutment-9-supports-mode0 55 -> 13).
 TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
 {
-    const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "abutment-mode0", 65 },
-        { "l-section-whole", 58 }, { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 },
-        { "abutment-9-supports-mode0", 55 } };
+    const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "l-section-whole", 58 },
+        { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 }, { "abutment-9-supports-mode0", 13 } };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
@@ -4925,12 +4927,20 @@ TEST_F(SheetLayout, NoKindEndsWithADetailAloneOnItsRow)
 // abutment-no-strengthening-mode0 2 -> 0, the whole L caps 3 -> 1 each: the skew sample's 3
 // and 4, the abutment's 9 and 10, 11 and 12, the L caps' 1' and 3 and 4 apart). Not cleared: rows
 // with no room for it (the skew sample's 4, 8 and 9, the L caps' 8 and 9), and the long sample's
-// ends across the rows.
+// ends across the rows. The stirrups' callouts led from a quarter along their tops rather than
+// off to their left set the mode-1 samples' second sheets in other rows, 4, 8, 9 and 10 across
+// the whole width, and the abutment without strengthening's stirrup 18 against the notes beside
+// 17: 5 -> 10 in 7 (sample-mode1 0 -> 2, sample-skew30-mode1 0 -> 2,
+// abutment-no-strengthening-mode0 0 -> 1). A detail going along its row with only the ones it
+// would come near where the row has no room for all of them, and, where it has none for the
+// whole shortfall, one of the two stepping a little out of its row, up or down, by what the
+// slide leaves short: 10 -> 1 in 1 (sample-mode1 2 -> 0, sample-skew30-mode1 2 -> 0,
+// abutment-no-strengthening-mode0 1 -> 0, sample-skew0-mode1 2 -> 0, the whole L caps 1 -> 0
+// each: sample-mode1's and sample-skew30-mode1's 8 a step under 4 and 9, the skew sample at 0°'s
+// 4, 8 and 9 slid apart, the abutment's 17 gone left alone, the L caps' 9 a step under 8). Not
+// cleared: the long sample's ends across the rows.
 const std::map<std::string, int> kBarEndsTogether = {
-    { "sample-skew0-mode1", 2 },
     { "sample-long", 1 },
-    { "l-cap-4-supports-skew20-whole-mode1", 1 },
-    { "l-cap-stirrup-past-upstand-whole-mode1", 1 },
 };
 
 TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
