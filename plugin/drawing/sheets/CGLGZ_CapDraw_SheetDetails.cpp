@@ -313,7 +313,8 @@ std::optional<std::vector<AcGeVector3d>> SteppedAside(const SheetSpace& space, c
 // The least step (its length and the shifts it leaves) of one of two details in a row (i left
 // of j), slid along the row as far as it has room for and stepped up or down by what that leaves
 // short, that sets their bars' ends apart where the sheet has room, as the test given takes it;
-// none shorter than the length given.
+// none shorter than the length given. At each slide and way only the least step setting the ends
+// apart is tried: a longer one there takes the detail further out of its row, into no more room.
 std::optional<std::pair<double, std::vector<AcGeVector3d>>> LeastStepApart(const SheetSpace& space, const SheetSpace::Box& area,
     const RunSet& set, const std::vector<AcGeVector3d>& shifts, size_t i, size_t j, double shorterThan,
     const std::function<bool(const std::vector<AcGeVector3d>&)>& takes)
@@ -357,7 +358,8 @@ std::optional<std::pair<double, std::vector<AcGeVector3d>>> LeastStepApart(const
 // up or down, by what the slide the row has room for leaves short, the ones it would come near
 // along its row sliding with it: the least step that sets the two apart, where the sheet has
 // room for it, fewer bars then end together and no more details read out of mark order (never
-// wholly under a higher mark beside it). The sample in mode 1's bars 3, 4, 8, 9 and 10 across the
+// wholly under a higher mark beside it: counted as the layout counts it, pairs read the wrong way
+// round; a detail stepped out of its row reads neither before nor after the one it left). The sample in mode 1's bars 3, 4, 8, 9 and 10 across the
 // whole width of its sheet, 4 and 8, 8 and 9 end to end 5 apart: the rows under it have no room
 // for one of them more, the sheet none for another row.
 std::vector<AcGeVector3d> StepsAsideForEndsApart(const SheetSpace& space, const SheetSpace::Box& area,

@@ -204,6 +204,9 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
         { 230.0, { { 100.0, 200.0 }, { 205.0, 383.5 } }, { -5.0, 0.0 }, 0.0, false },
         { 190.0, { { -3.5, 185.0 }, { 190.0, 383.5 } }, { 0.0, 0.0 }, 0.0, true },
         { 130.0, { { -3.5, 185.0 }, { 190.0, 383.5 } }, { 0.0, 0.0 }, stepDown, false },
+        // Room for 3 along the row: the last slides the 3 and steps down what is left,
+        // sqrt(10^2 - 8^2) = 6.
+        { 160.0, { { -3.5, 182.0 }, { 187.0, 380.5 } }, { 0.0, 3.0 }, -6.0, false },
         { 90.0, { { -3.5, 100.0 }, { 105.0, 200.0 }, { 300.0, 383.5 } }, { 0.0, 5.0, 0.0 }, 0.0, false },
     };
     SheetSpace space = draw->SheetsWithTitleTables();
