@@ -353,15 +353,15 @@ std::optional<std::pair<double, std::vector<AcGeVector3d>>> LeastStepApart(const
     return least;
 }
 
-// Where the bars of two details in a row of the first n of a run still end too near, the row
-// having no room left to slide them so far apart, one of the two steps a little out of its row,
-// up or down, by what the slide the row has room for leaves short, the ones it would come near
-// along its row sliding with it: the least step that sets the two apart, where the sheet has
-// room for it, fewer bars then end together and no more details read out of mark order (never
-// wholly under a higher mark beside it: counted as the layout counts it, pairs read the wrong way
-// round; a detail stepped out of its row reads neither before nor after the one it left). The sample in mode 1's bars 3, 4, 8, 9 and 10 across the
-// whole width of its sheet, 4 and 8, 8 and 9 end to end 5 apart: the rows under it have no room
-// for one of them more, the sheet none for another row.
+// Where the bars of two details in a row of the first n of a run still end too near, the row having
+// no room left to slide them so far apart, one of the two steps a little out of its row, up or
+// down, by what the slide the row has room for leaves short, the ones it would come near along its
+// row sliding with it: the least step that sets the two apart, where the sheet has room for it,
+// fewer bars then end together and no more details read out of mark order (never wholly under a
+// higher mark beside it: counted as the layout counts it, pairs read the wrong way round; a detail
+// stepped out of its row reads neither before nor after the one it left). The sample in mode 1's
+// bars 3, 4, 8, 9 and 10 across the whole width of its sheet, 4 and 8, 8 and 9 end to end 5 apart:
+// the rows under it have no room for one of them more, the sheet none for another row.
 std::vector<AcGeVector3d> StepsAsideForEndsApart(const SheetSpace& space, const SheetSpace::Box& area,
     const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts,
     const std::function<int(const std::vector<AcGeVector3d>&)>& outOfMarkOrder)
