@@ -195,8 +195,9 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
         double y; // the bars' line
         std::vector<std::pair<double, double>> bars; // their ends, left to right
         std::vector<double> along; // how far each goes along the row
-        double down; // how far the last one steps down
+        double down; // how far the last one steps down (up where less than 0)
         bool boxedIn; // other items a gap (2.5) over and under the row's details
+        bool blockedBelow = false; // another item a gap under the row's details only
     };
     const double stepDown = -std::sqrt(10.0 * 10.0 - 5.0 * 5.0);
     const Case cases[] = {
@@ -207,6 +208,8 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
         // Room for 3 along the row: the last slides the 3 and steps down what is left,
         // sqrt(10^2 - 8^2) = 6.
         { 160.0, { { -3.5, 182.0 }, { 187.0, 380.5 } }, { 0.0, 3.0 }, -6.0, false },
+        // No room under the row: the last steps up instead.
+        { 60.0, { { -3.5, 185.0 }, { 190.0, 383.5 } }, { 0.0, 0.0 }, -stepDown, false, true },
         { 90.0, { { -3.5, 100.0 }, { 105.0, 200.0 }, { 300.0, 383.5 } }, { 0.0, 5.0, 0.0 }, 0.0, false },
     };
     SheetSpace space = draw->SheetsWithTitleTables();
@@ -217,10 +220,10 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
             Item(name.c_str(), { x0, c.y, x1, c.y });
             run.push_back({ draw->m_drawnItems.Collect().back().ids, { x0, c.y - 5.0, x1, c.y + 5.0 }, name.c_str() });
         }
-        if (c.boxedIn) {
+        if (c.boxedIn)
             space.Take({ -5.0, c.y + 7.5, 385.0, c.y + 10.0 });
+        if (c.boxedIn || c.blockedBelow)
             space.Take({ -5.0, c.y - 10.0, 385.0, c.y - 7.5 });
-        }
     }
     const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
     std::set<CString> refused;
@@ -233,9 +236,10 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
         for (size_t b = 0; b < c.bars.size(); ++b, ++k) {
             const AcGeVector3d& shift = (*set)[k].second;
             EXPECT_NEAR(shift.x, c.along[b], 0.02) << b;
-            const double down = b + 1 == c.bars.size() ? c.down : 0.0;
-            EXPECT_LE(shift.y, down + 1e-9) << b;
-            EXPECT_GE(shift.y, down - 0.25) << b;
+            const double step = b + 1 == c.bars.size() ? c.down : 0.0;
+            EXPECT_LE(std::fabs(shift.y), std::fabs(step) + 0.25) << b;
+            EXPECT_GE(std::fabs(shift.y), std::fabs(step) - 1e-9) << b;
+            EXPECT_GE(shift.y * step, 0.0) << b << ": the way it steps";
         }
     }
 }
