@@ -310,6 +310,42 @@ std::optional<std::vector<AcGeVector3d>> SteppedAside(const SheetSpace& space, c
     return shifts;
 }
 
+// How far one detail (m) of a run set may slide along its row the way given (1 right, -1 left),
+// the ones it would come near with it, short of the whole need: as far as the sheet has room.
+double FurthestSlide(const SheetSpace& space, const SheetSpace::Box& area, const RunSet& set,
+    const std::vector<AcGeVector3d>& shifts, size_t m, double way, double need)
+{
+    double room = 0.0, beyond = need;
+    for (int halving = 0; halving < 12; ++halving) {
+        const double mid = (room + beyond) / 2.0;
+        if (SteppedAside(space, area, set, shifts, m, way * mid, 0.0))
+            room = mid;
+        else
+            beyond = mid;
+    }
+    return room;
+}
+
+// The least step up or down (0 for none under the ends' distance) that sets the bars' ends of two
+// details in a row (i left of j) apart, the one given (m) slid along by dx.
+double StepSettingApart(const RunSet& set, size_t i, size_t j, size_t m, double dx, double up)
+{
+    constexpr double kStep = 0.25;
+    auto legsOf = [&](size_t k, const AcGeVector3d& by) {
+        std::vector<ShapePiece> legs = set.legs[k];
+        if (k == m)
+            for (ShapePiece& leg : legs)
+                leg.a += by, leg.b += by;
+        return legs;
+    };
+    for (double dy = kStep; dy < CGLGZ_CapDraw::kBarEndsApart; dy += kStep) {
+        const AcGeVector3d by(dx, up * dy, 0.0);
+        if (RightToEndsApart(legsOf(i, by), legsOf(j, by)) <= 0.0)
+            return dy;
+    }
+    return 0.0;
+}
+
 // The least step (its length and the shifts it leaves) of one of two details in a row (i left
 // of j), slid along the row as far as it has room for and stepped up or down by what that leaves
 // short, that sets their bars' ends apart where the sheet has room, as the test given takes it;
@@ -320,35 +356,20 @@ std::optional<std::pair<double, std::vector<AcGeVector3d>>> LeastStepApart(const
     const std::function<bool(const std::vector<AcGeVector3d>&)>& takes)
 {
     constexpr int kSlides = 4;
-    constexpr double kStep = 0.25;
     const double need = RightToEndsApart(set.legs[i], set.legs[j]);
     std::optional<std::pair<double, std::vector<AcGeVector3d>>> least;
     for (const size_t m : { j, i }) {
         const double way = m == j ? 1.0 : -1.0;
-        // The furthest the row lets it slide, short of the whole need.
-        double room = 0.0, beyond = need;
-        for (int halving = 0; halving < 12; ++halving) {
-            const double mid = (room + beyond) / 2.0;
-            (SteppedAside(space, area, set, shifts, m, way * mid, 0.0) ? room : beyond) = mid;
-        }
-        auto legsOf = [&](size_t k, const AcGeVector3d& by) {
-            std::vector<ShapePiece> legs = set.legs[k];
-            if (k == m)
-                for (ShapePiece& leg : legs)
-                    leg.a += by, leg.b += by;
-            return legs;
-        };
+        const double room = FurthestSlide(space, area, set, shifts, m, way, need);
         for (int slide = 0; slide <= kSlides; ++slide)
-            for (const double up : { -1.0, 1.0 })
-                for (double dy = kStep; dy < CGLGZ_CapDraw::kBarEndsApart; dy += kStep) {
-                    const AcGeVector3d by(way * room * slide / kSlides, up * dy, 0.0);
-                    if (RightToEndsApart(legsOf(i, by), legsOf(j, by)) > 0.0)
-                        continue;
-                    if (by.length() < (least ? least->first : shorterThan))
-                        if (auto tried = SteppedAside(space, area, set, shifts, m, by.x, by.y); tried && takes(*tried))
-                            least = std::pair(by.length(), *tried);
-                    break;
-                }
+            for (const double up : { -1.0, 1.0 }) {
+                const double dx = way * room * slide / kSlides;
+                const AcGeVector3d by(dx, up * StepSettingApart(set, i, j, m, dx, up), 0.0);
+                if (by.y == 0.0 || by.length() >= (least ? least->first : shorterThan))
+                    continue;
+                if (auto tried = SteppedAside(space, area, set, shifts, m, by.x, by.y); tried && takes(*tried))
+                    least = std::pair(by.length(), *tried);
+            }
     }
     return least;
 }
