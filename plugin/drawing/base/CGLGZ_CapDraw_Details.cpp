@@ -12,6 +12,7 @@
 #include "AcDbServices.h"
 #include "CTov_DwgDataBase.h"
 #include "DrawingConstants.h"
+#include "EntityExtents.h"
 #include "MavUtils.h"
 #include "NumericHelpers.h"
 #include "RebarRules.h"
@@ -464,14 +465,8 @@ void CGLGZ_CapDraw::StandBesideUprightLeg(AcDbObjectId id, const AcGePoint3d& p,
     const double low = barOver ? y - m_dLabelHeight : y;
     const double high = barOver ? y : y + m_dLabelHeight;
     AcDbExtents box;
-    AcDbEntity* other = nullptr;
-    if (!ratio.isNull() && acdbOpenObject(other, ratio, AcDb::kForRead) == Acad::eOk) {
-        const bool measured = other->getGeomExtents(box) == Acad::eOk;
-        other->close();
-        const bool level = measured && low < box.maxPoint().y + gap && high > box.minPoint().y - gap;
-        if (level)
-            x = k > 0.0 ? std::min(x, box.minPoint().x - gap) : std::max(x, box.maxPoint().x + gap);
-    }
+    if (ReadEntityExtents(ratio, box) && low < box.maxPoint().y + gap && high > box.minPoint().y - gap)
+        x = k > 0.0 ? std::min(x, box.minPoint().x - gap) : std::max(x, box.maxPoint().x + gap);
     AcDbText* text = nullptr;
     if (id.isNull() || acdbOpenObject(text, id, AcDb::kForWrite) != Acad::eOk)
         return;

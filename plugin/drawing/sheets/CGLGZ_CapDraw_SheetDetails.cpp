@@ -187,17 +187,35 @@ struct RunSet {
     std::vector<std::vector<ShapePiece>> legs;
 };
 
+// Legs moved by the shift given.
+std::vector<ShapePiece> ShiftedLegs(std::vector<ShapePiece> legs, const AcGeVector3d& by)
+{
+    for (ShapePiece& leg : legs)
+        leg.a += by, leg.b += by;
+    return legs;
+}
+
 RunSet SetBy(const std::vector<CGLGZ_CapDraw::Loose>& run, const std::vector<std::vector<ShapePiece>>& ends,
     const std::vector<AcGeVector3d>& shifts)
 {
     RunSet set;
     for (size_t i = 0; i < ends.size(); ++i) {
         set.boxes.push_back(run[i].box.Shifted(shifts[i].x, shifts[i].y));
-        set.legs.push_back(ends[i]);
-        for (ShapePiece& leg : set.legs.back())
-            leg.a += shifts[i], leg.b += shifts[i];
+        set.legs.push_back(ShiftedLegs(ends[i], shifts[i]));
     }
     return set;
+}
+
+// The pairs of the first n details, shifted as given, where the higher mark reads first.
+int PairsOutOfMarkOrder(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::Loose>& details, size_t n,
+    const std::vector<AcGeVector3d>& shifts)
+{
+    int pairs = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            pairs += CGLGZ_CapDraw::MarkBefore(details[i], details[j])
+                && space.After(details[i].box.Shifted(shifts[i].x, shifts[i].y), details[j].box.Shifted(shifts[j].x, shifts[j].y));
+    return pairs;
 }
 
 constexpr double kRowTol = 0.01;
@@ -281,17 +299,21 @@ std::vector<AcGeVector3d> BarEndsApartInRows(const SheetSpace& space, const Shee
         return false;
     };
     // The one on the right goes right, else the one on the left goes left.
-    for (size_t j = 0; j < n; ++j)
+    for (size_t j = 0; j < n; ++j) {
+        RunSet set = SetBy(run, ends, shifts);
         for (size_t i = 0; i < n; ++i) {
-            const RunSet set = SetBy(run, ends, shifts);
             if (i == j || !InRowRightOf(set.boxes[j], set.boxes[i]) || space.SheetOf(set.boxes[i]) != space.SheetOf(set.boxes[j]))
                 continue;
             const double need = RightToEndsApart(set.legs[i], set.legs[j]) + kRowTol;
-            if (need > kRowTol)
-                for (const bool onlyNear : { false, true })
-                    if (alongRow(j, need, onlyNear) || alongRow(i, -need, onlyNear))
-                        break;
+            if (need <= kRowTol)
+                continue;
+            for (const bool onlyNear : { false, true })
+                if (alongRow(j, need, onlyNear) || alongRow(i, -need, onlyNear)) {
+                    set = SetBy(run, ends, shifts);
+                    break;
+                }
         }
+    }
     return shifts;
 }
 
@@ -331,16 +353,11 @@ double FurthestSlide(const SheetSpace& space, const SheetSpace::Box& area, const
 double StepSettingApart(const RunSet& set, size_t i, size_t j, size_t m, double dx, double up)
 {
     constexpr double kStep = 0.25;
-    auto legsOf = [&](size_t k, const AcGeVector3d& by) {
-        std::vector<ShapePiece> legs = set.legs[k];
-        if (k == m)
-            for (ShapePiece& leg : legs)
-                leg.a += by, leg.b += by;
-        return legs;
-    };
     for (double dy = kStep; dy < CGLGZ_CapDraw::kBarEndsApart; dy += kStep) {
         const AcGeVector3d by(dx, up * dy, 0.0);
-        if (RightToEndsApart(legsOf(i, by), legsOf(j, by)) <= 0.0)
+        const std::vector<ShapePiece> left = i == m ? ShiftedLegs(set.legs[i], by) : set.legs[i];
+        const std::vector<ShapePiece> right = j == m ? ShiftedLegs(set.legs[j], by) : set.legs[j];
+        if (RightToEndsApart(left, right) <= 0.0)
             return dy;
     }
     return 0.0;
@@ -384,8 +401,7 @@ std::optional<std::pair<double, std::vector<AcGeVector3d>>> LeastStepApart(const
 // bars 3, 4, 8, 9 and 10 across the whole width of its sheet, 4 and 8, 8 and 9 end to end 5 apart:
 // the rows under it have no room for one of them more, the sheet none for another row.
 std::vector<AcGeVector3d> StepsAsideForEndsApart(const SheetSpace& space, const SheetSpace::Box& area,
-    const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts,
-    const std::function<int(const std::vector<AcGeVector3d>&)>& outOfMarkOrder)
+    const std::vector<CGLGZ_CapDraw::Loose>& run, size_t n, std::vector<AcGeVector3d> shifts)
 {
     std::vector<std::vector<ShapePiece>> ends(n);
     for (size_t i = 0; i < n; ++i)
@@ -393,9 +409,9 @@ std::vector<AcGeVector3d> StepsAsideForEndsApart(const SheetSpace& space, const 
     for (size_t round = 0; round < n; ++round) {
         const RunSet set = SetBy(run, ends, shifts);
         const int together = EndsTogether(set.legs);
-        const int outOfOrder = outOfMarkOrder(shifts);
+        const int outOfOrder = PairsOutOfMarkOrder(space, run, n, shifts);
         auto takes = [&](const std::vector<AcGeVector3d>& tried) {
-            return EndsTogether(SetBy(run, ends, tried).legs) < together && outOfMarkOrder(tried) <= outOfOrder;
+            return EndsTogether(SetBy(run, ends, tried).legs) < together && PairsOutOfMarkOrder(space, run, n, tried) <= outOfOrder;
         };
         std::optional<std::pair<double, std::vector<AcGeVector3d>>> best;
         for (size_t i = 0; i < n; ++i)
@@ -496,14 +512,7 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailsSet
     std::vector<AcGeVector3d> set = shifts;
     if (!sheets.leftovers[static_cast<size_t>(s)]) {
         const SheetSpace::Box area = SheetArea(m_ptsSheetOrigins[s]);
-        auto outOfMarkOrder = [&](const std::vector<AcGeVector3d>& by) {
-            int pairs = 0;
-            for (size_t i = 0; i < n; ++i)
-                for (size_t j = i + 1; j < n; ++j)
-                    pairs += MarkBefore(run[i], run[j]) && space.After(run[i].box.Shifted(by[i].x, by[i].y), run[j].box.Shifted(by[j].x, by[j].y));
-            return pairs;
-        };
-        set = StepsAsideForEndsApart(space, area, run, n, BarEndsApartInRows(space, area, run, n, shifts), outOfMarkOrder);
+        set = StepsAsideForEndsApart(space, area, run, n, BarEndsApartInRows(space, area, run, n, shifts));
     }
     std::vector<DetailShift> all;
     for (size_t i = 0; i < n; ++i) {
@@ -573,20 +582,10 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     // room of the whole sheet may: beside the views or under the sections, left of the first
     // detail, as long as each reads after the ones before it.
     using Flow = std::function<std::optional<std::vector<AcGeVector3d>>(const std::vector<Loose>&, bool)>;
-    // The pairs of details where the higher mark reads first.
-    auto outOfMarkOrder = [&](const std::vector<Loose>& details, const std::vector<AcGeVector3d>& shifts) {
-        int pairs = 0;
-        for (size_t i = 0; i < details.size(); ++i)
-            for (size_t j = i + 1; j < details.size(); ++j)
-                if (MarkBefore(details[i], details[j])
-                    && space.After(details[i].box.Shifted(shifts[i].x, shifts[i].y), details[j].box.Shifted(shifts[j].x, shifts[j].y)))
-                    ++pairs;
-        return pairs;
-    };
     // From the top only where every detail then reads after the lower marks.
     const Flow inRowsFromTop = [&](const std::vector<Loose>& details, bool stepDown) -> std::optional<std::vector<AcGeVector3d>> {
         auto shifts = fromTop ? DetailShiftsOnSheet(space, details, s, top, kDetailGap, stepDown) : std::nullopt;
-        return shifts && outOfMarkOrder(details, *shifts) == 0 ? shifts : std::nullopt;
+        return shifts && PairsOutOfMarkOrder(space, details, details.size(), *shifts) == 0 ? shifts : std::nullopt;
     };
     const Flow inRows = [&](const std::vector<Loose>& details, bool stepDown) {
         return DetailShiftsOnSheet(space, details, s, start, kDetailGap, stepDown);
@@ -629,11 +628,11 @@ std::optional<std::vector<CGLGZ_CapDraw::DetailShift>> CGLGZ_CapDraw::DetailRunO
     using EndsKept = std::pair<std::vector<Loose>, std::vector<AcGeVector3d>>;
     auto endsKept = [&](const Flow& flow, size_t n, const std::optional<std::vector<AcGeVector3d>>& plain) -> std::optional<EndsKept> {
         const std::vector<Loose> here(run.begin(), run.begin() + static_cast<long>(n));
-        const int plainOut = plain ? outOfMarkOrder(here, *plain) : 0;
+        const int plainOut = plain ? PairsOutOfMarkOrder(space, here, here.size(), *plain) : 0;
         for (const std::vector<Loose>* ends : { &endsApart, &endsBeside }) {
             std::vector<Loose> details(ends->begin(), ends->begin() + static_cast<long>(n));
             const auto shifts = flow(details, true);
-            if (!shifts || outOfMarkOrder(details, *shifts) > plainOut || (plain && !KindsAsTogether(space, here, kinds, *shifts, *plain)))
+            if (!shifts || PairsOutOfMarkOrder(space, details, details.size(), *shifts) > plainOut || (plain && !KindsAsTogether(space, here, kinds, *shifts, *plain)))
                 continue;
             details.insert(details.end(), run.begin() + static_cast<long>(n), run.end());
             return EndsKept { details, *shifts };
