@@ -67,6 +67,15 @@ protected:
         app().transcript().clear();
     }
 
+    // The example prepared, its columns given the drawn lengths and its bars grouped under their
+    // marks, as the views after the grouping find it.
+    void PrepareGrouped(CGLGZ_BtDraw& draw, const char* example)
+    {
+        Prepare(draw, example);
+        FillColumnLengths(draw);
+        draw.GroupBarShapes();
+    }
+
     // The shared steps of the bar shapes, as the skew-section drawing runs them.
     static void ShapeBars(CGLGZ_BtDraw& draw)
     {
@@ -252,9 +261,7 @@ TEST_F(SkewSections, PolylineLengthsCountLongSegmentsInWholeUnits)
 TEST_F(SkewSections, BarTablesAppendTheStirrupsWithTheirSectionLengths)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "l-section.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareGrouped(draw, "l-section.glt");
     for (double x : { 1.0, 2.0, 3.0, 4.0 })
         draw.m_dStirrupPositions.append(x);
     draw.m_dLeftEndStirrups.append(0.5);
@@ -355,9 +362,7 @@ TEST_F(SkewSections, TheEndPartsStirrupsAreScheduledAtTheElevationsHeights)
 TEST_F(SkewSections, QuantityTableRowsFollowTheGroupedCounts)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareGrouped(draw, "square-two-columns.glt");
     const CHLGZ_SteelCode top = *MarkNumbered(draw, 1);
     MarkDrawn();
     draw.DrawQuantityTable(AcGePoint3d(0.0, 0.0, 0.0));
@@ -699,9 +704,7 @@ TEST_F(SkewSections, PlateMarksOfASingleSupportWithTheLPartAndThePlacement)
 TEST_F(SkewSections, BentUpBarsAreMarkedOnTheirSlopedSegments)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareGrouped(draw, "square-two-columns.glt");
     const double slope = std::tan(model.GetMoreInfo().GetBendAngle() * 3.1415926535 / 180.0);
     const double middle = (draw.m_lines[2].end.x + draw.m_lines[3].end.x) / 2.0;
     for (int half : { 0, 1 }) {
@@ -807,9 +810,7 @@ TEST(SkewColumnLengths, RangeOfTheColumnsLengthsInCentimetres)
 TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareGrouped(draw, "square-two-columns.glt");
     CHLGZ_LTLSteel& plate = model.GetMainFace().GetLTLSteel();
     const AcGePoint3d plateStart = plate.GetFirstPoints()[0];
     // The top-plate bar 10.00 m long in the first column, 5 cm longer each further one.
@@ -941,9 +942,7 @@ TEST_F(SkewSkeletonDetail, TheSpanCentreLinesNameStepsEvenlyDownItAsOneGroup)
 TEST_F(SkewSkeletonDetail, CentreLinesOfOddAndWholeViewsAndAViewWithoutSupports)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "abutment.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareGrouped(draw, "abutment.glt");
     ASSERT_EQ(draw.m_lines.GetSize(), 8);
     CArray<LineInfo, const LineInfo&> all = draw.m_lines;
     draw.m_lines.RemoveAt(7);
@@ -1133,9 +1132,7 @@ TEST_F(SkewSkeletonDetail, EachSupportsBottomBarReadsItsLengthOverTheColumnsSpan
         SCOPED_TRACE(c.name);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, "square-two-columns.glt");
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
+        PrepareGrouped(draw, "square-two-columns.glt");
         draw.m_bHalfDrawing = 0;
         draw.m_dSpanMinMain.setLogicalLength(0);
         draw.m_dSpanMaxMain.setLogicalLength(0);
@@ -1474,9 +1471,7 @@ TEST_F(SkewColumnSections, ARemovedColumnAddsNoRowsButStaysAPointOfBothCallouts)
         SCOPED_TRACE(c.support);
         app().docManager().newDocument();
         CGLGZ_BtDraw draw;
-        Prepare(draw, "square-two-columns.glt");
-        FillColumnLengths(draw);
-        draw.GroupBarShapes();
+        PrepareGrouped(draw, "square-two-columns.glt");
         ASSERT_EQ(draw.m_bSkeletonColumn.length(), 7);
         for (int k = 0; k < 7; ++k)
             ASSERT_EQ(draw.m_bSkeletonColumn[k] != 0, k % 2 == 0) << k;
@@ -1987,9 +1982,7 @@ static int PastTheMiddle(const std::vector<AcDbObjectId>& ids, double x)
 TEST_F(SkewSkeletonDetail, AHalfDrawingsDetailIsCutAtTheMiddle)
 {
     CGLGZ_BtDraw draw;
-    Prepare(draw, "square-two-columns.glt");
-    FillColumnLengths(draw);
-    draw.GroupBarShapes();
+    PrepareGrouped(draw, "square-two-columns.glt");
     ASSERT_EQ(draw.m_bHalfDrawing, 1);
     MarkDrawn();
     const size_t first = draw.ModelSpaceEntityCount();
