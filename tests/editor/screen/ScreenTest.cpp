@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -435,10 +436,20 @@ TEST_F(ScreenTest, TheNumberBoxShowsItsWholeCaption)
   int width = 0;
   int caption = 0;
   int titleBar = 0;
-  QTimer::singleShot(300, [&] {
+  // A loaded machine may keep the window manager a while from framing the box: look until it
+  // is framed, or give up after 20 s and let the assertions say what was seen.
+  QElapsedTimer waited;
+  waited.start();
+  QTimer poll;
+  poll.setInterval(50);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* box = QApplication::activeModalWidget();
     if (!box)
       return;
+    if (box->frameGeometry() == box->geometry() && waited.elapsed() < 20000)
+      return;
+    poll.stop();
+    Settle();
     QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(CORBEL_SCREEN_DIR "/number-box.png"));
     width = box->frameGeometry().width();
     QFont bold = box->font();
@@ -447,6 +458,7 @@ TEST_F(ScreenTest, TheNumberBoxShowsItsWholeCaption)
     titleBar = box->geometry().top() - box->frameGeometry().top();
     box->close();
   });
+  poll.start();
   AskWithMessageBox(*request, m_frame->GetWidget(), [](int) { return QStringLiteral("确定"); });
   ASSERT_GT(caption, 0);
   ASSERT_GT(titleBar, 0) << "the window manager frames the box";
