@@ -541,9 +541,8 @@ public:
     double m_dDetailMiddle = 0.0;
     // "盖梁跨径中心线" one character a text down the right of a span's centre line at x, the first
     // 1.5 label heights under its top, spread evenly to its bottom (each under its point when
-    // `below`); the characters a little more than a line apart and no more than a line and a
-    // half, so that they read as one word, and moved by the label pass as one along the line.
-    // A line too short for them runs on down to the foot of the last.
+    // `below`); the characters no closer than a little more than a line, and moved by the label
+    // pass as one along the line. A line too short for them runs on down to the foot of the last.
     AcDbObjectIdArray WriteSpanCentreText(AcDbObjectId line, double x, double top, double bottom, int below = 0);
     // The line's lower end brought down to the foot of the name's last character, where it stands lower.
     static void ReachFootOfName(AcDbObjectId line, AcDbObjectId last);

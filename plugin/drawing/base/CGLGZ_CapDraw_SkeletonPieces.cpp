@@ -25,16 +25,12 @@ constexpr double kLevel = 1e-9;
 // Abscissas this close are one; a point this close right of a half detail's middle is on it.
 constexpr double kSameX = 1e-6;
 const wchar_t* const kSpanCentreText[7] = { L"盖", L"梁", L"跨", L"径", L"中", L"心", L"线" };
-// The step between the characters of a name written down a line, in label heights. A character's
-// box stands about 1.2 heights tall (the glyph with its leading): a closer step sets the
-// characters on each other, so a line shorter than the seven need (about 9.2 heights with the
-// first character's place and the foot's half height) has them run past its foot. More than half
-// a height between two and they no longer read as one name: spread evenly down a tall line (the
-// bar details' span line, 130 mm and more on the sheet), each stands alone among the chains'
-// numbers and the bars it passes, a character 20 mm from the next, and the line is named by
-// nothing a reader can find.
+// The least step between the characters of a name written down a line, in label heights. The
+// name is spaced evenly down its whole line; a character's box stands about 1.2 heights tall
+// (the glyph with its leading): a closer step sets the characters on each other, so a line
+// shorter than the seven need (about 9.2 heights with the first character's place and the
+// foot's half height) has them run past its foot.
 constexpr double kNameStepLeast = 1.2;
-constexpr double kNameStepMost = 1.5;
 
 // A dimension's text and a centre line keep this far apart (a third of the texts' box, and a
 // little over).
@@ -368,7 +364,7 @@ AcDbObjectIdArray CGLGZ_CapDraw::WriteSpanCentreText(
     AcDbObjectId line, double x, double top, double bottom, int below)
 {
     const double h = m_dLabelHeight;
-    const double step = std::clamp((top - bottom - 2.0 * h) / 7.0, kNameStepLeast * h, kNameStepMost * h);
+    const double step = std::max((top - bottom - 2.0 * h) / 7.0, kNameStepLeast * h);
     LabelGroup name;
     name.line = line;
     for (int i = 0; i < 7; ++i) {

@@ -1252,7 +1252,8 @@ protected:
     }
 
     // A name written character by character down a line ("盖梁跨径中心线") is one label: each
-    // character under the one before, in one column, a small step apart.
+    // character under the one before, in one column, either a small step apart or at one even
+    // step down the whole line.
     static void LabelsBroken(const std::vector<TextBox>& texts, Faults& f)
     {
         static const std::wstring kName = L"盖梁跨径中心线";
@@ -1262,20 +1263,26 @@ protected:
                 continue;
             size_t at = i;
             claimed[i] = true;
-            bool whole = true;
-            for (size_t k = 1; k < kName.size() && whole; ++k) {
+            const double h = texts[i].Height();
+            std::vector<double> steps;
+            for (size_t k = 1; k < kName.size(); ++k) {
                 const TextBox& before = texts[at];
-                const double h = before.Height();
-                whole = false;
+                size_t next = texts.size();
+                double nearest = 0.0;
                 for (size_t j = 0; j < texts.size(); ++j) {
                     const AcGeVector3d step = before.Middle() - texts[j].Middle();
                     if (!claimed[j] && texts[j].text == kName.substr(k, 1) && std::fabs(step.x) < h / 2.0
-                        && step.y > 0.0 && step.y < 3.0 * h) {
-                        claimed[j] = true, at = j, whole = true;
-                        break;
-                    }
+                        && step.y > 0.0 && (next == texts.size() || step.y < nearest))
+                        next = j, nearest = step.y;
                 }
+                if (next == texts.size())
+                    break;
+                claimed[next] = true, at = next;
+                steps.push_back(nearest);
             }
+            const auto [least, most] = std::minmax_element(steps.begin(), steps.end());
+            const bool whole = steps.size() + 1 == kName.size()
+                && (*most < 3.0 * h || *most - *least < 0.05 * h);
             if (!whole) {
                 ++f.broken;
                 f.lines << "label broken: \"" << Narrow(kName) << "\" from (" << texts[i].corners[0].x << ", "
@@ -2017,7 +2024,16 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // The quantity table's concrete row ("C30混凝土（m³）", a multiline text) measured by what its
 // characters draw, not by its frame, which hung a full descent under its line and past the
 // table's bottom rule where its characters stand clear inside the row: one less in every design.
+// The span centre line's name spaced evenly down the whole line (at most 1.5 heights a step
+// before), its last characters now by the bottom chord at a half skeleton's cut, where the
+// mode-0 abutments' "N4" and "N10" stood: "N4" goes past the name, "N10", a short bar's mark by
+// the cut with no place left beside it, stays on a bent-up bar and its weld (the four mode-0 half
+// abutments 0 -> 2).
 const std::map<std::string, int> kOnDrawnLines = {
+    { "abutment-mode0", 2 },
+    { "abutment-skew45-mode0", 2 },
+    { "abutment-nine-sections-mode0", 2 },
+    { "abutment-no-strengthening-mode0", 2 },
     { "square-two-columns", 2 },
     { "abutment", 6 },
     { "abutment-whole", 10 },
@@ -2548,8 +2564,12 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarksStayOutOfTheRowsOverAndUnderItsCage)
 // draw; the two N7 stand by the tips of their bars rising through the first row over the cage, and
 // N19 and N20, written on their bent-up legs (4 high, among the bottom chord's bars and welds), go
 // down along their slant off those lines under the first row under it, with no place clear for them
-// back in the cage. Allowances only go down.
+// back in the cage. Allowances only go down, but for one the span centre line's name brought:
+// spaced evenly down its whole line, its last character stands by the bottom chord at
+// abutment-long-whole-mode0's cut, where that chord's "N9" stood, and the mark goes onto the row's
+// line under the cage (0 -> 1).
 const std::map<std::string, int> kMarksOnTheRowsLines = {
+    { "abutment-long-whole-mode0", 1 },
     { "abutment-mode0", 3 },
     { "square-whole", 1 },
     { "sample-skew45", 1 },
@@ -2895,17 +2915,20 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
 // abutments' "N10" past the cut, square-short's "N9" and abutment-6-supports-whole's right-end
 // "N10" (abutment-whole and abutment-nine-sections-whole 3 -> 1, the mode-0 abutments 2 -> 1,
 // square-short 3 -> 2, abutment-6-supports-whole 1 -> 0).
+// The span centre line's name spaced evenly down its whole line stands by the bottom chord at the
+// mode-0 abutments' cut: their "N4" (and abutment-skew45-mode0's "N10") goes past it (1 -> 2,
+// abutment-skew45-mode0 1 -> 3).
 const std::map<std::string, int> kMarksFarPastTheCagesEnds = {
     { "abutment", 3 },
     { "abutment-whole", 1 },
-    { "abutment-mode0", 1 },
-    { "abutment-skew45-mode0", 1 },
+    { "abutment-mode0", 2 },
+    { "abutment-skew45-mode0", 3 },
     { "abutment-skew0", 3 },
-    { "abutment-nine-sections-mode0", 1 },
+    { "abutment-nine-sections-mode0", 2 },
     { "abutment-nine-sections-whole", 1 },
     { "square-short", 2 },
     { "sample-9-supports-mode1", 2 },
-    { "abutment-no-strengthening-mode0", 1 },
+    { "abutment-no-strengthening-mode0", 2 },
     { "abutment-3-supports-skew30", 1 },
     { "sample-scale100", 1 },
     { "abutment-whole-scale100", 5 },
