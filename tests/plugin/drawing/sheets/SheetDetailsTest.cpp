@@ -243,3 +243,63 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
         }
     }
 }
+
+// Two straight bars end to end 5 apart across the whole width of a sheet, the right one boxed in
+// over and under: the left one steps out of the row instead, by sqrt(10² - 5²) = 8.66 (to within
+// the step looked at, 0.25), down where its box stays beside the right one's, up where it would
+// stand wholly under it (details 2 tall) and read after the higher mark. A third bar 11 under the
+// left one, a lower mark, its right end 8 left and 2.34 under where the right one's left end would
+// step down to: there those two would end together, so the right one steps up.
+TEST_F(SheetDetails, TheStepAsideNeverReadsOutOfMarkOrderNorSetsOtherEndsTogether)
+{
+    draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
+    const double apart = std::sqrt(10.0 * 10.0 - 5.0 * 5.0);
+    struct Bar {
+        double x0, x1, y, half; // its line's ends and level, its box's half height
+        double step; // how far it steps up (down where less than 0)
+    };
+    struct Case {
+        const char* name;
+        std::vector<Bar> bars;
+        bool rightBoxedIn;
+    };
+    const Case cases[] = {
+        { "the left one steps down", { { -3.5, 185.0, 250.0, 5.0, -apart }, { 190.0, 383.5, 250.0, 5.0, 0.0 } }, true },
+        { "stepping down it would read after the right one", { { -3.5, 185.0, 200.0, 1.0, apart }, { 190.0, 383.5, 200.0, 1.0, 0.0 } },
+            true },
+        { "stepping down the right one would end by the bar under the left one",
+            { { -3.5, 182.0, 119.0, 1.0, 0.0 }, { -3.5, 185.0, 130.0, 5.0, 0.0 }, { 190.0, 383.5, 130.0, 5.0, apart } }, false },
+    };
+    SheetSpace space = draw->SheetsWithTitleTables();
+    std::vector<CGLGZ_CapDraw::Loose> run;
+    for (const Case& c : cases) {
+        for (const Bar& bar : c.bars) {
+            const std::wstring name = L"大样" + std::to_wstring(run.size() + 1);
+            Item(name.c_str(), { bar.x0, bar.y, bar.x1, bar.y });
+            run.push_back({ draw->m_drawnItems.Collect().back().ids, { bar.x0, bar.y - bar.half, bar.x1, bar.y + bar.half },
+                name.c_str() });
+        }
+        if (c.rightBoxedIn) {
+            const Bar& right = c.bars.back();
+            space.Take({ right.x0 + 1.0, right.y + right.half + 2.5, 385.0, right.y + right.half + 5.0 });
+            space.Take({ right.x0 + 1.0, right.y - right.half - 5.0, 385.0, right.y - right.half - 2.5 });
+        }
+    }
+    const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
+    std::set<CString> refused;
+    const auto set = draw->DetailsSetHere(space, sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
+    ASSERT_TRUE(set.has_value());
+    ASSERT_EQ(set->size(), run.size());
+    size_t k = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (size_t b = 0; b < c.bars.size(); ++b, ++k) {
+            const AcGeVector3d& shift = (*set)[k].second;
+            const double step = c.bars[b].step;
+            EXPECT_NEAR(shift.x, 0.0, 1e-9) << b;
+            EXPECT_LE(std::fabs(shift.y), std::fabs(step) + 0.25) << b;
+            EXPECT_GE(std::fabs(shift.y), std::fabs(step) - 1e-9) << b;
+            EXPECT_GE(shift.y * step, 0.0) << b << ": the way it steps";
+        }
+    }
+}
