@@ -233,7 +233,10 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         }
         return rise.has_value() || (label.keptInOrder && hasLeader && SlideWithinItsRoom(placer, label, false));
     }
-    if (StepOffItsLine(placer, label, kOffLineStep * height))
+    // A name written down a line steps off it only aside: its characters' line runs down its
+    // column, and stepped along that it went past the line's foot (l-section's "线" hung 4 under
+    // the line at skeleton A's cut).
+    if (!label.aside && StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
     if (!label.bound)
         return StepAsideFromItsLine(placer, label);
