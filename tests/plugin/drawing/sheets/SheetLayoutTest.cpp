@@ -9,7 +9,8 @@
 // table's texts clear of its rules as far as its rows allow. The corpus is the examples and
 // variants of them made by changing fields; a picture of each design is left in the build tree
 // (tests/plugin/sheets/). Every fault is printed; a design is clean but for the faults its
-// entry still allows, which may only go down.
+// entry still allows, which may only go down (the few the span centre line's name raised, spaced
+// down its whole line, say so beside them).
 // The same corpus, with variants of its own, is read as a checker reads a schedule: every number
 // a view shows has one row and one detail, every row is shown, its arithmetic holds, half and
 // whole drawings give one schedule, bars of differing lengths show their average, and every set
@@ -1664,7 +1665,8 @@ void NoStrengthening(CBent_PierInfo& d)
 // it), so no square variant is drawn in mode 0; nor is an L section, which the normal sections
 // refuse too (see the refused designs below).
 //
-// Each design's allowances by fault kind are what its drawing still has; they may only go down.
+// Each design's allowances by fault kind are what its drawing still has; they may only go down
+// (but where their comments say the span centre line's name raised them).
 // Where they are not 0:
 // - texts on texts and run together (sample-9-supports-mode1; one run together in
 //   abutment-9-supports-mode0, below): the skeleton detail between

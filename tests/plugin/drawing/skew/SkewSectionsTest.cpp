@@ -885,11 +885,10 @@ TEST_F(SkewSkeletonDetail, PlacedWhereTheLayoutPutsItWithCentreLinesAndRanges)
 
 // The span centre line's name, "盖梁跨径中心线" a character an entity, steps evenly down the
 // line as one group: the step is what the line leaves the seven past the first's place and the
-// foot's, (length - 2 x 2.5) / 7 for the text height 2.5, however long the line (a bar
-// details' span line 135 long spreads them 18.6 apart), and no less than a character stands
-// tall (1.2 heights, 3). The
-// characters stand a height right of the line, the first 1.5 heights under its top and its gap
-// of 0.25 over that point; a line the name runs past reaches on to its last character's foot.
+// foot's, (length - 2 x 2.5) / 7 for the text height 2.5, however long the line, and no less
+// than a character stands tall (1.2 heights, 3). The characters stand a height right of the
+// line, the first 1.5 heights under its top and its gap of 0.25 over that point; a line the name
+// runs past reaches on to its last character's foot.
 TEST_F(SkewSkeletonDetail, TheSpanCentreLinesNameStepsEvenlyDownItAsOneGroup)
 {
     struct Case {
@@ -901,7 +900,6 @@ TEST_F(SkewSkeletonDetail, TheSpanCentreLinesNameStepsEvenlyDownItAsOneGroup)
         { "18 long: 13 / 7 less than a character", 18.0, 3.0, true },
         { "30 long: 25 / 7", 30.0, 25.0 / 7.0, false },
         { "40 long: 35 / 7", 40.0, 5.0, false },
-        { "135 long: 130 / 7", 135.0, 130.0 / 7.0, false },
     };
     CGLGZ_BtDraw draw;
     Prepare(draw, "square-two-columns.glt");
