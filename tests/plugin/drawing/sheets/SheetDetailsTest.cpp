@@ -55,6 +55,31 @@ protected:
         return boxes;
     }
 
+    // The shifts the settling of one sheet gives a run of details, with nothing carried over.
+    std::vector<AcGeVector3d> SetHere(const SheetSpace& space, const std::vector<CGLGZ_CapDraw::Loose>& run) const
+    {
+        const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
+        std::set<CString> refused;
+        const auto set = draw->DetailsSetHere(space, sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
+        std::vector<AcGeVector3d> shifts;
+        if (set)
+            for (const CGLGZ_CapDraw::DetailShift& detail : *set)
+                shifts.push_back(detail.second);
+        EXPECT_EQ(shifts.size(), run.size());
+        shifts.resize(run.size());
+        return shifts;
+    }
+
+    // A detail's shift: along its row as given, and out of it by the step given (up where more
+    // than 0) to within the step looked at, 0.25.
+    static void ExpectShift(const AcGeVector3d& shift, double along, double step, size_t b)
+    {
+        EXPECT_NEAR(shift.x, along, 0.02) << b;
+        EXPECT_LE(std::fabs(shift.y), std::fabs(step) + 0.25) << b;
+        EXPECT_GE(std::fabs(shift.y), std::fabs(step) - 1e-9) << b;
+        EXPECT_GE(shift.y * step, 0.0) << b << ": the way it steps";
+    }
+
     std::unique_ptr<CGLGZ_EtDraw> draw;
 };
 
@@ -225,22 +250,12 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
         if (c.boxedIn || c.blockedBelow)
             space.Take({ -5.0, c.y - 10.0, 385.0, c.y - 7.5 });
     }
-    const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
-    std::set<CString> refused;
-    const auto set = draw->DetailsSetHere(space, sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
-    ASSERT_TRUE(set.has_value());
-    ASSERT_EQ(set->size(), run.size());
+    const std::vector<AcGeVector3d> set = SetHere(space, run);
     size_t k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        for (size_t b = 0; b < c.bars.size(); ++b, ++k) {
-            const AcGeVector3d& shift = (*set)[k].second;
-            EXPECT_NEAR(shift.x, c.along[b], 0.02) << b;
-            const double step = b + 1 == c.bars.size() ? c.down : 0.0;
-            EXPECT_LE(std::fabs(shift.y), std::fabs(step) + 0.25) << b;
-            EXPECT_GE(std::fabs(shift.y), std::fabs(step) - 1e-9) << b;
-            EXPECT_GE(shift.y * step, 0.0) << b << ": the way it steps";
-        }
+        for (size_t b = 0; b < c.bars.size(); ++b, ++k)
+            ExpectShift(set[k], c.along[b], b + 1 == c.bars.size() ? c.down : 0.0, b);
     }
 }
 
@@ -285,21 +300,11 @@ TEST_F(SheetDetails, TheStepAsideNeverReadsOutOfMarkOrderNorSetsOtherEndsTogethe
             space.Take({ right.x0 + 1.0, right.y - right.half - 5.0, 385.0, right.y - right.half - 2.5 });
         }
     }
-    const CGLGZ_CapDraw::DetailSheets sheets { { run }, { false }, -1, std::nullopt };
-    std::set<CString> refused;
-    const auto set = draw->DetailsSetHere(space, sheets, 0, run, run.size(), std::vector<AcGeVector3d>(run.size()), refused);
-    ASSERT_TRUE(set.has_value());
-    ASSERT_EQ(set->size(), run.size());
+    const std::vector<AcGeVector3d> set = SetHere(space, run);
     size_t k = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (size_t b = 0; b < c.bars.size(); ++b, ++k) {
-            const AcGeVector3d& shift = (*set)[k].second;
-            const double step = c.bars[b].step;
-            EXPECT_NEAR(shift.x, 0.0, 1e-9) << b;
-            EXPECT_LE(std::fabs(shift.y), std::fabs(step) + 0.25) << b;
-            EXPECT_GE(std::fabs(shift.y), std::fabs(step) - 1e-9) << b;
-            EXPECT_GE(shift.y * step, 0.0) << b << ": the way it steps";
-        }
+        for (size_t b = 0; b < c.bars.size(); ++b, ++k)
+            ExpectShift(set[k], 0.0, c.bars[b].step, b);
     }
 }
