@@ -166,6 +166,35 @@ bool StepAsideFromItsLine(const LabelPlacer& placer, Label& label)
 
 } // namespace
 
+std::optional<double> ShiftOffTheColumnsTexts(const Label& name, const std::vector<Quad>& texts)
+{
+    const AcGeVector3d& along = name.direction;
+    const AcGeVector3d across(-along.y, along.x, 0.0);
+    std::vector<std::pair<double, double>> blocked;
+    for (const Quad& character : name.boxes) {
+        const double apart = kOffTheColumnsTexts * character[0].distanceTo(character[3]);
+        const auto [c0, c1] = LabelPlacer::Span(character, along);
+        const auto [cn0, cn1] = LabelPlacer::Span(character, across);
+        for (const Quad& text : texts) {
+            const auto [tn0, tn1] = LabelPlacer::Span(text, across);
+            if (std::min(cn1, tn1) <= std::max(cn0, tn0))
+                continue;
+            const auto [t0, t1] = LabelPlacer::Span(text, along);
+            blocked.emplace_back(t0 - apart - c1, t1 + apart - c0);
+        }
+    }
+    const auto [least, most] = Room(name, along, name.least, name.most);
+    std::vector<double> tried { 0.0, least, most };
+    for (const auto& [lo, hi] : blocked)
+        tried.insert(tried.end(), { lo, hi });
+    std::sort(tried.begin(), tried.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    for (const double shift : tried)
+        if (shift >= least && shift <= most
+            && std::none_of(blocked.begin(), blocked.end(), [&](const auto& b) { return shift > b.first + 1e-9 && shift < b.second - 1e-9; }))
+            return shift == 0.0 ? std::nullopt : std::optional<double>(shift);
+    return std::nullopt;
+}
+
 void StepApartAcross(const LabelPlacer& placer, Label& label)
 {
     StepOffItsLine(placer, label, LabelPlacer::Clearance(label.boxes.front()));

@@ -43,6 +43,27 @@ std::optional<std::vector<AcDbObjectId>> OwnEntities(const AcDbHandle& firstOwn)
     return ids;
 }
 
+// A name written evenly down a whole line shares its column with the texts written by the line
+// (on a bar details' span line the half lengths at the bars' cut ends): a character a little over
+// or under such a text reads as its caption ("跨" 1.4 over "92/2"), and a text it comes near
+// makes way to the line's other side, away from the others ("178/2"). Before the labels make way,
+// each such name slides along its line, as one, clear of its column's texts where it can.
+void NamesOffTheirColumnsTexts(std::vector<Label>& labels)
+{
+    for (Label& name : labels) {
+        if (!name.aside || name.boxes.empty())
+            continue;
+        std::vector<Quad> texts;
+        for (const Label& other : labels)
+            if (&other != &name && other.item == name.item)
+                texts.insert(texts.end(), other.boxes.begin(), other.boxes.end());
+        if (const auto shift = ShiftOffTheColumnsTexts(name, texts)) {
+            Move(name, name.direction * *shift);
+            Shift(name, name.direction * *shift);
+        }
+    }
+}
+
 // Each label in its turn clears those before it, or stays where it is.
 void ClearInTurn(std::vector<Label>& labels, ItemPlacers& placers)
 {
@@ -382,6 +403,7 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
     FindRowNeighbours(labels, items);
+    NamesOffTheirColumnsTexts(labels);
     ClearInTurn(labels, placers);
     // 4. A label still on a text or too close to one on its line tries again among them all.
     TryAgainAmongAll(labels, placers);

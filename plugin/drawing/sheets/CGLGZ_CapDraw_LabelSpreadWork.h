@@ -385,6 +385,16 @@ bool SwingPastTheUprightLeg(const LabelPlacer& placer, Label& label);
 // place it stays.
 void StepApartAcross(const LabelPlacer& placer, Label& label);
 
+// How far a name written down a line keeps each of its characters from a text over or under it in
+// its column, in the character's heights: nearer, the character reads as that text's caption.
+constexpr double kOffTheColumnsTexts = 2.0;
+
+// The least slide of a name written down a line (a label with `aside`), along its line within its
+// room, that keeps each of its characters kOffTheColumnsTexts of its height from every one of the
+// texts given standing over or under it in its column (across its line they overlap it); none
+// where it stands so already or no slide does.
+std::optional<double> ShiftOffTheColumnsTexts(const Label& name, const std::vector<Quad>& texts);
+
 // The label moved the least distance along its line that clears the texts placed (a text of the
 // plan's rows between its neighbours). Where its line has no room, a dimension's text stands
 // over or under its line (a text of the plan's rows, with no place between its neighbours, first

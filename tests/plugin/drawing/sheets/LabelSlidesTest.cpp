@@ -88,6 +88,43 @@ TEST(LabelSlides, ANameDownALineWithNoPlaceAlongItStepsAsideNoFurtherThanItsClea
     }
 }
 
+// Seven characters 2.5 square, 19 apart down the right of a line (the first from y 100 to 102.5),
+// free to slide along it from 2 up to the given distance down. A text 0.5 under the second
+// character is nearer than twice their height: the name slides down 10.5, the second character
+// then 5 under it (up it would have to go 4.5, past its room), or up the 4.5 where its room
+// reaches that far; with less room down than 10.5 it stays. A text midway between two
+// characters (6.5 and 7.5 from them), or one beside the column, leaves the name where it is.
+TEST(LabelSlides, ANameDownALineSlidesClearOfTheTextsOverAndUnderItsCharacters)
+{
+    struct Case {
+        const char* name;
+        Quad text;
+        double up, down;
+        std::optional<double> shift;
+    };
+    const Case cases[] = {
+        { "0.5 under a character", Rect(1.4, 78.0, 6.0, 80.5), 2.0, 15.0, 10.5 },
+        { "0.5 under a character, room up", Rect(1.4, 78.0, 6.0, 80.5), 10.0, 15.0, -4.5 },
+        { "0.5 under a character, no room", Rect(1.4, 78.0, 6.0, 80.5), 2.0, 8.0, std::nullopt },
+        { "midway between two characters", Rect(1.4, 90.0, 6.0, 92.5), 2.0, 15.0, std::nullopt },
+        { "beside the column", Rect(4.5, 78.0, 9.0, 80.5), 2.0, 15.0, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        label_spread::Label name;
+        for (int i = 0; i < 7; ++i)
+            name.boxes.push_back(Rect(1.4, 100.0 - 19.0 * i, 3.9, 102.5 - 19.0 * i));
+        name.direction = AcGeVector3d(0.0, -1.0, 0.0);
+        name.aside = label_spread::Label::Aside { AcGeVector3d(1.0, 0.0, 0.0), 0.0 };
+        name.least = -c.up;
+        name.most = c.down;
+        const std::optional<double> shift = label_spread::ShiftOffTheColumnsTexts(name, { c.text });
+        ASSERT_EQ(shift.has_value(), c.shift.has_value()) << c.name;
+        if (shift) {
+            EXPECT_NEAR(*shift, *c.shift, 1e-9) << c.name;
+        }
+    }
+}
+
 // A horizontal dimension from (0, 0) to (width, 0), its line 4 under the points, read back as
 // the label pass reads it: its text's box, its own lines kept in the placer as its own.
 class TurnOver : public PlainDimensionsFixture {
