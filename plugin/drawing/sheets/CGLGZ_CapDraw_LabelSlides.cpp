@@ -262,13 +262,15 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         }
         return rise.has_value() || (label.keptInOrder && hasLeader && SlideWithinItsRoom(placer, label, false));
     }
-    // A name written down a line steps off it only aside: its characters' line runs down its
-    // column, and stepped along that it went past the line's foot (l-section's "线" hung 4 under
-    // the line at skeleton A's cut).
-    if (!label.aside && StepOffItsLine(placer, label, kOffLineStep * height))
+    // A name written down a line steps off it only aside: the step off a text's line follows each
+    // character's own up, which runs along the name's column, and took the name past its line's
+    // head or foot (l-section's skeleton A: "线" 4.08 under the line's foot).
+    if (label.aside)
+        return StepAsideFromItsLine(placer, label);
+    if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
     if (!label.bound)
-        return StepAsideFromItsLine(placer, label);
+        return false;
     if (StepOffAndAlong(placer, label))
         return true;
     // Past the end of its piece rather than on another text.

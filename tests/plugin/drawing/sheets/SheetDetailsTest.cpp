@@ -71,11 +71,11 @@ protected:
     }
 
     // A detail's shift: along its row as given, and out of it by the step given (up where more
-    // than 0) to within the step looked at, 0.25.
+    // than 0) to within the step looked at, 0.25; not at all where the step given is 0.
     static void ExpectShift(const AcGeVector3d& shift, double along, double step, size_t b)
     {
         EXPECT_NEAR(shift.x, along, 0.02) << b;
-        EXPECT_LE(std::fabs(shift.y), std::fabs(step) + 0.25) << b;
+        EXPECT_LE(std::fabs(shift.y), std::fabs(step) + (step == 0.0 ? 1e-9 : 0.25)) << b;
         EXPECT_GE(std::fabs(shift.y), std::fabs(step) - 1e-9) << b;
         EXPECT_GE(shift.y * step, 0.0) << b << ": the way it steps";
     }
