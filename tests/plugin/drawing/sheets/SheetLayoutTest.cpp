@@ -857,6 +857,7 @@ protected:
         TextsOnDrawnLines(texts, lines, circles, itemNames, f);
         TextsByNotes(texts, itemNames, f);
         LabelsBroken(texts, f);
+        NamesPastTheirLines(texts, lines, f);
         DetailsOnDetails(drawn, f);
         return f;
     }
@@ -1297,6 +1298,34 @@ protected:
                 f.lines << "label character astray: \"" << Narrow(texts[i].text) << "\" at (" << texts[i].corners[0].x
                         << ", " << texts[i].corners[0].y << ")\n";
             }
+    }
+
+    // A name written down a line names it beside it: each character's middle stands within the
+    // height of the upright centre line a little left of it (the nearest such line in height);
+    // one past the line's head or foot names nothing there.
+    static void NamesPastTheirLines(const std::vector<TextBox>& texts, const std::vector<DrawnLine>& lines, Faults& f)
+    {
+        static const std::wstring kName = L"盖梁跨径中心线";
+        for (const TextBox& t : texts) {
+            if (t.text.size() != 1 || kName.find(t.text) == std::wstring::npos || !t.dimension.isNull())
+                continue;
+            const double h = t.Height();
+            const AcGePoint3d middle = t.Middle();
+            const double left = std::min({ t.corners[0].x, t.corners[1].x, t.corners[2].x, t.corners[3].x });
+            double past = 1e300;
+            for (const DrawnLine& l : lines) {
+                if (std::string(l.kind) != "centre line" || std::fabs(l.a.x - l.b.x) > 1e-6 || l.a.x > left
+                    || left - l.a.x > 2.5 * h)
+                    continue;
+                const double lo = std::min(l.a.y, l.b.y), hi = std::max(l.a.y, l.b.y);
+                past = std::min(past, std::max({ lo - middle.y, middle.y - hi, 0.0 }));
+            }
+            if (past < 1e300 && past > 1e-6) {
+                ++f.broken;
+                f.lines << "name past its line: \"" << Narrow(t.text) << "\" " << past << " past it at (" << middle.x
+                        << ", " << middle.y << ")\n";
+            }
+        }
     }
 
     // A bar detail is a picture of one bar: the shape of one (its polylines on the bar layer)
