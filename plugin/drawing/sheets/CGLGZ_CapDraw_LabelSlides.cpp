@@ -176,21 +176,28 @@ std::optional<double> ShiftOffTheColumnsTexts(const Label& name, const std::vect
         const auto [c0, c1] = LabelPlacer::Span(character, along);
         const auto [cn0, cn1] = LabelPlacer::Span(character, across);
         for (const Quad& text : texts) {
+            // Over or under it: across its line the text covers half of it or more (a chain's
+            // text by the line's head grazing the column's edge is not in it).
             const auto [tn0, tn1] = LabelPlacer::Span(text, across);
-            if (std::min(cn1, tn1) <= std::max(cn0, tn0))
+            if (std::min(cn1, tn1) - std::max(cn0, tn0) < (cn1 - cn0) / 2.0)
                 continue;
             const auto [t0, t1] = LabelPlacer::Span(text, along);
             blocked.emplace_back(t0 - apart - c1, t1 + apart - c0);
         }
     }
+    // The nearest free shift is 0 or an end of a blocked stretch (the room holds 0); of two as
+    // near, the one found first.
     const auto [least, most] = Room(name, along, name.least, name.most);
-    std::vector<double> tried { 0.0, least, most };
+    std::vector<double> tried { 0.0 };
     for (const auto& [lo, hi] : blocked)
         tried.insert(tried.end(), { lo, hi });
-    std::sort(tried.begin(), tried.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    std::stable_sort(tried.begin(), tried.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    const auto free = [&](double shift) {
+        return std::none_of(blocked.begin(), blocked.end(),
+            [&](const auto& b) { return shift > b.first + 1e-9 && shift < b.second - 1e-9; });
+    };
     for (const double shift : tried)
-        if (shift >= least && shift <= most
-            && std::none_of(blocked.begin(), blocked.end(), [&](const auto& b) { return shift > b.first + 1e-9 && shift < b.second - 1e-9; }))
+        if (shift >= least && shift <= most && free(shift))
             return shift == 0.0 ? std::nullopt : std::optional<double>(shift);
     return std::nullopt;
 }
@@ -264,7 +271,8 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     }
     // A name written down a line steps off it only aside: the step off a text's line follows each
     // character's own up, which runs along the name's column, and took the name past its line's
-    // head or foot (l-section's skeleton A: "线" 4.08 under the line's foot).
+    // head or foot (l-section's skeleton A: the name went 4.08 down, "线" wholly under the line's
+    // foot).
     if (label.aside)
         return StepAsideFromItsLine(placer, label);
     if (StepOffItsLine(placer, label, kOffLineStep * height))

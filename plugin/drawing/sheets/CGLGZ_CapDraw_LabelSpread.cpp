@@ -53,14 +53,14 @@ void NamesOffTheirColumnsTexts(std::vector<Label>& labels)
     for (Label& name : labels) {
         if (!name.aside || name.boxes.empty())
             continue;
+        // The texts of its item; once the items stand on their sheets (none told apart), every
+        // text, a bar details' span line and its half lengths then being of one.
         std::vector<Quad> texts;
         for (const Label& other : labels)
             if (&other != &name && other.item == name.item)
                 texts.insert(texts.end(), other.boxes.begin(), other.boxes.end());
-        if (const auto shift = ShiftOffTheColumnsTexts(name, texts)) {
-            Move(name, name.direction * *shift);
-            Shift(name, name.direction * *shift);
-        }
+        if (const auto shift = ShiftOffTheColumnsTexts(name, texts))
+            MoveBy(name, name.direction * *shift);
     }
 }
 

@@ -93,7 +93,8 @@ TEST(LabelSlides, ANameDownALineWithNoPlaceAlongItStepsAsideNoFurtherThanItsClea
 // character is nearer than twice their height: the name slides down 10.5, the second character
 // then 5 under it (up it would have to go 4.5, past its room), or up the 4.5 where its room
 // reaches that far; with less room down than 10.5 it stays. A text midway between two
-// characters (6.5 and 7.5 from them), or one beside the column, leaves the name where it is.
+// characters (6.5 and 7.5 from them), one beside the column, or one over less than half of its
+// width (0.4 of 2.5) leaves the name where it is.
 TEST(LabelSlides, ANameDownALineSlidesClearOfTheTextsOverAndUnderItsCharacters)
 {
     struct Case {
@@ -108,6 +109,8 @@ TEST(LabelSlides, ANameDownALineSlidesClearOfTheTextsOverAndUnderItsCharacters)
         { "0.5 under a character, no room", Rect(1.4, 78.0, 6.0, 80.5), 2.0, 8.0, std::nullopt },
         { "midway between two characters", Rect(1.4, 90.0, 6.0, 92.5), 2.0, 15.0, std::nullopt },
         { "beside the column", Rect(4.5, 78.0, 9.0, 80.5), 2.0, 15.0, std::nullopt },
+        { "over 0.4 of the column's width only", Rect(3.5, 78.0, 8.0, 80.5), 2.0, 15.0, std::nullopt },
+        { "over 1.5 of the column's width", Rect(2.4, 78.0, 8.0, 80.5), 2.0, 15.0, 10.5 },
     };
     for (const Case& c : cases) {
         label_spread::Label name;
