@@ -263,7 +263,7 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
 // over and under: the left one steps out of the row instead, by sqrt(10² - 5²) = 8.66 (to within
 // the step looked at, 0.25), down where its box stays beside the right one's, up where it would
 // stand wholly under it (details 2 tall) and read after the higher mark. A third bar 11 under the
-// left one, a lower mark, its right end 8 left and 2.34 under where the right one's left end would
+// left one, the highest mark, its right end 8 left and 2.34 under where the right one's left end would
 // step down to: there those two would end together, so the right one steps up.
 TEST_F(SheetDetails, TheStepAsideNeverReadsOutOfMarkOrderNorSetsOtherEndsTogether)
 {
@@ -283,7 +283,7 @@ TEST_F(SheetDetails, TheStepAsideNeverReadsOutOfMarkOrderNorSetsOtherEndsTogethe
         { "stepping down it would read after the right one", { { -3.5, 185.0, 200.0, 1.0, apart }, { 190.0, 383.5, 200.0, 1.0, 0.0 } },
             true },
         { "stepping down the right one would end by the bar under the left one",
-            { { -3.5, 182.0, 119.0, 1.0, 0.0 }, { -3.5, 185.0, 130.0, 5.0, 0.0 }, { 190.0, 383.5, 130.0, 5.0, apart } }, false },
+            { { -3.5, 185.0, 130.0, 5.0, 0.0 }, { 190.0, 383.5, 130.0, 5.0, apart }, { -3.5, 182.0, 119.0, 1.0, 0.0 } }, false },
     };
     SheetSpace space = draw->SheetsWithTitleTables();
     std::vector<CGLGZ_CapDraw::Loose> run;
