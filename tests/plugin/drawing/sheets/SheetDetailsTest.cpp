@@ -263,8 +263,8 @@ TEST_F(SheetDetails, TwoBarsEndToEndInARowGoApartWhereTheSheetHasRoom)
 // over and under: the left one steps out of the row instead, by sqrt(10² - 5²) = 8.66 (to within
 // the step looked at, 0.25), down where its box stays beside the right one's, up where it would
 // stand wholly under it (details 2 tall) and read after the higher mark. A third bar 11 under the
-// left one, the highest mark, its right end 8 left and 2.34 under where the right one's left end would
-// step down to: there those two would end together, so the right one steps up.
+// left one, the highest mark, its right end 8 left and 2.34 under where the right one's left end
+// would step down to: there those two would end together, so the right one steps up.
 TEST_F(SheetDetails, TheStepAsideNeverReadsOutOfMarkOrderNorSetsOtherEndsTogether)
 {
     draw->m_ptsSheetOrigins.append(AcGePoint3d(0.0, 0.0, 0.0));
