@@ -273,12 +273,10 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     // character's own up, which runs along the name's column, and took the name past its line's
     // head or foot (l-section's skeleton A: the name went 4.08 down, "线" wholly under the line's
     // foot).
-    if (label.aside)
-        return StepAsideFromItsLine(placer, label);
     if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
     if (!label.bound)
-        return false;
+        return StepAsideFromItsLine(placer, label);
     if (StepOffAndAlong(placer, label))
         return true;
     // Past the end of its piece rather than on another text.

@@ -440,4 +440,11 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     if (!withinItems)
         if (const auto now = OwnEntities(m_firstOwnHandle))
             LiftCrowdedTitles(*now, m_drawnItems.Collect(), m_dTitleHeight, m_ptsSheetOrigins);
+    // 10. A name the steps above moved down its line, past the line's foot, has the line run on to
+    // its last character's foot, as a line too short for its name does (l-section's skeleton A:
+    // the name, 0.3 from the top bar's weld at the line's head, went 4.08 down, "线" wholly under
+    // the foot; held at the head, it left the top bar's "N1" no place by the bar's cut end).
+    for (const LabelGroup& group : m_labelGroups)
+        if (!group.line.isNull() && !group.ids.isEmpty())
+            ReachFootOfName(group.line, group.ids.last());
 }

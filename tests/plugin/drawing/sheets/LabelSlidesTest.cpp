@@ -24,7 +24,7 @@ Quad Rect(double x0, double y0, double x1, double y1)
 // Seven characters 2.5 square, 3 apart, down the right of a line at x 0 (the first from y 17.5 to
 // 20), held to their column (no room along it). A weld's stroke at the line's head ends short of
 // the first character, closer than its clearance. Texts across the column 1 over the first
-// character and (unless there is room under it) 1 under the last leave it no place up or down.
+// character and 1 under the last leave it no place up or down.
 label_spread::Label Name(double x0, std::optional<label_spread::Label::Aside> aside)
 {
     label_spread::Label name;
@@ -35,13 +35,12 @@ label_spread::Label Name(double x0, std::optional<label_spread::Label::Aside> as
     return name;
 }
 
-LabelPlacer ByAWeld(double weldEnd, const std::vector<Quad>& texts, bool roomUnder)
+LabelPlacer ByAWeld(double weldEnd, const std::vector<Quad>& texts)
 {
     LabelPlacer placer;
     placer.OccupyDrawnLine(AcGePoint3d(-0.7, 19.0, 0.0), AcGePoint3d(weldEnd, 19.0, 0.0));
     placer.Occupy(Rect(-5.0, 21.0, 10.0, 23.5));
-    if (!roomUnder)
-        placer.Occupy(Rect(-5.0, -4.0, 10.0, -1.5));
+    placer.Occupy(Rect(-5.0, -4.0, 10.0, -1.5));
     for (const Quad& text : texts)
         placer.Occupy(text);
     return placer;
@@ -59,20 +58,16 @@ TEST(LabelSlides, ANameDownALineWithNoPlaceAlongItStepsAsideNoFurtherThanItsClea
         std::vector<Quad> texts;
         std::optional<label_spread::Label::Aside> aside;
         bool moved;
-        // Room under the column: stepped down it, the name would run on past the line's foot.
-        bool roomUnder = false;
     };
     const Case cases[] = {
         { "0.7 short of the weld: just clear of it", 1.4, 0.7, {}, right, true },
         { "a text beside it, no room aside", 1.4, 0.7, { Rect(4.0, 15.0, 8.0, 17.5) }, right, false },
         { "the way from its line not known", 1.4, 0.7, {}, std::nullopt, false },
         { "already its height off its line", 2.5, 1.8, {}, right, false },
-        { "room under it: still aside, not down its column", 1.4, 0.7, {}, right, true, true },
-        { "room under it, a text beside it: it stays", 1.4, 0.7, { Rect(4.0, 15.0, 8.0, 17.5) }, right, false, true },
     };
     for (const Case& c : cases) {
         label_spread::Label name = Name(c.x0, c.aside);
-        const LabelPlacer placer = ByAWeld(c.weldEnd, c.texts, c.roomUnder);
+        const LabelPlacer placer = ByAWeld(c.weldEnd, c.texts);
         ASSERT_TRUE(placer.NearLine(name.boxes, 0)) << c.name;
         EXPECT_EQ(label_spread::MakeWay(placer, name), c.moved) << c.name;
         const double x = name.boxes.front()[0].x;

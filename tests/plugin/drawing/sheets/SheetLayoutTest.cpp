@@ -2948,8 +2948,11 @@ const std::map<std::string, int> kMarksAwayFromTheirCages = {
 // square-short 3 -> 2, abutment-6-supports-whole 1 -> 0).
 // The span centre line's name spaced evenly down its whole line stands by the bottom chord at the
 // mode-0 abutments' cut: their "N4" (and abutment-skew45-mode0's "N10") goes past it (1 -> 2,
-// abutment-skew45-mode0 1 -> 3).
+// abutment-skew45-mode0 1 -> 3). A name the label pass moved down its line has the line run on to
+// its foot: l-section's skeleton A line then reaches down by its "N4", which goes past the cut
+// under the name (0 -> 1).
 const std::map<std::string, int> kMarksFarPastTheCagesEnds = {
+    { "l-section", 1 },
     { "abutment", 3 },
     { "abutment-whole", 1 },
     { "abutment-mode0", 2 },
