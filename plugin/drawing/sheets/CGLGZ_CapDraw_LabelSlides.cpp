@@ -269,10 +269,9 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
         }
         return rise.has_value() || (label.keptInOrder && hasLeader && SlideWithinItsRoom(placer, label, false));
     }
-    // A name written down a line steps off it only aside: the step off a text's line follows each
-    // character's own up, which runs along the name's column, and took the name past its line's
-    // head or foot (l-section's skeleton A: the name went 4.08 down, "线" wholly under the line's
-    // foot).
+    // For a name written down a line the step off its line follows each character's own up, along
+    // the name's column: the line runs on to the name's foot once the labels have their places.
+    // Only where no such step clears it does it step aside.
     if (StepOffItsLine(placer, label, kOffLineStep * height))
         return true;
     if (!label.bound)
