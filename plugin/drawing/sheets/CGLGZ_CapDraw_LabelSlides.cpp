@@ -185,21 +185,11 @@ std::optional<double> ShiftOffTheColumnsTexts(const Label& name, const std::vect
             blocked.emplace_back(t0 - apart - c1, t1 + apart - c0);
         }
     }
-    // The nearest free shift is 0 or an end of a blocked stretch (the room holds 0); of two as
-    // near, the one found first.
     const auto [least, most] = Room(name, along, name.least, name.most);
-    std::vector<double> tried { 0.0 };
-    for (const auto& [lo, hi] : blocked)
-        tried.insert(tried.end(), { lo, hi });
-    std::stable_sort(tried.begin(), tried.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-    const auto free = [&](double shift) {
-        return std::none_of(blocked.begin(), blocked.end(),
-            [&](const auto& b) { return shift > b.first + 1e-9 && shift < b.second - 1e-9; });
-    };
-    for (const double shift : tried)
-        if (shift >= least && shift <= most && free(shift))
-            return shift == 0.0 ? std::nullopt : std::optional<double>(shift);
-    return std::nullopt;
+    const std::optional<double> shift = LabelPlacer::SmallestFree(blocked, least, most);
+    if (!shift || *shift == 0.0)
+        return std::nullopt;
+    return shift;
 }
 
 void StepApartAcross(const LabelPlacer& placer, Label& label)

@@ -401,10 +401,8 @@ std::vector<std::pair<double, double>> LabelPlacer::BlockedStretches(const std::
     return blocked;
 }
 
-namespace {
-
-// The shift between least and most, the smallest in size, in none of the blocked stretches.
-std::optional<double> SmallestFree(const std::vector<std::pair<double, double>>& blocked, double least, double most)
+std::optional<double> LabelPlacer::SmallestFree(
+    const std::vector<std::pair<double, double>>& blocked, double least, double most)
 {
     // The shifts worth trying: none, the range's ends and the ends of every blocked stretch.
     std::vector<double> candidates { 0.0, least, most };
@@ -421,8 +419,6 @@ std::optional<double> SmallestFree(const std::vector<std::pair<double, double>>&
     }
     return std::nullopt;
 }
-
-} // namespace
 
 double LabelPlacer::Apart(const Quad& a, const Quad& b)
 {

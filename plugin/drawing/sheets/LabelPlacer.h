@@ -91,6 +91,10 @@ public:
     // How far apart two boxes stand, as the edge normals of either tell them apart (below 0 where
     // they overlap).
     static double Apart(const Quad& a, const Quad& b);
+    // The shift between least and most, the smallest in size, in none of the blocked stretches
+    // (open at their ends); none where every one is blocked.
+    static std::optional<double> SmallestFree(
+        const std::vector<std::pair<double, double>>& blocked, double least, double most);
     // The least and the most of a box's corners along the unit direction.
     static std::pair<double, double> Span(const Quad& box, const AcGeVector3d& direction);
     // The middle of a box: halfway along its diagonal.
