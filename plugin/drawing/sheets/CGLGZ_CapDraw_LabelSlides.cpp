@@ -30,18 +30,98 @@ namespace {
 // The label moved by the least shift along the unit direction, between least and most, that keeps
 // it clear of what the placer holds; whether there was one.
 bool MoveByLeastShift(const LabelPlacer& placer, Label& label, AcGeVector3d direction, double least, double most,
-    bool alongDrawnLines = true)
+    bool alongDrawnLines = true, const std::vector<std::pair<double, double>>& alsoBlocked = {})
 {
-    const auto shift = placer.FreeShift(label.boxes, direction, least, most, label.owner, alongDrawnLines);
+    const auto shift = placer.FreeShift(label.boxes, direction, least, most, label.owner, alongDrawnLines, alsoBlocked);
     return MoveBy(label, shift ? std::optional<AcGeVector3d>(direction * *shift) : std::nullopt);
 }
 
+// The steps, in text heights, by which a length is walked off its place to find how far it still
+// reads by its piece.
+constexpr double kByItsPieceStep = 0.05;
+
+// A line's end this close to a piece stands on it.
+constexpr double kFootOnItsPiece = 0.05;
+
+// A line this close to the way from a length to its piece runs across it: a line has no width,
+// and with no gap at all one square to the way would not meet it.
+constexpr double kOnTheWay = 1e-6;
+
+} // namespace
+
+bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by)
+{
+    if (!label.piece)
+        return true;
+    const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front()) + by;
+    const ShapePiece& piece = *label.piece;
+    const AcGeVector3d along = piece.b - piece.a;
+    const double squared = along.dotProduct(along);
+    auto nearest = [&](const AcGePoint3d& p) {
+        const double t = squared > 0.0 ? std::clamp((p - piece.a).dotProduct(along) / squared, 0.0, 1.0) : 0.0;
+        return piece.a + along * t;
+    };
+    // A leader standing on the piece itself leaves the length on its piece beside the foot.
+    const auto between = placer.ForeignLinesNear(nearest(middle), middle, label.owner, kOnTheWay);
+    return std::all_of(between.begin(), between.end(), [&](const std::pair<AcGePoint3d, AcGePoint3d>& line) {
+        return line.first.distanceTo(nearest(line.first)) < kFootOnItsPiece
+            || line.second.distanceTo(nearest(line.second)) < kFootOnItsPiece;
+    });
+}
+
+namespace {
+
+// Where a length of a bar's piece may go along the unit direction, of the shifts from least to
+// most: those that keep it reading by its piece. From where it reads by it, either way up to the
+// first shift that sets another label's line between the two (no further: it would step over
+// that line); from where it does not, any shift that does not set one between them.
+struct ByItsPiece {
+    double least, most;
+    std::vector<std::pair<double, double>> across;
+};
+
+ByItsPiece ByItsPieceAlong(const LabelPlacer& placer, const Label& label, const AcGeVector3d& direction, double least, double most)
+{
+    ByItsPiece by { least, most, {} };
+    if (!label.piece)
+        return by;
+    const Quad& q = label.boxes.front();
+    const double step = kByItsPieceStep * q[0].distanceTo(q[3]);
+    if (LengthReadsByItsPiece(placer, label, AcGeVector3d())) {
+        for (double s = step; s < most + step; s += step)
+            if (!LengthReadsByItsPiece(placer, label, direction * std::min(s, most))) {
+                by.most = std::min(most, s - step);
+                break;
+            }
+        for (double s = -step; s > least - step; s -= step)
+            if (!LengthReadsByItsPiece(placer, label, direction * std::max(s, least))) {
+                by.least = std::max(least, s + step);
+                break;
+            }
+        return by;
+    }
+    for (double s = least; s < most + step; s += step)
+        if (!LengthReadsByItsPiece(placer, label, direction * std::min(s, most)))
+            by.across.emplace_back(std::min(s, most) - step, std::min(s, most) + step);
+    return by;
+}
+
+// The label moved by the least shift along the unit direction, between least and most, that keeps
+// it clear of what the placer holds and, a length of a bar's piece, reading by its piece.
+bool MoveByLeastShiftByItsPiece(const LabelPlacer& placer, Label& label, AcGeVector3d direction, double least,
+    double most, bool alongDrawnLines = true)
+{
+    const ByItsPiece by = ByItsPieceAlong(placer, label, direction, least, most);
+    return MoveByLeastShift(placer, label, direction, by.least, by.most, alongDrawnLines, by.across);
+}
+
 // The label moved the least distance along its line within its room (a text of the plan's rows
-// between its neighbours, or past them) that clears the texts placed, if any does.
+// between its neighbours, or past them) that clears the texts placed, if any does; a length of a
+// bar's piece not past another label's line away from its piece.
 bool SlideWithinItsRoom(const LabelPlacer& placer, Label& label, bool betweenNeighbours = true)
 {
     const auto [least, most] = Room(label, label.direction, label.least, label.most, betweenNeighbours);
-    return MoveByLeastShift(placer, label, label.direction, least, most, !label.clearAlongDrawnLines);
+    return MoveByLeastShiftByItsPiece(placer, label, label.direction, least, most, !label.clearAlongDrawnLines);
 }
 
 } // namespace
@@ -132,13 +212,23 @@ bool StepOutFromItsLine(const LabelPlacer& placer, Label& label)
 namespace {
 
 // A lone text steps off its line, over or under it within its room and no further than the reach
-// either way, the least way that clears the texts placed; whether it found such a place.
-bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach)
+// either way, the least way that clears the texts placed; whether it found such a place. A length
+// of a bar's piece does not step over another label's line away from its piece; towards its piece
+// it may step as far as the piece's other side, at its distance from the piece and clearance
+// (once moved off its piece, "27.8" of a bent-up bar, 6.2 from its slope on the far side of the
+// callout's leader, found its place under the slope 10.7 off).
+bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach, bool pastItsPiece = false)
 {
     const Quad& q = label.boxes.front();
     const AcGeVector3d up = (q[3] - q[0]) / q[0].distanceTo(q[3]);
-    const auto [low, high] = Room(label, up, -reach, reach);
-    return MoveByLeastShift(placer, label, up, low, high);
+    double least = -reach, most = reach;
+    if (pastItsPiece && label.piece) {
+        const double off = (LabelPlacer::Middle(q) - label.piece->a).dotProduct(up);
+        const double across = 2.0 * std::fabs(off) + LabelPlacer::Clearance(q);
+        (off > 0.0 ? least : most) = off > 0.0 ? std::min(least, -across) : std::max(most, across);
+    }
+    const auto [low, high] = Room(label, up, least, most);
+    return MoveByLeastShiftByItsPiece(placer, label, up, low, high);
 }
 
 // A name written down a line with no place along it (the line's welds at its head, its bars at
@@ -220,6 +310,8 @@ bool StepOffAndAlong(const LabelPlacer& placer, Label& label)
         const auto [least, most] = Room(trial, label.direction, label.least - half, label.most + half);
         if (const auto shift = placer.FreeShift(trial.boxes, label.direction, least, most, label.owner)) {
             const AcGeVector3d by = off + label.direction * *shift;
+            if (!LengthReadsByItsPiece(placer, label, by))
+                continue;
             Move(label, by);
             Shift(label, by);
             return true;
@@ -262,7 +354,7 @@ bool MakeWay(const LabelPlacer& placer, Label& label)
     // For a name written down a line the step off its line follows each character's own up, along
     // the name's column: the line runs on to the name's foot once the labels have their places.
     // Only where no such step clears it does it step aside.
-    if (StepOffItsLine(placer, label, kOffLineStep * height))
+    if (StepOffItsLine(placer, label, kOffLineStep * height, true))
         return true;
     if (!label.bound)
         return StepAsideFromItsLine(placer, label);

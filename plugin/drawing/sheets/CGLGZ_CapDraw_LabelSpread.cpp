@@ -64,14 +64,15 @@ void NamesOffTheirColumnsTexts(std::vector<Label>& labels)
     }
 }
 
-// Each label in its turn clears those before it, or stays where it is.
+// Each label in its turn clears those before it, or stays where it is; a length with a callout's
+// leader between it and its piece goes where it reads by its piece.
 void ClearInTurn(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (auto it = labels.begin(); it != labels.end(); ++it) {
         Label& label = *it;
         LabelPlacer& placer = placers.Of(label);
         if (!Repeats(label, labels.cbegin(), it)) {
-            if (placer.Overlaps(label.boxes) || placer.NearLine(label.boxes, label.owner))
+            if (placer.Overlaps(label.boxes) || placer.NearLine(label.boxes, label.owner) || !LengthReadsByItsPiece(placer, label))
                 MakeWayOrClearTexts(placer, label);
             else if (placer.Covers(label.boxes))
                 SlideAlong(placer, label);
@@ -92,6 +93,7 @@ void TryAgainAmongAll(std::vector<Label>& labels, ItemPlacers& placers)
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
+        const std::vector<EndPoints> lines = CalloutLines(label);
         if (!Repeats(label, labels.cbegin(), it)) {
             if (placer.Overlaps(label.boxes))
                 MakeWayOrClearTexts(placer, label);
@@ -100,6 +102,8 @@ void TryAgainAmongAll(std::vector<Label>& labels, ItemPlacers& placers)
         }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
+        if (!label.leader.isNull())
+            MoveCalloutLines(placer, label, lines);
     }
 }
 
@@ -118,8 +122,9 @@ void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
         LabelPlacer& placer = placers.Of(label);
         for (const Quad& box : label.boxes)
             placer.Vacate(box);
+        const std::vector<EndPoints> lines = CalloutLines(label);
         const bool crowded = placer.Crowds(label.boxes);
-        if ((crowded || placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines))
+        if ((crowded || placer.NearLine(label.boxes, label.owner, !label.clearAlongDrawnLines) || !LengthReadsByItsPiece(placer, label))
             && !placer.Overlaps(label.boxes)) {
             if (label.dimension.isNull())
                 MakeWay(placer, label);
@@ -130,6 +135,8 @@ void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
         }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
+        if (!label.leader.isNull())
+            MoveCalloutLines(placer, label, lines);
     }
 }
 

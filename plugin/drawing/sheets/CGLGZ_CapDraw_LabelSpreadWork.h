@@ -88,6 +88,9 @@ struct Label {
     // A label kept along a bar's piece may, as a last resort, go as far as a lone text may.
     bool bound = false;
     double reach = 0.0;
+    // A length written along a bar's piece: that piece. Wherever the length goes, no other
+    // label's line comes between the two.
+    std::optional<ShapePiece> piece;
     // The key of its own lines in the placer (a dimension's lines, a callout's leader); 0 none.
     int owner = 0;
     // The item (view, detail, table) it belongs to; kNoItem for none.
@@ -189,8 +192,15 @@ struct DimensionBlock {
 
 DimensionBlock ReadDimensionBlock(const AcDbDimension* d);
 
+// A callout's leader and shelf as they stand.
+std::vector<EndPoints> CalloutLines(const Label& label);
+
 // A placed callout's leader and shelf, which the texts after it keep clear of.
 void OccupyCalloutLines(LabelPlacer& placer, const Label& label);
+
+// A placed callout that moved: its leader and shelf taken from where they were and kept clear of
+// where they stand now.
+void MoveCalloutLines(LabelPlacer& placer, const Label& label, const std::vector<EndPoints>& were);
 
 // The lone lines of the annotations (cut marks, the leaders of a fan of marks), which the texts
 // keep clear of; a line that ends by a label is that label's own, as a cut mark's name stands at
@@ -353,6 +363,13 @@ void Shift(Label& label, const AcGeVector3d& by);
 
 // A label moved by a shift, where there is one; whether it moved.
 bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by);
+
+// Whether a length of a bar's piece, moved by the shift, reads by its piece: the line from its
+// middle to the nearest point of the piece crosses no other label's line, but for a leader
+// standing on the piece. Over a callout's leader
+// the right leg's "16" of a support's lower bent-up bar read with the callout's "5Φ32", the
+// leader between it and its leg. Any other label reads by what it stands by.
+bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by = AcGeVector3d());
 
 // The label moved the least distance along its line that clears the texts placed, if any does;
 // a text of the plan's rows between its neighbours where it finds such a place there, else past

@@ -159,6 +159,7 @@ void KeepAlongSegment(Label& label, const std::vector<Segment>& segments)
     }
     label.reach = label.most;
     label.bound = true;
+    label.piece = *best;
     label.least = std::max(label.least, std::min(lo, 0.0));
     label.most = std::min(label.most, std::max(hi, 0.0));
 }
@@ -277,17 +278,36 @@ DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
     return read;
 }
 
-void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
+std::vector<EndPoints> CalloutLines(const Label& label)
 {
     std::vector<AcDbObjectId> ids = label.moved;
     ids.push_back(label.leader);
+    std::vector<EndPoints> lines;
     for (const AcDbObjectId& id : ids) {
         AcDbLine* line = nullptr;
         if (id.isNull() || acdbOpenObject(line, id, AcDb::kForRead) != Acad::eOk)
             continue;
-        placer.OccupyLine(line->startPoint(), line->endPoint(), label.owner);
+        lines.emplace_back(line->startPoint(), line->endPoint());
         line->close();
     }
+    return lines;
+}
+
+void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
+{
+    for (const auto& [a, b] : CalloutLines(label))
+        placer.OccupyLine(a, b, label.owner);
+}
+
+void MoveCalloutLines(LabelPlacer& placer, const Label& label, const std::vector<EndPoints>& were)
+{
+    const std::vector<EndPoints> now = CalloutLines(label);
+    if (now == were)
+        return;
+    for (const auto& [a, b] : were)
+        placer.VacateLine(a, b);
+    for (const auto& [a, b] : now)
+        placer.OccupyLine(a, b, label.owner);
 }
 
 namespace {

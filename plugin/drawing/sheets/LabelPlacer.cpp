@@ -435,10 +435,12 @@ double LabelPlacer::Apart(const Quad& a, const Quad& b)
 }
 
 std::optional<double> LabelPlacer::FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,
-    double least, double most, int owner, bool alongDrawnLines) const
+    double least, double most, int owner, bool alongDrawnLines, const std::vector<std::pair<double, double>>& alsoBlocked) const
 {
     const GapOf full = [](const Quad&, const Quad&, double clearance, bool) { return Gap { clearance }; };
-    return SmallestFree(BlockedStretches(boxes, direction, owner, alongDrawnLines, full), least, most);
+    std::vector<std::pair<double, double>> blocked = BlockedStretches(boxes, direction, owner, alongDrawnLines, full);
+    blocked.insert(blocked.end(), alsoBlocked.begin(), alsoBlocked.end());
+    return SmallestFree(blocked, least, most);
 }
 
 std::optional<double> LabelPlacer::NoNearerShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction,

@@ -73,9 +73,11 @@ public:
     std::optional<int> VacateLine(const AcGePoint3d& a, const AcGePoint3d& b);
     // The shift along the unit direction, between least and most and the smallest in size, that
     // keeps the boxes (moving together) their clearance from every box placed; none when every
-    // shift in that range leaves one of them too close.
+    // shift in that range leaves one of them too close, or every other one lies in the stretches
+    // also blocked (open at their ends).
     std::optional<double> FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
-        double most, int owner = 0, bool alongDrawnLines = true) const;
+        double most, int owner = 0, bool alongDrawnLines = true,
+        const std::vector<std::pair<double, double>>& alsoBlocked = {}) const;
 
     // As FreeShift for boxes which need only come no nearer to the boxes and lines they stand
     // nearer than their clearance to already (a framed mark among the crowded marks of a coarse

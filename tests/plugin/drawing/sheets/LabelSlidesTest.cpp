@@ -123,6 +123,63 @@ TEST(LabelSlides, ANameDownALineSlidesClearOfTheTextsOverAndUnderItsCharacters)
     }
 }
 
+// A bar's length reads by its piece: no other label's line runs between them, but for a leader
+// standing on the piece itself. A leg from (0, 0) to (4, 0), its length 2.5 high with its middle
+// at (3, 2.5), read across to (3, 0).
+TEST(LabelSlides, ALengthReadsByItsPieceWithNoOtherLabelsLineBetween)
+{
+    struct Case {
+        const char* name;
+        AcGePoint3d a, b;
+        bool reads;
+    };
+    const Case cases[] = {
+        { "a leader between", AcGePoint3d(1.0, -0.5, 0.0), AcGePoint3d(5.0, 3.5, 0.0), false },
+        { "a leader standing on the piece", AcGePoint3d(1.0, 0.0, 0.0), AcGePoint3d(5.0, 4.0, 0.0), true },
+        { "a leader beside", AcGePoint3d(5.0, 0.5, 0.0), AcGePoint3d(9.0, 4.5, 0.0), true },
+        { "a shelf over it", AcGePoint3d(-1.0, 4.5, 0.0), AcGePoint3d(8.0, 4.5, 0.0), true },
+    };
+    for (const Case& c : cases) {
+        label_spread::Label length;
+        length.boxes = { Rect(1.875, 1.25, 4.125, 3.75) };
+        length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0) };
+        LabelPlacer placer;
+        placer.OccupyLine(c.a, c.b, 5);
+        EXPECT_EQ(label_spread::LengthReadsByItsPiece(placer, length), c.reads) << c.name;
+        length.piece.reset();
+        EXPECT_TRUE(label_spread::LengthReadsByItsPiece(placer, length)) << c.name << ", no piece";
+    }
+}
+
+// A length a callout's shelf runs through steps off its line the least way that keeps the shelf
+// from coming between it and its piece: under its piece (its top the gap the bar keeps its
+// lengths at under it) rather than over the shelf; a text of no piece steps over the shelf, the
+// least way.
+TEST(LabelSlides, ALengthNeverStepsOverALineAwayFromItsPiece)
+{
+    const double clearance = 2.5 / 3.0;
+    const double alongTheBar = 0.5;
+    for (const bool ofAPiece : { true, false }) {
+        label_spread::Label length;
+        length.boxes = { Rect(0.9, 0.9, 3.15, 3.4) };
+        length.text = L"16";
+        if (ofAPiece) {
+            length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0) };
+            length.bound = true;
+        }
+        LabelPlacer placer;
+        placer.OccupyDrawnLine(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0), alongTheBar);
+        placer.OccupyLine(AcGePoint3d(-2.0, 1.5, 0.0), AcGePoint3d(8.0, 1.5, 0.0), 5);
+        ASSERT_TRUE(label_spread::MakeWay(placer, length)) << ofAPiece;
+        const Quad& box = length.boxes.front();
+        if (ofAPiece) {
+            EXPECT_NEAR(box[3].y, -alongTheBar, 0.01);
+        } else {
+            EXPECT_NEAR(box[0].y, 1.5 + clearance, 0.01);
+        }
+    }
+}
+
 // A horizontal dimension from (0, 0) to (width, 0), its line 4 under the points, read back as
 // the label pass reads it: its text's box, its own lines kept in the placer as its own.
 class TurnOver : public PlainDimensionsFixture {

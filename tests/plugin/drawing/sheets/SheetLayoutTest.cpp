@@ -5057,6 +5057,103 @@ TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
     }
 }
 
+// A bar detail's length reads by its piece: no leader or shelf of the detail runs between the
+// two. The sample's support bars 12 and 14 had the right leg's "16" stepped up over the
+// callout's leader, off its leg and beside the callout's "5Φ32", where it read "16 5Φ32". A
+// length's piece is the piece along it, near it, that is as long as it reads at the drawing's
+// scale (half of it for a halved length, within its range for a range). The callout's own texts
+// (over and under its shelf), a length with no such piece, and a leader standing on the length's
+// own piece are not counted.
+TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
+{
+    using Piece = std::pair<AcGePoint3d, AcGePoint3d>;
+    constexpr double kNearInHeights = 4.0;
+    // Lengths are written to a tenth of a centimetre.
+    constexpr double kAsLong = 0.6;
+    auto drawingScale = [] {
+        for (AcDbObjectId id : modelSpace())
+            if (ReadBack<AcDbText> t(id); t)
+                if (const std::wstring text = TakeString(t->textString()); text.rfind(L"1:", 0) == 0)
+                    return std::wcstod(text.c_str() + 2, nullptr);
+        return 0.0;
+    };
+    // The lengths (cm) a text reads: its number, or the two ends of its range; halved for "/2".
+    auto reads = [](const std::wstring& text) {
+        wchar_t* end = nullptr;
+        const double first = std::wcstod(text.c_str(), &end);
+        double last = first;
+        if (*end == L'~')
+            last = std::wcstod(end + 1, &end);
+        const double half = text.size() > 2 && text.compare(text.size() - 2, 2, L"/2") == 0 ? 0.5 : 1.0;
+        return std::pair(std::min(first, last) * half, std::max(first, last) * half);
+    };
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int across = 0;
+        std::ostringstream lines;
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        const double scale = drawingScale();
+        ASSERT_GT(scale, 0.0);
+        for (const DrawnItems::Item& item : items) {
+            if (!IsBarDetail(item.name.GetString()))
+                continue;
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            std::vector<Piece> bars, leaders;
+            for (const AcDbObjectId& id : item.ids) {
+                CollectTexts(id, 0, texts, strokes);
+                const std::wstring layer = layerOf(id);
+                if (ReadBack<AcDbLine> line(id); line && (layer == L"04-钢筋" || layer == L"08-标注"))
+                    (layer == L"04-钢筋" ? bars : leaders).emplace_back(line->startPoint(), line->endPoint());
+                else if (ReadBack<AcDbPolyline> pl(id); pl && layer == L"04-钢筋")
+                    for (const Piece& piece : PiecesOf(pl.operator->()))
+                        bars.push_back(piece);
+            }
+            auto overOrUnderAShelf = [&](const TextBox& t) {
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                return std::any_of(leaders.begin(), leaders.end(), [&](const Piece& l) {
+                    return std::fabs(l.first.y - l.second.y) < 1e-6
+                        && std::min(x1, std::max(l.first.x, l.second.x)) > std::max(x0, std::min(l.first.x, l.second.x))
+                        && l.first.y > y0 - t.Height() && l.first.y < y1 + t.Height();
+                });
+            };
+            for (const TextBox& t : texts) {
+                if (!t.dimension.isNull() || t.text.empty() || !std::iswdigit(t.text[0]) || overOrUnderAShelf(t))
+                    continue;
+                const auto [shortest, longest] = reads(t.text);
+                const AcGePoint3d middle = t.Middle();
+                const Piece* piece = nullptr;
+                double nearest = kNearInHeights * t.Height();
+                for (const Piece& bar : bars) {
+                    const AcGeVector3d along = bar.second - bar.first;
+                    const double length = along.length() * scale / 10.0;
+                    if (along.length() < 1e-9 || std::fabs(Cross(along.normal(), t.Direction())) > 0.02
+                        || length < shortest - kAsLong || length > longest + kAsLong)
+                        continue;
+                    if (const double d = PointToSegment(middle, bar.first, bar.second); d < nearest)
+                        nearest = d, piece = &bar;
+                }
+                if (piece == nullptr)
+                    continue;
+                const AcGeVector3d along = piece->second - piece->first;
+                const double u = std::clamp((middle - piece->first).dotProduct(along) / along.dotProduct(along), 0.0, 1.0);
+                const AcGePoint3d foot = piece->first + along * u;
+                // A leader standing on the length's own piece leaves it on its piece beside the foot.
+                auto onThePiece = [&](const AcGePoint3d& p) { return PointToSegment(p, piece->first, piece->second) < 0.05; };
+                for (const Piece& l : leaders)
+                    if (!onThePiece(l.first) && !onThePiece(l.second) && SegmentsCross(middle, foot, l.first, l.second)) {
+                        ++across;
+                        lines << Narrow(item.name.GetString()) << ": \"" << Narrow(t.text) << "\" at (" << t.corners[0].x
+                              << ", " << t.corners[0].y << ") across a leader from its piece\n";
+                        break;
+                    }
+            }
+        }
+        EXPECT_EQ(across, 0) << lines.str();
+    }
+}
+
 // The bent-up bars hang under the top-plate bar as pictures of bars of their own: no bar of the
 // group comes nearer to another than a third of the hanging clearance. The half abutment in
 // normal sections had the first hung bar (5) start where the top-plate bar's hook (1) ends, the
