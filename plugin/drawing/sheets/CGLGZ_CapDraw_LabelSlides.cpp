@@ -40,41 +40,65 @@ bool MoveByLeastShift(const LabelPlacer& placer, Label& label, AcGeVector3d dire
 // reads by its piece.
 constexpr double kByItsPieceStep = 0.05;
 
-// A line's end this close to a piece stands on it.
+// A line meeting the way from a length to its piece this close to the piece stands on the piece.
 constexpr double kFootOnItsPiece = 0.05;
 
 // A line this close to the way from a length to its piece runs across it: a line has no width,
 // and with no gap at all one square to the way would not meet it.
 constexpr double kOnTheWay = 1e-6;
 
+// The point of a piece nearest to a point.
+AcGePoint3d NearestOnPiece(const ShapePiece& piece, const AcGePoint3d& p)
+{
+    const AcGeVector3d along = piece.b - piece.a;
+    const double squared = along.dotProduct(along);
+    const double t = squared > 0.0 ? std::clamp((p - piece.a).dotProduct(along) / squared, 0.0, 1.0) : 0.0;
+    return piece.a + along * t;
+}
+
+} // namespace
+
+namespace {
+
+// Whether no other label's line crosses the way from a length moved by the shift to its piece,
+// but one meeting the way at the piece (a leader standing on it, the length on its piece beside
+// its foot) or, passing its feet, any line with an end on the piece.
+bool NoLineBetween(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by, bool passingItsFeet)
+{
+    const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front()) + by;
+    const AcGePoint3d foot = NearestOnPiece(*label.piece, middle);
+    const AcGeVector3d way = middle - foot;
+    const auto between = placer.ForeignLinesNear(foot, middle, label.owner, kOnTheWay);
+    return std::all_of(between.begin(), between.end(), [&](const std::pair<AcGePoint3d, AcGePoint3d>& line) {
+        const AcGeVector3d along = line.second - line.first;
+        if (passingItsFeet
+            && (line.first.distanceTo(NearestOnPiece(*label.piece, line.first)) < kFootOnItsPiece
+                || line.second.distanceTo(NearestOnPiece(*label.piece, line.second)) < kFootOnItsPiece))
+            return true;
+        const double cross = way.x * along.y - way.y * along.x;
+        if (std::fabs(cross) < 1e-12)
+            return false;
+        const AcGeVector3d toLine = line.first - foot;
+        const double t = (toLine.x * along.y - toLine.y * along.x) / cross;
+        return t * way.length() < kFootOnItsPiece;
+    });
+}
+
 } // namespace
 
 bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by)
 {
-    if (!label.piece)
-        return true;
-    const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front()) + by;
-    const ShapePiece& piece = *label.piece;
-    const AcGeVector3d along = piece.b - piece.a;
-    const double squared = along.dotProduct(along);
-    auto nearest = [&](const AcGePoint3d& p) {
-        const double t = squared > 0.0 ? std::clamp((p - piece.a).dotProduct(along) / squared, 0.0, 1.0) : 0.0;
-        return piece.a + along * t;
-    };
-    // A leader standing on the piece itself leaves the length on its piece beside the foot.
-    const auto between = placer.ForeignLinesNear(nearest(middle), middle, label.owner, kOnTheWay);
-    return std::all_of(between.begin(), between.end(), [&](const std::pair<AcGePoint3d, AcGePoint3d>& line) {
-        return line.first.distanceTo(nearest(line.first)) < kFootOnItsPiece
-            || line.second.distanceTo(nearest(line.second)) < kFootOnItsPiece;
-    });
+    return !label.piece || NoLineBetween(placer, label, by, false);
 }
 
 namespace {
 
 // Where a length of a bar's piece may go along the unit direction, of the shifts from least to
-// most: those that keep it reading by its piece. From where it reads by it, either way up to the
-// first shift that sets another label's line between the two (no further: it would step over
-// that line); from where it does not, any shift that does not set one between them.
+// most: those that keep it reading by its piece. From where it reads by it (or would but for a
+// leader standing on its piece), either way up to the first shift that sets another label's line
+// between the two (no further: it would step over that line; past a leader's foot on its piece
+// it may go, along the piece, the way crossing the leader on its way by); of those, or of all
+// where it does not, any shift that leaves no line between them.
 struct ByItsPiece {
     double least, most;
     std::vector<std::pair<double, double>> across;
@@ -87,22 +111,24 @@ ByItsPiece ByItsPieceAlong(const LabelPlacer& placer, const Label& label, const 
         return by;
     const Quad& q = label.boxes.front();
     const double step = kByItsPieceStep * q[0].distanceTo(q[3]);
-    if (LengthReadsByItsPiece(placer, label, AcGeVector3d())) {
+    if (NoLineBetween(placer, label, AcGeVector3d(), true)) {
         for (double s = step; s < most + step; s += step)
-            if (!LengthReadsByItsPiece(placer, label, direction * std::min(s, most))) {
+            if (!NoLineBetween(placer, label, direction * std::min(s, most), true)) {
                 by.most = std::min(most, s - step);
                 break;
             }
         for (double s = -step; s > least - step; s -= step)
-            if (!LengthReadsByItsPiece(placer, label, direction * std::max(s, least))) {
+            if (!NoLineBetween(placer, label, direction * std::max(s, least), true)) {
                 by.least = std::max(least, s + step);
                 break;
             }
-        return by;
     }
-    for (double s = least; s < most + step; s += step)
-        if (!LengthReadsByItsPiece(placer, label, direction * std::min(s, most)))
-            by.across.emplace_back(std::min(s, most) - step, std::min(s, most) + step);
+    // Where it stands, whatever the steps round it find.
+    if (!LengthReadsByItsPiece(placer, label))
+        by.across.emplace_back(-step, step);
+    for (double s = by.least; s < by.most + step; s += step)
+        if (!LengthReadsByItsPiece(placer, label, direction * std::min(s, by.most)))
+            by.across.emplace_back(std::min(s, by.most) - step, std::min(s, by.most) + step);
     return by;
 }
 
@@ -223,9 +249,13 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach, bool 
     const AcGeVector3d up = (q[3] - q[0]) / q[0].distanceTo(q[3]);
     double least = -reach, most = reach;
     if (pastItsPiece && label.piece) {
-        const double off = (LabelPlacer::Middle(q) - label.piece->a).dotProduct(up);
+        const AcGePoint3d middle = LabelPlacer::Middle(q);
+        const double off = (middle - NearestOnPiece(*label.piece, middle)).dotProduct(up);
         const double across = 2.0 * std::fabs(off) + LabelPlacer::Clearance(q);
-        (off > 0.0 ? least : most) = off > 0.0 ? std::min(least, -across) : std::max(most, across);
+        if (off > 0.0)
+            least = std::min(least, -across);
+        else
+            most = std::max(most, across);
     }
     const auto [low, high] = Room(label, up, least, most);
     return MoveByLeastShiftByItsPiece(placer, label, up, low, high);

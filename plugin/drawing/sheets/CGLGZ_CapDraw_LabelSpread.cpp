@@ -64,8 +64,8 @@ void NamesOffTheirColumnsTexts(std::vector<Label>& labels)
     }
 }
 
-// Each label in its turn clears those before it, or stays where it is; a length with a callout's
-// leader between it and its piece goes where it reads by its piece.
+// Each label in its turn clears those before it, or stays where it is; a length with another
+// label's line between it and its piece goes where it reads by its piece.
 void ClearInTurn(std::vector<Label>& labels, ItemPlacers& placers)
 {
     for (auto it = labels.begin(); it != labels.end(); ++it) {

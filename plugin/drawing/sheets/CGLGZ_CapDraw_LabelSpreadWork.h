@@ -364,11 +364,11 @@ void Shift(Label& label, const AcGeVector3d& by);
 // A label moved by a shift, where there is one; whether it moved.
 bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by);
 
-// Whether a length of a bar's piece, moved by the shift, reads by its piece: the line from its
-// middle to the nearest point of the piece crosses no other label's line, but for a leader
-// standing on the piece. Over a callout's leader
-// the right leg's "16" of a support's lower bent-up bar read with the callout's "5Φ32", the
-// leader between it and its leg. Any other label reads by what it stands by.
+// Whether a length of a bar's piece, moved by the shift, reads by its piece: no other label's
+// line crosses the way from its middle to the nearest point of the piece, but where it meets
+// the way at the piece (a leader standing on it). Over a callout's leader the right leg's "16"
+// of a support's lower bent-up bar read with the callout's "5Φ32", the leader between it and
+// its leg. Any other label reads by what it stands by.
 bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by = AcGeVector3d());
 
 // The label moved the least distance along its line that clears the texts placed, if any does;

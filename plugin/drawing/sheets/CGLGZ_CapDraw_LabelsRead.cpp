@@ -305,7 +305,7 @@ void MoveCalloutLines(LabelPlacer& placer, const Label& label, const std::vector
     if (now == were)
         return;
     for (const auto& [a, b] : were)
-        placer.VacateLine(a, b);
+        placer.VacateLine(a, b, label.owner);
     for (const auto& [a, b] : now)
         placer.OccupyLine(a, b, label.owner);
 }

@@ -320,10 +320,11 @@ void LabelPlacer::Vacate(const Quad& box)
         m_occupied.erase(it);
 }
 
-std::optional<int> LabelPlacer::VacateLine(const AcGePoint3d& a, const AcGePoint3d& b)
+std::optional<int> LabelPlacer::VacateLine(const AcGePoint3d& a, const AcGePoint3d& b, std::optional<int> of)
 {
     const Quad quad { a, b, b, a };
-    const auto it = std::find_if(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.quad == quad; });
+    const auto it = std::find_if(m_lines.begin(), m_lines.end(),
+        [&](const Line& l) { return l.quad == quad && (!of || l.owner == *of); });
     if (it == m_lines.end())
         return std::nullopt;
     const int owner = it->owner;

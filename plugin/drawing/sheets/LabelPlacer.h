@@ -69,12 +69,12 @@ public:
     // The same texts and lines without the drawing's own lines: where a text may stand on a
     // detail's bars and welds, clear of the texts and the dimensions' lines.
     LabelPlacer WithoutDrawnLines() const;
-    // A line taken away again (one from a to b): its owner, none where there is no such line.
-    std::optional<int> VacateLine(const AcGePoint3d& a, const AcGePoint3d& b);
+    // A line taken away again (one from a to b, of the owner given if one is): its owner, none
+    // where there is no such line.
+    std::optional<int> VacateLine(const AcGePoint3d& a, const AcGePoint3d& b, std::optional<int> of = std::nullopt);
     // The shift along the unit direction, between least and most and the smallest in size, that
-    // keeps the boxes (moving together) their clearance from every box placed; none when every
-    // shift in that range leaves one of them too close, or every other one lies in the stretches
-    // also blocked (open at their ends).
+    // keeps the boxes (moving together) their clearance from every box placed and lies in none of
+    // the stretches also blocked (open at their ends); none where there is no such shift.
     std::optional<double> FreeShift(const std::vector<Quad>& boxes, const AcGeVector3d& direction, double least,
         double most, int owner = 0, bool alongDrawnLines = true,
         const std::vector<std::pair<double, double>>& alsoBlocked = {}) const;

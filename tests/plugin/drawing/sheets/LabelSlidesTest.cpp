@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -124,8 +125,8 @@ TEST(LabelSlides, ANameDownALineSlidesClearOfTheTextsOverAndUnderItsCharacters)
 }
 
 // A bar's length reads by its piece: no other label's line runs between them, but for a leader
-// standing on the piece itself. A leg from (0, 0) to (4, 0), its length 2.5 high with its middle
-// at (3, 2.5), read across to (3, 0).
+// meeting the way between them at the piece. A leg from (0, 0) to (4, 0), its length 2.5 high
+// with its middle at (3, 2.5), read across to (3, 0).
 TEST(LabelSlides, ALengthReadsByItsPieceWithNoOtherLabelsLineBetween)
 {
     struct Case {
@@ -135,7 +136,8 @@ TEST(LabelSlides, ALengthReadsByItsPieceWithNoOtherLabelsLineBetween)
     };
     const Case cases[] = {
         { "a leader between", AcGePoint3d(1.0, -0.5, 0.0), AcGePoint3d(5.0, 3.5, 0.0), false },
-        { "a leader standing on the piece", AcGePoint3d(1.0, 0.0, 0.0), AcGePoint3d(5.0, 4.0, 0.0), true },
+        { "a leader standing on the piece where the way meets it", AcGePoint3d(3.0, 0.0, 0.0), AcGePoint3d(6.0, 3.0, 0.0), true },
+        { "a leader standing on the piece, meeting the way over it", AcGePoint3d(1.0, 0.0, 0.0), AcGePoint3d(7.0, 6.0, 0.0), false },
         { "a leader beside", AcGePoint3d(5.0, 0.5, 0.0), AcGePoint3d(9.0, 4.5, 0.0), true },
         { "a shelf over it", AcGePoint3d(-1.0, 4.5, 0.0), AcGePoint3d(8.0, 4.5, 0.0), true },
     };
@@ -146,38 +148,54 @@ TEST(LabelSlides, ALengthReadsByItsPieceWithNoOtherLabelsLineBetween)
         LabelPlacer placer;
         placer.OccupyLine(c.a, c.b, 5);
         EXPECT_EQ(label_spread::LengthReadsByItsPiece(placer, length), c.reads) << c.name;
-        length.piece.reset();
-        EXPECT_TRUE(label_spread::LengthReadsByItsPiece(placer, length)) << c.name << ", no piece";
     }
 }
 
-// A length a callout's shelf runs through steps off its line the least way that keeps the shelf
-// from coming between it and its piece: under its piece (its top the gap the bar keeps its
-// lengths at under it) rather than over the shelf; a text of no piece steps over the shelf, the
-// least way.
+// A length of a leg from (0, 0) to (4, 0) with a callout's line through it or between it and the
+// leg steps off its line the least way that sets no line between the two: under its leg, its top
+// the gap the bar keeps its lengths at under it (a step over the line would be less). A text of
+// no piece takes the least step clear of the line, over it, or stays where nothing is on it.
 TEST(LabelSlides, ALengthNeverStepsOverALineAwayFromItsPiece)
 {
     const double clearance = 2.5 / 3.0;
     const double alongTheBar = 0.5;
-    for (const bool ofAPiece : { true, false }) {
-        label_spread::Label length;
-        length.boxes = { Rect(0.9, 0.9, 3.15, 3.4) };
-        length.text = L"16";
-        if (ofAPiece) {
-            length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0) };
-            length.bound = true;
+    struct Case {
+        const char* name;
+        double y0;
+        AcGePoint3d a, b;
+        // The bottom of a text of no piece once it made way.
+        double bottomOfNoPiece;
+    };
+    const Case cases[] = {
+        { "a shelf through it", 0.9, AcGePoint3d(-2.0, 1.5, 0.0), AcGePoint3d(8.0, 1.5, 0.0), 1.5 + clearance },
+        // y = x + 0.3: over its middle, not yet between; a text of no piece goes over it, its
+        // bottom right corner its clearance from it.
+        { "a leader through it", 0.9, AcGePoint3d(-1.5, -1.2, 0.0), AcGePoint3d(5.0, 5.3, 0.0),
+            3.45 + clearance * std::sqrt(2.0) },
+        // 6.25 over its leg, past the 6.25 a text steps off its line: it goes as far as the leg's
+        // other side.
+        { "a shelf between it and its leg", 5.0, AcGePoint3d(-2.0, 3.0, 0.0), AcGePoint3d(8.0, 3.0, 0.0), 5.0 },
+    };
+    for (const Case& c : cases)
+        for (const bool ofAPiece : { true, false }) {
+            label_spread::Label length;
+            length.boxes = { Rect(0.9, c.y0, 3.15, c.y0 + 2.5) };
+            length.text = L"16";
+            if (ofAPiece) {
+                length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0) };
+                length.bound = true;
+            }
+            LabelPlacer placer;
+            placer.OccupyDrawnLine(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0), alongTheBar);
+            placer.OccupyLine(c.a, c.b, 5);
+            ASSERT_TRUE(label_spread::MakeWay(placer, length)) << c.name << (ofAPiece ? "" : ", no piece");
+            const Quad& box = length.boxes.front();
+            if (ofAPiece) {
+                EXPECT_NEAR(box[3].y, -alongTheBar, 0.01) << c.name;
+            } else {
+                EXPECT_NEAR(box[0].y, c.bottomOfNoPiece, 0.01) << c.name << ", no piece";
+            }
         }
-        LabelPlacer placer;
-        placer.OccupyDrawnLine(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0), alongTheBar);
-        placer.OccupyLine(AcGePoint3d(-2.0, 1.5, 0.0), AcGePoint3d(8.0, 1.5, 0.0), 5);
-        ASSERT_TRUE(label_spread::MakeWay(placer, length)) << ofAPiece;
-        const Quad& box = length.boxes.front();
-        if (ofAPiece) {
-            EXPECT_NEAR(box[3].y, -alongTheBar, 0.01);
-        } else {
-            EXPECT_NEAR(box[0].y, 1.5 + clearance, 0.01);
-        }
-    }
 }
 
 // A horizontal dimension from (0, 0) to (width, 0), its line 4 under the points, read back as

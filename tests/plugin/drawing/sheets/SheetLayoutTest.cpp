@@ -4783,11 +4783,14 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // callouts of bars 3 and 4, which no longer stand wholly under it (l-section-whole 60 -> 58).
 // The stirrups' callouts led from a quarter along their tops rather than off to their left, the
 // abutments in mode 0 hold their stirrups in rows after the bars (abutment-mode0 65 -> 0, its
-// stirrups 21 to 24 in the last row; abutment-9-supports-mode0 55 -> 13).
+// stirrups 21 to 24 in the last row; abutment-9-supports-mode0 55 -> 13). A bar's lengths kept by
+// their pieces, off the leaders that stood between ("14" under the legs of bars 12 and 14, by
+// their callouts), let abutment-9-supports-mode0's bar 18 stand in its place in the order
+// (13 -> 0).
 TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
 {
     const std::map<std::string, int> allowed { { "abutment-whole", 70 }, { "l-section-whole", 58 },
-        { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 }, { "abutment-9-supports-mode0", 13 } };
+        { "sample-skew45", 80 }, { "abutment-nine-sections-whole", 33 } };
     for (const Corpus& c : kCorpus) {
         SCOPED_TRACE(c.name);
         const std::vector<Detail> details = Details(DrawCorpus(c), Frames());
@@ -5063,7 +5066,7 @@ TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
 // length's piece is the piece along it, near it, that is as long as it reads at the drawing's
 // scale (half of it for a halved length, within its range for a range). The callout's own texts
 // (over and under its shelf), a length with no such piece, and a leader standing on the length's
-// own piece are not counted.
+// own piece where the way to it meets the piece are not counted.
 TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
 {
     using Piece = std::pair<AcGePoint3d, AcGePoint3d>;
@@ -5139,10 +5142,14 @@ TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
                 const AcGeVector3d along = piece->second - piece->first;
                 const double u = std::clamp((middle - piece->first).dotProduct(along) / along.dotProduct(along), 0.0, 1.0);
                 const AcGePoint3d foot = piece->first + along * u;
-                // A leader standing on the length's own piece leaves it on its piece beside the foot.
-                auto onThePiece = [&](const AcGePoint3d& p) { return PointToSegment(p, piece->first, piece->second) < 0.05; };
+                // A leader standing on the length's own piece where the way to it meets the piece
+                // leaves the length on its piece beside the foot.
+                auto atThePiece = [&](const Piece& l) {
+                    const AcGeVector3d way = middle - foot, along = l.second - l.first;
+                    return Cross(l.first - foot, along) / Cross(way, along) * way.length() < 0.05;
+                };
                 for (const Piece& l : leaders)
-                    if (!onThePiece(l.first) && !onThePiece(l.second) && SegmentsCross(middle, foot, l.first, l.second)) {
+                    if (SegmentsCross(middle, foot, l.first, l.second) && !atThePiece(l)) {
                         ++across;
                         lines << Narrow(item.name.GetString()) << ": \"" << Narrow(t.text) << "\" at (" << t.corners[0].x
                               << ", " << t.corners[0].y << ") across a leader from its piece\n";
