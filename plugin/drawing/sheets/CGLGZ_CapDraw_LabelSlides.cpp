@@ -75,9 +75,10 @@ bool NoLineBetween(const LabelPlacer& placer, const Label& label, const AcGeVect
             && (line.first.distanceTo(NearestOnPiece(*label.piece, line.first)) < kFootOnItsPiece
                 || line.second.distanceTo(NearestOnPiece(*label.piece, line.second)) < kFootOnItsPiece))
             return true;
+        // One running along the way does not stand across it.
         const double cross = way.x * along.y - way.y * along.x;
         if (std::fabs(cross) < 1e-12)
-            return false;
+            return true;
         const AcGeVector3d toLine = line.first - foot;
         const double t = (toLine.x * along.y - toLine.y * along.x) / cross;
         return t * way.length() < kFootOnItsPiece;

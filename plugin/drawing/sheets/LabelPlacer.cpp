@@ -305,11 +305,22 @@ std::vector<std::pair<AcGePoint3d, AcGePoint3d>> LabelPlacer::ForeignLinesNear(
     const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const
 {
     const Quad line { a, b, b, a };
+    // Two lines are told apart by their normals, and, where they lie on one straight line, along
+    // it: a line far along the same straight line is not near.
+    const AcGeVector3d d = b - a;
+    const std::optional<AcGeVector3d> along = d.length() > 1e-9 ? std::optional(d / d.length()) : std::nullopt;
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> near;
     for (const Quad* other : ForeignLines(owner)) {
         const auto i = BlockedShifts(line, *other, AcGeVector3d(1.0, 0.0, 0.0), gap);
-        if (i && i->lo < 0.0 && i->hi > 0.0)
-            near.emplace_back((*other)[0], (*other)[1]);
+        if (!i || i->lo >= 0.0 || i->hi <= 0.0)
+            continue;
+        if (along) {
+            const auto [l0, l1] = Span(line, *along);
+            const auto [o0, o1] = Span(*other, *along);
+            if (std::min(l1, o1) - std::max(l0, o0) < -gap)
+                continue;
+        }
+        near.emplace_back((*other)[0], (*other)[1]);
     }
     return near;
 }

@@ -188,7 +188,8 @@ TEST(LabelPlacer, TextsKeepClearOfLinesNotTheirs)
 
 // A leader from (0, 0) to (10, 4) by the lines placed: another label's line it crosses or comes
 // within the gap of, by its end too (a fan's leader starting just under it), is near it; a line
-// further than the gap is not, nor are the owner's own lines however close.
+// further than the gap is not, nor are the owner's own lines however close, nor a line on the
+// leader's own straight line far past its end.
 TEST(LabelPlacer, ALeaderFindsTheOtherLabelsLinesItComesWithinTheGapOf)
 {
     struct Case {
@@ -202,6 +203,9 @@ TEST(LabelPlacer, ALeaderFindsTheOtherLabelsLinesItComesWithinTheGapOf)
         { "its end 0.3 under", AcGePoint3d(5, 1.7, 0), AcGePoint3d(3, 0.3, 0), 2, true },
         { "its end 0.6 under", AcGePoint3d(5, 1.4, 0), AcGePoint3d(3, 0.3, 0), 2, false },
         { "the owner's own", AcGePoint3d(5, 0, 0), AcGePoint3d(5, 4, 0), 1, false },
+        // On the leader's own straight line: near only where it reaches within the gap of it.
+        { "on its line, 20 past its end", AcGePoint3d(30, 12, 0), AcGePoint3d(35, 14, 0), 2, false },
+        { "on its line, overlapping its end", AcGePoint3d(8, 3.2, 0), AcGePoint3d(15, 6, 0), 2, true },
     };
     for (const Case& c : cases) {
         LabelPlacer placer;
