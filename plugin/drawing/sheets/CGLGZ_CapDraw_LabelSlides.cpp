@@ -40,7 +40,8 @@ bool MoveByLeastShift(const LabelPlacer& placer, Label& label, AcGeVector3d dire
 // reads by its piece.
 constexpr double kByItsPieceStep = 0.05;
 
-// A line meeting the way from a length to its piece this close to the piece stands on the piece.
+// A line meeting the way from a length to its piece this close to the piece, or with an end this
+// close to the piece, stands on the piece.
 constexpr double kFootOnItsPiece = 0.05;
 
 // A line this close to the way from a length to its piece runs across it: a line has no width,
@@ -55,10 +56,6 @@ AcGePoint3d NearestOnPiece(const ShapePiece& piece, const AcGePoint3d& p)
     const double t = squared > 0.0 ? std::clamp((p - piece.a).dotProduct(along) / squared, 0.0, 1.0) : 0.0;
     return piece.a + along * t;
 }
-
-} // namespace
-
-namespace {
 
 // Whether no other label's line crosses the way from a length moved by the shift to its piece,
 // but one meeting the way at the piece (a leader standing on it, the length on its piece beside

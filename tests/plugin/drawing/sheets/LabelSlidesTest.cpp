@@ -172,8 +172,8 @@ TEST(LabelSlides, ALengthNeverStepsOverALineAwayFromItsPiece)
         // bottom right corner its clearance from it.
         { "a leader through it", 0.9, AcGePoint3d(-1.5, -1.2, 0.0), AcGePoint3d(5.0, 5.3, 0.0),
             3.45 + clearance * std::sqrt(2.0) },
-        // 6.25 over its leg, past the 6.25 a text steps off its line: it goes as far as the leg's
-        // other side.
+        // Its middle 6.25 over its leg, further than a text steps off its line (2.5 heights): it
+        // goes as far as the leg's other side.
         { "a shelf between it and its leg", 5.0, AcGePoint3d(-2.0, 3.0, 0.0), AcGePoint3d(8.0, 3.0, 0.0), 5.0 },
     };
     for (const Case& c : cases)
@@ -196,6 +196,40 @@ TEST(LabelSlides, ALengthNeverStepsOverALineAwayFromItsPiece)
                 EXPECT_NEAR(box[0].y, c.bottomOfNoPiece, 0.01) << c.name << ", no piece";
             }
         }
+}
+
+// A length over a bar from (0, 0) to (12, 0), a text over its left part and a leader leaning left
+// over its right part, its foot (6.5, 0.5) clear of the bar: along the bar it goes no further
+// than up to the leader, which would come between it and the bar on the way (a slide of 1.6 of
+// the 1.83 the text asks); it steps under its bar instead. A text of no piece slides past the
+// leader's foot, its left side a clearance right of it.
+TEST(LabelSlides, ALengthSlidesAlongItsPieceNoFurtherThanALeaderLeaningOverIt)
+{
+    const double clearance = 2.5 / 3.0;
+    const double alongTheBar = 0.5;
+    for (const bool ofAPiece : { true, false }) {
+        label_spread::Label length;
+        length.boxes = { Rect(3.0, 0.5, 5.25, 3.0) };
+        length.text = L"16";
+        length.least = -3.0, length.most = 6.0;
+        if (ofAPiece) {
+            length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(12.0, 0.0, 0.0) };
+            length.bound = true;
+        }
+        LabelPlacer placer;
+        placer.OccupyDrawnLine(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(12.0, 0.0, 0.0), alongTheBar);
+        placer.Occupy(Rect(-2.0, 0.5, 4.0, 3.0));
+        placer.OccupyLine(AcGePoint3d(6.5, 0.5, 0.0), AcGePoint3d(4.0, 0.5 + 2.5 * 5.0 / 3.0, 0.0), 5);
+        ASSERT_TRUE(label_spread::MakeWay(placer, length)) << ofAPiece;
+        const Quad& box = length.boxes.front();
+        if (ofAPiece) {
+            EXPECT_NEAR(box[3].y, -alongTheBar, 0.01);
+            EXPECT_NEAR(box[0].x, 3.0, 0.01);
+        } else {
+            EXPECT_NEAR(box[0].x, 6.5 + clearance, 0.01);
+            EXPECT_NEAR(box[0].y, 0.5, 0.01);
+        }
+    }
 }
 
 // A horizontal dimension from (0, 0) to (width, 0), its line 4 under the points, read back as

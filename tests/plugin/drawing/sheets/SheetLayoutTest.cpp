@@ -4784,8 +4784,8 @@ TEST_F(SheetLayout, DetailsRunInMarkOrderFromSheetToSheet)
 // The stirrups' callouts led from a quarter along their tops rather than off to their left, the
 // abutments in mode 0 hold their stirrups in rows after the bars (abutment-mode0 65 -> 0, its
 // stirrups 21 to 24 in the last row; abutment-9-supports-mode0 55 -> 13). A bar's lengths kept by
-// their pieces, off the leaders that stood between ("14" under the legs of bars 12 and 14, by
-// their callouts), let abutment-9-supports-mode0's bar 18 stand in its place in the order
+// their pieces, off the callouts' leaders that stood between (the legs' "14" now under the legs
+// of its bent-up bars), let abutment-9-supports-mode0's bar 18 stand in its place in the order
 // (13 -> 0).
 TEST_F(SheetLayout, NoDetailReadsBeforeALowerMarkOnItsSheet)
 {
