@@ -362,12 +362,17 @@ std::vector<Quad> MarkReaches(const Label& mark, const std::vector<Label>& label
 
 } // namespace
 
-double DistanceTo(const AcGePoint3d& p, const Segment& s)
+AcGePoint3d NearestOn(const Segment& s, const AcGePoint3d& p)
 {
     const AcGeVector3d along = s.b - s.a;
     const double length2 = along.dotProduct(along);
     const double t = length2 < 1e-18 ? 0.0 : std::clamp((p - s.a).dotProduct(along) / length2, 0.0, 1.0);
-    return p.distanceTo(s.a + along * t);
+    return s.a + along * t;
+}
+
+double DistanceTo(const AcGePoint3d& p, const Segment& s)
+{
+    return p.distanceTo(NearestOn(s, p));
 }
 
 namespace {

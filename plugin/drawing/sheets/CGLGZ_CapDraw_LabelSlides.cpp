@@ -48,29 +48,20 @@ constexpr double kFootOnItsPiece = 0.05;
 // and with no gap at all one square to the way would not meet it.
 constexpr double kOnTheWay = 1e-6;
 
-// The point of a piece nearest to a point.
-AcGePoint3d NearestOnPiece(const ShapePiece& piece, const AcGePoint3d& p)
-{
-    const AcGeVector3d along = piece.b - piece.a;
-    const double squared = along.dotProduct(along);
-    const double t = squared > 0.0 ? std::clamp((p - piece.a).dotProduct(along) / squared, 0.0, 1.0) : 0.0;
-    return piece.a + along * t;
-}
-
 // Whether no other label's line crosses the way from a length moved by the shift to its piece,
 // but one meeting the way at the piece (a leader standing on it, the length on its piece beside
 // its foot) or, passing its feet, any line with an end on the piece.
 bool NoLineBetween(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by, bool passingItsFeet)
 {
     const AcGePoint3d middle = LabelPlacer::Middle(label.boxes.front()) + by;
-    const AcGePoint3d foot = NearestOnPiece(*label.piece, middle);
+    const AcGePoint3d foot = NearestOn(*label.piece, middle);
     const AcGeVector3d way = middle - foot;
     const auto between = placer.ForeignLinesNear(foot, middle, label.owner, kOnTheWay);
     return std::all_of(between.begin(), between.end(), [&](const std::pair<AcGePoint3d, AcGePoint3d>& line) {
         const AcGeVector3d along = line.second - line.first;
         if (passingItsFeet
-            && (line.first.distanceTo(NearestOnPiece(*label.piece, line.first)) < kFootOnItsPiece
-                || line.second.distanceTo(NearestOnPiece(*label.piece, line.second)) < kFootOnItsPiece))
+            && (DistanceTo(line.first, *label.piece) < kFootOnItsPiece
+                || DistanceTo(line.second, *label.piece) < kFootOnItsPiece))
             return true;
         // One running along the way does not stand across it.
         const double cross = way.x * along.y - way.y * along.x;
@@ -109,17 +100,19 @@ ByItsPiece ByItsPieceAlong(const LabelPlacer& placer, const Label& label, const 
         return by;
     const Quad& q = label.boxes.front();
     const double step = kByItsPieceStep * q[0].distanceTo(q[3]);
+    // Walking from where it stands towards a shift, the last shift before a line stands between.
+    auto upToALine = [&](double to) {
+        const double sign = to < 0.0 ? -1.0 : 1.0, far = std::fabs(to);
+        for (double s = step; s < far + step; s += step)
+            if (!NoLineBetween(placer, label, direction * (sign * std::min(s, far)), true))
+                return sign * std::min(far, s - step);
+        return to;
+    };
     if (NoLineBetween(placer, label, AcGeVector3d(), true)) {
-        for (double s = step; s < most + step; s += step)
-            if (!NoLineBetween(placer, label, direction * std::min(s, most), true)) {
-                by.most = std::min(most, s - step);
-                break;
-            }
-        for (double s = -step; s > least - step; s -= step)
-            if (!NoLineBetween(placer, label, direction * std::max(s, least), true)) {
-                by.least = std::max(least, s + step);
-                break;
-            }
+        if (most > 0.0)
+            by.most = upToALine(most);
+        if (least < 0.0)
+            by.least = upToALine(least);
     }
     // Where it stands, whatever the steps round it find.
     if (!LengthReadsByItsPiece(placer, label))
@@ -248,7 +241,7 @@ bool StepOffItsLine(const LabelPlacer& placer, Label& label, double reach, bool 
     double least = -reach, most = reach;
     if (pastItsPiece && label.piece) {
         const AcGePoint3d middle = LabelPlacer::Middle(q);
-        const double off = (middle - NearestOnPiece(*label.piece, middle)).dotProduct(up);
+        const double off = (middle - NearestOn(*label.piece, middle)).dotProduct(up);
         const double across = 2.0 * std::fabs(off) + LabelPlacer::Clearance(q);
         if (off > 0.0)
             least = std::min(least, -across);

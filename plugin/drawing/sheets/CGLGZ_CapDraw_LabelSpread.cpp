@@ -102,8 +102,7 @@ void TryAgainAmongAll(std::vector<Label>& labels, ItemPlacers& placers)
         }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
-        if (!label.leader.isNull())
-            MoveCalloutLines(placer, label, lines);
+        MoveCalloutLines(placer, label, lines);
     }
 }
 
@@ -135,8 +134,7 @@ void ClearTheDrawnLines(std::vector<Label>& labels, ItemPlacers& placers)
         }
         for (const Quad& box : label.boxes)
             placer.Occupy(box);
-        if (!label.leader.isNull())
-            MoveCalloutLines(placer, label, lines);
+        MoveCalloutLines(placer, label, lines);
     }
 }
 

@@ -192,7 +192,7 @@ struct DimensionBlock {
 
 DimensionBlock ReadDimensionBlock(const AcDbDimension* d);
 
-// A callout's leader and shelf as they stand.
+// A callout's leader and shelf as they stand; none for any other label.
 std::vector<EndPoints> CalloutLines(const Label& label);
 
 // A placed callout's leader and shelf, which the texts after it keep clear of.
@@ -427,6 +427,9 @@ bool MakeWay(const LabelPlacer& placer, Label& label);
 // A label on a text or a line makes way; where no place keeps it clear of the lines too, it
 // stands at least off the texts (a text by a line still reads, two texts on each other do not).
 void MakeWayOrClearTexts(const LabelPlacer& placer, Label& label);
+
+// The point of a piece nearest to a point.
+AcGePoint3d NearestOn(const Segment& s, const AcGePoint3d& p);
 
 // How far a point stands from a piece.
 double DistanceTo(const AcGePoint3d& p, const Segment& s);

@@ -280,6 +280,8 @@ DimensionBlock ReadDimensionBlock(const AcDbDimension* d)
 
 std::vector<EndPoints> CalloutLines(const Label& label)
 {
+    if (label.leader.isNull())
+        return {};
     std::vector<AcDbObjectId> ids = label.moved;
     ids.push_back(label.leader);
     std::vector<EndPoints> lines;

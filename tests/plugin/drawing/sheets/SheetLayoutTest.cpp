@@ -5060,6 +5060,14 @@ TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
     }
 }
 
+// A length or range a bar detail writes: digits with a point, a range "~" or a half "/2".
+bool IsLengthLabel(const std::wstring& text)
+{
+    if (text.empty() || !std::iswdigit(text[0]))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(c) || c == L'.' || c == L'~' || c == L'/'; });
+}
+
 // A bar detail's length reads by its piece: no leader or shelf of the detail runs between the
 // two. The sample's support bars 12 and 14 had the right leg's "16" stepped up over the
 // callout's leader, off its leg and beside the callout's "5Φ32", where it read "16 5Φ32". A
@@ -5122,7 +5130,7 @@ TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
                 });
             };
             for (const TextBox& t : texts) {
-                if (!t.dimension.isNull() || t.text.empty() || !std::iswdigit(t.text[0]) || overOrUnderAShelf(t))
+                if (!t.dimension.isNull() || !IsLengthLabel(t.text) || overOrUnderAShelf(t))
                     continue;
                 const auto [shortest, longest] = reads(t.text);
                 const AcGePoint3d middle = t.Middle();
@@ -5202,18 +5210,6 @@ TEST_F(SheetLayout, TheBarsHungUnderTheTopPlateBarStandClearOfIt)
                         EXPECT_GT(nearest, 1.0) << "bars " << i << " and " << j << " at " << a.x << "," << a.y;
                     }
     }
-}
-
-} // namespace
-
-namespace {
-
-// A length or range a bar detail writes: digits with a point, a range "~" or a half "/2".
-bool IsLengthLabel(const std::wstring& text)
-{
-    if (text.empty() || !std::iswdigit(text[0]))
-        return false;
-    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(c) || c == L'.' || c == L'~' || c == L'/'; });
 }
 
 } // namespace
