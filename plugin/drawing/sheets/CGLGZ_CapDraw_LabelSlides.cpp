@@ -77,7 +77,8 @@ bool NoLineBetween(const LabelPlacer& placer, const Label& label, const AcGeVect
 
 bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by)
 {
-    return !label.piece || NoLineBetween(placer, label, by, false);
+    return !label.piece
+        || (NoLineBetween(placer, label, by, false) && !placer.InAColumn(LabelPlacer::Shifted(label.boxes.front(), by)));
 }
 
 namespace {

@@ -368,7 +368,9 @@ bool MoveBy(Label& label, const std::optional<AcGeVector3d>& by);
 // line crosses the way from its middle to the nearest point of the piece, but where it meets
 // the way at the piece (a leader standing on it). Over a callout's leader the right leg's "16"
 // of a support's lower bent-up bar read with the callout's "5Φ32", the leader between it and
-// its leg. Any other label reads by what it stands by.
+// its leg. Nor does one standing in a callout's column, just under or over its texts, where it
+// reads as the callout's third line (a leg's "14" under "283": "12Φ28 / 283 / 14"). Any other
+// label reads by what it stands by.
 bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by = AcGeVector3d());
 
 // The label moved the least distance along its line that clears the texts placed, if any does;

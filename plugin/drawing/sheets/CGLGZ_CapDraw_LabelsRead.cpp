@@ -295,10 +295,39 @@ std::vector<EndPoints> CalloutLines(const Label& label)
     return lines;
 }
 
+namespace {
+
+// A callout's texts over and under its shelf (its level line) as one box; none where it has no
+// shelf. Its number and circle stand past the shelf's end.
+std::optional<Quad> CalloutColumn(const Label& label, const std::vector<EndPoints>& lines)
+{
+    constexpr double kOnTheShelf = 1e-6;
+    for (const auto& [a, b] : lines) {
+        if (std::fabs(a.y - b.y) > kOnTheShelf || a.distanceTo(b) < kOnTheShelf)
+            continue;
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        for (const Quad& box : label.boxes) {
+            const auto [b0, b1] = LabelPlacer::Span(box, AcGeVector3d::kXAxis);
+            const auto [c0, c1] = LabelPlacer::Span(box, AcGeVector3d::kYAxis);
+            if (b0 < std::min(a.x, b.x) - kOnTheShelf || b1 > std::max(a.x, b.x) + kOnTheShelf)
+                continue;
+            x0 = std::min(x0, b0), x1 = std::max(x1, b1), y0 = std::min(y0, c0), y1 = std::max(y1, c1);
+        }
+        if (x0 < x1)
+            return Quad { At(x0, y0), At(x1, y0), At(x1, y1), At(x0, y1) };
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void OccupyCalloutLines(LabelPlacer& placer, const Label& label)
 {
-    for (const auto& [a, b] : CalloutLines(label))
+    const std::vector<EndPoints> lines = CalloutLines(label);
+    for (const auto& [a, b] : lines)
         placer.OccupyLine(a, b, label.owner);
+    if (const auto column = CalloutColumn(label, lines))
+        placer.SetColumn(label.owner, *column);
 }
 
 void MoveCalloutLines(LabelPlacer& placer, const Label& label, const std::vector<EndPoints>& were)
@@ -310,6 +339,8 @@ void MoveCalloutLines(LabelPlacer& placer, const Label& label, const std::vector
         placer.VacateLine(a, b, label.owner);
     for (const auto& [a, b] : now)
         placer.OccupyLine(a, b, label.owner);
+    if (const auto column = CalloutColumn(label, now))
+        placer.SetColumn(label.owner, *column);
 }
 
 namespace {

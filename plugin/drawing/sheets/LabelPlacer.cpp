@@ -240,6 +240,33 @@ double LabelPlacer::DrawnLineGap(const Quad& box, const DrawnLine& drawn, double
     return drawn.alongGap;
 }
 
+void LabelPlacer::SetColumn(int owner, const Quad& column)
+{
+    const auto it = std::find_if(m_columns.begin(), m_columns.end(), [&](const Line& c) { return c.owner == owner; });
+    if (it != m_columns.end())
+        it->quad = column;
+    else
+        m_columns.push_back(Line { column, owner });
+}
+
+bool LabelPlacer::InAColumn(const Quad& box) const
+{
+    const double length = box[0].distanceTo(box[1]), height = box[0].distanceTo(box[3]);
+    if (length < 1e-9 || height < 1e-9)
+        return false;
+    const AcGeVector3d along = (box[1] - box[0]) / length, up = (box[3] - box[0]) / height;
+    return std::any_of(m_columns.begin(), m_columns.end(), [&](const Line& column) {
+        const AcGeVector3d its = column.quad[1] - column.quad[0];
+        if (its.length() < 1e-9 || std::fabs(its.x * along.y - its.y * along.x) > kParallel * its.length())
+            return false;
+        const auto [a0, a1] = Span(box, along);
+        const auto [c0, c1] = Span(column.quad, along);
+        const auto [u0, u1] = Span(box, up);
+        const auto [v0, v1] = Span(column.quad, up);
+        return std::min(a1, c1) - std::max(a0, c0) >= length / 3.0 && std::max(v0 - u1, u0 - v1) < height;
+    });
+}
+
 LabelPlacer LabelPlacer::WithoutDrawnLines() const
 {
     LabelPlacer placer = *this;

@@ -66,6 +66,13 @@ public:
     void Vacate(const Quad& box);
     // The boxes placed.
     const std::vector<Quad>& Boxes() const { return m_occupied; }
+    // A callout's texts over and under its shelf as one box, its column (the owner's; one a
+    // callout, set again where it moves): a text read the same way just over or under them
+    // reads as the callout's next line.
+    void SetColumn(int owner, const Quad& column);
+    // Whether the box stands in a callout's column: read along it, over or under its texts by a
+    // third of its length or more, nearer to them than its height.
+    bool InAColumn(const Quad& box) const;
     // The same texts and lines without the drawing's own lines: where a text may stand on a
     // detail's bars and welds, clear of the texts and the dimensions' lines.
     LabelPlacer WithoutDrawnLines() const;
@@ -146,4 +153,5 @@ private:
     std::vector<Quad> m_occupied;
     std::vector<Line> m_lines;
     std::vector<DrawnLine> m_drawnLines;
+    std::vector<Line> m_columns;
 };

@@ -198,6 +198,42 @@ TEST(LabelSlides, ALengthNeverStepsOverALineAwayFromItsPiece)
         }
 }
 
+// A length over its leg from (0, 0) to (4, 0), 2.5 high from 0.5 up, with a callout's texts (its
+// column) over it: nearer than its height and over a third of its length or more, it reads as the
+// callout's third line, not by its leg; and it steps under the leg, its top at the gap the bar
+// keeps its lengths at.
+TEST(LabelSlides, ALengthJustUnderACalloutsTextsReadsAsTheirNextLine)
+{
+    struct Case {
+        const char* name;
+        Quad column;
+        bool reads;
+    };
+    const Case cases[] = {
+        { "1 over it", Rect(0.5, 4.0, 6.0, 9.0), false },
+        { "a text's height over it", Rect(0.5, 5.5, 6.0, 10.5), true },
+        { "under a quarter of its length", Rect(2.6, 4.0, 8.0, 9.0), true },
+        { "a third of its length", Rect(2.4, 4.0, 8.0, 9.0), false },
+        { "read upright", { AcGePoint3d(6.0, 4.0, 0.0), AcGePoint3d(6.0, 9.0, 0.0), AcGePoint3d(1.0, 9.0, 0.0), AcGePoint3d(1.0, 4.0, 0.0) }, true },
+    };
+    const double alongTheBar = 0.5;
+    for (const Case& c : cases) {
+        label_spread::Label length;
+        length.boxes = { Rect(0.9, 0.5, 3.15, 3.0) };
+        length.text = L"14";
+        length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0) };
+        length.bound = true;
+        LabelPlacer placer;
+        placer.OccupyDrawnLine(AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0), alongTheBar);
+        placer.SetColumn(5, c.column);
+        EXPECT_EQ(label_spread::LengthReadsByItsPiece(placer, length), c.reads) << c.name;
+        if (c.reads)
+            continue;
+        ASSERT_TRUE(label_spread::MakeWay(placer, length)) << c.name;
+        EXPECT_NEAR(length.boxes.front()[3].y, -alongTheBar, 0.01) << c.name;
+    }
+}
+
 // A length over a bar from (0, 0) to (12, 0), a text over its left part and a leader leaning left
 // over its right part, its foot (6.5, 0.5) clear of the bar: along the bar it goes no further
 // than up to the leader, which would come between it and the bar on the way (a slide of 1.6 of

@@ -4914,9 +4914,11 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 // row at the run's left side, not right of the details over it: 6 -> 4 (sample-scale150 and
 // sample-9-supports-mode1 1 -> 0). Not cleared, as measured: rows with no room right of their
 // last detail for the one after it (the whole L section's 15 under 12 to 14, the notes on their
-// right).
+// right; the long sample in mode 1's stirrup 23 under 20 to 22, since bar 15's left "16" went
+// under its leg, 0.9 deeper, out of the callout's column: the packing's rows over them changed).
 const std::map<std::string, int> kKindsEndingAlone = {
     { "l-section-whole", 1 },
+    { "sample-long-mode1", 1 },
     { "abutment-skew0", 1 },
     { "abutment-nine-sections-whole", 1 },
     { "abutment-long-whole-mode0", 1 },
@@ -5169,6 +5171,66 @@ TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
     }
 }
 
+
+// A length of a bar detail does not stand in the column of a callout's texts just over or under
+// them, where it reads as the callout's third line: abutment's support bar 16 had its left leg's
+// "14" a millimetre under the callout's "283" ("12Φ28 / 283 / 14"). A length is in the column
+// when it overlaps the callout's texts across and stands nearer to them than a text's height.
+TEST_F(SheetLayout, ABarDetailsLengthsDoNotReadAsACalloutsThirdLine)
+{
+    using Piece = std::pair<AcGePoint3d, AcGePoint3d>;
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int stacked = 0;
+        std::ostringstream lines;
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        for (const DrawnItems::Item& item : items) {
+            if (!IsBarDetail(item.name.GetString()))
+                continue;
+            std::vector<TextBox> texts;
+            std::vector<Stroke> strokes;
+            std::vector<Piece> shelves;
+            for (const AcDbObjectId& id : item.ids) {
+                CollectTexts(id, 0, texts, strokes);
+                if (ReadBack<AcDbLine> line(id); line && layerOf(id) == L"08-标注"
+                    && std::fabs(line->startPoint().y - line->endPoint().y) < 1e-6)
+                    shelves.emplace_back(line->startPoint(), line->endPoint());
+            }
+            // A callout's column: the texts over and under its shelf, as one box.
+            std::vector<Box> columns;
+            for (const Piece& s : shelves) {
+                Box column;
+                for (const TextBox& t : texts) {
+                    const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                    const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                    if (t.dimension.isNull() && x0 > std::min(s.first.x, s.second.x) - 1e-6
+                        && x1 < std::max(s.first.x, s.second.x) + 1e-6
+                        && (std::fabs(y0 - s.first.y) < 0.5 || std::fabs(y1 - s.first.y) < 0.5))
+                        column.add(Box { x0, y0, x1, y1 });
+                }
+                if (column.x1 > column.x0)
+                    columns.push_back(column);
+            }
+            for (const TextBox& t : texts) {
+                if (!t.dimension.isNull() || !IsLengthLabel(t.text) || std::fabs(t.Direction().y) > 1e-6)
+                    continue;
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                for (const Box& column : columns) {
+                    const bool inIt = y0 >= column.y0 - 1e-6 && y1 <= column.y1 + 1e-6;
+                    const double gap = std::max(column.y0 - y1, y0 - column.y1);
+                    if (inIt || std::min(x1, column.x1) - std::max(x0, column.x0) < (x1 - x0) / 3.0 || gap >= t.Height())
+                        continue;
+                    ++stacked;
+                    lines << Narrow(item.name.GetString()) << ": \"" << Narrow(t.text) << "\" at (" << x0 << ", " << y0
+                          << ") " << gap << " from a callout's texts in their column\n";
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(stacked, 0) << lines.str();
+    }
+}
 // The bent-up bars hang under the top-plate bar as pictures of bars of their own: no bar of the
 // group comes nearer to another than a third of the hanging clearance. The half abutment in
 // normal sections had the first hung bar (5) start where the top-plate bar's hook (1) ends, the
