@@ -109,6 +109,36 @@ void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVecto
         best = by;
 }
 
+// How far short of its piece the way from a bar mark to the piece stops, in the mark's heights: a
+// line meeting the piece there stands on it, not between the two.
+constexpr double kShortOfThePiece = 0.05;
+
+bool OnTheLineOf(const Segment& piece, const Segment& other);
+
+// Whether a weld stands between a bar mark away from the bars and its piece: the mark's box
+// further from every bar than half its height, the way from it towards the nearest point of the
+// piece crosses a drawn line lying on no bar (a weld block's side). Moved off the weld under its
+// top bar, a whole L section's "N1" stood three below the bar, the weld block of "N3" between,
+// and read as the weld's. A mark by a stack of bars reads as the stack's, welds in it or not.
+bool WeldBetween(const LabelPlacer& placer, const Quad& box, const Segment& piece, const std::vector<Segment>& bars)
+{
+    const double height = box[0].distanceTo(box[3]);
+    const AcGePoint3d middle = LabelPlacer::Middle(box);
+    if (std::any_of(bars.begin(), bars.end(), [&](const Segment& bar) { return DistanceTo(middle, bar) <= height; }))
+        return false;
+    const AcGeVector3d way = NearestOn(piece, middle) - middle;
+    const double from = height / 2.0, to = way.length() - kShortOfThePiece * height;
+    if (to <= from)
+        return false;
+    const AcGeVector3d d = way / way.length();
+    const AcGePoint3d start = middle + d * from, end = middle + d * to;
+    const auto across = placer.DrawnLinesAcross(start, end);
+    return std::any_of(across.begin(), across.end(), [&](const std::pair<AcGePoint3d, AcGePoint3d>& line) {
+        const Segment s { line.first, line.second };
+        return std::none_of(bars.begin(), bars.end(), [&](const Segment& bar) { return OnTheLineOf(s, bar); });
+    });
+}
+
 // The least shift that takes a bar mark to a place by a piece of its bar read along d, clear of
 // the texts and lines: across the piece to each of the steps (the mark's middle that far across
 // it), or to the middle of a gap between the bars along it within their reach, then along it
@@ -142,7 +172,7 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
         if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
             const AcGeVector3d by = across + d * *shift;
             Shift(trial, d * *shift);
-            if (keeps && !keeps(trial, piece))
+            if ((keeps && !keeps(trial, piece)) || WeldBetween(placer, trial.boxes.front(), piece, bars))
                 continue;
             if (const SheetSpace::Box own = ExtentsOf(trial.boxes);
                 betweenBars && label.cage && (own.y0 < label.cage->y0 || own.y1 > label.cage->y1))

@@ -328,6 +328,25 @@ bool LabelPlacer::Crosses(const AcGePoint3d& a, const AcGePoint3d& b) const
     });
 }
 
+std::vector<std::pair<AcGePoint3d, AcGePoint3d>> LabelPlacer::DrawnLinesAcross(
+    const AcGePoint3d& a, const AcGePoint3d& b) const
+{
+    const auto cross = [](const AcGeVector3d& u, const AcGeVector3d& v) { return u.x * v.y - u.y * v.x; };
+    const AcGeVector3d ab = b - a;
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> across;
+    for (const DrawnLine& line : m_drawnLines) {
+        const AcGePoint3d &c = line.quad[0], &d = line.quad[1];
+        const AcGeVector3d cd = d - c;
+        const double denominator = cross(ab, cd);
+        if (std::fabs(denominator) < 1e-12)
+            continue;
+        const double t = cross(c - a, cd) / denominator, u = cross(c - a, ab) / denominator;
+        if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0)
+            across.emplace_back(c, d);
+    }
+    return across;
+}
+
 std::vector<std::pair<AcGePoint3d, AcGePoint3d>> LabelPlacer::ForeignLinesNear(
     const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const
 {

@@ -62,6 +62,8 @@ public:
     // back to its line by another label's leader), each as its two ends.
     std::vector<std::pair<AcGePoint3d, AcGePoint3d>> ForeignLinesNear(
         const AcGePoint3d& a, const AcGePoint3d& b, int owner, double gap) const;
+    // The drawn lines a line from a to b crosses (each as its two ends).
+    std::vector<std::pair<AcGePoint3d, AcGePoint3d>> DrawnLinesAcross(const AcGePoint3d& a, const AcGePoint3d& b) const;
     // A box placed taken away again (one equal to it).
     void Vacate(const Quad& box);
     // The boxes placed.

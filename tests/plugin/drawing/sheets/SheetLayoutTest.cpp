@@ -2814,6 +2814,74 @@ TEST_F(SheetLayout, TheMarkOfAVsDipStandsClearOfTheWelds)
     }
 }
 
+// A skeleton detail's bar mark standing away from the bars (further than its height from every
+// bar) has no weld between it and the nearest bar: there it reads as the weld's mark. The whole L
+// section's "N1", moved off the weld under its top bars, stood three under them with the weld
+// block of "N3" between; the half caps drawn in mode 0 had marks of their cut over the welds on
+// the bottom stack. Counted per design against the allowances below, which only go down (7 went:
+// l-section-whole, square-whole, abutment-3-supports-skew30, the L caps 1 -> 0, square-skew15-mode0
+// 2 -> 0). Not cleared: the V dips' "N4" and the plate bars' "N2" standing in the cage's room
+// over or under the stacks, nearest to another bar than their own, and the cut marks of the
+// half caps with no place by their bars.
+const std::map<std::string, int> kMarksAcrossAWeld = {
+    { "abutment", 1 },
+    { "abutment-6-supports-whole", 1 },
+    { "abutment-9-supports-mode0", 4 },
+    { "abutment-long-whole-mode0", 1 },
+    { "abutment-nine-sections-whole", 1 },
+    { "abutment-skew0", 1 },
+    { "abutment-whole", 1 },
+    { "abutment-whole-scale100", 2 },
+    { "l-section", 2 },
+    { "sample-2-supports-mode1", 1 },
+    { "sample-5-supports", 4 },
+    { "sample-long", 4 },
+    { "sample-long-mode1", 1 },
+    { "sample-scale150", 1 },
+    { "square-short", 2 },
+    { "square-two-columns", 1 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsBarMarkAwayFromTheBarsHasNoWeldBetween)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int between = 0;
+        std::ostringstream list;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
+            std::map<AcDbObjectId, size_t> itemOf;
+            std::vector<DrawnLine> lines;
+            std::vector<AcGeCircArc3d> circles;
+            CollectDrawnLines(itemOf, lines, circles);
+            for (const TextBox& t : ItemTexts(item)) {
+                if (!IsBarMark(t.text))
+                    continue;
+                const AcGePoint3d m = t.Middle();
+                const DrawnLine* bar = nullptr;
+                double nearest = 1e300;
+                for (const DrawnLine& l : lines)
+                    if (std::string(l.kind) == "bar")
+                        if (const double d = PointToSegment(m, l.a, l.b); d < nearest)
+                            nearest = d, bar = &l;
+                if (bar == nullptr || nearest <= t.Height())
+                    continue;
+                const AcGeVector3d along = bar->b - bar->a;
+                const double u = std::clamp((m - bar->a).dotProduct(along) / along.dotProduct(along), 0.0, 1.0);
+                const AcGePoint3d foot = bar->a + along * u;
+                if (std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
+                        return std::string(l.kind) == "weld" && SegmentsCross(m, foot, l.a, l.b);
+                    })) {
+                    ++between;
+                    list << Narrow(t.text) << " at " << m.x << "," << m.y << ", " << nearest
+                         << " from the bars, a weld between\n";
+                }
+            }
+        }
+        const auto allowed = kMarksAcrossAWeld.find(c.name);
+        EXPECT_EQ(between, allowed == kMarksAcrossAWeld.end() ? 0 : allowed->second) << list.str();
+    }
+}
+
 // A half drawing's skeleton detail cuts the bottom stack's bars at the cap's middle, where the
 // marks of the bars cut there are written, their bars 0.6 apart ("N4", "N9"). "N9", bar 9 (350
 // long on the square cap, 340 on the L cap, drawn half at 1:50), finds no place by its bar in the
@@ -4914,8 +4982,10 @@ TEST_F(SheetLayout, DetailsOfAKindReadInMarkOrderOnTheirSheetAClearGapApart)
 // row at the run's left side, not right of the details over it: 6 -> 4 (sample-scale150 and
 // sample-9-supports-mode1 1 -> 0). Not cleared, as measured: rows with no room right of their
 // last detail for the one after it (the whole L section's 15 under 12 to 14, the notes on their
-// right; the long sample in mode 1's stirrup 23 under 20 to 22, since bar 15's left "16" went
-// under its leg, 0.9 deeper, out of the callout's column: the packing's rows over them changed).
+// right; the long sample in mode 1's stirrup 23 under 20 to 22: since bars 14 and 15's left "16"
+// went under their legs out of the callouts' columns, 0.9 deeper than their twins, kept clear of
+// the slopes' lengths, the packing's rows changed, and the stirrups carried onto sheet 3 open
+// their row under 18 and 19 mid-sheet, where they stood in one row under 16 and 17 before).
 const std::map<std::string, int> kKindsEndingAlone = {
     { "l-section-whole", 1 },
     { "sample-long-mode1", 1 },
@@ -5171,11 +5241,11 @@ TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
     }
 }
 
-
 // A length of a bar detail does not stand in the column of a callout's texts just over or under
 // them, where it reads as the callout's third line: abutment's support bar 16 had its left leg's
 // "14" a millimetre under the callout's "283" ("12Φ28 / 283 / 14"). A length is in the column
-// when it overlaps the callout's texts across and stands nearer to them than a text's height.
+// when it overlaps the callout's texts along by a third of its length or more and stands nearer
+// to them than a text's height.
 TEST_F(SheetLayout, ABarDetailsLengthsDoNotReadAsACalloutsThirdLine)
 {
     using Piece = std::pair<AcGePoint3d, AcGePoint3d>;
