@@ -73,12 +73,26 @@ bool NoLineBetween(const LabelPlacer& placer, const Label& label, const AcGeVect
     });
 }
 
+// Whether a length moved by the shift stands in a callout's column, its piece not between the two
+// (under its piece, a callout over the piece, it reads by the piece).
+bool InACalloutsColumn(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by)
+{
+    const Quad box = LabelPlacer::Shifted(label.boxes.front(), by);
+    const std::optional<Quad> column = placer.ColumnOf(box);
+    if (!column)
+        return false;
+    const AcGePoint3d middle = LabelPlacer::Middle(box);
+    const AcGeVector3d up = (box[3] - box[0]).normal();
+    const double toColumn = (LabelPlacer::Middle(*column) - middle).dotProduct(up);
+    const double toPiece = (NearestOn(*label.piece, middle) - middle).dotProduct(up);
+    return toPiece * toColumn <= 0.0 || std::fabs(toPiece) >= std::fabs(toColumn);
+}
+
 } // namespace
 
 bool LengthReadsByItsPiece(const LabelPlacer& placer, const Label& label, const AcGeVector3d& by)
 {
-    return !label.piece
-        || (NoLineBetween(placer, label, by, false) && !placer.InAColumn(LabelPlacer::Shifted(label.boxes.front(), by)));
+    return !label.piece || (NoLineBetween(placer, label, by, false) && !InACalloutsColumn(placer, label, by));
 }
 
 namespace {

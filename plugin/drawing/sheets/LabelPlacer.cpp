@@ -249,13 +249,13 @@ void LabelPlacer::SetColumn(int owner, const Quad& column)
         m_columns.push_back(Line { column, owner });
 }
 
-bool LabelPlacer::InAColumn(const Quad& box) const
+std::optional<LabelPlacer::Quad> LabelPlacer::ColumnOf(const Quad& box) const
 {
     const double length = box[0].distanceTo(box[1]), height = box[0].distanceTo(box[3]);
     if (length < 1e-9 || height < 1e-9)
-        return false;
+        return std::nullopt;
     const AcGeVector3d along = (box[1] - box[0]) / length, up = (box[3] - box[0]) / height;
-    return std::any_of(m_columns.begin(), m_columns.end(), [&](const Line& column) {
+    const auto it = std::find_if(m_columns.begin(), m_columns.end(), [&](const Line& column) {
         const AcGeVector3d its = column.quad[1] - column.quad[0];
         if (its.length() < 1e-9 || std::fabs(its.x * along.y - its.y * along.x) > kParallel * its.length())
             return false;
@@ -265,6 +265,7 @@ bool LabelPlacer::InAColumn(const Quad& box) const
         const auto [v0, v1] = Span(column.quad, up);
         return std::min(a1, c1) - std::max(a0, c0) >= length / 3.0 && std::max(v0 - u1, u0 - v1) < height;
     });
+    return it != m_columns.end() ? std::optional(it->quad) : std::nullopt;
 }
 
 LabelPlacer LabelPlacer::WithoutDrawnLines() const

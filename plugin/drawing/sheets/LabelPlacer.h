@@ -72,9 +72,9 @@ public:
     // callout, set again where it moves): a text read the same way just over or under them
     // reads as the callout's next line.
     void SetColumn(int owner, const Quad& column);
-    // Whether the box stands in a callout's column: read along it, over or under its texts by a
+    // The callout's column the box stands in, if any: read along it, over or under its texts by a
     // third of its length or more, nearer to them than its height.
-    bool InAColumn(const Quad& box) const;
+    std::optional<Quad> ColumnOf(const Quad& box) const;
     // The same texts and lines without the drawing's own lines: where a text may stand on a
     // detail's bars and welds, clear of the texts and the dimensions' lines.
     LabelPlacer WithoutDrawnLines() const;

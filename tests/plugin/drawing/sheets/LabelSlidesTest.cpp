@@ -201,25 +201,34 @@ TEST(LabelSlides, ALengthNeverStepsOverALineAwayFromItsPiece)
 // A length over its leg from (0, 0) to (4, 0), 2.5 high from 0.5 up, with a callout's texts (its
 // column) over it: nearer than its height and over a third of its length or more, it reads as the
 // callout's third line, not by its leg; and it steps under the leg, its top at the gap the bar
-// keeps its lengths at.
+// keeps its lengths at. Under its leg, the leg between it and a column over the leg, it reads by
+// the leg.
 TEST(LabelSlides, ALengthJustUnderACalloutsTextsReadsAsTheirNextLine)
 {
     struct Case {
         const char* name;
         Quad column;
         bool reads;
+        double y0 = 0.5;
+        bool upright = false;
     };
     const Case cases[] = {
         { "1 over it", Rect(0.5, 4.0, 6.0, 9.0), false },
         { "a text's height over it", Rect(0.5, 5.5, 6.0, 10.5), true },
         { "under a quarter of its length", Rect(2.6, 4.0, 8.0, 9.0), true },
         { "a third of its length", Rect(2.4, 4.0, 8.0, 9.0), false },
-        { "read upright", { AcGePoint3d(6.0, 4.0, 0.0), AcGePoint3d(6.0, 9.0, 0.0), AcGePoint3d(1.0, 9.0, 0.0), AcGePoint3d(1.0, 4.0, 0.0) }, true },
+        { "its leg between", Rect(0.5, 0.5, 6.0, 5.5), true, -3.0 },
+        { "written upright", Rect(0.5, 4.0, 6.0, 9.0), true, 0.5, true },
     };
     const double alongTheBar = 0.5;
     for (const Case& c : cases) {
         label_spread::Label length;
-        length.boxes = { Rect(0.9, 0.5, 3.15, 3.0) };
+        length.boxes = { Rect(0.9, c.y0, 3.15, c.y0 + 2.5) };
+        if (c.upright) {
+            // Read up along x = 3.15, from y 0.9 to 3.15.
+            const Quad& q = length.boxes.front();
+            length.boxes = { { q[1], AcGePoint3d(3.15, 3.15, 0.0), AcGePoint3d(0.65, 3.15, 0.0), AcGePoint3d(0.65, 0.9, 0.0) } };
+        }
         length.text = L"14";
         length.piece = ShapePiece { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(4.0, 0.0, 0.0) };
         length.bound = true;

@@ -5259,12 +5259,15 @@ TEST_F(SheetLayout, ABarDetailsLengthsDoNotReadAsACalloutsThirdLine)
                 continue;
             std::vector<TextBox> texts;
             std::vector<Stroke> strokes;
-            std::vector<Piece> shelves;
+            std::vector<Piece> shelves, bars;
             for (const AcDbObjectId& id : item.ids) {
                 CollectTexts(id, 0, texts, strokes);
                 if (ReadBack<AcDbLine> line(id); line && layerOf(id) == L"08-标注"
                     && std::fabs(line->startPoint().y - line->endPoint().y) < 1e-6)
                     shelves.emplace_back(line->startPoint(), line->endPoint());
+                else if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
+                    for (const Piece& piece : PiecesOf(pl.operator->()))
+                        bars.push_back(piece);
             }
             // A callout's column: the texts over and under its shelf, as one box.
             std::vector<Box> columns;
@@ -5290,6 +5293,13 @@ TEST_F(SheetLayout, ABarDetailsLengthsDoNotReadAsACalloutsThirdLine)
                     const bool inIt = y0 >= column.y0 - 1e-6 && y1 <= column.y1 + 1e-6;
                     const double gap = std::max(column.y0 - y1, y0 - column.y1);
                     if (inIt || std::min(x1, column.x1) - std::max(x0, column.x0) < (x1 - x0) / 3.0 || gap >= t.Height())
+                        continue;
+                    // A level bar between the two: the length reads by it.
+                    const double low = y1 <= column.y0 ? y1 : column.y1, high = y1 <= column.y0 ? column.y0 : y0;
+                    if (std::any_of(bars.begin(), bars.end(), [&](const Piece& b) {
+                            return std::fabs(b.first.y - b.second.y) < 1e-6 && b.first.y > low && b.first.y < high
+                                && std::min(x1, std::max(b.first.x, b.second.x)) > std::max(x0, std::min(b.first.x, b.second.x));
+                        }))
                         continue;
                     ++stacked;
                     lines << Narrow(item.name.GetString()) << ": \"" << Narrow(t.text) << "\" at (" << x0 << ", " << y0
