@@ -43,6 +43,10 @@ constexpr double kOnABarCost = 6.0;
 constexpr double kOnARowsLineCost = 7.0;
 constexpr double kOnATextCost = 8.0;
 
+// How far short of its piece the way from a bar mark to the piece stops, in the mark's heights: a
+// line meeting the piece there stands on it, not between the two.
+constexpr double kShortOfThePiece = 0.05;
+
 // How far across a piece the bars' pieces parallel to it stand, within the reach either way,
 // sorted; the piece itself at 0.
 std::vector<double> AcrossLines(const Segment& piece, const std::vector<Segment>& bars, double reach)
@@ -109,17 +113,27 @@ void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVecto
         best = by;
 }
 
-// How far short of its piece the way from a bar mark to the piece stops, in the mark's heights: a
-// line meeting the piece there stands on it, not between the two.
-constexpr double kShortOfThePiece = 0.05;
-
 bool OnTheLineOf(const Segment& piece, const Segment& other);
 
-// Whether a weld stands between a bar mark away from the bars and its piece: the mark's box
-// further from every bar than half its height, the way from it towards the nearest point of the
-// piece crosses a drawn line lying on no bar (a weld block's side). Moved off the weld under its
-// top bar, a whole L section's "N1" stood three below the bar, the weld block of "N3" between,
-// and read as the weld's. A mark by a stack of bars reads as the stack's, welds in it or not.
+// Whether a line lies along a bar: on its line, sharing some of its length.
+bool AlongABar(const Segment& line, const std::vector<Segment>& bars)
+{
+    return std::any_of(bars.begin(), bars.end(), [&](const Segment& bar) {
+        const AcGeVector3d along = bar.b - bar.a;
+        if (along.length() < 1e-9 || !OnTheLineOf(line, bar))
+            return false;
+        const AcGeVector3d d = along / along.length();
+        const double u0 = (line.a - bar.a).dotProduct(d), u1 = (line.b - bar.a).dotProduct(d);
+        return std::max(u0, u1) > 0.0 && std::min(u0, u1) < along.length();
+    });
+}
+
+// Whether a weld stands between a bar mark away from the bars and its piece: the mark's middle
+// further from every bar than its height, the way from its box towards the nearest point of the
+// piece crosses a drawn line lying along no bar (a weld block's side, a centre line). Moved off
+// the weld under its top bar, a whole L section's "N1" stood three below the bar, the weld block
+// of "N3" between, and read as the weld's. A mark by a stack of bars reads as the stack's, welds
+// in it or not.
 bool WeldBetween(const LabelPlacer& placer, const Quad& box, const Segment& piece, const std::vector<Segment>& bars)
 {
     const double height = box[0].distanceTo(box[3]);
@@ -134,8 +148,7 @@ bool WeldBetween(const LabelPlacer& placer, const Quad& box, const Segment& piec
     const AcGePoint3d start = middle + d * from, end = middle + d * to;
     const auto across = placer.DrawnLinesAcross(start, end);
     return std::any_of(across.begin(), across.end(), [&](const std::pair<AcGePoint3d, AcGePoint3d>& line) {
-        const Segment s { line.first, line.second };
-        return std::none_of(bars.begin(), bars.end(), [&](const Segment& bar) { return OnTheLineOf(s, bar); });
+        return !AlongABar(Segment { line.first, line.second }, bars);
     });
 }
 
@@ -146,7 +159,7 @@ bool WeldBetween(const LabelPlacer& placer, const Quad& box, const Segment& piec
 // betweenBars, those out past its cage's outer bars.
 std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& label, Segment piece,
     const AcGeVector3d& d, const std::vector<double>& steps, const std::vector<Segment>& bars, bool alongDrawnLines,
-    const std::function<bool(const Label&, const Segment&)>& keeps, bool betweenBars)
+    const std::function<bool(const Label&, const Segment&)>& keeps, bool betweenBars, bool noWeldBetween = false)
 {
     if ((piece.b - piece.a).dotProduct(d) < 0.0)
         std::swap(piece.a, piece.b);
@@ -172,7 +185,7 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
         if (const auto shift = placer.FreeShift(trial.boxes, d, least, most, label.owner, alongDrawnLines)) {
             const AcGeVector3d by = across + d * *shift;
             Shift(trial, d * *shift);
-            if ((keeps && !keeps(trial, piece)) || WeldBetween(placer, trial.boxes.front(), piece, bars))
+            if ((keeps && !keeps(trial, piece)) || (noWeldBetween && WeldBetween(placer, trial.boxes.front(), piece, bars)))
                 continue;
             if (const SheetSpace::Box own = ExtentsOf(trial.boxes);
                 betweenBars && label.cage && (own.y0 < label.cage->y0 || own.y1 > label.cage->y1))
@@ -247,12 +260,16 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
             if (const AcGeVector3d along = next.b - next.a;
                 along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= 0.02 * along.length())
                 pieces.push_back(StraightRun(next, bars));
-    std::optional<AcGeVector3d> best;
-    // A later piece's place is taken only where it is nearer by more than the noise of the
-    // coordinates: two places as near by the dip's runs either side went one way or the other
-    // with where the drawing set stands.
-    for (size_t k = 0; k < pieces.size(); ++k)
-        KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
+    // By the run it was written by with no weld between the two first; where there is no such
+    // place, the nearest by any of the runs (the right-end "N4" of a long sample's skeleton,
+    // taken by its bar's other runs too, went under the top bars' weld of "N3"). A later piece's
+    // place is taken only where it is nearer by more than the noise of the coordinates: two places
+    // as near by the dip's runs either side went one way or the other with where the drawing set
+    // stands.
+    std::optional<AcGeVector3d> best = ByPiece(placer, label, pieces.front(), d, steps, bars, alongDrawnLines, keeps, false, true);
+    if (!best)
+        for (size_t k = 0; k < pieces.size(); ++k)
+            KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
     return MoveBy(label, best);
 }
 
