@@ -260,16 +260,26 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
             if (const AcGeVector3d along = next.b - next.a;
                 along.length() > 1e-9 && std::fabs(along.x * d.y - along.y * d.x) <= 0.02 * along.length())
                 pieces.push_back(StraightRun(next, bars));
-    // By the run it was written by with no weld between the two first; where there is no such
-    // place, the nearest by any of the runs (the right-end "N4" of a long sample's skeleton,
-    // taken by its bar's other runs too, went under the top bars' weld of "N3"). A later piece's
-    // place is taken only where it is nearer by more than the noise of the coordinates: two places
-    // as near by the dip's runs either side went one way or the other with where the drawing set
-    // stands.
-    std::optional<AcGeVector3d> best = ByPiece(placer, label, pieces.front(), d, steps, bars, alongDrawnLines, keeps, false, true);
-    if (!best)
-        for (size_t k = 0; k < pieces.size(); ++k)
-            KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
+    // The nearest place by any of the runs; where a weld stands between the mark there and its
+    // run, the nearest by the run it was written by with none between, if there is one (sought by
+    // all the runs, such a place sent the right-end "N4" of a long sample's skeleton under the top
+    // bars' weld of "N3"). A later piece's place is taken only where it is nearer by more than the noise of the
+    // coordinates: two places as near by the dip's runs either side went one way or the other
+    // with where the drawing set stands.
+    std::optional<AcGeVector3d> best;
+    size_t bestRun = 0;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::optional<AcGeVector3d> nearer = best;
+        KeepNearer(best, ByPiece(placer, label, pieces[k], d, steps, bars, alongDrawnLines, keeps, k > 0));
+        if (best != nearer)
+            bestRun = k;
+    }
+    if (best && WeldBetween(placer, LabelPlacer::Shifted(label.boxes.front(), *best), pieces[bestRun], bars)) {
+        const bool betweenBars = false, noWeldBetween = true;
+        if (const auto clear = ByPiece(
+                placer, label, pieces.front(), d, steps, bars, alongDrawnLines, keeps, betweenBars, noWeldBetween))
+            best = clear;
+    }
     return MoveBy(label, best);
 }
 

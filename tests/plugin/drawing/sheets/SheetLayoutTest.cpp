@@ -2817,14 +2817,14 @@ TEST_F(SheetLayout, TheMarkOfAVsDipStandsClearOfTheWelds)
 // A skeleton detail's bar mark standing away from the bars (further than its height from every
 // bar) has no weld between it and the nearest bar: there it reads as the weld's mark. The whole L
 // section's "N1", moved off the weld under its top bars, stood three under them with the weld
-// block of "N3" between; the V dips' "N4" of the square caps and the L caps stood two heights
-// over the middle weld of their dip. The test takes the nearest bar and the welds only; the label
-// pass, the mark's own piece and any drawn line along no bar. Counted per design against the
-// allowances below, which only go down (7 went: l-section-whole, square-whole, sample-long-mode1,
-// the L caps 1 -> 0, square-skew15-mode0 2 -> 0). Not cleared: the V dips' "N4" of the
-// abutments, the long sample and the support variants, standing clear where the pass set them
-// (no mark moves for a weld between alone); the half caps' cut "N9" (square cap, L section),
-// with no place by its run clear of the welds.
+// block of "N3" between; the V dips' "N4" of the square caps, the L caps and the long sample in
+// mode 1 stood two heights over the middle weld of their dip. The test takes the nearest bar and
+// the welds only; the label pass, the mark's own piece and any drawn line along no bar. Counted
+// per design against the allowances below, which only go down (7 went: l-section-whole,
+// square-whole, sample-long-mode1, the L caps 1 -> 0, square-skew15-mode0 2 -> 0). Not cleared:
+// the V dips' "N4" of the abutments, the long sample in mode 0 and the support variants, standing
+// clear where the pass set them (no mark moves for a weld between alone); the half caps' cut "N9"
+// (square cap, L section), with no place by its run clear of the welds.
 const std::map<std::string, int> kMarksAcrossAWeld = {
     { "abutment-3-supports-skew30", 1 },
     { "abutment-9-supports-mode0", 4 },
@@ -2876,6 +2876,31 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarkAwayFromTheBarsHasNoWeldBetween)
         }
         const auto allowed = kMarksAcrossAWeld.find(c.name);
         EXPECT_EQ(between, allowed == kMarksAcrossAWeld.end() ? 0 : allowed->second) << list.str();
+    }
+}
+
+// The lower bent-up bar's mark "N4" stands in the lower half of its cage, by the dip of its bar
+// or its runs by the bottom stack: sought by every run of its bar, a place with no weld between it
+// and that run once sent the long sample's right-end "N4" under the top bars' weld of "N3".
+TEST_F(SheetLayout, TheLowerBentUpBarsMarkStandsInTheLowerHalfOfItsCage)
+{
+    for (const char* name : { "sample", "sample-long", "abutment", "abutment-whole" }) {
+        SCOPED_TRACE(name);
+        const Corpus* c = CorpusNamed(name);
+        ASSERT_NE(c, nullptr);
+        for (const DrawnItems::Item& item : SkeletonDetails(*c)) {
+            // The cage: the extents of the detail's bars.
+            double top = -1e300, bottom = 1e300;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
+                    for (const auto& [a, b] : PiecesOf(pl.operator->()))
+                        top = std::max({ top, a.y, b.y }), bottom = std::min({ bottom, a.y, b.y });
+            for (const TextBox& t : ItemTexts(item)) {
+                if (t.text == L"N4") {
+                    EXPECT_LT(t.Middle().y, (top + bottom) / 2.0) << "N4 at " << t.Middle().x << "," << t.Middle().y;
+                }
+            }
+        }
     }
 }
 
