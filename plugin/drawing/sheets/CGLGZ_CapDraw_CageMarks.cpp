@@ -115,7 +115,8 @@ void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVecto
 
 bool OnTheLineOf(const Segment& piece, const Segment& other);
 
-// Whether a line lies along a bar: on its line, sharing some of its length.
+// Whether a line lies along a bar: on its line, sharing more of its length than the noise of the
+// coordinates (a weld's side meeting a bar end to end does not).
 bool AlongABar(const Segment& line, const std::vector<Segment>& bars)
 {
     return std::any_of(bars.begin(), bars.end(), [&](const Segment& bar) {
@@ -124,7 +125,7 @@ bool AlongABar(const Segment& line, const std::vector<Segment>& bars)
             return false;
         const AcGeVector3d d = along / along.length();
         const double u0 = (line.a - bar.a).dotProduct(d), u1 = (line.b - bar.a).dotProduct(d);
-        return std::max(u0, u1) > 0.0 && std::min(u0, u1) < along.length();
+        return std::min(std::max(u0, u1), along.length()) - std::max(std::min(u0, u1), 0.0) > kSameLine;
     });
 }
 
