@@ -264,9 +264,9 @@ bool AlongItsBar(const LabelPlacer& placer, Label& label, const std::vector<Segm
     // The nearest place by any of the runs; where a weld stands between the mark there and its
     // run, the nearest by the run it was written by with none between, if there is one (sought by
     // all the runs, such a place sent the right-end "N4" of a long sample's skeleton under the top
-    // bars' weld of "N3"). A later piece's place is taken only where it is nearer by more than the noise of the
-    // coordinates: two places as near by the dip's runs either side went one way or the other
-    // with where the drawing set stands.
+    // bars' weld of "N3"). A later piece's place is taken only where it is nearer by more than the
+    // noise of the coordinates: two places as near by the dip's runs either side went one way or
+    // the other with where the drawing set stands.
     std::optional<AcGeVector3d> best;
     size_t bestRun = 0;
     for (size_t k = 0; k < pieces.size(); ++k) {

@@ -256,8 +256,7 @@ std::optional<LabelPlacer::Quad> LabelPlacer::ColumnOf(const Quad& box) const
         return std::nullopt;
     const AcGeVector3d along = (box[1] - box[0]) / length, up = (box[3] - box[0]) / height;
     const auto it = std::find_if(m_columns.begin(), m_columns.end(), [&](const Line& column) {
-        const AcGeVector3d its = column.quad[1] - column.quad[0];
-        if (its.length() < 1e-9 || std::fabs(its.x * along.y - its.y * along.x) > kParallel * its.length())
+        if (!Parallel(box, column.quad))
             return false;
         const auto [a0, a1] = Span(box, along);
         const auto [c0, c1] = Span(column.quad, along);

@@ -656,6 +656,28 @@ protected:
         return text;
     }
 
+    // What a bar detail draws: its texts, its bars' pieces (04-钢筋) and its annotation lines
+    // (08-标注: the callouts' leaders and shelves).
+    struct DetailDrawn {
+        std::vector<TextBox> texts;
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars, leaders;
+    };
+    static DetailDrawn ReadDetail(const DrawnItems::Item& item)
+    {
+        DetailDrawn drawn;
+        std::vector<Stroke> strokes;
+        for (const AcDbObjectId& id : item.ids) {
+            CollectTexts(id, 0, drawn.texts, strokes);
+            const std::wstring layer = layerOf(id);
+            if (ReadBack<AcDbLine> line(id); line && (layer == L"04-钢筋" || layer == L"08-标注"))
+                (layer == L"04-钢筋" ? drawn.bars : drawn.leaders).emplace_back(line->startPoint(), line->endPoint());
+            else if (ReadBack<AcDbPolyline> pl(id); pl && layer == L"04-钢筋")
+                for (const auto& piece : PiecesOf(pl.operator->()))
+                    drawn.bars.push_back(piece);
+        }
+        return drawn;
+    }
+
     // The texts of an entity: itself, or the texts of a dimension's block (and its lines).
     static void CollectTexts(AcDbObjectId id, size_t item, std::vector<TextBox>& out, std::vector<Stroke>& strokes,
         AcDbObjectId dimension = {})
@@ -5202,18 +5224,7 @@ TEST_F(SheetLayout, ABarDetailsLengthsReadByTheirPiecesWithNoLeaderBetween)
         for (const DrawnItems::Item& item : items) {
             if (!IsBarDetail(item.name.GetString()))
                 continue;
-            std::vector<TextBox> texts;
-            std::vector<Stroke> strokes;
-            std::vector<Piece> bars, leaders;
-            for (const AcDbObjectId& id : item.ids) {
-                CollectTexts(id, 0, texts, strokes);
-                const std::wstring layer = layerOf(id);
-                if (ReadBack<AcDbLine> line(id); line && (layer == L"04-钢筋" || layer == L"08-标注"))
-                    (layer == L"04-钢筋" ? bars : leaders).emplace_back(line->startPoint(), line->endPoint());
-                else if (ReadBack<AcDbPolyline> pl(id); pl && layer == L"04-钢筋")
-                    for (const Piece& piece : PiecesOf(pl.operator->()))
-                        bars.push_back(piece);
-            }
+            const auto [texts, bars, leaders] = ReadDetail(item);
             auto overOrUnderAShelf = [&](const TextBox& t) {
                 const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
                 const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
@@ -5279,18 +5290,10 @@ TEST_F(SheetLayout, ABarDetailsLengthsDoNotReadAsACalloutsThirdLine)
         for (const DrawnItems::Item& item : items) {
             if (!IsBarDetail(item.name.GetString()))
                 continue;
-            std::vector<TextBox> texts;
-            std::vector<Stroke> strokes;
-            std::vector<Piece> shelves, bars;
-            for (const AcDbObjectId& id : item.ids) {
-                CollectTexts(id, 0, texts, strokes);
-                if (ReadBack<AcDbLine> line(id); line && layerOf(id) == L"08-标注"
-                    && std::fabs(line->startPoint().y - line->endPoint().y) < 1e-6)
-                    shelves.emplace_back(line->startPoint(), line->endPoint());
-                else if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
-                    for (const Piece& piece : PiecesOf(pl.operator->()))
-                        bars.push_back(piece);
-            }
+            const auto [texts, bars, leaders] = ReadDetail(item);
+            std::vector<Piece> shelves;
+            std::copy_if(leaders.begin(), leaders.end(), std::back_inserter(shelves),
+                [](const Piece& l) { return std::fabs(l.first.y - l.second.y) < 1e-6; });
             // A callout's column: the texts over and under its shelf, as one box.
             std::vector<Box> columns;
             for (const Piece& s : shelves) {
