@@ -149,6 +149,34 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObje
     return label;
 }
 
+void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPiece>& drawn)
+{
+    for (Label& label : labels) {
+        AcDbLine* leader = nullptr;
+        if (label.leader.isNull() || label.most <= 0.0 || acdbOpenObject(leader, label.leader, AcDb::kForRead) != Acad::eOk)
+            continue;
+        const AcGePoint3d foot = leader->startPoint();
+        const double length = foot.distanceTo(leader->endPoint());
+        leader->close();
+        const AcGeVector3d& d = label.direction;
+        for (const DrawnPiece& line : drawn) {
+            // Not the piece its foot stands on.
+            if (!line.bar || DistanceTo(foot, line.piece) <= kOnBar)
+                continue;
+            // Where the leader's line meets the piece, as far from the foot as t.
+            const AcGeVector3d along = line.piece.b - line.piece.a;
+            const double denominator = d.x * along.y - d.y * along.x;
+            if (std::fabs(denominator) < 1e-12)
+                continue;
+            const AcGeVector3d to = line.piece.a - foot;
+            const double t = (to.x * along.y - to.y * along.x) / denominator;
+            const double u = (to.x * d.y - to.y * d.x) / denominator;
+            if (u >= 0.0 && u <= 1.0 && t > length)
+                label.most = std::min(label.most, t - length);
+        }
+    }
+}
+
 std::map<int, std::vector<SheetSpace::Box>> OtherItems(const std::vector<DrawnItems::Item>& items)
 {
     std::vector<std::optional<SheetSpace::Box>> boxes;

@@ -407,6 +407,8 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
     // first, so that the lengths written on the bars make way for them along the bars.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
+    const std::vector<DrawnPiece> drawnLines = DrawnLines(items, m_idWeldBlocks);
+    LeadersShortOfTheBars(labels, drawnLines);
     FindRowNeighbours(labels, items);
     NamesOffTheirColumnsTexts(labels);
     ClearInTurn(labels, placers);
@@ -415,7 +417,6 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     // 5. A label across a detail's bar, weld or centre line (or a centre line of the elevation or
     // the plan), or too close to one, moves clear of them where it can; a dimension's text only
     // along its line, and not once it stands off it (its leader would cross the texts beside it).
-    const std::vector<DrawnPiece> drawnLines = DrawnLines(m_drawnItems.Collect(), m_idWeldBlocks);
     KeepClearOfTheDrawnLines(labels, placers, drawnLines, views);
     // 6. A detail's dimension text standing across an extension line (the piece it measures
     // narrower than it, the lines by its ends run through it) goes along its line past them; one

@@ -482,9 +482,15 @@ struct DrawnPiece {
     AcDbObjectId id;
     Segment piece;
     double alongGap;
+    // A piece of a bar (not a weld, a break mark or a centre line).
+    bool bar = false;
 };
 
 std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, const AcDbObjectId (&welds)[3]);
+
+// Each callout goes out along its leader no further than keeps the leader short of the next bar
+// on its way: a leader run across a bar reads as that bar's.
+void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPiece>& drawn);
 
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);

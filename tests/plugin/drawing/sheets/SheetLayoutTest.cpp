@@ -5176,6 +5176,45 @@ TEST_F(SheetLayout, TheBarsOfTwoDetailsEndTwoCalloutsApart)
     }
 }
 
+// A bar detail's callout stands on its own bar: its leader, from its foot on the bar to its
+// shelf, crosses no bar line of the sheet (its own bar's other pieces too) and reads as the
+// callout of the bar it crosses otherwise. At 1:150 the sample's bar 5, drawn under bar 1 in one
+// column of details with their span lines, had its callout gone out along its leader, clear of
+// its own bends, over bar 1: "5Φ32 / 1395" stood over bar 1's "1243.1".
+TEST_F(SheetLayout, ACalloutsLeaderCrossesNoBar)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DrawnItems::Item> items = DrawCorpus(c);
+        std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars;
+        for (const DrawnItems::Item& item : items)
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbLine> line(id); line && layerOf(id) == L"04-钢筋")
+                    bars.emplace_back(line->startPoint(), line->endPoint());
+                else if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
+                    for (const auto& piece : PiecesOf(pl.operator->()))
+                        bars.push_back(piece);
+        int across = 0;
+        std::ostringstream lines;
+        for (const DrawnItems::Item& item : items) {
+            if (!IsBarDetail(item.name.GetString()))
+                continue;
+            const DetailDrawn drawn = ReadDetail(item);
+            for (const auto& [a, b] : drawn.leaders) {
+                // A leader: an annotation line with an end on a bar of its detail.
+                const bool leader = std::any_of(drawn.bars.begin(), drawn.bars.end(), [&](const auto& bar) {
+                    return PointToSegment(a, bar.first, bar.second) < 0.05 || PointToSegment(b, bar.first, bar.second) < 0.05;
+                });
+                for (const auto& [p, q] : bars)
+                    if (leader && PointToSegment(a, p, q) > 0.05 && PointToSegment(b, p, q) > 0.05 && SegmentsCross(a, b, p, q))
+                        ++across, lines << Narrow(item.name.GetString()) << ": leader (" << a.x << "," << a.y << ")-(" << b.x
+                                        << "," << b.y << ") across (" << p.x << "," << p.y << ")-(" << q.x << "," << q.y << ")\n";
+            }
+        }
+        EXPECT_EQ(across, 0) << lines.str();
+    }
+}
+
 // A length or range a bar detail writes: digits with a point, a range "~" or a half "/2".
 bool IsLengthLabel(const std::wstring& text)
 {
