@@ -198,12 +198,11 @@ std::optional<AcGeVector3d> ByPiece(const LabelPlacer& placer, const Label& labe
     return best;
 }
 
-// The piece of the bars a bar mark was written by: the nearest along its reading direction, within
-// two of its heights; none where no piece is.
-const Segment* ItsPiece(const Label& label, const std::vector<Segment>& bars)
+// The piece of the bars a point of a bar mark stands by: the nearest along the mark's reading
+// direction, within two of its heights; none where no piece is.
+const Segment* PieceBy(const Label& label, const AcGePoint3d& c, const std::vector<Segment>& bars)
 {
     const Quad& q = label.boxes.front();
-    const AcGePoint3d c = LabelPlacer::Middle(q);
     const Segment* bar = nullptr;
     double nearest = 2.0 * q[0].distanceTo(q[3]);
     for (const Segment& s : bars) {
@@ -220,6 +219,12 @@ const Segment* ItsPiece(const Label& label, const std::vector<Segment>& bars)
         }
     }
     return bar;
+}
+
+// The piece of the bars a bar mark was written by: the nearest to its middle.
+const Segment* ItsPiece(const Label& label, const std::vector<Segment>& bars)
+{
+    return PieceBy(label, LabelPlacer::Middle(label.boxes.front()), bars);
 }
 
 // A bar mark goes along the piece of its bar it was written by (the nearest piece along its
@@ -930,6 +935,70 @@ bool ReadsByItsPiece(const Quad& box, const Segment& piece, const SheetSpace::Bo
     return (y1 <= cage.y1 + kSameLine || along(cage.y1)) && (y0 >= cage.y0 - kSameLine || along(cage.y0));
 }
 
+// Whether a level run of a bar lies in the stack of bars along the top or the bottom of a cage:
+// from the run out to the cage's edge each bar along it stands nearer the one before than the
+// height given, leaving no room for a mark between them. A mark beside such a stack on the cage's
+// side reads by its nearest bar, the run; beside a run within the cage (a bottom plate's raised
+// run, 4.4 over the bottom stack) it reads with that run's own marks.
+bool InAnOuterStack(const Segment& run, const std::vector<Segment>& bars, const SheetSpace::Box& cage, double height)
+{
+    // Across the run the lines stand at their offsets along its normal, the cage's edges too.
+    const double normalY = (run.b - run.a).normal().x;
+    const std::vector<double> lines = AcrossLines(run, bars, cage.Height());
+    const auto at = std::find(lines.begin(), lines.end(), 0.0);
+    const auto reaches = [&](double edge) {
+        const std::ptrdiff_t step = edge > 0.0 ? 1 : -1;
+        auto line = at;
+        while ((step > 0 ? line + 1 != lines.end() : line != lines.begin())
+            && std::fabs(*(line + step) - *line) < height)
+            line += step;
+        return std::fabs(*line - edge) < kSameLine;
+    };
+    return reaches(normalY * (cage.y1 - run.a.y)) || reaches(normalY * (cage.y0 - run.a.y));
+}
+
+// A bar mark written along a sloped piece of its bar (a bent-up bar's diagonal) with no place by
+// the piece clear of the bars, the welds and the dimensions' lines goes, slanting as it is written,
+// beside the level run its piece bends into at an end where that run lies in the top or bottom
+// stack of the cage (see InAnOuterStack), on the cage's side, to the nearest place there clear of
+// the texts, the lines and the bars where it reads by that run (see ReadsByItsPiece), between the
+// cage's outer bars and apart from the other marks and its twins. Its piece is the one its text was
+// written by: a mark drawn between two diagonals may stand nearer the other one. The abutment's
+// "N13", written at the top of its diagonal in the corner the support's distances "50", "90" and
+// "114.5" box in with their lines, stood on the top chord's bar and weld over it; under its own
+// bar's level run, past the support's centre line, it reads as that bar's.
+void BesideTheRunItsSlopeBendsInto(
+    const LabelPlacer& placer, Label& label, const std::vector<Segment>& bars, const std::vector<Label>& labels)
+{
+    const std::optional<AcGePoint3d> anchor = DrawnAnchor(label);
+    const Segment* piece = anchor ? PieceBy(label, *anchor, bars) : nullptr;
+    if (piece == nullptr || std::fabs((piece->b - piece->a).normal().y) <= LabelPlacer::kParallel)
+        return;
+    const std::vector<Segment> cagePieces = PiecesOfTheCage(*label.cage, bars);
+    const Quad& q = label.boxes.front();
+    // The middle of the slanting box clear of a level run: half its reach across the run and its
+    // clearance off it, with the margin a shift keeps beyond it.
+    const double off
+        = ExtentsOf({ q }).Height() / 2.0 + LabelPlacer::Clearance(q) + 2.0 * LabelPlacer::kRoundingMargin;
+    std::optional<AcGeVector3d> best;
+    for (const Segment& next : NextPieces(*piece, bars)) {
+        const AcGeVector3d along = next.b - next.a;
+        const bool joined = next.a.distanceTo(piece->a) < kJoined || next.b.distanceTo(piece->a) < kJoined
+            || next.a.distanceTo(piece->b) < kJoined || next.b.distanceTo(piece->b) < kJoined;
+        if (!joined || along.length() < 1e-9 || std::fabs(along.y) > LabelPlacer::kParallel * along.length())
+            continue;
+        const Segment run = StraightRun(next, bars);
+        if (!InAnOuterStack(run, bars, *label.cage, q[0].distanceTo(q[3])))
+            continue;
+        const auto readsByTheRun = [&](const Label& trial, const Segment&) {
+            return ApartFromTheMarks(trial, labels) && ReadsByItsPiece(trial.boxes.front(), run, *label.cage, cagePieces);
+        };
+        KeepNearer(best,
+            ByPiece(placer, label, run, along / along.length(), { off, -off }, bars, false, readsByTheRun, true));
+    }
+    MoveBy(label, best);
+}
+
 // A place a bar mark of a crowded cage may take: the shift there from where it stands, its boxes
 // there, and what it stands on there on its own (see OwnCost).
 struct MarkPlace {
@@ -1268,6 +1337,19 @@ void AlongTheirBars(MarksComingBack& work)
         }
 }
 
+// A mark on a sloped piece of its bar in a roomy cage, still on a bar, a weld or a dimension's line
+// once it has gone along its bar, goes beside the level run its piece bends into where a place
+// there is clear.
+void BesideTheRunsTheirSlopesBendInto(MarksComingBack& work)
+{
+    for (Label& label : work.labels)
+        if (label.cage && !OutOfItsCage(label) && !SmallFor(*label.cage, label))
+            PlaceApart(work, label, false, false, {}, [&](const LabelPlacer& apart, Label& mark) {
+                if (apart.NearLine(mark.boxes, mark.owner))
+                    BesideTheRunItsSlopeBendsInto(apart, mark, work.bars, work.labels);
+            });
+}
+
 // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
 // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
 // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
@@ -1367,6 +1449,7 @@ void BringMarksBackIntoTheirCages(
     BesideTheSlopedEnds(work, onSheets);
     OverThePlateBars(work, onSheets);
     AlongTheirBars(work);
+    BesideTheRunsTheirSlopesBendInto(work);
     OffTheTextsInASmallCage(work);
     BesideTheSmallCagesEnds(work);
     SetMarksBesideTheCut(labels, placers, bars);

@@ -2082,24 +2082,27 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // mode-0 abutments' "N4" and "N10" stood: "N4" goes past the name, "N10", a short bar's mark by
 // the cut with no place left beside it, stays on a bent-up bar and its weld (the four mode-0 half
 // abutments 0 -> 2).
+// A bent-up bar's mark at the top of its diagonal, boxed in by a support's distances and their
+// lines, on the top chord's bar and weld, goes under its own bar's level run: the abutments'
+// "N13" and the square caps' "N12" (abutment, abutment-skew0 6 -> 4, abutment-whole,
+// abutment-nine-sections-whole 10 -> 8, square-two-columns 2 -> 0, square-whole 3 -> 1,
+// abutment-3-supports-skew30 2 -> 0).
 const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-mode0", 2 },
     { "abutment-skew45-mode0", 2 },
     { "abutment-nine-sections-mode0", 2 },
     { "abutment-no-strengthening-mode0", 2 },
-    { "square-two-columns", 2 },
-    { "abutment", 6 },
-    { "abutment-whole", 10 },
-    { "square-whole", 3 },
+    { "abutment", 4 },
+    { "abutment-whole", 8 },
+    { "square-whole", 1 },
     { "l-section-whole", 1 },
-    { "abutment-skew0", 6 },
-    { "abutment-nine-sections-whole", 10 },
+    { "abutment-skew0", 4 },
+    { "abutment-nine-sections-whole", 8 },
     { "sample-1-support", 4 },
     { "sample-5-supports", 3 },
     { "abutment-6-supports-whole", 26 },
     { "sample-9-supports-mode1", 102 },
     { "abutment-9-supports-mode0", 25 },
-    { "abutment-3-supports-skew30", 2 },
     { "sample-unequal-ends", 1 },
     { "l-cap-4-supports-skew20-whole-mode1", 24 },
     { "l-cap-stirrup-past-upstand-whole-mode1", 24 },
@@ -3015,6 +3018,75 @@ TEST_F(SheetLayout, APlateBarsMarkWithNoRoomByTheStackStandsBesideItsSlope)
         }
     }
     EXPECT_EQ(marks, 1);
+}
+
+// A bent-up bar's mark written at the top of its rising diagonal in the corner of the cage, where
+// the support's distances ("50", "90", "114.5" of the abutment, "55", "95", "180" of the square
+// cap) box the diagonal in with their lines, has no place by the diagonal: it stood on the top
+// chord's bar and weld over it and read as the chord's. It stands under its bar's level run at
+// the top, clear of every bar and weld, the run the nearest bar to it. The bar is told by the drawn
+// lengths of its diagonal and its run (91.2 and 100 at 1:50 on the abutment, 121.9 and 110 on the
+// square cap).
+TEST_F(SheetLayout, ABentUpBarsMarkWithNoPlaceByItsDiagonalStandsUnderItsRun)
+{
+    struct Case {
+        const char* design;
+        const wchar_t* mark;
+        double diagonal, run;
+    };
+    const Case cases[] = { { "abutment", L"N13", 18.24, 20.0 }, { "square-two-columns", L"N12", 24.38, 22.0 } };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.design);
+        const Corpus* c = CorpusNamed(k.design);
+        ASSERT_NE(c, nullptr);
+        std::map<AcDbObjectId, size_t> itemOf;
+        std::vector<DrawnLine> lines;
+        std::vector<AcGeCircArc3d> circles;
+        CollectDrawnLines(itemOf, lines, circles);
+        int marks = 0;
+        for (const DrawnItems::Item& item : SkeletonDetails(*c)) {
+            // The bar's run: the level piece its rising diagonal ends at.
+            std::vector<std::pair<AcGePoint3d, AcGePoint3d>> runs, bars;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋") {
+                    const auto pieces = PiecesOf(pl.operator->());
+                    bars.insert(bars.end(), pieces.begin(), pieces.end());
+                    for (size_t i = 1; i < pieces.size(); ++i)
+                        if (std::fabs(pieces[i].first.y - pieces[i].second.y) < 1e-6
+                            && std::fabs(pieces[i].first.distanceTo(pieces[i].second) - k.run) < 0.05
+                            && pieces[i - 1].second.y > pieces[i - 1].first.y + 1e-6
+                            && std::fabs(pieces[i - 1].first.distanceTo(pieces[i - 1].second) - k.diagonal) < 0.05)
+                            runs.push_back(pieces[i]);
+                }
+            ASSERT_EQ(runs.size(), 1u);
+            const auto& [a, b] = runs.front();
+            for (const TextBox& t : ItemTexts(item)) {
+                // The mark written along the rising diagonal.
+                if (t.text != k.mark || t.Direction().y <= 0.0)
+                    continue;
+                ++marks;
+                const AcGePoint3d m = t.Middle();
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                EXPECT_TRUE(m.x > std::min(a.x, b.x) && m.x < std::max(a.x, b.x) && y1 <= a.y - kClearance * t.Height() + 0.005)
+                    << Narrow(t.text) << " at " << m.x << "," << m.y << " from " << y0 << " to " << y1 << ", its run at "
+                    << a.y << " from " << a.x << " to " << b.x;
+                for (const DrawnLine& l : lines) {
+                    if (std::string(l.kind) == "bar" || std::string(l.kind) == "weld") {
+                        EXPECT_GE(QuadToSegment(t.corners, l.a, l.b), kClearance * t.Height() - 0.005)
+                            << Narrow(t.text) << " on a " << l.kind << " (" << l.a.x << "," << l.a.y << ")-(" << l.b.x
+                            << "," << l.b.y << ")";
+                    }
+                }
+                const auto nearest = std::min_element(bars.begin(), bars.end(), [&](const auto& p, const auto& q) {
+                    return PointToSegment(m, p.first, p.second) < PointToSegment(m, q.first, q.second);
+                });
+                EXPECT_LT(std::fabs(nearest->first.y - a.y) + std::fabs(nearest->second.y - a.y), 1e-6)
+                    << "the nearest bar to " << Narrow(t.text) << " (" << nearest->first.x << "," << nearest->first.y
+                    << ")-(" << nearest->second.x << "," << nearest->second.y << ")";
+            }
+        }
+        EXPECT_EQ(marks, 1);
+    }
 }
 
 // A skeleton detail's bar mark written past its cage's ends reads by the bars ending there: it
