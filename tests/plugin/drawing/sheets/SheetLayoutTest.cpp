@@ -1204,6 +1204,27 @@ protected:
         return weld;
     }
 
+    // Whether a text runs along the straight run of a bar's line and another bar's line joined to it
+    // end to end in line with it: a whole cap's top bar, drawn with a point at the cap's middle,
+    // reads as one line there ("N1" over the middle, half over either piece, stands along it).
+    static bool AlongItsRun(const TextBox& t, const DrawnLine& l, const std::vector<DrawnLine>& lines)
+    {
+        const AcGeVector3d d = l.b - l.a;
+        if (d.length() < 1e-9)
+            return false;
+        return std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& o) {
+            const AcGeVector3d e = o.b - o.a;
+            if (&o == &l || std::string(o.kind) != "bar" || e.length() < 1e-9
+                || std::fabs(Cross(e.normal(), d.normal())) > 1e-6)
+                return false;
+            for (const auto& [end, from] : { std::pair(l.a, l.b), std::pair(l.b, l.a) })
+                for (const auto& [start, to] : { std::pair(o.a, o.b), std::pair(o.b, o.a) })
+                    if (end.distanceTo(start) < 1e-6 && (to - end).dotProduct(end - from) > 0.0)
+                        return Along(t, from, to);
+            return false;
+        });
+    }
+
     // A text closer than a third of its height to a bar, a centre line, a weld or a table's frame
     // line it does not belong to: a lone text belongs to a bar or centre line it is written
     // along and not crossed by, a table's text to its table's frame lines where it stays inside
@@ -1252,7 +1273,9 @@ protected:
                     continue;
                 const bool lone = t.dimension.isNull();
                 if (d > 0.0 && lone && kind != "weld"
-                    && (kind == "table" ? l.item == t.item : OnItsSide(t, l.a, l.b) || Along(t, l.a, l.b)))
+                    && (kind == "table" ? l.item == t.item
+                                        : OnItsSide(t, l.a, l.b) || Along(t, l.a, l.b)
+                                || (kind == "bar" && AlongItsRun(t, l, lines))))
                     continue;
                 if (!found.insert(kind).second)
                     continue;
@@ -2087,20 +2110,23 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // "N13" and the square caps' "N12" (abutment, abutment-skew0 6 -> 4, abutment-whole,
 // abutment-nine-sections-whole 10 -> 8, square-two-columns 2 -> 0, square-whole 3 -> 1,
 // abutment-3-supports-skew30 2 -> 0).
+// A whole cap's top bar is drawn with a point at the cap's middle: the mark written over the
+// middle ("N1", the L cap's "N1'"), half over either piece, stands along the bar's straight run and
+// is counted no more against the piece it overhangs the end of (abutment-whole,
+// abutment-nine-sections-whole 8 -> 7, square-whole 1 -> 0, l-section-whole 1 -> 0,
+// abutment-6-supports-whole 26 -> 25).
 const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-mode0", 2 },
     { "abutment-skew45-mode0", 2 },
     { "abutment-nine-sections-mode0", 2 },
     { "abutment-no-strengthening-mode0", 2 },
     { "abutment", 4 },
-    { "abutment-whole", 8 },
-    { "square-whole", 1 },
-    { "l-section-whole", 1 },
+    { "abutment-whole", 7 },
     { "abutment-skew0", 4 },
-    { "abutment-nine-sections-whole", 8 },
+    { "abutment-nine-sections-whole", 7 },
     { "sample-1-support", 4 },
     { "sample-5-supports", 3 },
-    { "abutment-6-supports-whole", 26 },
+    { "abutment-6-supports-whole", 25 },
     { "sample-9-supports-mode1", 102 },
     { "abutment-9-supports-mode0", 25 },
     { "sample-unequal-ends", 1 },
@@ -2225,6 +2251,21 @@ TEST_F(SheetLayout, TextsKeepOffTheDrawingsLinesTheyDoNotLabel)
         Faults f;
         TextsOnDrawnLines({ t }, { c.line }, {}, items, f);
         EXPECT_EQ(f.drawn, c.faults) << c.name;
+    }
+    // A mark 0.3 over a bar drawn as two pieces in line, its middle over the left one: it stands
+    // along the bar's straight run; over the right piece alone, the piece ending under it, it stands
+    // by the piece's end.
+    const DrawnLine left { AcGePoint3d(-5.0, -0.3, 0.0), AcGePoint3d(4.0, -0.3, 0.0), "bar", 0 };
+    const DrawnLine right { AcGePoint3d(4.0, -0.3, 0.0), AcGePoint3d(11.0, -0.3, 0.0), "bar", 0 };
+    for (const auto& [pieces, faults] :
+        { std::pair { std::vector<DrawnLine> { left, right }, 0 }, std::pair { std::vector<DrawnLine> { right }, 1 } }) {
+        TextBox mark;
+        mark.corners = { AcGePoint3d(0.0, 0.0, 0.0), AcGePoint3d(6.0, 0.0, 0.0), AcGePoint3d(6.0, 2.5, 0.0),
+            AcGePoint3d(0.0, 2.5, 0.0) };
+        mark.text = L"N1";
+        Faults g;
+        TextsOnDrawnLines({ mark }, pieces, {}, items, g);
+        EXPECT_EQ(g.drawn, faults) << pieces.size() << " pieces";
     }
     // A callout's circle crossed by a centre line, and one the line passes by.
     const DrawnLine centre { AcGePoint3d(0.0, -10.0, 0.0), AcGePoint3d(0.0, 10.0, 0.0), "centre line" };
