@@ -1237,7 +1237,12 @@ void PlaceApart(MarksComingBack& work, Label& label, bool withinEnds, bool withi
 
 // A mark goes back where it was drawn and makes way in its cage from there, clear of the lines
 // too if only a clear place will do (one of a cage small for it may also stand beside the end
-// nearer where it was drawn); where it finds none it stays where it was.
+// nearer where it was drawn); where it finds none it stays where it was. In a roomy cage it keeps
+// clear of the ends of the bars' pieces read as it is (see WithPieceEnds): a plate bar's mark
+// brought back over the bottom stack stood with the short bar beside its dip beginning at its
+// corner ("N2 ——" at the whole abutment's third support, "—— N9" at the sample's in mode 1) and
+// read as that bar's. In a cage small for its marks (1:100, 1:150) the room between the ends is the
+// other marks'.
 std::function<void(const LabelPlacer&, Label&)> BackWhereItWasDrawn(
     const std::vector<Segment>& bars, bool onlyClear, bool byTheEnds = false)
 {
@@ -1245,7 +1250,9 @@ std::function<void(const LabelPlacer&, Label&)> BackWhereItWasDrawn(
         const AcGeVector3d by = LabelPlacer::Middle(mark.drawn.front()) - LabelPlacer::Middle(mark.boxes.front());
         Move(mark, by);
         Shift(mark, by);
-        if (!MakeWayInItsCage(apart, mark, bars, onlyClear)
+        const LabelPlacer& clearOf
+            = SmallFor(*mark.cage, mark) ? apart : WithPieceEnds(apart, bars, ReadingDirection(mark.boxes.front()));
+        if (!MakeWayInItsCage(clearOf, mark, bars, onlyClear)
             && !(byTheEnds && BesideTheEndOfASmallCage(apart, mark))) {
             // No place in the cage clear of the texts and lines: on a text or a bar it would
             // read no better than where it was.

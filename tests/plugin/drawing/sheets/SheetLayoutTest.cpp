@@ -2115,15 +2115,18 @@ TEST_F(SheetLayout, AnLSectionInNormalSectionsIsRefusedBeforeAnythingIsDrawn)
 // is counted no more against the piece it overhangs the end of (abutment-whole,
 // abutment-nine-sections-whole 8 -> 7, square-whole 1 -> 0, l-section-whole 1 -> 0,
 // abutment-6-supports-whole 26 -> 25).
+// A plate bar's mark brought back into a roomy cage keeps clear of the ends of the bars' level
+// pieces: the whole abutment's third "N2", over the bottom stack, stood with the short bar by the
+// support's dip beginning at its corner (abutment-whole, abutment-nine-sections-whole 7 -> 6).
 const std::map<std::string, int> kOnDrawnLines = {
     { "abutment-mode0", 2 },
     { "abutment-skew45-mode0", 2 },
     { "abutment-nine-sections-mode0", 2 },
     { "abutment-no-strengthening-mode0", 2 },
     { "abutment", 4 },
-    { "abutment-whole", 7 },
+    { "abutment-whole", 6 },
     { "abutment-skew0", 4 },
-    { "abutment-nine-sections-whole", 7 },
+    { "abutment-nine-sections-whole", 6 },
     { "sample-1-support", 4 },
     { "sample-5-supports", 3 },
     { "abutment-6-supports-whole", 25 },
