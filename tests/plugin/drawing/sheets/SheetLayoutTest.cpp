@@ -2948,6 +2948,86 @@ TEST_F(SheetLayout, ASkeletonDetailsBarMarkAwayFromTheBarsHasNoWeldBetween)
     }
 }
 
+// A skeleton detail's level bar mark standing away from the bars (further than its height from
+// every bar of its detail) has no other mark between it and the nearest level piece straight over
+// or under it, in the row next to it (no further off than its height) and within kMarkApart of its
+// heights along: a reader takes the marks by a stack of bars for the stack's, the nearest first,
+// and one a row further off, past another, for no bar's. The sample's "N3", moved off "N8" at the
+// top stack's splice, stood 5.6 under its bar with "N8" 0.25 under the stack beside it; the square
+// cap's "N1" at the cut 5 under the top bars, "N3" between. Counted per design against the
+// allowances below, which only go down (48 over the corpus went to 27). Not cleared: the V of
+// skeleton B、C (B and C with unequal ends, A of the skewed abutment on its second sheet), where
+// "N1", with no room over the stack there, and "N8" ("N9") stand either side of the splice under
+// it and the V leaves "N3" no third place apart from them; the marks over the bottom stack by its
+// welds ("N4" over "N9" or "N10" in the long caps and the skewed abutment on three supports, "N9"
+// over "N4" in the abutment on nine supports and the whole L section), with no place beside the
+// other mark there; the crowded nine supports.
+const std::map<std::string, int> kMarksPastAnotherFromTheirStack = {
+    { "abutment-3-supports-skew30", 1 },
+    { "abutment-9-supports-mode0", 3 },
+    { "abutment-long-whole-mode0", 1 },
+    { "abutment-skew45-mode0", 1 },
+    { "l-section-whole", 1 },
+    { "sample", 2 },
+    { "sample-9-supports-mode1", 3 },
+    { "sample-long", 3 },
+    { "sample-nine-sections", 2 },
+    { "sample-no-strengthening", 2 },
+    { "sample-skew45", 2 },
+    { "sample-unequal-ends", 4 },
+    { "sample-whole", 2 },
+};
+
+TEST_F(SheetLayout, ASkeletonDetailsLevelMarkAwayFromItsStackHasNoMarkBetween)
+{
+    for (const Corpus& c : kCorpus) {
+        SCOPED_TRACE(c.name);
+        int past = 0;
+        std::ostringstream list;
+        for (const DrawnItems::Item& item : SkeletonDetails(c)) {
+            std::vector<std::pair<AcGePoint3d, AcGePoint3d>> bars;
+            for (const AcDbObjectId& id : item.ids)
+                if (ReadBack<AcDbPolyline> pl(id); pl && layerOf(id) == L"04-钢筋")
+                    for (const auto& piece : PiecesOf(pl.operator->()))
+                        bars.push_back(piece);
+            std::vector<TextBox> marks;
+            for (const TextBox& t : ItemTexts(item))
+                if (IsBarMark(t.text) && std::fabs(t.Direction().y) <= 0.02)
+                    marks.push_back(t);
+            for (const TextBox& t : marks) {
+                // The nearest bar, and the nearest level piece straight over or under the mark.
+                const AcGePoint3d m = t.Middle();
+                double nearest = 1e300;
+                std::optional<double> stack;
+                for (const auto& [a, b] : bars) {
+                    nearest = std::min(nearest, PointToSegment(m, a, b));
+                    if (std::fabs(a.y - b.y) < 1e-6 && std::min(a.x, b.x) <= m.x && std::max(a.x, b.x) >= m.x
+                        && (!stack || std::fabs(a.y - m.y) < std::fabs(*stack - m.y)))
+                        stack = a.y;
+                }
+                if (!stack || nearest <= t.Height())
+                    continue;
+                const auto [x0, x1] = Span(t.corners, AcGeVector3d::kXAxis);
+                const auto [y0, y1] = Span(t.corners, AcGeVector3d::kYAxis);
+                const double reach = 2.0 * t.Height(), y = *stack;
+                const auto between = std::find_if(marks.begin(), marks.end(), [&](const TextBox& o) {
+                    const auto [ox0, ox1] = Span(o.corners, AcGeVector3d::kXAxis);
+                    const auto [oy0, oy1] = Span(o.corners, AcGeVector3d::kYAxis);
+                    return o.id != t.id && ox1 > x0 - reach && ox0 < x1 + reach
+                        && (y > y1 ? oy0 >= y1 - Box::kTol && oy1 <= y + Box::kTol && oy0 - y1 <= t.Height()
+                                   : oy1 <= y0 + Box::kTol && oy0 >= y - Box::kTol && y0 - oy1 <= t.Height());
+                });
+                if (between != marks.end()) {
+                    ++past;
+                    list << Narrow(t.text) << " at " << m.x << "," << m.y << ", " << nearest
+                         << " from the bars, its stack at " << y << ", " << Narrow(between->text) << " between\n";
+                }
+            }
+        }
+        ExpectAllowed(past, kMarksPastAnotherFromTheirStack, c.name, list);
+    }
+}
+
 // The lower bent-up bar's mark "N4" stands in the lower half of its cage, by the dip of its bar
 // or its runs by the bottom stack: sought by every run of its bar, a place with no weld between it
 // and that run once sent the long sample's right-end "N4" under the top bars' weld of "N3".
