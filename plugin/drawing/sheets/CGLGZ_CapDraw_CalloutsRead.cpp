@@ -149,7 +149,7 @@ Label CalloutLabel(const AcDbObjectIdArray& ids, AcDbObjectId leaderId, AcDbObje
     return label;
 }
 
-void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPiece>& drawn)
+void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPiece>& drawn, const ItemPlacers& placers)
 {
     for (Label& label : labels) {
         AcDbLine* leader = nullptr;
@@ -160,8 +160,9 @@ void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPi
         leader->close();
         const AcGeVector3d& d = label.direction;
         for (const DrawnPiece& line : drawn) {
-            // Not the piece its foot stands on.
-            if (!line.bar || DistanceTo(foot, line.piece) <= kOnBar)
+            // Not the piece its foot stands on, nor a bar of another item while the items are
+            // drawn apart (each label then clears its own item only).
+            if (!line.bar || DistanceTo(foot, line.piece) <= kOnBar || placers.ItemOf(line.id) != label.item)
                 continue;
             // Where the leader's line meets the piece, as far from the foot as t.
             const AcGeVector3d along = line.piece.b - line.piece.a;
@@ -171,8 +172,9 @@ void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPi
             const AcGeVector3d to = line.piece.a - foot;
             const double t = (to.x * along.y - to.y * along.x) / denominator;
             const double u = (to.x * d.y - to.y * d.x) / denominator;
-            if (u >= 0.0 && u <= 1.0 && t > length)
-                label.most = std::min(label.most, t - length);
+            // A bar through the leader's end stops it there too.
+            if (u >= 0.0 && u <= 1.0 && t > length - kOnBar)
+                label.most = std::min(label.most, std::max(0.0, t - length));
         }
     }
 }

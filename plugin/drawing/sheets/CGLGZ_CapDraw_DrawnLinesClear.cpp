@@ -124,7 +124,7 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
                 || (name == L"平面" && OnLayer(e, L"02-结构"))) {
                 AddLinePieces(e, pieces);
             }
-            const bool bar = OnLayer(e, L"04-钢筋") && !IsBreakSymbol(e);
+            const bool bar = OnLayer(e, L"04-钢筋");
             const double alongGap = barDetail && OnLayer(e, L"04-钢筋") ? kLabelGap - LabelPlacer::kRoundingMargin
                                                                       : LabelPlacer::kAlongGap;
             e->close();

@@ -405,10 +405,11 @@ void CGLGZ_CapDraw::SpreadLabels(int withinItems)
     KeepOffOtherItems(labels, ItemPlacers(items), others);
     NoteMarksInTheirCages(labels, items);
     // 3. Each label in its turn clears those before it, or stays where it is; the callouts go
-    // first, so that the lengths written on the bars make way for them along the bars.
+    // first, so that the lengths written on the bars make way for them along the bars, each no
+    // further out along its leader than keeps the leader short of the next bar.
     std::stable_partition(labels.begin(), labels.end(), [](const Label& l) { return !l.leader.isNull(); });
     const std::vector<DrawnPiece> drawnLines = DrawnLines(items, m_idWeldBlocks);
-    LeadersShortOfTheBars(labels, drawnLines);
+    LeadersShortOfTheBars(labels, drawnLines, placers);
     FindRowNeighbours(labels, items);
     NamesOffTheirColumnsTexts(labels);
     ClearInTurn(labels, placers);

@@ -490,7 +490,7 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
 
 // Each callout goes out along its leader no further than keeps the leader short of the next bar
 // on its way: a leader run across a bar reads as that bar's.
-void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPiece>& drawn);
+void LeadersShortOfTheBars(std::vector<Label>& labels, const std::vector<DrawnPiece>& drawn, const ItemPlacers& placers);
 
 // The entities of the bar details and skeleton details.
 std::set<AcDbObjectId> DetailIds(const std::vector<DrawnItems::Item>& items);
