@@ -114,7 +114,6 @@ void KeepNearer(std::optional<AcGeVector3d>& best, const std::optional<AcGeVecto
 }
 
 bool OnTheLineOf(const Segment& piece, const Segment& other);
-std::vector<Segment> PiecesOfTheCage(const SheetSpace::Box& cage, const std::vector<Segment>& bars);
 
 // Whether a line lies along a bar: on its line, sharing more of its length than the noise of the
 // coordinates (a weld's side meeting a bar end to end does not).
@@ -673,78 +672,6 @@ std::optional<MarksRun> ItsRun(const Label& label, const std::vector<Segment>& b
 bool ApartFromTheMarks(const Label& trial, const std::vector<Label>& labels)
 {
     return !ByItsTwin(trial, labels) && !ReadsWithAnotherMark(trial, labels);
-}
-
-// The nearest piece of a bar mark's cage read along it straight over or under the mark's middle:
-// the outer line of the stack of bars the mark stands by; none where no such piece is.
-std::optional<Segment> StackOf(const Label& mark, const std::vector<Segment>& cagePieces)
-{
-    const AcGePoint3d c = LabelPlacer::Middle(mark.boxes.front());
-    const AcGeVector3d d = ReadingDirection(mark.boxes.front()), n(-d.y, d.x, 0.0);
-    std::optional<Segment> stack;
-    for (const Segment& s : cagePieces) {
-        const AcGeVector3d along = s.b - s.a;
-        if (along.length() < 1e-9 || std::fabs(along.x * d.y - along.y * d.x) > LabelPlacer::kParallel * along.length())
-            continue;
-        const double u = (c - s.a).dotProduct(along / along.length());
-        if (u >= 0.0 && u <= along.length()
-            && (!stack || std::fabs((c - s.a).dotProduct(n)) < std::fabs((c - stack->a).dotProduct(n))))
-            stack = s;
-    }
-    return stack;
-}
-
-// Another bar mark of the cage, read as the mark is, standing between it and a piece read along
-// it, within kMarkApart of its heights along; none where no mark is.
-const Label* MarkBetween(const Label& mark, const Segment& piece, const std::vector<Label>& labels)
-{
-    const Quad& q = mark.boxes.front();
-    const AcGeVector3d d = ReadingDirection(q), n(-d.y, d.x, 0.0);
-    const auto [a0, a1] = LabelPlacer::Span(q, d);
-    const auto [c0, c1] = LabelPlacer::Span(q, n);
-    const double line = piece.a.asVector().dotProduct(n), reach = kMarkApart * q[0].distanceTo(q[3]);
-    const double from = line > c1 ? c1 : line, to = line > c1 ? line : c0;
-    const auto between = std::find_if(labels.begin(), labels.end(), [&](const Label& other) {
-        if (other.moved == mark.moved || !MarkReadAlike(mark, other, false))
-            return false;
-        const auto [o0, o1] = LabelPlacer::Span(other.boxes.front(), d);
-        const auto [p0, p1] = LabelPlacer::Span(other.boxes.front(), n);
-        return o1 > a0 - reach && o0 < a1 + reach && p0 >= from - kSameLine && p1 <= to + kSameLine;
-    });
-    return between != labels.end() ? &*between : nullptr;
-}
-
-// The mark a bar mark stands past from its stack: its middle further than its height from every
-// bar of its cage, another mark between it and its stack (see StackOf, MarkBetween). A reader
-// takes the marks by a stack of bars for the stack's, the nearest first, and one further off,
-// past another, for no bar's: the sample's "N3", moved off "N8" at the top stack's splice, stood
-// 5.6 under its bar with "N8" just under the stack beside it, read as the V's diagonals' round it.
-// None for a mark that stands by a bar or by its stack.
-const Label* MarkItStandsPast(
-    const Label& mark, const std::vector<Segment>& cagePieces, const std::vector<Label>& labels)
-{
-    const Quad& q = mark.boxes.front();
-    const double height = q[0].distanceTo(q[3]);
-    const AcGePoint3d c = LabelPlacer::Middle(q);
-    if (std::any_of(cagePieces.begin(), cagePieces.end(), [&](const Segment& s) { return DistanceTo(c, s) <= height; }))
-        return nullptr;
-    const std::optional<Segment> stack = StackOf(mark, cagePieces);
-    return stack ? MarkBetween(mark, *stack, labels) : nullptr;
-}
-
-// The line of a stack's outer piece through the cage: from the first piece on its line to the last,
-// over the gaps between them (the splices, where two bars meet at a weld).
-Segment StackLine(const Segment& piece, const std::vector<Segment>& cagePieces)
-{
-    const AcGeVector3d d = (piece.b - piece.a).normal();
-    double u0 = 0.0, u1 = piece.a.distanceTo(piece.b);
-    for (const Segment& s : cagePieces)
-        if (OnTheLineOf(s, piece)) {
-            const double a = (s.a - piece.a).dotProduct(d), b = (s.b - piece.a).dotProduct(d);
-            u0 = std::min({ u0, a, b });
-            u1 = std::max({ u1, a, b });
-        }
-    return { piece.a + d * u0, piece.a + d * u1 };
 }
 
 // A bar mark with no place by its bar's straight run (a plate bar's mark under a stack of bars,
@@ -1430,65 +1357,6 @@ void BesideTheRunsTheirSlopesBendInto(MarksComingBack& work)
             });
 }
 
-// Whether a mark stands in the row next to another's, over or under it across their line: no
-// further from it than its own height.
-bool InTheNextRow(const Quad& mark, const Quad& other)
-{
-    const AcGeVector3d d = ReadingDirection(mark), n(-d.y, d.x, 0.0);
-    const auto [c0, c1] = LabelPlacer::Span(mark, n);
-    const auto [p0, p1] = LabelPlacer::Span(other, n);
-    return std::max(p0 - c1, c0 - p1) <= c1 - c0;
-}
-
-// A bar mark standing past another from its stack goes up (down) beside that mark, as far from
-// the stack's outer line as it stands: along the line through the splices (see StackLine) to the
-// nearest place clear of the texts, the lines, the ends of the pieces along it and the other
-// marks' reaches, by its stack rather than a dimension's extension line, off its twins, near
-// where it stood and past no mark. Whether it found one.
-bool BesideTheMarkBetween(const LabelPlacer& apart, Label& mark, const Label& between,
-    const std::vector<Segment>& cagePieces, const MarksComingBack& work, const std::vector<Segment>& extensionLines)
-{
-    const Segment line = StackLine(*StackOf(mark, cagePieces), cagePieces);
-    const AcGeVector3d d = (line.b - line.a).normal(), n(-d.y, d.x, 0.0);
-    const double level = (LabelPlacer::Middle(between.boxes.front()) - line.a).dotProduct(n);
-    const Label stood = mark;
-    const auto keeps = [&](const Label& trial, const Segment& piece) {
-        return ByItsPiece(trial, piece, extensionLines) && !ByItsTwin(trial, work.labels)
-            && NearWhereItStood(trial, stood) && MarkItStandsPast(trial, cagePieces, work.labels) == nullptr;
-    };
-    return MoveBy(
-        mark, ByPiece(WithPieceEnds(apart, work.bars, d), mark, line, d, { level }, work.bars, true, keeps, false));
-}
-
-// A level bar mark of a cage left away from the bars past another mark in the row next to it (see
-// MarkItStandsPast) goes beside that mark by the stack (see BesideTheMarkBetween); where no place
-// is (both sides of a splice taken by the marks of the bars there), it stays. The sample's "N3",
-// moved off "N8" down its cage, goes beside "N8" on the other side of the splice; the square
-// cap's "N1" at the cut, moved 5 under its bar, beside "N3". One standing further past the other
-// mark stays where it is, by no stack it was moved off: a single support's top plate mark,
-// written in the middle of its cage over the bottom plate's, or the L caps' primed one, standing
-// over the row of dimensions over its bar's. Only once the items stand on their sheets: moved
-// before, a mark took the place by the stack that a mark over the stack, coming under it on the
-// sheet, then needed (the skewed abutment's skeleton A on its second sheet: "N1" stood by "N3"
-// and the two read as one).
-void ByTheirStacks(MarksComingBack& work, bool onSheets)
-{
-    if (!onSheets)
-        return;
-    const std::vector<Segment> extensionLines = ExtensionLines(work.labels);
-    for (Label& label : work.labels) {
-        if (!label.cage || label.boxes.empty()
-            || std::fabs(ReadingDirection(label.boxes.front()).y) > LabelPlacer::kParallel)
-            continue;
-        const std::vector<Segment> cagePieces = PiecesOfTheCage(*label.cage, work.bars);
-        const Label* between = MarkItStandsPast(label, cagePieces, work.labels);
-        if (between != nullptr && InTheNextRow(label.boxes.front(), between->boxes.front()))
-            PlaceApart(work, label, true, false, {}, [&](const LabelPlacer& apart, Label& mark) {
-                BesideTheMarkBetween(apart, mark, *between, cagePieces, work, extensionLines);
-            });
-    }
-}
-
 // A cage drawn at a coarser scale is as much shorter round marks of the same size (a half as
 // tall at 1:100, a third at 1:150): where no place in it keeps clear of its bars too, a mark
 // drawn among its bars and left on another text ("N3" on "N5" and "N11" over a support) goes
@@ -1592,7 +1460,6 @@ void BringMarksBackIntoTheirCages(
     OffTheTextsInASmallCage(work);
     BesideTheSmallCagesEnds(work);
     SetMarksBesideTheCut(labels, placers, bars);
-    ByTheirStacks(work, onSheets);
     ApartPastTheEnds(labels, placers);
     if (onSheets)
         BackBesideTheEnds(labels, placers);
