@@ -942,8 +942,10 @@ bool ReadsByItsPiece(const Quad& box, const Segment& piece, const SheetSpace::Bo
 // run, 4.4 over the bottom stack) it reads with that run's own marks.
 bool InAnOuterStack(const Segment& run, const std::vector<Segment>& bars, const SheetSpace::Box& cage, double height)
 {
-    // Across the run the lines stand at their offsets along its normal, the cage's edges too.
-    const double normalY = (run.b - run.a).normal().x;
+    // Across the run the lines stand at their offsets along its normal (-d.y, d.x), the cage's
+    // edges too.
+    const AcGeVector3d d = (run.b - run.a).normal();
+    const double normalY = d.x;
     const std::vector<double> lines = AcrossLines(run, bars, cage.Height());
     const auto at = std::find(lines.begin(), lines.end(), 0.0);
     const auto reaches = [&](double edge) {

@@ -125,8 +125,7 @@ std::vector<DrawnPiece> DrawnLines(const std::vector<DrawnItems::Item>& items, c
                 AddLinePieces(e, pieces);
             }
             const bool bar = OnLayer(e, L"04-钢筋");
-            const double alongGap = barDetail && OnLayer(e, L"04-钢筋") ? kLabelGap - LabelPlacer::kRoundingMargin
-                                                                      : LabelPlacer::kAlongGap;
+            const double alongGap = barDetail && bar ? kLabelGap - LabelPlacer::kRoundingMargin : LabelPlacer::kAlongGap;
             e->close();
             for (const Segment& piece : pieces)
                 drawn.push_back({ id, piece, alongGap, bar });
